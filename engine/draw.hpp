@@ -1,0 +1,66 @@
+#pragma once
+#include <string_view>
+
+#include "engine/color.hpp"
+#include "engine/geometry.hpp"
+#include "engine/sprites.hpp"
+
+namespace eng {
+
+enum class Font { F0, F1, F2, F3, F4 };
+enum class HAlign { Left, Center, Right };
+enum class VAlign { Top, Middle, Bottom };
+
+// Camera view: the part of the scene shown, in scene units.
+struct View {
+  double x = 0, y = 0, w = 1280, h = 720;
+  [[nodiscard]] Rect rect() const { return {x, y, x + w, y + h}; }
+};
+
+inline constexpr double kGuiWidth = 1280;
+inline constexpr double kGuiHeight = 720;
+
+struct SpriteDraw {
+  SpriteId sprite = kNoSprite;
+  double frame = 0;
+  Vec2 pos;
+  double xscale = 1, yscale = 1;
+  double angle = 0;  // degrees counter-clockwise
+  Color tint = kWhite;
+  double alpha = 1;
+};
+
+struct TextStyle {
+  Font font = Font::F0;
+  Color color = kWhite;
+  double alpha = 1;
+  HAlign halign = HAlign::Left;
+  VAlign valign = VAlign::Top;
+};
+
+// What draw handlers draw on. Coordinates are scene units during the world and end-of-frame
+// draws and GUI units during the GUI draw; the backend maps them.
+class Canvas {
+ public:
+  virtual ~Canvas() = default;
+  virtual void sprite(const SpriteDraw& s) = 0;
+  virtual void rect(const Rect& r, Color c, double alpha, bool outline) = 0;
+  virtual void round_rect(const Rect& r, double radius, Color c, double alpha, bool outline) = 0;
+  virtual void line(Vec2 a, Vec2 b, double width, Color c, double alpha) = 0;
+  virtual void circle(Vec2 centre, double radius, Color c, double alpha, bool outline) = 0;
+  // `\n` breaks lines.
+  virtual void text(Vec2 pos, std::string_view text, const TextStyle& style) = 0;
+};
+
+enum class Layer { World, Gui };
+
+// The presentation side of drawing: a frame is begun with the camera view, drawn layer by
+// layer, then ended (presented).
+class DrawBackend : public Canvas {
+ public:
+  virtual void begin_frame(const View& view) = 0;
+  virtual void begin_layer(Layer layer) = 0;
+  virtual void end_frame() = 0;
+};
+
+}  // namespace eng

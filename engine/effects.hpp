@@ -1,0 +1,21 @@
+#pragma once
+#include "engine/color.hpp"
+#include "engine/geometry.hpp"
+
+namespace eng {
+
+enum class EffectKind { Explosion, Smoke, RisingSmoke };
+enum class EffectSize { Small, Medium, Large };
+
+// Short particle bursts drawn above the scene; the presentation animates them on its own
+// generator, so they never change the game.
+class Effects {
+ public:
+  virtual ~Effects() = default;
+  virtual void burst(EffectKind kind, EffectSize size, Vec2 pos, Color color) = 0;
+  // Advances and draws the live bursts (scene units); called once a frame after the world draw.
+  virtual void update_and_draw(Canvas& canvas) = 0;
+  virtual void clear() = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,75 @@
+#pragma once
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "engine/geometry.hpp"
+
+namespace eng {
+
+// Uniform grid over a scene: each entity is listed in every cell its extent touches, so a
+// query looks only at what is near. Extents beyond the scene fall into the border cells.
+class Grid {
+ public:
+  struct Range {
+    int x0 = 0, y0 = 0, x1 = -1, y1 = -1;
+    [[nodiscard]] bool empty() const { return x1 < x0; }
+    friend bool operator==(const Range&, const Range&) = default;
+  };
+
+  void reset(double width, double height, double cell) {
+    cell_ = cell;
+    cols_ = std::max(1, static_cast<int>(std::ceil(width / cell)));
+    rows_ = std::max(1, static_cast<int>(std::ceil(height / cell)));
+    cells_.assign(static_cast<std::size_t>(cols_) * rows_, {});
+  }
+
+  [[nodiscard]] Range range_of(const Rect& r) const {
+    return {col(r.left), row(r.top), col(r.right), row(r.bottom)};
+  }
+
+  void insert(std::uint32_t slot, const Range& r) {
+    for (int y = r.y0; y <= r.y1; ++y)
+      for (int x = r.x0; x <= r.x1; ++x) cells_[index(x, y)].push_back(slot);
+  }
+
+  void erase(std::uint32_t slot, const Range& r) {
+    for (int y = r.y0; y <= r.y1; ++y) {
+      for (int x = r.x0; x <= r.x1; ++x) {
+        auto& c = cells_[index(x, y)];
+        auto it = std::find(c.begin(), c.end(), slot);
+        if (it != c.end()) {
+          *it = c.back();
+          c.pop_back();
+        }
+      }
+    }
+  }
+
+  // Calls fn(slot) for every entry of the cells in range; an entity in several cells is
+  // visited once per cell.
+  template <class Fn>
+  void visit(const Range& r, Fn&& fn) const {
+    for (int y = r.y0; y <= r.y1; ++y)
+      for (int x = r.x0; x <= r.x1; ++x)
+        for (std::uint32_t slot : cells_[index(x, y)]) fn(slot);
+  }
+
+ private:
+  [[nodiscard]] int col(double x) const {
+    return std::clamp(static_cast<int>(std::floor(x / cell_)), 0, cols_ - 1);
+  }
+  [[nodiscard]] int row(double y) const {
+    return std::clamp(static_cast<int>(std::floor(y / cell_)), 0, rows_ - 1);
+  }
+  [[nodiscard]] std::size_t index(int x, int y) const {
+    return static_cast<std::size_t>(y) * cols_ + x;
+  }
+
+  double cell_ = 128;
+  int cols_ = 1, rows_ = 1;
+  std::vector<std::vector<std::uint32_t>> cells_{1};
+};
+
+}  // namespace eng

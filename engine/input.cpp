@@ -1,0 +1,119 @@
+#include "engine/input.hpp"
+
+namespace eng {
+
+void Input::key_down(int code) { queue_.push_back({Raw::Kind::KeyDown, code}); }
+void Input::key_up(int code) { queue_.push_back({Raw::Kind::KeyUp, code}); }
+void Input::tap(Vec2 gui) { queue_.push_back({Raw::Kind::Tap, 0, 0, gui}); }
+void Input::point(Vec2 gui) { queue_.push_back({Raw::Kind::Point, 0, 0, gui}); }
+void Input::quit() { queue_.push_back({Raw::Kind::Quit}); }
+void Input::finger_down(long long id, Vec2 gui) {
+  queue_.push_back({Raw::Kind::FingerDown, 0, id, gui});
+}
+void Input::finger_move(long long id, Vec2 gui) {
+  queue_.push_back({Raw::Kind::FingerMove, 0, id, gui});
+}
+void Input::finger_up(long long id) { queue_.push_back({Raw::Kind::FingerUp, 0, id}); }
+
+void Input::inject(const InputEvent& e) {
+  switch (e.type) {
+    case InputEvent::Type::Down: key_down(e.code); break;
+    case InputEvent::Type::Up: key_up(e.code); break;
+    case InputEvent::Type::Tap: tap(e.at); break;
+    case InputEvent::Type::Point: point(e.at); break;
+    case InputEvent::Type::Quit: quit(); break;
+  }
+}
+
+int Input::add_touch_key(const Rect& gui, int code) {
+  const int handle = next_touch_handle_++;
+  touch_keys_.emplace(handle, TouchKey{gui, code, false});
+  return handle;
+}
+
+void Input::remove_touch_key(int handle) {
+  auto it = touch_keys_.find(handle);
+  if (it == touch_keys_.end()) return;
+  // The key it held lets go at the next frame, like a lifted finger.
+  if (it->second.held) queue_.push_back({Raw::Kind::TouchKeyGone, it->second.code});
+  touch_keys_.erase(it);
+}
+
+void Input::clear_touch_keys() {
+  while (!touch_keys_.empty()) remove_touch_key(touch_keys_.begin()->first);
+}
+
+void Input::emit(const InputEvent& e) {
+  switch (e.type) {
+    case InputEvent::Type::Down: pressed_[e.code] = true; break;
+    case InputEvent::Type::Up: released_[e.code] = true; break;
+    case InputEvent::Type::Tap: taps_.push_back(e.at); break;
+    case InputEvent::Type::Point: pointer_ = e.at; break;
+    case InputEvent::Type::Quit: quit_ = true; break;
+  }
+  if (listener_) listener_(e);
+}
+
+void Input::hold(int code, bool on) {
+  if (!valid(code)) return;
+  int& n = hold_count_[code];
+  if (on) {
+    if (n++ == 0) emit({InputEvent::Type::Down, code});
+  } else if (n > 0) {
+    if (--n == 0) emit({InputEvent::Type::Up, code});
+  }
+}
+
+void Input::refresh_touch_keys() {
+  for (auto& [handle, k] : touch_keys_) {
+    bool touched = false;
+    for (const auto& [id, at] : fingers_) touched = touched || k.gui.contains(at);
+    if (touched != k.held) {
+      k.held = touched;
+      hold(k.code, touched);
+    }
+  }
+}
+
+void Input::latch() {
+  pressed_.reset();
+  released_.reset();
+  taps_.clear();
+  auto queue = std::move(queue_);
+  queue_.clear();
+  for (const Raw& r : queue) {
+    switch (r.kind) {
+      case Raw::Kind::KeyDown:
+        if (valid(r.code) && !keyboard_[r.code]) {
+          keyboard_[r.code] = true;
+          hold(r.code, true);
+        }
+        break;
+      case Raw::Kind::KeyUp:
+        if (valid(r.code) && keyboard_[r.code]) {
+          keyboard_[r.code] = false;
+          hold(r.code, false);
+        }
+        break;
+      case Raw::Kind::TouchKeyGone: hold(r.code, false); break;
+      case Raw::Kind::Tap: emit({InputEvent::Type::Tap, 0, r.at}); break;
+      case Raw::Kind::Point: emit({InputEvent::Type::Point, 0, r.at}); break;
+      case Raw::Kind::Quit: emit({InputEvent::Type::Quit}); break;
+      case Raw::Kind::FingerDown:
+      case Raw::Kind::FingerMove:
+        fingers_[r.finger] = r.at;
+        refresh_touch_keys();
+        break;
+      case Raw::Kind::FingerUp:
+        fingers_.erase(r.finger);
+        refresh_touch_keys();
+        break;
+    }
+  }
+  // Keys registered since the last frame under a resting finger.
+  refresh_touch_keys();
+  // A key pressed and released within one frame still counts as held for that frame.
+  for (int c = 1; c < key::kCount; ++c) held_[c] = hold_count_[c] > 0 || pressed_[c];
+}
+
+}  // namespace eng

@@ -1,0 +1,95 @@
+#pragma once
+#include <array>
+#include <bitset>
+#include <functional>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "engine/geometry.hpp"
+#include "engine/keys.hpp"
+
+namespace eng {
+
+// One event of the game's input as a frame sees it: what scripts replay and recordings write.
+struct InputEvent {
+  enum class Type { Down, Up, Tap, Point, Quit };
+  Type type = Type::Down;
+  int code = 0;  // Down, Up
+  Vec2 at;       // Tap, Point: GUI units
+  friend bool operator==(const InputEvent&, const InputEvent&) = default;
+};
+
+// Keys, taps and the pointer. The platform (or a script) feeds events between frames; latch()
+// turns everything fed since the last latch into this frame's state. A key is held while any
+// source holds it: the keyboard, or a finger on one of the on-screen keys.
+class Input {
+ public:
+  // Keyboard (and scripts): one source, so a repeated down changes nothing.
+  void key_down(int code);
+  void key_up(int code);
+  void tap(Vec2 gui);
+  void point(Vec2 gui);  // the pointer moved (hover or drag)
+  void quit();
+  // Fingers (the held mouse button is one): they hold the on-screen keys under them.
+  void finger_down(long long id, Vec2 gui);
+  void finger_move(long long id, Vec2 gui);
+  void finger_up(long long id);
+  // Feeds a logical event as a script line gives it.
+  void inject(const InputEvent& e);
+
+  // On-screen keys: a GUI rectangle that holds `code` while touched. Kept until removed or
+  // cleared (the game's restart clears them).
+  int add_touch_key(const Rect& gui, int code);
+  void remove_touch_key(int handle);
+  void clear_touch_keys();
+  [[nodiscard]] std::size_t touch_key_count() const { return touch_keys_.size(); }
+
+  // Called at the start of each frame.
+  void latch();
+
+  [[nodiscard]] bool held(int code) const { return valid(code) && held_[code]; }
+  [[nodiscard]] bool pressed(int code) const { return valid(code) && pressed_[code]; }
+  [[nodiscard]] bool released(int code) const { return valid(code) && released_[code]; }
+  [[nodiscard]] bool any_released() const { return released_.any(); }
+  [[nodiscard]] const std::vector<Vec2>& taps() const { return taps_; }
+  [[nodiscard]] std::optional<Vec2> pointer() const { return pointer_; }
+  [[nodiscard]] bool quit_requested() const { return quit_; }
+
+  // Receives every logical event as it is latched, in order (the recorder).
+  void set_listener(std::function<void(const InputEvent&)> fn) { listener_ = std::move(fn); }
+
+ private:
+  struct TouchKey {
+    Rect gui;
+    int code;
+    bool held;
+  };
+  struct Raw {
+    enum class Kind {
+      KeyDown, KeyUp, TouchKeyGone, Tap, Point, Quit, FingerDown, FingerMove, FingerUp
+    };
+    Kind kind;
+    int code = 0;
+    long long finger = 0;
+    Vec2 at;
+  };
+  static bool valid(int code) { return code > 0 && code < key::kCount; }
+  void emit(const InputEvent& e);
+  void hold(int code, bool on);
+  void refresh_touch_keys();
+
+  std::vector<Raw> queue_;
+  std::map<int, TouchKey> touch_keys_;
+  int next_touch_handle_ = 1;
+  std::map<long long, Vec2> fingers_;
+  std::array<int, key::kCount> hold_count_{};
+  std::bitset<key::kCount> keyboard_{};
+  std::bitset<key::kCount> held_{}, pressed_{}, released_{};
+  std::vector<Vec2> taps_;
+  std::optional<Vec2> pointer_;
+  bool quit_ = false;
+  std::function<void(const InputEvent&)> listener_;
+};
+
+}  // namespace eng

@@ -1,0 +1,90 @@
+#pragma once
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/fields.hpp"
+
+namespace eng {
+
+class World;
+class Entity;
+
+using KindId = int;
+inline constexpr KindId kNoKind = -1;
+
+using Handler = std::function<void(World&, Entity&)>;
+// `self` is the entity whose kind has the rule, `other` the partner it touches.
+using ContactHandler = std::function<void(World&, Entity& self, Entity& other)>;
+
+// The definition of an entity kind: data and handlers, built fluently:
+//   Kind("oTree").sprite("sTree").solid().on_create(tree_create).on_contact("oStatics", ...)
+// A member of a group kind (`parent`) inherits the group's fields and every handler it does not
+// define itself; a contact rule with a kind K is replaced only by the member's own rule with K.
+class Kind {
+ public:
+  explicit Kind(std::string name) : name_(std::move(name)) {}
+
+  Kind& parent(std::string group) { parent_ = std::move(group); return *this; }
+  Kind& sprite(std::string name) { sprite_ = std::move(name); return *this; }
+  Kind& depth(double d) { depth_ = d; return *this; }
+  Kind& solid(bool s = true) { solid_ = s; return *this; }
+  // Survives scene changes; only a restart discards it.
+  Kind& persistent(bool p = true) { persistent_ = p; return *this; }
+  Kind& field(std::string name, FieldValue initial, bool shown = false) {
+    fields_.push_back({std::move(name), std::move(initial), shown});
+    return *this;
+  }
+  // A field the command line's dump shows.
+  Kind& shown_field(std::string name, FieldValue initial) {
+    return field(std::move(name), std::move(initial), true);
+  }
+
+  Kind& on_create(Handler h) { create_ = std::move(h); return *this; }
+  Kind& on_timer(int n, Handler h) { timers_.at(n) = std::move(h); return *this; }
+  Kind& on_key_held(int code, Handler h) { held_.emplace_back(code, std::move(h)); return *this; }
+  Kind& on_key_pressed(int code, Handler h) {
+    pressed_.emplace_back(code, std::move(h));
+    return *this;
+  }
+  Kind& on_key_released(int code, Handler h) {
+    released_.emplace_back(code, std::move(h));
+    return *this;
+  }
+  Kind& on_any_key_released(Handler h) { any_released_ = std::move(h); return *this; }
+  Kind& on_tap(Handler h) { tap_ = std::move(h); return *this; }
+  Kind& on_tap_anywhere(Handler h) { tap_anywhere_ = std::move(h); return *this; }
+  Kind& on_pointer_enter(Handler h) { pointer_enter_ = std::move(h); return *this; }
+  Kind& on_pointer_leave(Handler h) { pointer_leave_ = std::move(h); return *this; }
+  Kind& on_update(Handler h) { update_ = std::move(h); return *this; }
+  Kind& on_end_update(Handler h) { end_update_ = std::move(h); return *this; }
+  Kind& on_contact(std::string other_kind, ContactHandler h) {
+    contacts_.emplace_back(std::move(other_kind), std::move(h));
+    return *this;
+  }
+  // Without a world draw handler an entity draws its sprite.
+  Kind& on_draw(Handler h) { draw_ = std::move(h); return *this; }
+  Kind& on_end_draw(Handler h) { end_draw_ = std::move(h); return *this; }
+  Kind& on_gui_draw(Handler h) { gui_draw_ = std::move(h); return *this; }
+
+  [[nodiscard]] const std::string& name() const { return name_; }
+
+ private:
+  friend class World;
+  friend struct KindTable;
+  std::string name_, parent_, sprite_;
+  std::optional<double> depth_;
+  bool solid_ = false, persistent_ = false;
+  std::vector<FieldDecl> fields_;
+  Handler create_;
+  std::array<Handler, 4> timers_;
+  std::vector<std::pair<int, Handler>> held_, pressed_, released_;
+  Handler any_released_, tap_, tap_anywhere_, pointer_enter_, pointer_leave_;
+  Handler update_, end_update_, draw_, end_draw_, gui_draw_;
+  std::vector<std::pair<std::string, ContactHandler>> contacts_;
+};
+
+}  // namespace eng

@@ -1,0 +1,26 @@
+#include "engine/reals.hpp"
+
+#include <charconv>
+#include <cstdio>
+
+namespace eng {
+
+std::string number_text(double v) {
+  if (!std::isfinite(v)) return v != v ? "nan" : (v > 0 ? "inf" : "-inf");
+  const double whole = std::round(v);
+  char buf[64];
+  if (real_eq(v, whole)) {
+    std::snprintf(buf, sizeof buf, "%.0f", whole == 0 ? 0.0 : whole);
+  } else {
+    std::snprintf(buf, sizeof buf, "%.2f", v);
+  }
+  return buf;
+}
+
+std::string exact_text(double v) {
+  char buf[64];
+  const auto res = std::to_chars(buf, buf + sizeof buf, v);
+  return std::string(buf, res.ptr);
+}
+
+}  // namespace eng

@@ -1,0 +1,108 @@
+#pragma once
+// Headless back-ends: they draw, play and burst nothing, and remember what was asked of them
+// so that tests can look.
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/audio.hpp"
+#include "engine/draw.hpp"
+#include "engine/effects.hpp"
+
+namespace eng {
+
+struct DrawOp {
+  enum class Type { Sprite, Rect, RoundRect, Line, Circle, Text } type;
+  Layer layer = Layer::World;
+  SpriteDraw sprite;
+  Rect rect;
+  std::string text;
+  Color color;
+  double alpha = 1;
+};
+
+class RecordingDraw final : public DrawBackend {
+ public:
+  // Ops of the last frame only.
+  std::vector<DrawOp> ops;
+  int frames = 0;
+  View last_view;
+
+  void begin_frame(const View& view) override {
+    ops.clear();
+    last_view = view;
+    layer_ = Layer::World;
+  }
+  void begin_layer(Layer layer) override { layer_ = layer; }
+  void end_frame() override { ++frames; }
+  void sprite(const SpriteDraw& s) override { push({DrawOp::Type::Sprite, layer_, s}); }
+  void rect(const Rect& r, Color c, double a, bool) override {
+    push({DrawOp::Type::Rect, layer_, {}, r, {}, c, a});
+  }
+  void round_rect(const Rect& r, double, Color c, double a, bool) override {
+    push({DrawOp::Type::RoundRect, layer_, {}, r, {}, c, a});
+  }
+  void line(Vec2 p, Vec2 q, double, Color c, double a) override {
+    push({DrawOp::Type::Line, layer_, {}, {p.x, p.y, q.x, q.y}, {}, c, a});
+  }
+  void circle(Vec2 p, double r, Color c, double a, bool) override {
+    push({DrawOp::Type::Circle, layer_, {}, {p.x - r, p.y - r, p.x + r, p.y + r}, {}, c, a});
+  }
+  void text(Vec2 p, std::string_view t, const TextStyle& st) override {
+    push({DrawOp::Type::Text, layer_, {}, {p.x, p.y, p.x, p.y}, std::string(t), st.color, st.alpha});
+  }
+
+ private:
+  void push(DrawOp op) { ops.push_back(std::move(op)); }
+  Layer layer_ = Layer::World;
+};
+
+class RecordingAudio final : public Audio {
+ public:
+  struct Call {
+    std::string what;  // "play", "loop", "stop", "stop_all"
+    std::string sound;
+  };
+  std::vector<Call> calls;
+
+  void play(std::string_view s, bool loop) override {
+    calls.push_back({loop ? "loop" : "play", std::string(s)});
+    if (loop) looping_.insert(std::string(s));
+  }
+  void stop(std::string_view s) override {
+    calls.push_back({"stop", std::string(s)});
+    looping_.erase(std::string(s));
+  }
+  void stop_all() override {
+    calls.push_back({"stop_all", {}});
+    looping_.clear();
+  }
+  // Headless sounds have no length: only loops are heard playing.
+  [[nodiscard]] bool playing(std::string_view s) const override {
+    return looping_.contains(std::string(s));
+  }
+  [[nodiscard]] int count(std::string_view what, std::string_view sound) const {
+    int n = 0;
+    for (const auto& c : calls) n += (c.what == what && c.sound == sound) ? 1 : 0;
+    return n;
+  }
+
+ private:
+  std::set<std::string> looping_;
+};
+
+class RecordingEffects final : public Effects {
+ public:
+  struct Burst {
+    EffectKind kind;
+    EffectSize size;
+    Vec2 pos;
+    Color color;
+  };
+  std::vector<Burst> bursts;
+  void burst(EffectKind k, EffectSize s, Vec2 p, Color c) override { bursts.push_back({k, s, p, c}); }
+  void update_and_draw(Canvas&) override {}
+  void clear() override {}
+};
+
+}  // namespace eng

@@ -1,0 +1,32 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/draw.hpp"
+
+namespace eng {
+
+// An entity a scene holds when it starts.
+struct Placement {
+  std::string kind;
+  double x = 0, y = 0;
+  std::optional<double> depth;
+};
+
+// A scene: its size, camera view and placed entities. The view follows the first entity of
+// `follow` when set, centred on it and kept inside the scene.
+struct SceneDef {
+  std::string name;
+  double width = 1280, height = 720;
+  View view;
+  std::string follow;
+  std::vector<Placement> placed;
+};
+
+// Reads a scene file (JSON: name, width, height, view, follow, placed). A missing or malformed
+// file throws std::runtime_error naming it.
+SceneDef load_scene(const std::filesystem::path& file);
+
+}  // namespace eng

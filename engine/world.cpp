@@ -1,0 +1,494 @@
+// Kinds, entity lifetime, membership lists and activation.
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/world_internal.hpp"
+
+namespace eng {
+namespace {
+
+[[noreturn]] void broken(const std::string& what) { throw std::logic_error("runtime: " + what); }
+
+// Inserts `slot` into a list kept in creation order.
+template <class SerialOf>
+void insert_ordered(std::vector<std::uint32_t>& list, std::uint32_t slot, SerialOf serial_of) {
+  const auto s = serial_of(slot);
+  if (list.empty() || serial_of(list.back()) < s) {
+    list.push_back(slot);
+    return;
+  }
+  auto it = std::lower_bound(list.begin(), list.end(), s,
+                             [&](std::uint32_t a, std::uint64_t v) { return serial_of(a) < v; });
+  list.insert(it, slot);
+}
+
+class NullCanvas final : public Canvas {
+ public:
+  void sprite(const SpriteDraw&) override {}
+  void rect(const Rect&, Color, double, bool) override {}
+  void round_rect(const Rect&, double, Color, double, bool) override {}
+  void line(Vec2, Vec2, double, Color, double) override {}
+  void circle(Vec2, double, Color, double, bool) override {}
+  void text(Vec2, std::string_view, const TextStyle&) override {}
+};
+NullCanvas null_canvas;
+
+}  // namespace
+
+void Entity::reinit() {
+  world_ = nullptr;
+  kind_ = kNoKind;
+  serial_ = 0;
+  alive_ = false;
+  active_ = true;
+  pos_ = prev_pos_ = {};
+  prev_frame_ = ~std::uint64_t{0};
+  speed_ = direction_ = 0;
+  sprite_ = kNoSprite;
+  angle_ = 0;
+  xscale_ = yscale_ = frame_speed_ = 1;
+  timers_ = {-1, -1, -1, -1};
+  frame = 0;
+  tint = kWhite;
+  alpha = 1;
+  visible = true;
+  depth = 0;
+  solid = false;
+  lists_ = 0;
+  in_dirty_list_ = pointer_inside_ = false;
+  box_stale_ = true;
+  box_ = {};
+  cells_ = {};
+  query_stamp_ = 0;
+}
+
+// ---- Entity setters: keep the broad phase and motion list current ----
+
+void Entity::shape_changed() {
+  if (world_) world_->mark_dirty(*this);
+}
+
+void Entity::motion_changed() {
+  if (world_ && alive_) world_->join_lists(*this);
+}
+
+void Entity::set_pos(Vec2 p) {
+  if (p == pos_) return;
+  if (world_ && prev_frame_ != world_->frame_) {
+    prev_pos_ = pos_;
+    prev_frame_ = world_->frame_;
+  }
+  pos_ = p;
+  shape_changed();
+}
+
+Vec2 Entity::previous_pos() const {
+  return world_ && prev_frame_ == world_->frame_ ? prev_pos_ : pos_;
+}
+
+void Entity::set_speed(double s) {
+  speed_ = s;
+  if (s != 0) motion_changed();
+}
+
+void Entity::set_sprite(SpriteId s) {
+  if (s == sprite_) return;
+  sprite_ = s;
+  shape_changed();
+  motion_changed();
+}
+
+void Entity::set_angle(double a) {
+  if (a == angle_) return;
+  angle_ = a;
+  shape_changed();
+}
+
+void Entity::set_scale(double sx, double sy) {
+  if (sx == xscale_ && sy == yscale_) return;
+  xscale_ = sx;
+  yscale_ = sy;
+  shape_changed();
+}
+
+void Entity::set_frame_speed(double s) {
+  frame_speed_ = s;
+  if (s != 0) motion_changed();
+}
+
+const Rect& Entity::box() const {
+  if (box_stale_ && world_) world_->refresh_box(*this);
+  return box_;
+}
+
+double& Entity::num(FieldKey key) {
+  auto* v = fields_.find(key);
+  auto* d = v ? std::get_if<double>(v) : nullptr;
+  if (!d) broken("entity of kind " + world_->kind_name(kind_) + " has no number field asked for");
+  return *d;
+}
+
+double Entity::num(FieldKey key) const { return const_cast<Entity*>(this)->num(key); }
+
+std::string& Entity::text(FieldKey key) {
+  auto* v = fields_.find(key);
+  auto* s = v ? std::get_if<std::string>(v) : nullptr;
+  if (!s) broken("entity of kind " + world_->kind_name(kind_) + " has no text field asked for");
+  return *s;
+}
+
+Handle& Entity::ref(FieldKey key) {
+  auto* v = fields_.find(key);
+  auto* h = v ? std::get_if<Handle>(v) : nullptr;
+  if (!h) broken("entity of kind " + world_->kind_name(kind_) + " has no handle field asked for");
+  return *h;
+}
+
+// ---- World ----
+
+World::World(Platform platform) : platform_(platform), lists_(kPhases) {
+  if (!platform_.audio || !platform_.effects || !platform_.sprites)
+    broken("a world needs audio, effects and a sprite catalogue");
+  if (!platform_.canvas) platform_.canvas = platform_.draw;
+}
+
+World::~World() = default;
+
+Canvas& World::canvas() {
+  return drawing_ && platform_.canvas ? *platform_.canvas : static_cast<Canvas&>(null_canvas);
+}
+
+KindId World::define(Kind kind) {
+  if (sealed_) broken("kind " + kind.name() + " defined after the game started");
+  if (kind_by_name_.contains(kind.name())) broken("kind " + kind.name() + " defined twice");
+  const KindId id = static_cast<KindId>(kinds_.size());
+  kind_by_name_.emplace(kind.name(), id);
+  kinds_.emplace_back(std::move(kind));
+  kinds_.back().id = id;
+  kind_members_.emplace_back();
+  return id;
+}
+
+std::optional<KindId> World::find_kind(std::string_view name) const {
+  auto it = kind_by_name_.find(std::string(name));
+  if (it == kind_by_name_.end()) return std::nullopt;
+  return it->second;
+}
+
+KindId World::kind(std::string_view name) const {
+  auto k = find_kind(name);
+  if (!k) broken("no entity kind named " + std::string(name));
+  return *k;
+}
+
+const std::string& World::kind_name(KindId k) const { return kinds_.at(k).def.name(); }
+
+bool World::is_a(KindId k, KindId group) const {
+  for (KindId l : kinds_.at(k).lineage)
+    if (l == group) return true;
+  return false;
+}
+
+const std::vector<FieldDecl>& World::field_decls(KindId k) const { return kinds_.at(k).fields; }
+
+void World::seal_kinds() {
+  if (sealed_) return;
+  // Groups before their members, so that a member inherits resolved handlers.
+  std::function<void(KindInfo&, int)> resolve = [&](KindInfo& k, int depth) {
+    if (k.resolved) return;
+    if (depth > 32) broken("kind " + k.def.name() + " is its own group");
+    const Kind& d = k.def;
+    const KindInfo* p = nullptr;
+    if (!d.parent_.empty()) {
+      auto pid = find_kind(d.parent_);
+      if (!pid) broken("kind " + d.name() + " names unknown group " + d.parent_);
+      resolve(kinds_[*pid], depth + 1);
+      p = &kinds_[*pid];
+      k.parent = *pid;
+    }
+    k.lineage = {k.id};
+    if (p) k.lineage.insert(k.lineage.end(), p->lineage.begin(), p->lineage.end());
+    if (!d.sprite_.empty()) {
+      auto s = platform_.sprites->find(d.sprite_);
+      if (!s) broken("kind " + d.name() + " uses unknown sprite " + d.sprite_);
+      k.sprite = *s;
+    }
+    if (p) k.fields = p->fields;
+    for (const auto& f : d.fields_) {
+      auto same = std::find_if(k.fields.begin(), k.fields.end(),
+                               [&](const FieldDecl& x) { return x.name == f.name; });
+      if (same != k.fields.end()) {
+        *same = f;
+      } else {
+        for (const auto& x : k.fields)
+          if (field_key(x.name) == field_key(f.name))
+            broken("fields " + x.name + " and " + f.name + " of " + d.name() + " share a key");
+        k.fields.push_back(f);
+      }
+    }
+    auto pick = [&](const Handler& own, const Handler KindInfo::*inherited) {
+      return own ? own : (p ? p->*inherited : Handler{});
+    };
+    k.create = pick(d.create_, &KindInfo::create);
+    for (int n = 0; n < 4; ++n) k.timers[n] = d.timers_[n] ? d.timers_[n] : (p ? p->timers[n] : Handler{});
+    auto merge_keys = [&](const std::vector<std::pair<int, Handler>>& own,
+                          const std::vector<std::pair<int, Handler>>* inherited) {
+      std::vector<std::pair<int, Handler>> out = own;
+      if (inherited) {
+        for (const auto& [code, h] : *inherited) {
+          bool overridden = std::any_of(out.begin(), out.end(), [&](auto& x) { return x.first == code; });
+          if (!overridden) out.emplace_back(code, h);
+        }
+      }
+      std::stable_sort(out.begin(), out.end(), [](auto& a, auto& b) { return a.first < b.first; });
+      return out;
+    };
+    k.held = merge_keys(d.held_, p ? &p->held : nullptr);
+    k.pressed = merge_keys(d.pressed_, p ? &p->pressed : nullptr);
+    k.released = merge_keys(d.released_, p ? &p->released : nullptr);
+    k.any_released = pick(d.any_released_, &KindInfo::any_released);
+    k.tap = pick(d.tap_, &KindInfo::tap);
+    k.tap_anywhere = pick(d.tap_anywhere_, &KindInfo::tap_anywhere);
+    k.pointer_enter = pick(d.pointer_enter_, &KindInfo::pointer_enter);
+    k.pointer_leave = pick(d.pointer_leave_, &KindInfo::pointer_leave);
+    k.update = pick(d.update_, &KindInfo::update);
+    k.end_update = pick(d.end_update_, &KindInfo::end_update);
+    k.draw = pick(d.draw_, &KindInfo::draw);
+    k.end_draw = pick(d.end_draw_, &KindInfo::end_draw);
+    k.gui_draw = pick(d.gui_draw_, &KindInfo::gui_draw);
+    for (const auto& [name, h] : d.contacts_) {
+      auto other = find_kind(name);
+      if (!other) broken("kind " + d.name() + " has a contact rule with unknown kind " + name);
+      k.contacts.emplace_back(*other, h);
+    }
+    if (p) {
+      for (const auto& [other, h] : p->contacts) {
+        bool overridden = std::any_of(k.contacts.begin(), k.contacts.end(),
+                                      [&](auto& c) { return c.first == other; });
+        if (!overridden) k.contacts.emplace_back(other, h);
+      }
+    }
+    std::uint32_t m = 0;
+    bool timers = std::any_of(k.timers.begin(), k.timers.end(), [](auto& h) { return bool(h); });
+    if (timers) m |= 1u << kTimers;
+    if (!k.held.empty() || !k.pressed.empty() || !k.released.empty() || k.any_released ||
+        k.tap || k.tap_anywhere || k.pointer_enter || k.pointer_leave)
+      m |= 1u << kInput;
+    if (k.update) m |= 1u << kUpdate;
+    if (k.end_update) m |= 1u << kEndUpdate;
+    if (!k.contacts.empty()) m |= 1u << kContacts;
+    if (k.draw) m |= 1u << kDraw;
+    if (k.end_draw) m |= 1u << kEndDraw;
+    if (k.gui_draw) m |= 1u << kGuiDraw;
+    k.phases = m;
+    k.resolved = true;
+  };
+  for (auto& k : kinds_) resolve(k, 0);
+  sealed_ = true;
+}
+
+bool World::qualifies(const Entity& e, int phase) const {
+  if (phase == kMotion) {
+    if (e.speed_ != 0) return true;
+    if (e.frame_speed_ == 0 || e.sprite_ == kNoSprite) return false;
+    return platform_.sprites->info(e.sprite_).frames > 1;
+  }
+  return (kinds_[e.kind_].phases >> phase) & 1u;
+}
+
+void World::join_lists(Entity& e) {
+  auto serial_of = [this](std::uint32_t s) { return entities_[s].serial_; };
+  for (int p = 0; p < kPhases; ++p) {
+    const std::uint32_t bit = 1u << p;
+    if ((e.lists_ & bit) || !qualifies(e, p)) continue;
+    e.lists_ |= bit;
+    auto& list = lists_[p];
+    if (list.slots.empty() || serial_of(list.slots.back()) < e.serial_) {
+      list.slots.push_back(e.handle_.slot);
+    } else if (phase_depth_ > 0) {
+      list.pending.push_back(e.handle_.slot);
+    } else {
+      insert_ordered(list.slots, e.handle_.slot, serial_of);
+    }
+  }
+}
+
+void World::merge_pending() {
+  auto serial_of = [this](std::uint32_t s) { return entities_[s].serial_; };
+  for (auto& list : lists_) {
+    for (std::uint32_t slot : list.pending) insert_ordered(list.slots, slot, serial_of);
+    list.pending.clear();
+  }
+}
+
+void World::join_kind_lists(Entity& e) {
+  auto serial_of = [this](std::uint32_t s) { return entities_[s].serial_; };
+  for (KindId k : kinds_[e.kind_].lineage) insert_ordered(kind_members_[k], e.handle_.slot, serial_of);
+}
+
+void World::leave_kind_lists(Entity& e) {
+  for (KindId k : kinds_[e.kind_].lineage) {
+    auto& list = kind_members_[k];
+    list.erase(std::remove(list.begin(), list.end(), e.handle_.slot), list.end());
+  }
+}
+
+Entity& World::create(KindId kind, double x, double y, std::optional<double> depth) {
+  seal_kinds();
+  const KindInfo& k = kinds_.at(kind);
+  std::uint32_t slot;
+  if (!free_slots_.empty()) {
+    slot = free_slots_.back();
+    free_slots_.pop_back();
+  } else {
+    slot = static_cast<std::uint32_t>(entities_.size());
+    entities_.emplace_back(Entity::Key{});
+    entities_.back().handle_ = {slot, 0};
+  }
+  Entity& e = entities_[slot];
+  std::uint32_t gen = e.handle_.generation + 1;
+  if (gen == 0) gen = 1;
+  e.reinit();
+  e.world_ = this;
+  e.handle_ = {slot, gen};
+  e.kind_ = kind;
+  e.serial_ = next_serial_++;
+  e.alive_ = true;
+  e.pos_ = {x, y};
+  e.depth = depth ? *depth : k.def.depth_.value_or(0.0);
+  e.sprite_ = k.sprite;
+  e.solid = k.def.solid_;
+  e.fields_.reset(k.fields);
+  order_.push_back(slot);
+  for (KindId l : k.lineage) kind_members_[l].push_back(slot);
+  join_lists(e);
+  mark_dirty(e);
+  if (k.create) k.create(*this, e);
+  return e;
+}
+
+void World::remove(Entity& e) {
+  if (!e.alive_) return;
+  e.alive_ = false;
+  grid_remove(e);
+  removed_.push_back(e.handle_.slot);
+}
+
+void World::change_kind(Entity& e, KindId kind) {
+  if (!e.alive_) return;
+  seal_kinds();
+  leave_kind_lists(e);
+  e.kind_ = kind;
+  const KindInfo& k = kinds_.at(kind);
+  join_kind_lists(e);
+  if (k.sprite != kNoSprite) e.set_sprite(k.sprite);
+  if (k.def.depth_) e.depth = *k.def.depth_;
+  e.solid = k.def.solid_;
+  e.fields_.reset(k.fields);
+  e.timers_ = {-1, -1, -1, -1};
+  lists_stale_ = true;
+  join_lists(e);
+  mark_dirty(e);
+  if (k.create) k.create(*this, e);
+}
+
+Entity* World::get(Handle h) {
+  if (h.null() || h.slot >= entities_.size()) return nullptr;
+  Entity& e = entities_[h.slot];
+  return e.alive_ && e.handle_.generation == h.generation ? &e : nullptr;
+}
+
+void World::for_each(KindId kind, const std::function<void(Entity&)>& fn) {
+  const std::vector<std::uint32_t> snapshot = kind_members_.at(kind);
+  for (std::uint32_t slot : snapshot) {
+    Entity& e = ent(slot);
+    if (e.alive_ && e.active_ && is_a(e.kind_, kind)) fn(e);
+  }
+}
+
+void World::for_each_entity(const std::function<void(Entity&)>& fn) {
+  const std::vector<std::uint32_t> snapshot = order_;
+  for (std::uint32_t slot : snapshot) {
+    Entity& e = ent(slot);
+    if (e.alive_) fn(e);
+  }
+}
+
+// ---- Activation ----
+
+void World::deactivate(Entity& e) { e.active_ = false; }
+void World::activate(Entity& e) { e.active_ = true; }
+
+void World::deactivate_all_except(const Entity* keep) {
+  for (std::uint32_t slot : order_) {
+    Entity& e = ent(slot);
+    if (&e != keep) e.active_ = false;
+  }
+}
+
+void World::deactivate_kind(KindId kind) {
+  for (std::uint32_t slot : kind_members_.at(kind)) ent(slot).active_ = false;
+}
+
+void World::activate_all() {
+  for (std::uint32_t slot : order_) ent(slot).active_ = true;
+}
+
+void World::activate_inside(const Rect& r) {
+  if (broad_phase_ == BroadPhase::AllPairs) {
+    for (std::uint32_t slot : order_) {
+      Entity& e = ent(slot);
+      if (e.alive_ && !e.active_ && r.contains(e.pos_)) e.active_ = true;
+    }
+    return;
+  }
+  sync_grid();
+  grid_.visit(grid_.range_of(r), [&](std::uint32_t slot) {
+    Entity& e = ent(slot);
+    if (e.alive_ && !e.active_ && r.contains(e.pos_)) e.active_ = true;
+  });
+}
+
+// ---- End of frame: free what was removed, drop stale list entries ----
+
+void World::compact() {
+  const bool removed = !removed_.empty();
+  if (removed) {
+    auto dead = [this](std::uint32_t s) { return !entities_[s].alive_; };
+    order_.erase(std::remove_if(order_.begin(), order_.end(), dead), order_.end());
+    std::vector<char> touched(kinds_.size(), 0);
+    for (std::uint32_t s : removed_)
+      for (KindId k : kinds_[entities_[s].kind_].lineage) touched[k] = 1;
+    for (std::size_t k = 0; k < kinds_.size(); ++k) {
+      if (!touched[k]) continue;
+      auto& list = kind_members_[k];
+      list.erase(std::remove_if(list.begin(), list.end(), dead), list.end());
+    }
+  }
+  for (int p = 0; p < kPhases; ++p) {
+    if (!removed && !lists_stale_ && p != kMotion) continue;
+    auto& slots = lists_[p].slots;
+    const std::uint32_t bit = 1u << p;
+    slots.erase(std::remove_if(slots.begin(), slots.end(),
+                               [&](std::uint32_t s) {
+                                 Entity& e = entities_[s];
+                                 if (e.alive_ && qualifies(e, p)) return false;
+                                 e.lists_ &= ~bit;
+                                 return true;
+                               }),
+                slots.end());
+  }
+  lists_stale_ = false;
+  for (std::uint32_t s : removed_) {
+    Entity& e = entities_[s];
+    e.lists_ = 0;
+    e.in_dirty_list_ = false;
+    free_slots_.push_back(s);
+  }
+  removed_.clear();
+  dirty_.erase(std::remove_if(dirty_.begin(), dirty_.end(),
+                              [this](std::uint32_t s) { return !entities_[s].alive_; }),
+               dirty_.end());
+}
+
+}  // namespace eng

@@ -1,0 +1,229 @@
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/audio.hpp"
+#include "engine/draw.hpp"
+#include "engine/effects.hpp"
+#include "engine/entity.hpp"
+#include "engine/grid.hpp"
+#include "engine/input.hpp"
+#include "engine/kind.hpp"
+#include "engine/random.hpp"
+#include "engine/scene.hpp"
+#include "engine/sprites.hpp"
+#include "engine/steering.hpp"
+
+namespace eng {
+
+// The services a world draws on. Headless runs pass recording or null back-ends.
+struct Platform {
+  Canvas* canvas = nullptr;           // where draw handlers draw; null draws nothing
+  DrawBackend* draw = nullptr;        // frame and layer control; may be null
+  Audio* audio = nullptr;             // required
+  Effects* effects = nullptr;         // required
+  const SpriteCatalog* sprites = nullptr;  // required
+};
+
+// Which broad phase contacts and queries use; all-pairs exists to measure the grid against.
+enum class BroadPhase { Grid, AllPairs };
+
+// The entity runtime: kinds, entities, scenes and the frame loop.
+class World {
+ public:
+  explicit World(Platform platform);
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // ---- Kinds and scenes (registered before start) ----
+  KindId define(Kind kind);
+  // Contract: the kind exists.
+  [[nodiscard]] KindId kind(std::string_view name) const;
+  [[nodiscard]] std::optional<KindId> find_kind(std::string_view name) const;
+  [[nodiscard]] const std::string& kind_name(KindId k) const;
+  // Whether `k` is `group` or one of its members (at any depth).
+  [[nodiscard]] bool is_a(KindId k, KindId group) const;
+  [[nodiscard]] const std::vector<FieldDecl>& field_decls(KindId k) const;
+  void add_scene(SceneDef scene);
+  // Runs at the start and at every restart, before the first scene is entered.
+  void on_game_start(std::function<void(World&)> fn) { game_start_ = std::move(fn); }
+  // Enters the first scene (or `first`); the start-up handlers run at once.
+  void start(std::string_view first = {});
+  // Leaves the current scene for `name` at once (outside a frame: the command line's --scene).
+  void enter_scene_now(std::string_view name);
+
+  // ---- Entities ----
+  // Creates an entity and runs its creation handler at once; depth defaults to the kind's.
+  Entity& create(KindId kind, double x, double y, std::optional<double> depth = std::nullopt);
+  Entity& create(std::string_view kind, double x, double y,
+                 std::optional<double> depth = std::nullopt) {
+    return create(this->kind(kind), x, y, depth);
+  }
+  // Removed at once: no further handlers, not counted, not found.
+  void remove(Entity& e);
+  // Same identity, position, motion, angle and look; the new kind's sprite, depth and solid
+  // flag where it has them, its own fields fresh, timers disarmed; then its creation runs.
+  void change_kind(Entity& e, KindId kind);
+  [[nodiscard]] Entity* get(Handle h);
+  // Every live entity of `kind` (or a member of it), in creation order, active or not.
+  void for_each(KindId kind, const std::function<void(Entity&)>& fn);
+  // Every live entity in creation order.
+  void for_each_entity(const std::function<void(Entity&)>& fn);
+
+  // ---- Activation ----
+  void deactivate(Entity& e);
+  void activate(Entity& e);
+  void deactivate_all_except(const Entity* keep);
+  void deactivate_kind(KindId kind);
+  void activate_all();
+  // Reactivates every deactivated entity whose position lies inside `r`.
+  void activate_inside(const Rect& r);
+
+  // ---- Queries (active entities only) ----
+  [[nodiscard]] int count(KindId kind);
+  [[nodiscard]] bool exists(KindId kind) { return first(kind) != nullptr; }
+  [[nodiscard]] Entity* first(KindId kind);
+  // The n-th active entity of `kind` in creation order, from 0.
+  [[nodiscard]] Entity* nth(KindId kind, int n);
+  // Shortest distance between the two collision boxes, 0 when they overlap.
+  [[nodiscard]] double gap(const Entity& a, const Entity& b) const;
+  // The first entity of `kind` whose box holds the point.
+  [[nodiscard]] Entity* at_point(KindId kind, Vec2 p);
+  // The first entity of `kind` whose box the segment crosses.
+  [[nodiscard]] Entity* on_segment(KindId kind, Vec2 a, Vec2 b);
+  // The first entity of `kind`, other than `e`, that `e`'s shape would overlap at `at`.
+  [[nodiscard]] Entity* meeting(const Entity& e, Vec2 at, KindId kind);
+  // Whether `e`'s shape at `at` overlaps no solid entity other than itself.
+  [[nodiscard]] bool place_free(const Entity& e, Vec2 at);
+  // One step of `step` pixels toward `goal` that keeps off solid entities (see steering.hpp).
+  StepResult steer_step(Entity& e, Vec2 goal, double step, const SteerSettings& settings);
+
+  // ---- Frame ----
+  // Runs one whole frame: timers, input, update, motion, contacts, end update, drawing.
+  void step();
+  [[nodiscard]] std::uint64_t frame() const { return frame_; }
+  void set_broad_phase(BroadPhase b) { broad_phase_ = b; }
+
+  // ---- Scenes and the game ----
+  // Take effect at the end of the frame.
+  void goto_scene(std::string_view name);
+  void goto_next_scene();
+  // Discards every entity and on-screen key, then starts again at the first scene.
+  void restart_game();
+  void end_game() { ended_ = true; }
+  [[nodiscard]] bool ended() const { return ended_; }
+  [[nodiscard]] const SceneDef& scene() const;
+  [[nodiscard]] double scene_width() const { return scene().width; }
+  [[nodiscard]] double scene_height() const { return scene().height; }
+  [[nodiscard]] View& view() { return view_; }
+  [[nodiscard]] const View& view() const { return view_; }
+  // GUI point to scene point through the camera view.
+  [[nodiscard]] Vec2 gui_to_scene(Vec2 gui) const;
+  [[nodiscard]] Vec2 scene_to_gui(Vec2 p) const;
+
+  // ---- Services ----
+  [[nodiscard]] Input& input() { return input_; }
+  [[nodiscard]] Rng& rng() { return rng_; }
+  [[nodiscard]] Audio& audio() { return *platform_.audio; }
+  [[nodiscard]] Effects& effects() { return *platform_.effects; }
+  // The canvas of the draw phases; draws nothing outside them or headless.
+  [[nodiscard]] Canvas& canvas();
+  [[nodiscard]] const SpriteCatalog& sprites() const { return *platform_.sprites; }
+  [[nodiscard]] SpriteId sprite(std::string_view name) const { return sprites().id(name); }
+  // Draws an entity's sprite as it stands.
+  void draw_self(const Entity& e);
+  // The tap being handled by a tap handler, in scene units.
+  [[nodiscard]] Vec2 tap_point() const { return tap_point_; }
+  [[nodiscard]] Vec2 tap_point_gui() const { return tap_point_gui_; }
+
+  // The game's own state, owned elsewhere (the campaign); handlers reach it through the world.
+  template <class T>
+  void set_state(T* state) {
+    state_ = state;
+  }
+  template <class T>
+  [[nodiscard]] T& state() {
+    return *static_cast<T*>(state_);
+  }
+
+  [[nodiscard]] std::size_t live_count() const { return order_.size(); }
+
+ private:
+  friend class Entity;
+  struct KindInfo;
+  struct PhaseList;
+  enum Phase : int {
+    kTimers, kInput, kUpdate, kEndUpdate, kContacts, kMotion, kDraw, kEndDraw, kGuiDraw, kPhases
+  };
+
+  Entity& ent(std::uint32_t slot) { return entities_[slot]; }
+  void seal_kinds();
+  void join_lists(Entity& e);
+  void join_kind_lists(Entity& e);
+  void leave_kind_lists(Entity& e);
+  bool qualifies(const Entity& e, int phase) const;
+  void merge_pending();
+  void mark_dirty(Entity& e);
+  void refresh_box(const Entity& e) const;
+  void sync_grid();
+  void grid_place(Entity& e);
+  void grid_remove(Entity& e);
+  // Active, live entities of `kind` whose boxes overlap `r`, in creation order.
+  void collect_overlapping(const Rect& r, KindId kind, const Entity* except,
+                           std::vector<std::uint32_t>& out);
+  template <class Fn>
+  void for_phase(int phase, Fn&& fn);
+  void run_timers();
+  void run_input();
+  void run_motion();
+  void run_contacts();
+  void run_draw();
+  void end_of_frame();
+  void compact();
+  void enter_scene(const SceneDef& s);
+  void discard_entities(bool keep_persistent);
+  void update_camera();
+
+  Platform platform_;
+  std::vector<KindInfo> kinds_;
+  std::unordered_map<std::string, KindId> kind_by_name_;
+  bool sealed_ = false;
+  std::vector<SceneDef> scenes_;
+  static constexpr double kCellSize = 128;
+  int scene_index_ = -1, first_scene_ = 0;
+  std::optional<int> next_scene_;
+  bool restart_pending_ = false, ended_ = false;
+  std::function<void(World&)> game_start_;
+  View view_;
+
+  std::deque<Entity> entities_;
+  std::vector<std::uint32_t> free_slots_;
+  std::vector<std::uint32_t> order_;
+  std::vector<std::vector<std::uint32_t>> kind_members_;
+  std::vector<PhaseList> lists_;
+  std::vector<std::uint32_t> dirty_;
+  std::uint64_t next_serial_ = 1;
+  std::uint64_t frame_ = 0;
+  std::uint32_t query_stamp_ = 0;
+  std::vector<std::uint32_t> removed_;
+  bool lists_stale_ = false;
+  int phase_depth_ = 0;
+
+  Grid grid_;
+  BroadPhase broad_phase_ = BroadPhase::Grid;
+  Input input_;
+  Rng rng_;
+  Vec2 tap_point_, tap_point_gui_;
+  bool drawing_ = false;
+  void* state_ = nullptr;
+};
+
+}  // namespace eng

@@ -1,0 +1,301 @@
+// The frame loop and scenes.
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/world_internal.hpp"
+
+namespace eng {
+
+// One frame, in the game's fixed order. Within each phase entities run in creation order;
+// an entity created during a phase first runs in the next phase.
+void World::step() {
+  if (scene_index_ < 0) throw std::logic_error("runtime: step() before start()");
+  input_.latch();
+  run_timers();
+  run_input();
+  for_phase(kUpdate, [&](Entity& e) { kinds_[e.kind_].update(*this, e); });
+  run_motion();
+  run_contacts();
+  for_phase(kEndUpdate, [&](Entity& e) { kinds_[e.kind_].end_update(*this, e); });
+  update_camera();
+  run_draw();
+  end_of_frame();
+}
+
+void World::run_timers() {
+  for_phase(kTimers, [&](Entity& e) {
+    // Count all four down first, so that a timer armed by another's handler starts next frame.
+    bool fire[4] = {};
+    for (int n = 0; n < 4; ++n) {
+      if (e.timers_[n] > 0 && --e.timers_[n] == 0) {
+        e.timers_[n] = -1;
+        fire[n] = true;
+      }
+    }
+    const KindId kind = e.kind_;
+    for (int n = 0; n < 4; ++n) {
+      if (!fire[n]) continue;
+      if (!e.active() || e.kind_ != kind) return;
+      if (const Handler& h = kinds_[kind].timers[n]) h(*this, e);
+    }
+  });
+}
+
+void World::run_input() {
+  const auto& taps = input_.taps();
+  const auto pointer = input_.pointer();
+  for_phase(kInput, [&](Entity& e) {
+    const KindId kind = e.kind_;
+    const KindInfo& k = kinds_[kind];
+    auto still = [&] { return e.active() && e.kind_ == kind; };
+    for (const auto& [code, h] : k.held) {
+      if (!still()) return;
+      if (input_.held(code)) h(*this, e);
+    }
+    for (const auto& [code, h] : k.pressed) {
+      if (!still()) return;
+      if (input_.pressed(code)) h(*this, e);
+    }
+    for (const auto& [code, h] : k.released) {
+      if (!still()) return;
+      if (input_.released(code)) h(*this, e);
+    }
+    if (k.any_released && input_.any_released() && still()) k.any_released(*this, e);
+    for (const Vec2& gui : taps) {
+      tap_point_gui_ = gui;
+      tap_point_ = gui_to_scene(gui);
+      if (k.tap && still() && e.box().contains(tap_point_)) k.tap(*this, e);
+      if (k.tap_anywhere && still()) k.tap_anywhere(*this, e);
+    }
+    if ((k.pointer_enter || k.pointer_leave) && still()) {
+      const bool inside = pointer && e.box().contains(gui_to_scene(*pointer));
+      if (inside != e.pointer_inside_) {
+        e.pointer_inside_ = inside;
+        const Handler& h = inside ? k.pointer_enter : k.pointer_leave;
+        if (h) h(*this, e);
+      }
+    }
+  });
+}
+
+void World::run_motion() {
+  for_phase(kMotion, [&](Entity& e) {
+    if (e.speed_ != 0) {
+      e.set_pos(e.pos_.x + e.speed_ * dcos(e.direction_), e.pos_.y - e.speed_ * dsin(e.direction_));
+    }
+    if (e.frame_speed_ != 0 && e.sprite_ != kNoSprite) {
+      const double frames = platform_.sprites->info(e.sprite_).frames;
+      e.frame += e.frame_speed_;
+      if (e.frame >= frames || e.frame < 0) e.frame -= frames * std::floor(e.frame / frames);
+    }
+  });
+}
+
+void World::run_contacts() {
+  sync_grid();
+  std::vector<std::uint32_t> partners;
+  for_phase(kContacts, [&](Entity& self) {
+    const KindId kind = self.kind_;
+    const auto& rules = kinds_[kind].contacts;
+    for (std::size_t r = 0; r < rules.size(); ++r) {
+      if (!self.active() || self.kind_ != kind) return;
+      const auto& [other_kind, handler] = rules[r];
+      collect_overlapping(self.box(), other_kind, &self, partners);
+      for (std::uint32_t slot : partners) {
+        if (!self.active() || self.kind_ != kind) return;
+        Entity& other = ent(slot);
+        // Earlier rules may have moved, changed or removed either one.
+        if (!other.active() || !is_a(other.kind_, other_kind)) continue;
+        if (!self.box().overlaps(other.box())) continue;
+        if (other.solid) self.set_pos(self.previous_pos());
+        handler(*this, self, other);
+      }
+    }
+  });
+}
+
+void World::run_draw() {
+  if (!platform_.canvas) return;
+  drawing_ = true;
+  if (platform_.draw) {
+    platform_.draw->begin_frame(view_);
+    platform_.draw->begin_layer(Layer::World);
+  }
+  struct Item {
+    double depth;
+    std::uint64_t serial;
+    std::uint32_t slot;
+  };
+  std::vector<Item> items;
+  auto add = [&](std::uint32_t slot) {
+    Entity& e = ent(slot);
+    if (!e.alive_ || !e.active_ || !e.visible) return;
+    items.push_back({e.depth, e.serial_, slot});
+  };
+  // Lower depth on top: draw the deepest first; equal depths in creation order.
+  auto by_depth = [](const Item& a, const Item& b) {
+    return a.depth != b.depth ? a.depth > b.depth : a.serial < b.serial;
+  };
+  for (std::uint32_t slot : lists_[kDraw].slots)
+    if (qualifies(ent(slot), kDraw)) add(slot);
+  // Entities that draw their sprite are found through the view, with a margin for sprites
+  // larger than their collision box.
+  const Rect seen = view_.rect();
+  const Rect near{seen.left - 256, seen.top - 256, seen.right + 256, seen.bottom + 256};
+  auto add_sprite = [&](std::uint32_t slot) {
+    Entity& e = ent(slot);
+    if (e.query_stamp_ == query_stamp_) return;
+    e.query_stamp_ = query_stamp_;
+    if (e.sprite_ == kNoSprite || kinds_[e.kind_].draw) return;
+    if (!near.contains(e.pos_) && !e.box().overlaps(near)) return;
+    add(slot);
+  };
+  ++query_stamp_;
+  if (broad_phase_ == BroadPhase::AllPairs) {
+    for (std::uint32_t slot : order_) add_sprite(slot);
+  } else {
+    sync_grid();
+    grid_.visit(grid_.range_of(near), add_sprite);
+  }
+  std::sort(items.begin(), items.end(), by_depth);
+  auto draw_items = [&](Handler KindInfo::*which, bool fallback_to_sprite) {
+    for (const Item& it : items) {
+      Entity& e = ent(it.slot);
+      if (!e.alive_ || !e.active_ || !e.visible) continue;
+      const Handler& h = kinds_[e.kind_].*which;
+      if (h) {
+        h(*this, e);
+      } else if (fallback_to_sprite) {
+        draw_self(e);
+      }
+    }
+  };
+  draw_items(&KindInfo::draw, true);
+
+  auto collect = [&](int phase) {
+    items.clear();
+    for (std::uint32_t slot : lists_[phase].slots)
+      if (qualifies(ent(slot), phase)) add(slot);
+    std::sort(items.begin(), items.end(), by_depth);
+  };
+  collect(kEndDraw);
+  draw_items(&KindInfo::end_draw, false);
+  platform_.effects->update_and_draw(*platform_.canvas);
+  if (platform_.draw) platform_.draw->begin_layer(Layer::Gui);
+  collect(kGuiDraw);
+  draw_items(&KindInfo::gui_draw, false);
+  if (platform_.draw) platform_.draw->end_frame();
+  drawing_ = false;
+}
+
+void World::draw_self(const Entity& e) {
+  if (e.sprite_ == kNoSprite) return;
+  canvas().sprite({e.sprite_, e.frame, e.pos_, e.xscale_, e.yscale_, e.angle_, e.tint, e.alpha});
+}
+
+Vec2 World::gui_to_scene(Vec2 g) const {
+  return {view_.x + g.x * view_.w / kGuiWidth, view_.y + g.y * view_.h / kGuiHeight};
+}
+
+Vec2 World::scene_to_gui(Vec2 p) const {
+  return {(p.x - view_.x) * kGuiWidth / view_.w, (p.y - view_.y) * kGuiHeight / view_.h};
+}
+
+// ---- Scenes ----
+
+void World::add_scene(SceneDef scene) { scenes_.push_back(std::move(scene)); }
+
+const SceneDef& World::scene() const {
+  if (scene_index_ < 0) throw std::logic_error("runtime: no scene entered yet");
+  return scenes_[scene_index_];
+}
+
+static int scene_index(const std::vector<SceneDef>& scenes, std::string_view name) {
+  for (std::size_t i = 0; i < scenes.size(); ++i)
+    if (scenes[i].name == name) return static_cast<int>(i);
+  throw std::logic_error("runtime: no scene named " + std::string(name));
+}
+
+void World::start(std::string_view first) {
+  if (scenes_.empty()) throw std::logic_error("runtime: no scenes");
+  seal_kinds();
+  scene_index_ = first.empty() ? 0 : scene_index(scenes_, first);
+  first_scene_ = scene_index_;
+  grid_.reset(scenes_[scene_index_].width, scenes_[scene_index_].height, kCellSize);
+  if (game_start_) game_start_(*this);
+  enter_scene(scenes_[scene_index_]);
+}
+
+void World::enter_scene_now(std::string_view name) {
+  discard_entities(true);
+  scene_index_ = scene_index(scenes_, name);
+  enter_scene(scenes_[scene_index_]);
+}
+
+void World::goto_scene(std::string_view name) { next_scene_ = scene_index(scenes_, name); }
+
+void World::goto_next_scene() {
+  const int base = next_scene_.value_or(scene_index_);
+  if (base + 1 >= static_cast<int>(scenes_.size()))
+    throw std::logic_error("runtime: no scene after " + scenes_[base].name);
+  next_scene_ = base + 1;
+}
+
+void World::restart_game() { restart_pending_ = true; }
+
+void World::discard_entities(bool keep_persistent) {
+  for (std::uint32_t slot : order_) {
+    Entity& e = ent(slot);
+    if (e.alive_ && !(keep_persistent && kinds_[e.kind_].def.persistent_)) remove(e);
+  }
+  compact();
+}
+
+void World::enter_scene(const SceneDef& s) {
+  view_ = s.view;
+  grid_.reset(s.width, s.height, kCellSize);
+  for (std::uint32_t slot : order_) {
+    Entity& e = ent(slot);
+    e.cells_ = {};
+    mark_dirty(e);
+  }
+  for (const Placement& p : s.placed) create(kind(p.kind), p.x, p.y, p.depth);
+  update_camera();
+}
+
+void World::end_of_frame() {
+  compact();
+  if (restart_pending_) {
+    restart_pending_ = false;
+    next_scene_.reset();
+    discard_entities(false);
+    input_.clear_touch_keys();
+    platform_.effects->clear();
+    scene_index_ = first_scene_;
+    grid_.reset(scenes_[scene_index_].width, scenes_[scene_index_].height, kCellSize);
+    if (game_start_) game_start_(*this);
+    enter_scene(scenes_[scene_index_]);
+  } else if (next_scene_) {
+    const int target = *next_scene_;
+    next_scene_.reset();
+    discard_entities(true);
+    platform_.effects->clear();
+    scene_index_ = target;
+    enter_scene(scenes_[scene_index_]);
+  }
+  ++frame_;
+}
+
+void World::update_camera() {
+  const SceneDef& s = scene();
+  if (s.follow.empty()) return;
+  auto k = find_kind(s.follow);
+  if (!k) return;
+  const Entity* e = first(*k);
+  if (!e) return;
+  const double max_x = std::max(0.0, s.width - view_.w), max_y = std::max(0.0, s.height - view_.h);
+  view_.x = std::clamp(e->x() - view_.w / 2, 0.0, max_x);
+  view_.y = std::clamp(e->y() - view_.h / 2, 0.0, max_y);
+}
+
+}  // namespace eng

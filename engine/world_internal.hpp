@@ -1,0 +1,52 @@
+#pragma once
+// Private parts of the world shared by its source files.
+#include <array>
+#include <vector>
+
+#include "engine/world.hpp"
+
+namespace eng {
+
+// A kind as the runtime uses it: the definition with inheritance from its groups resolved.
+struct World::KindInfo {
+  Kind def;
+  KindId id = kNoKind;
+  KindId parent = kNoKind;
+  std::vector<KindId> lineage;  // itself, then its group, the group's group ...
+  SpriteId sprite = kNoSprite;
+  std::vector<FieldDecl> fields;
+  Handler create;
+  std::array<Handler, 4> timers;
+  std::vector<std::pair<int, Handler>> held, pressed, released;
+  Handler any_released, tap, tap_anywhere, pointer_enter, pointer_leave;
+  Handler update, end_update, draw, end_draw, gui_draw;
+  std::vector<std::pair<KindId, ContactHandler>> contacts;
+  std::uint32_t phases = 0;  // bit per phase whose list it joins
+  bool resolved = false;
+
+  explicit KindInfo(Kind k) : def(std::move(k)) {}
+};
+
+// Entities (by slot) that take part in one phase, in creation order. Entities that join while
+// the phase runs wait in `pending` so that the running loop's indices stay valid.
+struct World::PhaseList {
+  std::vector<std::uint32_t> slots;
+  std::vector<std::uint32_t> pending;
+};
+
+// Runs fn(entity) for every active entity of the phase's list that existed when it began.
+template <class Fn>
+void World::for_phase(int phase, Fn&& fn) {
+  ++phase_depth_;
+  auto& list = lists_[phase].slots;
+  const std::size_t n = list.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Entity& e = ent(list[i]);
+    if (!e.alive_ || !e.active_ || !qualifies(e, phase)) continue;
+    fn(e);
+  }
+  --phase_depth_;
+  if (phase_depth_ == 0) merge_pending();
+}
+
+}  // namespace eng

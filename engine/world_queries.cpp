@@ -1,0 +1,182 @@
+// Collision shapes, the broad phase and the geometry queries.
+#include <algorithm>
+
+#include "engine/world_internal.hpp"
+
+namespace eng {
+
+void World::mark_dirty(Entity& e) {
+  e.box_stale_ = true;
+  if (!e.in_dirty_list_ && e.alive_) {
+    e.in_dirty_list_ = true;
+    dirty_.push_back(e.handle_.slot);
+  }
+}
+
+void World::refresh_box(const Entity& e) const {
+  e.box_stale_ = false;
+  if (e.sprite_ == kNoSprite) {
+    e.box_ = {};
+    return;
+  }
+  const SpriteInfo& s = platform_.sprites->info(e.sprite_);
+  e.box_ = transformed_bounds(s.mask, e.pos_, e.xscale_, e.yscale_, e.angle_);
+}
+
+void World::grid_place(Entity& e) {
+  // The extent covers the box and the position, so that both box queries and the
+  // reactivation by position find the entity.
+  const Rect& b = e.box();
+  Rect extent{e.pos_.x, e.pos_.y, e.pos_.x, e.pos_.y};
+  if (!b.empty()) extent = extent.united(b);
+  const Grid::Range r = grid_.range_of(extent);
+  if (r == e.cells_) return;
+  if (!e.cells_.empty()) grid_.erase(e.handle_.slot, e.cells_);
+  grid_.insert(e.handle_.slot, r);
+  e.cells_ = r;
+}
+
+void World::grid_remove(Entity& e) {
+  if (!e.cells_.empty()) grid_.erase(e.handle_.slot, e.cells_);
+  e.cells_ = {};
+}
+
+void World::sync_grid() {
+  for (std::size_t i = 0; i < dirty_.size(); ++i) {
+    Entity& e = ent(dirty_[i]);
+    e.in_dirty_list_ = false;
+    if (e.alive_) grid_place(e);
+  }
+  dirty_.clear();
+}
+
+void World::collect_overlapping(const Rect& r, KindId kind, const Entity* except,
+                                std::vector<std::uint32_t>& out) {
+  out.clear();
+  if (r.empty()) return;
+  auto consider = [&](std::uint32_t slot) {
+    Entity& e = ent(slot);
+    if (&e == except || !e.alive_ || !e.active_) return;
+    if (e.query_stamp_ == query_stamp_) return;
+    e.query_stamp_ = query_stamp_;
+    if (is_a(e.kind_, kind) && e.box().overlaps(r)) out.push_back(slot);
+  };
+  ++query_stamp_;
+  const auto& members = kind_members_.at(kind);
+  if (broad_phase_ == BroadPhase::AllPairs) {
+    for (std::uint32_t slot : order_) consider(slot);
+    return;  // order_ is already in creation order
+  }
+  // A small kind is cheaper to scan whole than the cells.
+  if (members.size() <= 16) {
+    for (std::uint32_t slot : members) consider(slot);
+    return;  // kind lists are in creation order
+  }
+  sync_grid();
+  grid_.visit(grid_.range_of(r), consider);
+  std::sort(out.begin(), out.end(),
+            [this](std::uint32_t a, std::uint32_t b) { return ent(a).serial_ < ent(b).serial_; });
+}
+
+int World::count(KindId kind) {
+  int n = 0;
+  for (std::uint32_t slot : kind_members_.at(kind)) n += ent(slot).active() ? 1 : 0;
+  return n;
+}
+
+Entity* World::first(KindId kind) { return nth(kind, 0); }
+
+Entity* World::nth(KindId kind, int n) {
+  for (std::uint32_t slot : kind_members_.at(kind)) {
+    Entity& e = ent(slot);
+    if (e.active() && n-- == 0) return &e;
+  }
+  return nullptr;
+}
+
+double World::gap(const Entity& a, const Entity& b) const { return box_gap(a.box(), b.box()); }
+
+Entity* World::at_point(KindId kind, Vec2 p) {
+  std::vector<std::uint32_t> found;
+  // A point is a box of no size; test containment over the candidates of its cell.
+  collect_overlapping({p.x - 0.5, p.y - 0.5, p.x + 0.5, p.y + 0.5}, kind, nullptr, found);
+  for (std::uint32_t slot : found)
+    if (ent(slot).box().contains(p)) return &ent(slot);
+  return nullptr;
+}
+
+Entity* World::on_segment(KindId kind, Vec2 a, Vec2 b) {
+  std::vector<std::uint32_t> found;
+  const Rect span{std::min(a.x, b.x) - 0.5, std::min(a.y, b.y) - 0.5, std::max(a.x, b.x) + 0.5,
+                  std::max(a.y, b.y) + 0.5};
+  collect_overlapping(span, kind, nullptr, found);
+  for (std::uint32_t slot : found)
+    if (segment_meets_box(a, b, ent(slot).box())) return &ent(slot);
+  return nullptr;
+}
+
+Entity* World::meeting(const Entity& e, Vec2 at, KindId kind) {
+  std::vector<std::uint32_t> found;
+  collect_overlapping(e.box().translated(at.x - e.pos_.x, at.y - e.pos_.y), kind, &e, found);
+  return found.empty() ? nullptr : &ent(found.front());
+}
+
+bool World::place_free(const Entity& e, Vec2 at) {
+  const Rect r = e.box().translated(at.x - e.pos_.x, at.y - e.pos_.y);
+  if (r.empty()) return true;
+  bool free = true;
+  auto test = [&](std::uint32_t slot) {
+    const Entity& o = ent(slot);
+    if (free && &o != &e && o.alive_ && o.active_ && o.solid && o.box().overlaps(r)) free = false;
+  };
+  if (broad_phase_ == BroadPhase::AllPairs) {
+    for (std::uint32_t slot : order_) test(slot);
+  } else {
+    sync_grid();
+    grid_.visit(grid_.range_of(r), test);
+  }
+  return free;
+}
+
+StepResult World::steer_step(Entity& e, Vec2 goal, double step, const SteerSettings& s) {
+  const Vec2 from = e.pos();
+  const double base = point_direction(from, goal);
+  if (point_distance(from, goal) <= step) {
+    if (!place_free(e, goal)) return {false, false, e.direction()};
+    e.set_pos(goal);
+    return {true, true, base};
+  }
+  // The whole look-ahead must be clear: sample it at most half the shape's smaller side apart.
+  const Rect& b = e.box();
+  const double side = b.empty() ? step : std::max(step, std::min(b.width(), b.height()) / 2);
+  const double reach = step * std::max(1, s.look_ahead);
+  auto clear = [&](double heading) {
+    const double c = dcos(heading), sn = dsin(heading);
+    for (double d = step;; d = std::min(reach, d + side)) {
+      if (!place_free(e, {from.x + d * c, from.y - d * sn})) return false;
+      if (d >= reach) return true;
+    }
+  };
+  std::vector<double> headings{base};
+  if (s.turn_increment > 0) {
+    for (double t = s.turn_increment; t <= s.max_turn && t < 180; t += s.turn_increment) {
+      headings.push_back(base + t);
+      headings.push_back(base - t);
+    }
+  }
+  for (double h : headings) {
+    if (!clear(h)) continue;
+    const double heading = std::fmod(h + 360.0, 360.0);
+    e.set_pos(from.x + step * dcos(heading), from.y - step * dsin(heading));
+    e.set_direction(heading);
+    return {true, false, heading};
+  }
+  if (s.turn_on_spot) {
+    const double heading = std::fmod(e.direction() + std::min(s.turn_increment, s.max_turn) + 360.0, 360.0);
+    e.set_direction(heading);
+    return {false, false, heading};
+  }
+  return {false, false, e.direction()};
+}
+
+}  // namespace eng
