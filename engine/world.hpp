@@ -108,7 +108,8 @@ class World {
 
   // ---- Frame ----
   // Runs one whole frame: timers, input, update, motion, contacts, end update, drawing.
-  void step();
+  // Catching up after a slow frame, the frames before the last may skip drawing.
+  void step(bool draw = true);
   [[nodiscard]] std::uint64_t frame() const { return frame_; }
   void set_broad_phase(BroadPhase b) { broad_phase_ = b; }
 

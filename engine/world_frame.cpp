@@ -8,7 +8,7 @@ namespace eng {
 
 // One frame, in the game's fixed order. Within each phase entities run in creation order;
 // an entity created during a phase first runs in the next phase.
-void World::step() {
+void World::step(bool draw) {
   if (scene_index_ < 0) throw std::logic_error("runtime: step() before start()");
   input_.latch();
   run_timers();
@@ -18,7 +18,7 @@ void World::step() {
   run_contacts();
   for_phase(kEndUpdate, [&](Entity& e) { kinds_[e.kind_].end_update(*this, e); });
   update_camera();
-  run_draw();
+  if (draw) run_draw();
   end_of_frame();
 }
 
