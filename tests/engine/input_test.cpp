@@ -1,0 +1,124 @@
+// Keys, on-screen keys and taps as the handlers see them.
+#include <gtest/gtest.h>
+
+#include "test_world.hpp"
+
+using eng::Entity;
+using eng::InputEvent;
+using eng::Kind;
+using eng::World;
+using test::TestWorld;
+namespace key = eng::key;
+
+TEST(Input, HeldPressedAndReleasedEdges) {
+  eng::Input in;
+  in.key_down(key::W);
+  in.latch();
+  EXPECT_TRUE(in.pressed(key::W));
+  EXPECT_TRUE(in.held(key::W));
+  in.key_down(key::W);  // a repeat changes nothing
+  in.latch();
+  EXPECT_FALSE(in.pressed(key::W));
+  EXPECT_TRUE(in.held(key::W));
+  in.key_up(key::W);
+  in.latch();
+  EXPECT_TRUE(in.released(key::W));
+  EXPECT_FALSE(in.held(key::W));
+  EXPECT_TRUE(in.any_released());
+  // Down and up within one frame: pressed, held for that frame and released.
+  in.key_down(key::Space);
+  in.key_up(key::Space);
+  in.latch();
+  EXPECT_TRUE(in.pressed(key::Space) && in.held(key::Space) && in.released(key::Space));
+  in.latch();
+  EXPECT_FALSE(in.held(key::Space));
+}
+
+TEST(Input, OnScreenKeysHoldLikeTheKeyboardWithSeveralFingers) {
+  eng::Input in;
+  std::vector<InputEvent> events;
+  in.set_listener([&](const InputEvent& e) { events.push_back(e); });
+  in.add_touch_key({96, 432, 192, 528}, key::W);
+  const int fire = in.add_touch_key({1088, 528, 1184, 624}, key::Space);
+  in.finger_down(1, {100, 500});
+  in.finger_down(2, {1100, 600});
+  in.latch();
+  EXPECT_TRUE(in.held(key::W) && in.held(key::Space));
+  // The keyboard's W as well: lifting the finger keeps W held.
+  in.key_down(key::W);
+  in.finger_up(1);
+  in.latch();
+  EXPECT_TRUE(in.held(key::W));
+  EXPECT_FALSE(in.released(key::W));
+  // Sliding off the key lets go of it.
+  in.finger_move(2, {700, 600});
+  in.latch();
+  EXPECT_TRUE(in.released(key::Space));
+  // A finger resting where a key is registered later holds it from the next frame.
+  in.finger_move(2, {1100, 600});
+  in.remove_touch_key(fire);
+  in.latch();
+  EXPECT_FALSE(in.held(key::Space));
+  in.add_touch_key({1088, 528, 1184, 624}, key::Space);
+  in.latch();
+  EXPECT_TRUE(in.pressed(key::Space));
+  const std::vector<InputEvent> expected{{InputEvent::Type::Down, key::W},
+                                         {InputEvent::Type::Down, key::Space},
+                                         {InputEvent::Type::Up, key::Space},
+                                         {InputEvent::Type::Down, key::Space}};
+  EXPECT_EQ(events, expected);
+}
+
+TEST(Input, OnScreenKeysSurviveASceneChangeAndVanishAtARestart) {
+  TestWorld t;
+  int w_frames = 0;
+  t.world.define(Kind("oDriver").persistent().on_key_held(key::W, [&](World&, Entity&) { ++w_frames; }));
+  t.world.on_game_start([](World& w) { w.create("oDriver", 0, 0); });
+  t.start();
+  t.world.input().add_touch_key({0, 0, 96, 96}, key::W);
+  t.world.input().finger_down(7, {10, 10});
+  t.frames(2);
+  t.world.goto_scene("rSecond");
+  t.frames(2);
+  EXPECT_EQ(t.world.scene().name, "rSecond");
+  EXPECT_EQ(w_frames, 4);
+  EXPECT_EQ(t.world.input().touch_key_count(), 1u);
+  t.world.restart_game();
+  t.frames(1);  // the restart happens at the end of this frame
+  EXPECT_EQ(t.world.scene().name, "rFirst");
+  EXPECT_EQ(t.world.input().touch_key_count(), 0u);
+  const int before = w_frames;
+  t.frames(3);
+  EXPECT_EQ(w_frames, before);
+  EXPECT_EQ(t.world.count(t.world.kind("oDriver")), 1);  // the game start made it afresh
+}
+
+TEST(Input, TapsReachTheShapeThroughTheCamera) {
+  TestWorld t;
+  std::vector<std::string> taps;
+  t.world.define(Kind("oButton").sprite("sBox")
+                     .on_tap([&](World& w, Entity&) {
+                       taps.push_back("button at " + std::to_string(int(w.tap_point().x)));
+                     })
+                     .on_tap_anywhere([&](World&, Entity&) { taps.push_back("anywhere"); }));
+  t.world.add_scene({"rWide", 4000, 2000, {1000, 500, 1280, 720}, {}, {{"oButton", 1100, 600}}});
+  t.world.start("rWide");
+  t.world.input().tap({100, 100});  // scene point (1100, 600)
+  t.world.input().tap({500, 500});
+  t.frames(1);
+  EXPECT_EQ(taps, (std::vector<std::string>{"button at 1100", "anywhere", "anywhere"}));
+  EXPECT_EQ(t.world.scene_to_gui({1100, 600}), (eng::Vec2{100, 100}));
+}
+
+TEST(Keys, NamesAndCodes) {
+  const std::vector<std::pair<std::string, int>> table{
+      {"W", 87}, {"w", 87}, {"Space", 32}, {"Left", 37}, {"Right", 39}, {"Esc", 27},
+      {"Backspace", 8}, {"Q", 81}, {"84", 84}, {"Y", 89}, {"N", 78}};
+  for (const auto& [name, code] : table) {
+    EXPECT_EQ(eng::key_from_name(name), code) << name;
+  }
+  EXPECT_EQ(eng::key_from_name("Jump"), std::nullopt);
+  EXPECT_EQ(eng::key_from_name("999"), std::nullopt);
+  EXPECT_EQ(eng::key_name(32), "Space");
+  EXPECT_EQ(eng::key_from_name(eng::key_name(eng::key::Backspace)), eng::key::Backspace);
+}

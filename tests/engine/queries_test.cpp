@@ -1,0 +1,138 @@
+// Geometry queries, the steering step, and the broad phase against all pairs.
+#include <gtest/gtest.h>
+
+#include "test_world.hpp"
+
+using eng::Entity;
+using eng::Kind;
+using eng::StepResult;
+using eng::Vec2;
+using eng::World;
+using test::TestWorld;
+
+namespace {
+struct QueryFixture : ::testing::Test {
+  TestWorld t;
+  void SetUp() override {
+    t.world.define(Kind("oStatics"));
+    t.world.define(Kind("oWall").parent("oStatics").sprite("sBox").solid());
+    t.world.define(Kind("oHut").parent("oStatics").sprite("sWide"));
+    t.world.define(Kind("oTank").sprite("sBox"));
+    t.start();
+  }
+  eng::KindId k(const char* name) { return t.world.kind(name); }
+};
+}  // namespace
+
+TEST_F(QueryFixture, CountFirstNthAndGap) {
+  Entity& a = t.world.create("oWall", 100, 100);
+  Entity& b = t.world.create("oHut", 300, 100);
+  Entity& tank = t.world.create("oTank", 100, 200);
+  EXPECT_EQ(t.world.count(k("oStatics")), 2);
+  EXPECT_EQ(t.world.first(k("oStatics")), &a);
+  EXPECT_EQ(t.world.nth(k("oStatics"), 1), &b);
+  EXPECT_EQ(t.world.nth(k("oStatics"), 2), nullptr);
+  EXPECT_TRUE(t.world.exists(k("oTank")));
+  // Wall box (84..116, 84..116), tank (84..116, 184..216): 68 apart vertically.
+  EXPECT_DOUBLE_EQ(t.world.gap(a, tank), 68);
+  // Hut box (268..332, 84..116): corner to corner with the tank: hypot(152, 68).
+  EXPECT_DOUBLE_EQ(t.world.gap(b, tank), std::hypot(152.0, 68.0));
+  tank.set_pos(110, 110);
+  EXPECT_DOUBLE_EQ(t.world.gap(a, tank), 0);
+}
+
+TEST_F(QueryFixture, PointSegmentMeetingAndPlaceFree) {
+  Entity& wall = t.world.create("oWall", 100, 100);
+  t.world.create("oHut", 300, 100);
+  Entity& tank = t.world.create("oTank", 100, 300);
+  EXPECT_EQ(t.world.at_point(k("oStatics"), {84, 84}), &wall);  // top-left corner is inside
+  EXPECT_EQ(t.world.at_point(k("oStatics"), {116, 100}), nullptr);  // right edge is outside
+  EXPECT_NE(t.world.at_point(k("oStatics"), {331, 100}), nullptr);
+  // A line of sight from the tank across the wall, and one past it.
+  EXPECT_EQ(t.world.on_segment(k("oStatics"), tank.pos(), {100, 0}), &wall);
+  EXPECT_EQ(t.world.on_segment(k("oStatics"), tank.pos(), {200, 0}), nullptr);
+  EXPECT_EQ(t.world.meeting(tank, {110, 120}, k("oStatics")), &wall);
+  EXPECT_EQ(t.world.meeting(tank, {200, 100}, k("oStatics")), nullptr);
+  EXPECT_FALSE(t.world.place_free(tank, {110, 120}));
+  EXPECT_TRUE(t.world.place_free(tank, {300, 100}));  // the hut is not solid
+  EXPECT_TRUE(t.world.place_free(wall, wall.pos()));   // a solid entity does not block itself
+}
+
+TEST_F(QueryFixture, SteeringWithTheStraightLineOnlyStopsBeforeAnObstacle) {
+  const eng::SteerSettings straight{360, 360, 144, false};
+  Entity& tank = t.world.create("oTank", 100, 500);
+  // Open ground: one pixel toward the goal, heading set.
+  StepResult r = t.world.steer_step(tank, {900, 500}, 1, straight);
+  EXPECT_TRUE(r.moved);
+  EXPECT_DOUBLE_EQ(tank.x(), 101);
+  EXPECT_DOUBLE_EQ(tank.direction(), 0);
+  // A wall 144 px ahead stops it at once: the look-ahead covers 144 steps.
+  t.world.create("oWall", 101 + 16 + 16 + 140, 500);
+  r = t.world.steer_step(tank, {900, 500}, 1, straight);
+  EXPECT_FALSE(r.moved);
+  EXPECT_DOUBLE_EQ(tank.x(), 101);
+  // Upward goal: clear, the heading is 90 and y decreases.
+  r = t.world.steer_step(tank, {101, 100}, 1, straight);
+  EXPECT_TRUE(r.moved);
+  EXPECT_NEAR(tank.y(), 499, 1e-9);
+  EXPECT_NEAR(r.direction, 90, 1e-9);
+}
+
+TEST_F(QueryFixture, SteeringAroundAnObstacleAndOnTheSpot) {
+  Entity& tank = t.world.create("oTank", 100, 500);
+  t.world.create("oWall", 140, 500);
+  // Straight on and 30 degrees off both run into the wall within two steps; 60 passes it.
+  const eng::SteerSettings around{60, 30, 2, true};
+  const StepResult r = t.world.steer_step(tank, {900, 500}, 8, around);
+  EXPECT_TRUE(r.moved);
+  EXPECT_TRUE(r.direction == 60 || r.direction == 300) << r.direction;
+  // Boxed in: it turns on the spot by the increment.
+  t.world.create("oWall", tank.x(), tank.y() - 36);
+  t.world.create("oWall", tank.x(), tank.y() + 36);
+  t.world.create("oWall", tank.x() - 36, tank.y());
+  t.world.create("oWall", tank.x() + 36, tank.y());
+  const double before = tank.direction();
+  const Vec2 at = tank.pos();
+  const StepResult stuck = t.world.steer_step(tank, {900, 500}, 8, around);
+  EXPECT_FALSE(stuck.moved);
+  EXPECT_EQ(tank.pos(), at);
+  EXPECT_NEAR(tank.direction(), std::fmod(before + 30, 360), 1e-9);
+  // Arriving: the goal within one step is reached exactly.
+  Entity& scout = t.world.create("oTank", 700, 700);
+  const StepResult arrive = t.world.steer_step(scout, {705, 700}, 8, around);
+  EXPECT_TRUE(arrive.reached);
+  EXPECT_EQ(scout.pos(), (Vec2{705, 700}));
+}
+
+// The grid must find exactly what testing every pair finds, in the same order.
+TEST(BroadPhase, GridAgreesWithAllPairs) {
+  auto run = [](eng::BroadPhase mode) {
+    TestWorld t;
+    t.world.set_broad_phase(mode);
+    std::vector<std::string> seen;
+    t.world.define(Kind("oBlock").sprite("sWide").solid());
+    t.world.define(Kind("oRunner").sprite("sBox").on_contact("oBlock", [&seen](World&, Entity& a, Entity& b) {
+      seen.push_back(std::to_string(a.serial()) + ">" + std::to_string(b.serial()));
+    }));
+    t.start();
+    eng::Rng layout(7);
+    for (int i = 0; i < 300; ++i) {
+      Entity& b = t.world.create("oBlock", layout.random_range(-50, 1050), layout.random_range(-50, 1050));
+      b.set_angle(layout.random_range(0, 360));
+    }
+    for (int i = 0; i < 60; ++i) {
+      Entity& r = t.world.create("oRunner", layout.random_range(0, 1000), layout.random_range(0, 1000));
+      r.set_speed(layout.random_range(1, 9));
+      r.set_direction(layout.random_range(0, 360));
+    }
+    for (int f = 0; f < 40; ++f) {
+      t.frames(1);
+      Entity* hit = t.world.on_segment(t.world.kind("oBlock"), {0, 0}, {1000, 1000 - f * 20.0});
+      seen.push_back("seg " + std::to_string(hit ? hit->serial() : 0));
+    }
+    return seen;
+  };
+  const auto grid = run(eng::BroadPhase::Grid);
+  EXPECT_GT(grid.size(), 100u);
+  EXPECT_EQ(grid, run(eng::BroadPhase::AllPairs));
+}
