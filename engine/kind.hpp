@@ -70,6 +70,9 @@ class Kind {
   Kind& on_end_draw(Handler h) { end_draw_ = std::move(h); return *this; }
   Kind& on_gui_draw(Handler h) { gui_draw_ = std::move(h); return *this; }
 
+  // The command line's dump shows its four timers.
+  Kind& shown_timers(bool show = true) { shown_timers_ = show; return *this; }
+
   [[nodiscard]] const std::string& name() const { return name_; }
 
  private:
@@ -77,7 +80,7 @@ class Kind {
   friend struct KindTable;
   std::string name_, parent_, sprite_;
   std::optional<double> depth_;
-  bool solid_ = false, persistent_ = false;
+  bool solid_ = false, persistent_ = false, shown_timers_ = false;
   std::vector<FieldDecl> fields_;
   Handler create_;
   std::array<Handler, 4> timers_;

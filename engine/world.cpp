@@ -191,6 +191,8 @@ bool World::is_a(KindId k, KindId group) const {
 
 const std::vector<FieldDecl>& World::field_decls(KindId k) const { return kinds_.at(k).fields; }
 
+bool World::shows_timers(KindId k) const { return kinds_.at(k).def.shown_timers_; }
+
 void World::seal_kinds() {
   if (sealed_) return;
   // Groups before their members, so that a member inherits resolved handlers.

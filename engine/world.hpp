@@ -52,6 +52,7 @@ class World {
   // Whether `k` is `group` or one of its members (at any depth).
   [[nodiscard]] bool is_a(KindId k, KindId group) const;
   [[nodiscard]] const std::vector<FieldDecl>& field_decls(KindId k) const;
+  [[nodiscard]] bool shows_timers(KindId k) const;
   void add_scene(SceneDef scene);
   // Runs at the start and at every restart, before the first scene is entered.
   void on_game_start(std::function<void(World&)> fn) { game_start_ = std::move(fn); }

@@ -1,0 +1,60 @@
+// The command line (CLI11 is slow to compile: it stays in this one file).
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "app/options.hpp"
+#include "app/version.hpp"
+
+namespace app {
+
+std::optional<int> parse_command_line(int argc, char** argv, Options& out) {
+  CLI::App cli{"Steelfront: a top-down tank battle game.", "steelfront"};
+  cli.set_version_flag("--version", std::string("steelfront ") + kVersion);
+  cli.add_flag("--headless", out.headless, "No window and no sound device; run as fast as possible");
+  cli.add_flag("--offscreen", out.offscreen, "Render without showing a window (screenshots without a display)");
+  cli.add_flag("--fullscreen", out.fullscreen, "Start in fullscreen (F11 or Alt+Enter toggles)");
+  cli.add_flag("--software", out.software, "Use the software renderer");
+  // Plain values for CLI11, moved into the optionals when given.
+  std::uint64_t seed = 0, frames = 0;
+  std::string data_dir, assets, scene, script, dump, record, screenshot;
+  auto* o_seed = cli.add_option("--seed", seed, "Seed the game's generator with N instead of the clock");
+  auto* o_data = cli.add_option("--data-dir", data_dir, "Folder of savedata.ini (default: the per-user data folder)");
+  auto* o_assets = cli.add_option("--assets", assets, "Folder of the game's assets (default: next to the program)")
+                       ->check(CLI::ExistingDirectory);
+  auto* o_frames = cli.add_option("--frames", frames, "Stop after N frames");
+  auto* o_scene = cli.add_option("--scene", scene, "After start-up, enter scene NAME instead of the title");
+  auto* o_script = cli.add_option("--script", script, "Feed input from FILE (FRAME VERB ARGS per line)")
+                       ->check(CLI::ExistingFile);
+  auto* o_dump = cli.add_option("--dump", dump, "On exit, write the game's state as JSON to FILE");
+  auto* o_record = cli.add_option("--record", record, "Write the seed and every input event to FILE, replayable with --script");
+  auto* o_shot = cli.add_option("--screenshot", screenshot, "After the last frame, write what the window shows as a PNG");
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    std::cout << cli.help();
+    return 0;
+  } catch (const CLI::CallForVersion&) {
+    std::cout << cli.version() << '\n';
+    return 0;
+  } catch (const CLI::ParseError& e) {
+    // One clear line: what was wrong.
+    std::cerr << "steelfront: " << e.what() << " (see --help)\n";
+    return 2;
+  }
+  if (o_seed->count()) out.seed = seed;
+  if (o_data->count()) out.data_dir = data_dir;
+  if (o_assets->count()) out.assets = assets;
+  if (o_frames->count()) out.frames = frames;
+  if (o_scene->count()) out.scene = scene;
+  if (o_script->count()) out.script = script;
+  if (o_dump->count()) out.dump = dump;
+  if (o_record->count()) out.record = record;
+  if (o_shot->count()) out.screenshot = screenshot;
+  if (out.headless && out.screenshot) {
+    std::cerr << "steelfront: --screenshot needs a window; use --offscreen instead of --headless\n";
+    return 2;
+  }
+  return std::nullopt;
+}
+
+}  // namespace app

@@ -1,0 +1,30 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace app {
+
+// What the command line asked for.
+struct Options {
+  bool headless = false;
+  bool offscreen = false;
+  bool fullscreen = false;
+  bool software = false;
+  std::optional<std::uint64_t> seed;
+  std::optional<std::filesystem::path> data_dir;
+  std::optional<std::filesystem::path> assets;
+  std::optional<std::uint64_t> frames;
+  std::optional<std::string> scene;
+  std::optional<std::filesystem::path> script;
+  std::optional<std::filesystem::path> dump;
+  std::optional<std::filesystem::path> record;
+  std::optional<std::filesystem::path> screenshot;
+};
+
+// Parses the command line. Returns an exit code when the program should stop at once (after
+// --help, --version or an error, which it has printed).
+std::optional<int> parse_command_line(int argc, char** argv, Options& out);
+
+}  // namespace app

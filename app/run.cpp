@@ -1,0 +1,155 @@
+#include "app/run.hpp"
+
+#include <chrono>
+#include <fstream>
+#include <iostream>
+
+#include "engine/dump.hpp"
+#include "engine/frame_pacer.hpp"
+#include "engine/script.hpp"
+#include "engine/sdl/sdl_platform.hpp"
+#include "engine/sdl/user_data_dir.hpp"
+#include "engine/silent.hpp"
+#include "game/game.hpp"
+#include "game/sounds/sound_bank.hpp"
+
+namespace fs = std::filesystem;
+
+namespace app {
+namespace {
+
+fs::path find_assets(const Options& o) {
+  if (o.assets) return *o.assets;
+  std::error_code ec;
+  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (!ec && fs::exists(exe.parent_path() / "assets" / "sprites.json")) return exe.parent_path() / "assets";
+  return SF_ASSET_DIR;
+}
+
+std::uint64_t clock_seed() {
+  return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+// One run of the game on a world whose back-ends are ready: start-up, frames, and the files
+// the options ask for on the way out. The options carry the seed already chosen.
+class Session {
+ public:
+  Session(const Options& o, const fs::path& assets, eng::World& world, std::optional<eng::Script> script)
+      : o_(o), world_(world) {
+    if (script) player_.emplace(std::move(*script));
+    const std::uint64_t seed = o.seed.value_or(0);
+    world_.rng().reseed(seed);
+    game::register_game(world_, assets);
+    if (player_) player_->validate(world_);
+    if (o.record) {
+      record_.open(*o.record, std::ios::trunc);
+      if (!record_) throw std::runtime_error("cannot write the recording " + o.record->string());
+      recorder_.emplace(record_, seed);
+      world_.input().set_listener([this](const eng::InputEvent& e) { recorder_->record(world_.frame(), e); });
+    }
+    world_.start();
+    if (o.scene) world_.enter_scene_now(*o.scene);
+  }
+
+  [[nodiscard]] bool finished() const {
+    return world_.ended() || world_.input().quit_requested() || (o_.frames && world_.frame() >= *o_.frames);
+  }
+  // Whether the frame about to run is the last one the options allow.
+  [[nodiscard]] bool last_allowed_frame() const { return o_.frames && world_.frame() + 1 >= *o_.frames; }
+
+  void step(bool draw) {
+    if (player_) player_->feed(world_);
+    world_.step(draw);
+  }
+
+  void finish() {
+    if (o_.dump) {
+      std::ofstream out(*o_.dump, std::ios::trunc);
+      out << eng::dump_world(world_).dump(2) << '\n';
+      if (!out) throw std::runtime_error("cannot write the dump " + o_.dump->string());
+    }
+  }
+
+ private:
+  const Options& o_;
+  eng::World& world_;
+  std::optional<eng::ScriptPlayer> player_;
+  std::ofstream record_;
+  std::optional<eng::ScriptRecorder> recorder_;
+};
+
+std::optional<eng::Script> read_script(const Options& o) {
+  if (!o.script) return std::nullopt;
+  try {
+    return eng::load_script(*o.script);
+  } catch (const eng::ScriptError& e) {
+    throw std::runtime_error(o.script->string() + ": " + e.what());
+  }
+}
+
+std::uint64_t choose_seed(const Options& o, const std::optional<eng::Script>& script) {
+  if (o.seed) return *o.seed;
+  if (script && script->seed) return *script->seed;
+  return clock_seed();
+}
+
+int run_headless(const Options& o, const fs::path& assets, const eng::SpriteCatalog& sprites,
+                 std::optional<eng::Script> script) {
+  eng::SilentAudio audio;
+  eng::NoEffects effects;
+  eng::World world(eng::Platform{nullptr, nullptr, &audio, &effects, &sprites});
+  Options seeded = o;
+  seeded.seed = choose_seed(o, script);
+  Session session(seeded, assets, world, std::move(script));
+  while (!session.finished()) session.step(false);
+  session.finish();
+  return 0;
+}
+
+int run_window(const Options& o, const fs::path& assets, const eng::SpriteCatalog& sprites,
+               std::optional<eng::Script> script) {
+  eng::sdl::Options so;
+  so.assets = assets;
+  so.fullscreen = o.fullscreen;
+  so.renderer = o.software ? "software" : "";
+  // Without a display the window is drawn offscreen, which still serves screenshots.
+  so.offscreen = o.offscreen || (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"));
+  if (so.offscreen && !o.offscreen) std::cerr << "steelfront: no display found; drawing offscreen\n";
+  eng::sdl::SdlPlatform sdl(so, sprites, game::make_sound_bank());
+  eng::World world(sdl.platform());
+  Options seeded = o;
+  seeded.seed = choose_seed(o, script);
+  Session session(seeded, assets, world, std::move(script));
+  eng::FramePacer pacer;
+  while (!session.finished()) {
+    if (!sdl.pump(world.input())) {
+      // The window was closed: one more frame takes in the quit, so a recording ends with it.
+      session.step(false);
+      break;
+    }
+    // Offscreen nobody watches: run as fast as possible and draw every frame.
+    const int due = so.offscreen ? 1 : pacer.frames_due(sdl.now());
+    for (int i = 0; i < due && !session.finished(); ++i) {
+      session.step(i == due - 1 || session.last_allowed_frame());
+    }
+    if (due == 0) sdl.sleep(pacer.seconds_to_next());
+  }
+  session.finish();
+  if (o.screenshot && !sdl.screenshot(*o.screenshot))
+    throw std::runtime_error("cannot write the screenshot " + o.screenshot->string());
+  return 0;
+}
+
+}  // namespace
+
+int run(const Options& o) {
+  const fs::path assets = find_assets(o);
+  const auto sprites = eng::SpriteCatalog::load(assets / "sprites.json");
+  auto script = read_script(o);
+  Options resolved = o;
+  if (!resolved.data_dir) resolved.data_dir = eng::sdl::user_data_dir();
+  return o.headless ? run_headless(resolved, assets, sprites, std::move(script))
+                    : run_window(resolved, assets, sprites, std::move(script));
+}
+
+}  // namespace app

@@ -1,0 +1,50 @@
+#include "engine/dump.hpp"
+
+namespace eng {
+namespace {
+
+nlohmann::json field_json(const FieldValue& v) {
+  if (const auto* d = std::get_if<double>(&v)) return *d;
+  if (const auto* s = std::get_if<std::string>(&v)) return *s;
+  const Handle h = std::get<Handle>(v);
+  return h.null() ? nlohmann::json(nullptr) : nlohmann::json(h.slot);
+}
+
+}  // namespace
+
+nlohmann::json dump_world(World& world) {
+  nlohmann::json doc;
+  doc["scene"] = world.scene().name;
+  doc["frame"] = world.frame();
+  doc["seed"] = world.rng().seed();
+  auto& list = doc["entities"] = nlohmann::json::array();
+  world.for_each_entity([&](Entity& e) {
+    nlohmann::json j;
+    j["kind"] = world.kind_name(e.kind());
+    j["id"] = e.serial();
+    j["x"] = e.x();
+    j["y"] = e.y();
+    j["speed"] = e.speed();
+    j["direction"] = e.direction();
+    j["depth"] = e.depth;
+    j["active"] = e.active();
+    j["visible"] = e.visible;
+    j["sprite"] = e.sprite() == kNoSprite ? nlohmann::json(nullptr)
+                                          : nlohmann::json(world.sprites().info(e.sprite()).name);
+    j["frame"] = e.frame;
+    j["angle"] = e.angle();
+    nlohmann::json fields = nlohmann::json::object();
+    for (const FieldDecl& d : world.field_decls(e.kind())) {
+      if (!d.shown) continue;
+      if (const FieldValue* v = e.fields().find(field_key(d.name))) fields[d.name] = field_json(*v);
+    }
+    if (world.shows_timers(e.kind())) {
+      fields["timers"] = {e.timer(0), e.timer(1), e.timer(2), e.timer(3)};
+    }
+    if (!fields.empty()) j["fields"] = fields;
+    list.push_back(std::move(j));
+  });
+  return doc;
+}
+
+}  // namespace eng

@@ -1,0 +1,181 @@
+#include "engine/script.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+#include "engine/reals.hpp"
+#include "engine/world.hpp"
+
+namespace eng {
+namespace {
+
+std::vector<std::string> words_of(std::string_view line) {
+  std::vector<std::string> out;
+  std::istringstream in{std::string(line)};
+  for (std::string w; in >> w;) out.push_back(w);
+  return out;
+}
+
+template <class T>
+std::optional<T> number(const std::string& s) {
+  T v{};
+  const auto res = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (res.ec != std::errc{} || res.ptr != s.data() + s.size()) return std::nullopt;
+  return v;
+}
+
+// Taps replay to the same point only when written exactly.
+std::string format_number(double v) { return exact_text(v); }
+
+}  // namespace
+
+Script parse_script(std::string_view text) {
+  Script script;
+  int line_no = 0;
+  std::size_t pos = 0;
+  while (pos <= text.size()) {
+    const std::size_t end = std::min(text.find('\n', pos), text.size());
+    std::string_view line = text.substr(pos, end - pos);
+    pos = end + 1;
+    ++line_no;
+    if (auto hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+    const auto w = words_of(line);
+    if (w.empty()) {
+      if (end == text.size()) break;
+      continue;
+    }
+    auto fail = [&](const std::string& what) -> ScriptError { return ScriptError(line_no, what); };
+    if (w[0] == "seed") {
+      if (w.size() != 2) throw fail("seed takes one number");
+      if (!script.events.empty()) throw fail("seed must come before the first event");
+      if (script.seed) throw fail("seed given twice");
+      auto s = number<std::uint64_t>(w[1]);
+      if (!s) throw fail("seed '" + w[1] + "' is not a whole number");
+      script.seed = *s;
+      continue;
+    }
+    auto frame = number<std::uint64_t>(w[0]);
+    if (!frame) throw fail("expected a frame number or 'seed', found '" + w[0] + "'");
+    if (w.size() < 2) throw fail("a frame number needs a verb after it");
+    ScriptEvent e;
+    e.frame = *frame;
+    e.line = line_no;
+    const std::string& verb = w[1];
+    auto args = [&](std::size_t lo, std::size_t hi) {
+      if (w.size() - 2 < lo || w.size() - 2 > hi)
+        throw fail(verb + " takes " + (lo == hi ? std::to_string(lo) : std::to_string(lo) + " or " + std::to_string(hi)) +
+                   " argument" + (hi == 1 ? "" : "s"));
+    };
+    auto key_arg = [&]() {
+      args(1, 1);
+      auto code = key_from_name(w[2]);
+      if (!code) throw fail("unknown key '" + w[2] + "'");
+      return *code;
+    };
+    auto point_arg = [&]() {
+      args(2, 2);
+      auto x = number<double>(w[2]), y = number<double>(w[3]);
+      if (!x || !y) throw fail(verb + " needs two numbers");
+      return Vec2{*x, *y};
+    };
+    if (verb == "down" || verb == "up") {
+      e.verb = verb == "down" ? ScriptEvent::Verb::Down : ScriptEvent::Verb::Up;
+      e.code = key_arg();
+      script.events.push_back(e);
+    } else if (verb == "press") {
+      e.verb = ScriptEvent::Verb::Down;
+      e.code = key_arg();
+      script.events.push_back(e);
+      e.verb = ScriptEvent::Verb::Up;
+      e.frame += 1;
+      script.events.push_back(e);
+    } else if (verb == "tap" || verb == "point") {
+      e.verb = verb == "tap" ? ScriptEvent::Verb::Tap : ScriptEvent::Verb::Point;
+      e.at = point_arg();
+      script.events.push_back(e);
+    } else if (verb == "tapkind") {
+      args(1, 2);
+      e.verb = ScriptEvent::Verb::TapKind;
+      e.kind = w[2];
+      if (w.size() == 4) {
+        auto n = number<int>(w[3]);
+        if (!n || *n < 0) throw fail("tapkind's N must be a whole number from 0");
+        e.nth = *n;
+      }
+      script.events.push_back(e);
+    } else if (verb == "quit") {
+      args(0, 0);
+      e.verb = ScriptEvent::Verb::Quit;
+      script.events.push_back(e);
+    } else {
+      throw fail("unknown verb '" + verb + "'");
+    }
+    if (end == text.size()) break;
+  }
+  std::stable_sort(script.events.begin(), script.events.end(),
+                   [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });
+  return script;
+}
+
+Script load_script(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read script " + file.string());
+  std::ostringstream text;
+  text << in.rdbuf();
+  return parse_script(text.str());
+}
+
+void ScriptPlayer::validate(const World& world) const {
+  for (const auto& e : script_.events) {
+    if (e.verb == ScriptEvent::Verb::TapKind && !world.find_kind(e.kind))
+      throw ScriptError(e.line, "no entity kind named '" + e.kind + "'");
+  }
+}
+
+void ScriptPlayer::feed(World& world) {
+  Input& in = world.input();
+  while (next_ < script_.events.size() && script_.events[next_].frame <= world.frame()) {
+    const ScriptEvent& e = script_.events[next_++];
+    switch (e.verb) {
+      case ScriptEvent::Verb::Down: in.key_down(e.code); break;
+      case ScriptEvent::Verb::Up: in.key_up(e.code); break;
+      case ScriptEvent::Verb::Tap: in.tap(e.at); break;
+      case ScriptEvent::Verb::Point: in.point(e.at); break;
+      case ScriptEvent::Verb::Quit: in.quit(); break;
+      case ScriptEvent::Verb::TapKind: {
+        // The centre of the entity's shape (its position when it has none), on the screen.
+        if (Entity* target = world.nth(world.kind(e.kind), e.nth)) {
+          const Rect& b = target->box();
+          const Vec2 c = b.empty() ? target->pos()
+                                   : Vec2{(b.left + b.right) / 2, (b.top + b.bottom) / 2};
+          in.tap(world.scene_to_gui(c));
+        }
+        break;
+      }
+    }
+  }
+}
+
+ScriptRecorder::ScriptRecorder(std::ostream& out, std::uint64_t seed) : out_(out) {
+  out_ << "seed " << seed << '\n';
+}
+
+void ScriptRecorder::record(std::uint64_t frame, const InputEvent& e) {
+  switch (e.type) {
+    case InputEvent::Type::Down: out_ << frame << " down " << key_name(e.code); break;
+    case InputEvent::Type::Up: out_ << frame << " up " << key_name(e.code); break;
+    case InputEvent::Type::Tap:
+      out_ << frame << " tap " << format_number(e.at.x) << ' ' << format_number(e.at.y);
+      break;
+    case InputEvent::Type::Point:
+      out_ << frame << " point " << format_number(e.at.x) << ' ' << format_number(e.at.y);
+      break;
+    case InputEvent::Type::Quit: out_ << frame << " quit"; break;
+  }
+  out_ << '\n';
+  out_.flush();
+}
+
+}  // namespace eng

@@ -1,0 +1,71 @@
+#pragma once
+// Input scripts: one event a line, `FRAME VERB ARGS`, `#` starts a comment.
+//   down KEY | up KEY | press KEY | tap X Y | tapkind KIND [N] | point X Y | quit
+// A line `seed N` without a frame, before the first event, seeds the game's generator.
+// Recordings are written in the same form, so a recording replays to the same state.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/input.hpp"
+
+namespace eng {
+
+class World;
+
+struct ScriptEvent {
+  std::uint64_t frame = 0;
+  int line = 0;
+  enum class Verb { Down, Up, Tap, TapKind, Point, Quit } verb = Verb::Down;
+  int code = 0;
+  Vec2 at;
+  std::string kind;  // TapKind
+  int nth = 0;       // TapKind
+};
+
+struct Script {
+  std::optional<std::uint64_t> seed;
+  std::vector<ScriptEvent> events;  // in frame order, then line order
+};
+
+// A malformed line: its number and what is wrong.
+struct ScriptError : std::runtime_error {
+  ScriptError(int line, const std::string& what)
+      : std::runtime_error("line " + std::to_string(line) + ": " + what), line(line) {}
+  int line;
+};
+
+// Parses a whole script; throws ScriptError at the first bad line.
+Script parse_script(std::string_view text);
+Script load_script(const std::filesystem::path& file);  // also std::runtime_error if unreadable
+
+// Feeds a script's events into a world frame by frame.
+class ScriptPlayer {
+ public:
+  explicit ScriptPlayer(Script script) : script_(std::move(script)) {}
+  // Checks what only the world can know (the kinds named by tapkind); throws ScriptError.
+  void validate(const World& world) const;
+  // Feeds the events of the frame about to run (world.frame()).
+  void feed(World& world);
+  [[nodiscard]] bool done() const { return next_ >= script_.events.size(); }
+
+ private:
+  Script script_;
+  std::size_t next_ = 0;
+};
+
+// Writes the seed and then every latched input event, in script form.
+class ScriptRecorder {
+ public:
+  ScriptRecorder(std::ostream& out, std::uint64_t seed);
+  void record(std::uint64_t frame, const InputEvent& e);
+
+ private:
+  std::ostream& out_;
+};
+
+}  // namespace eng

@@ -1,0 +1,100 @@
+// Input scripts: parsing, errors with their line, playback and the recorder's form.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "engine/script.hpp"
+#include "test_world.hpp"
+
+using eng::ScriptEvent;
+using Verb = eng::ScriptEvent::Verb;
+
+TEST(Script, ParsesEveryVerbAndSortsByFrame) {
+  const auto s = eng::parse_script(
+      "# a replay\n"
+      "seed 77\n"
+      "\n"
+      "10 down W   # drive\n"
+      "3 press Space\n"
+      "12 up 87\n"
+      "15 tap 640 360.5\n"
+      "16 tapkind oEngageButton\n"
+      "17 tapkind oBuyBox 2\n"
+      "18 point 1 2\n"
+      "20 quit\n");
+  ASSERT_EQ(s.seed, 77u);
+  std::vector<std::pair<std::uint64_t, Verb>> got;
+  for (const auto& e : s.events) got.emplace_back(e.frame, e.verb);
+  const std::vector<std::pair<std::uint64_t, Verb>> expected{
+      {3, Verb::Down}, {4, Verb::Up},      {10, Verb::Down},   {12, Verb::Up},  {15, Verb::Tap},
+      {16, Verb::TapKind}, {17, Verb::TapKind}, {18, Verb::Point}, {20, Verb::Quit}};
+  EXPECT_EQ(got, expected);
+  EXPECT_EQ(s.events[0].code, eng::key::Space);
+  EXPECT_EQ(s.events[3].code, eng::key::W);
+  EXPECT_EQ(s.events[4].at, (eng::Vec2{640, 360.5}));
+  EXPECT_EQ(s.events[6].kind, "oBuyBox");
+  EXPECT_EQ(s.events[6].nth, 2);
+}
+
+TEST(Script, MalformedLinesNameTheirLine) {
+  const std::vector<std::pair<std::string, int>> bad{
+      {"1 jump W\n", 1},
+      {"0 down W\n2 down Jump\n", 2},
+      {"x down W\n", 1},
+      {"5\n", 1},
+      {"1 tap 10\n", 1},
+      {"1 tap 10 ten\n", 1},
+      {"1 quit now\n", 1},
+      {"1 down W\nseed 3\n", 2},
+      {"seed -4\n", 1},
+      {"1 tapkind oX -1\n", 1},
+      {"\n\n# fine\n3 press\n", 4},
+  };
+  for (const auto& [text, line] : bad) {
+    try {
+      (void)eng::parse_script(text);
+      ADD_FAILURE() << "accepted: " << text;
+    } catch (const eng::ScriptError& e) {
+      EXPECT_EQ(e.line, line) << text << " -> " << e.what();
+    }
+  }
+}
+
+TEST(Script, PlayerFeedsEachFrameAndTapkindAimsAtTheEntityOnScreen) {
+  test::TestWorld t;
+  std::vector<std::string> log;
+  t.world.define(eng::Kind("oButton").sprite("sBox").on_tap([&](eng::World& w, eng::Entity&) {
+    log.push_back("tap@" + std::to_string(w.frame()));
+  }));
+  t.world.define(eng::Kind("oDriver").on_key_pressed(eng::key::W, [&](eng::World& w, eng::Entity&) {
+    log.push_back("W@" + std::to_string(w.frame()));
+  }));
+  t.world.add_scene({"rView", 3000, 3000, {1000, 1000, 1280, 720}, {}, {{"oButton", 50, 50}, {"oButton", 1500, 1300}, {"oDriver", 0, 0}}});
+  eng::ScriptPlayer player(eng::parse_script("2 press W\n4 tapkind oButton 1\n6 tapkind oButton 5\n"));
+  player.validate(t.world);
+  t.world.start("rView");
+  for (int f = 0; f < 8; ++f) {
+    player.feed(t.world);
+    t.world.step();
+  }
+  EXPECT_TRUE(player.done());
+  EXPECT_EQ(log, (std::vector<std::string>{"W@2", "tap@4"}));
+  eng::ScriptPlayer unknown(eng::parse_script("1 tapkind oNothing\n"));
+  EXPECT_THROW(unknown.validate(t.world), eng::ScriptError);
+}
+
+TEST(Script, RecorderWritesWhatTheParserReadsBack) {
+  std::ostringstream out;
+  eng::ScriptRecorder rec(out, 1234);
+  rec.record(0, {eng::InputEvent::Type::Down, eng::key::Left});
+  rec.record(3, {eng::InputEvent::Type::Up, eng::key::Left});
+  rec.record(5, {eng::InputEvent::Type::Tap, 0, {640.25, 0.1 + 0.2}});
+  rec.record(7, {eng::InputEvent::Type::Quit});
+  const auto s = eng::parse_script(out.str());
+  EXPECT_EQ(s.seed, 1234u);
+  ASSERT_EQ(s.events.size(), 4u);
+  EXPECT_EQ(s.events[0].code, eng::key::Left);
+  EXPECT_EQ(s.events[1].verb, Verb::Up);
+  EXPECT_EQ(s.events[2].at, (eng::Vec2{640.25, 0.1 + 0.2}));  // exactly
+  EXPECT_EQ(s.events[3].frame, 7u);
+}
