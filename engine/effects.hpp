@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/color.hpp"
+#include "engine/draw.hpp"
 #include "engine/geometry.hpp"
 
 namespace eng {

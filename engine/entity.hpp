@@ -97,6 +97,7 @@ class Entity {
   Vec2 pos_, prev_pos_;
   std::uint64_t prev_frame_ = ~std::uint64_t{0};
   double speed_ = 0, direction_ = 0;
+  double motion_dir_ = 0, motion_cos_ = 1, motion_sin_ = 0;  // the direction's last cos, sin
   SpriteId sprite_ = kNoSprite;
   double angle_ = 0, xscale_ = 1, yscale_ = 1, frame_speed_ = 1;
   std::array<int, 4> timers_{-1, -1, -1, -1};
@@ -107,7 +108,7 @@ class Entity {
   bool in_dirty_list_ = false, pointer_inside_ = false;
   mutable bool box_stale_ = true;
   mutable Rect box_;
-  Grid::Range cells_;
+  Grid::Range cells_, box_cells_;
   std::uint32_t query_stamp_ = 0;
 };
 

@@ -20,6 +20,7 @@ class Grid {
 
   void reset(double width, double height, double cell) {
     cell_ = cell;
+    inv_cell_ = 1.0 / cell;
     cols_ = std::max(1, static_cast<int>(std::ceil(width / cell)));
     rows_ = std::max(1, static_cast<int>(std::ceil(height / cell)));
     cells_.assign(static_cast<std::size_t>(cols_) * rows_, {});
@@ -57,17 +58,19 @@ class Grid {
   }
 
  private:
-  [[nodiscard]] int col(double x) const {
-    return std::clamp(static_cast<int>(std::floor(x / cell_)), 0, cols_ - 1);
-  }
-  [[nodiscard]] int row(double y) const {
-    return std::clamp(static_cast<int>(std::floor(y / cell_)), 0, rows_ - 1);
+  [[nodiscard]] int col(double x) const { return cell_of(x, cols_); }
+  [[nodiscard]] int row(double y) const { return cell_of(y, rows_); }
+  [[nodiscard]] int cell_of(double v, int count) const {
+    const double c = v * inv_cell_;
+    if (!(c > 0)) return 0;  // also NaN
+    if (c >= count) return count - 1;
+    return static_cast<int>(c);
   }
   [[nodiscard]] std::size_t index(int x, int y) const {
     return static_cast<std::size_t>(y) * cols_ + x;
   }
 
-  double cell_ = 128;
+  double cell_ = 128, inv_cell_ = 1.0 / 128;
   int cols_ = 1, rows_ = 1;
   std::vector<std::vector<std::uint32_t>> cells_{1};
 };

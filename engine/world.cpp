@@ -44,6 +44,8 @@ void Entity::reinit() {
   pos_ = prev_pos_ = {};
   prev_frame_ = ~std::uint64_t{0};
   speed_ = direction_ = 0;
+  motion_dir_ = motion_sin_ = 0;
+  motion_cos_ = 1;
   sprite_ = kNoSprite;
   angle_ = 0;
   xscale_ = yscale_ = frame_speed_ = 1;
@@ -58,7 +60,7 @@ void Entity::reinit() {
   in_dirty_list_ = pointer_inside_ = false;
   box_stale_ = true;
   box_ = {};
-  cells_ = {};
+  cells_ = box_cells_ = {};
   query_stamp_ = 0;
 }
 
@@ -166,6 +168,7 @@ KindId World::define(Kind kind) {
   kinds_.emplace_back(std::move(kind));
   kinds_.back().id = id;
   kind_members_.emplace_back();
+  kind_grids_.emplace_back();
   return id;
 }
 
@@ -183,7 +186,7 @@ KindId World::kind(std::string_view name) const {
 
 const std::string& World::kind_name(KindId k) const { return kinds_.at(k).def.name(); }
 
-bool World::is_a(KindId k, KindId group) const {
+bool World::lineage_has(KindId k, KindId group) const {
   for (KindId l : kinds_.at(k).lineage)
     if (l == group) return true;
   return false;
@@ -286,6 +289,10 @@ void World::seal_kinds() {
     k.resolved = true;
   };
   for (auto& k : kinds_) resolve(k, 0);
+  kinds_count_ = kinds_.size();
+  is_a_.assign(kinds_.size() * kinds_.size(), 0);
+  for (const auto& k : kinds_)
+    for (KindId l : k.lineage) is_a_[static_cast<std::size_t>(k.id) * kinds_.size() + l] = 1;
   sealed_ = true;
 }
 
@@ -299,7 +306,7 @@ bool World::qualifies(const Entity& e, int phase) const {
 }
 
 void World::join_lists(Entity& e) {
-  auto serial_of = [this](std::uint32_t s) { return entities_[s].serial_; };
+  auto serial_of = [this](std::uint32_t s) { return entities_[s]->serial_; };
   for (int p = 0; p < kPhases; ++p) {
     const std::uint32_t bit = 1u << p;
     if ((e.lists_ & bit) || !qualifies(e, p)) continue;
@@ -316,7 +323,7 @@ void World::join_lists(Entity& e) {
 }
 
 void World::merge_pending() {
-  auto serial_of = [this](std::uint32_t s) { return entities_[s].serial_; };
+  auto serial_of = [this](std::uint32_t s) { return entities_[s]->serial_; };
   for (auto& list : lists_) {
     for (std::uint32_t slot : list.pending) insert_ordered(list.slots, slot, serial_of);
     list.pending.clear();
@@ -324,7 +331,7 @@ void World::merge_pending() {
 }
 
 void World::join_kind_lists(Entity& e) {
-  auto serial_of = [this](std::uint32_t s) { return entities_[s].serial_; };
+  auto serial_of = [this](std::uint32_t s) { return entities_[s]->serial_; };
   for (KindId k : kinds_[e.kind_].lineage) insert_ordered(kind_members_[k], e.handle_.slot, serial_of);
 }
 
@@ -344,10 +351,10 @@ Entity& World::create(KindId kind, double x, double y, std::optional<double> dep
     free_slots_.pop_back();
   } else {
     slot = static_cast<std::uint32_t>(entities_.size());
-    entities_.emplace_back(Entity::Key{});
-    entities_.back().handle_ = {slot, 0};
+    entities_.push_back(std::make_unique<Entity>(Entity::Key{}));
+    entities_.back()->handle_ = {slot, 0};
   }
-  Entity& e = entities_[slot];
+  Entity& e = *entities_[slot];
   std::uint32_t gen = e.handle_.generation + 1;
   if (gen == 0) gen = 1;
   e.reinit();
@@ -380,9 +387,11 @@ void World::change_kind(Entity& e, KindId kind) {
   if (!e.alive_) return;
   seal_kinds();
   leave_kind_lists(e);
+  leave_kind_grids(e);
   e.kind_ = kind;
   const KindInfo& k = kinds_.at(kind);
   join_kind_lists(e);
+  join_kind_grids(e);
   if (k.sprite != kNoSprite) e.set_sprite(k.sprite);
   if (k.def.depth_) e.depth = *k.def.depth_;
   e.solid = k.def.solid_;
@@ -396,7 +405,7 @@ void World::change_kind(Entity& e, KindId kind) {
 
 Entity* World::get(Handle h) {
   if (h.null() || h.slot >= entities_.size()) return nullptr;
-  Entity& e = entities_[h.slot];
+  Entity& e = *entities_[h.slot];
   return e.alive_ && e.handle_.generation == h.generation ? &e : nullptr;
 }
 
@@ -456,11 +465,11 @@ void World::activate_inside(const Rect& r) {
 void World::compact() {
   const bool removed = !removed_.empty();
   if (removed) {
-    auto dead = [this](std::uint32_t s) { return !entities_[s].alive_; };
+    auto dead = [this](std::uint32_t s) { return !entities_[s]->alive_; };
     order_.erase(std::remove_if(order_.begin(), order_.end(), dead), order_.end());
     std::vector<char> touched(kinds_.size(), 0);
     for (std::uint32_t s : removed_)
-      for (KindId k : kinds_[entities_[s].kind_].lineage) touched[k] = 1;
+      for (KindId k : kinds_[entities_[s]->kind_].lineage) touched[k] = 1;
     for (std::size_t k = 0; k < kinds_.size(); ++k) {
       if (!touched[k]) continue;
       auto& list = kind_members_[k];
@@ -473,7 +482,7 @@ void World::compact() {
     const std::uint32_t bit = 1u << p;
     slots.erase(std::remove_if(slots.begin(), slots.end(),
                                [&](std::uint32_t s) {
-                                 Entity& e = entities_[s];
+                                 Entity& e = *entities_[s];
                                  if (e.alive_ && qualifies(e, p)) return false;
                                  e.lists_ &= ~bit;
                                  return true;
@@ -482,14 +491,14 @@ void World::compact() {
   }
   lists_stale_ = false;
   for (std::uint32_t s : removed_) {
-    Entity& e = entities_[s];
+    Entity& e = *entities_[s];
     e.lists_ = 0;
     e.in_dirty_list_ = false;
     free_slots_.push_back(s);
   }
   removed_.clear();
   dirty_.erase(std::remove_if(dirty_.begin(), dirty_.end(),
-                              [this](std::uint32_t s) { return !entities_[s].alive_; }),
+                              [this](std::uint32_t s) { return !entities_[s]->alive_; }),
                dirty_.end());
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -50,7 +49,10 @@ class World {
   [[nodiscard]] std::optional<KindId> find_kind(std::string_view name) const;
   [[nodiscard]] const std::string& kind_name(KindId k) const;
   // Whether `k` is `group` or one of its members (at any depth).
-  [[nodiscard]] bool is_a(KindId k, KindId group) const;
+  [[nodiscard]] bool is_a(KindId k, KindId group) const {
+    return sealed_ ? is_a_[static_cast<std::size_t>(k) * kinds_count_ + group] != 0
+                   : lineage_has(k, group);
+  }
   [[nodiscard]] const std::vector<FieldDecl>& field_decls(KindId k) const;
   [[nodiscard]] bool shows_timers(KindId k) const;
   void add_scene(SceneDef scene);
@@ -166,7 +168,7 @@ class World {
     kTimers, kInput, kUpdate, kEndUpdate, kContacts, kMotion, kDraw, kEndDraw, kGuiDraw, kPhases
   };
 
-  Entity& ent(std::uint32_t slot) { return entities_[slot]; }
+  Entity& ent(std::uint32_t slot) { return *entities_[slot]; }
   void seal_kinds();
   void join_lists(Entity& e);
   void join_kind_lists(Entity& e);
@@ -178,6 +180,11 @@ class World {
   void sync_grid();
   void grid_place(Entity& e);
   void grid_remove(Entity& e);
+  void join_kind_grids(Entity& e);
+  void leave_kind_grids(Entity& e);
+  // The grid of one kind's members, built the first time the kind is asked about.
+  const Grid& kind_grid(KindId kind);
+  [[nodiscard]] bool lineage_has(KindId k, KindId group) const;
   // Active, live entities of `kind` whose boxes overlap `r`, in creation order.
   void collect_overlapping(const Rect& r, KindId kind, const Entity* except,
                            std::vector<std::uint32_t>& out);
@@ -188,6 +195,13 @@ class World {
   void run_motion();
   void run_contacts();
   void run_draw();
+  struct DrawItem {
+    double depth;
+    std::uint64_t serial;
+    std::uint32_t slot;
+    std::uint64_t key = 0;
+  };
+  static void sort_for_drawing(std::vector<DrawItem>& items);
   void end_of_frame();
   void compact();
   void enter_scene(const SceneDef& s);
@@ -198,6 +212,8 @@ class World {
   std::vector<KindInfo> kinds_;
   std::unordered_map<std::string, KindId> kind_by_name_;
   bool sealed_ = false;
+  std::vector<std::uint8_t> is_a_;  // kind x group, once sealed
+  std::size_t kinds_count_ = 0;
   std::vector<SceneDef> scenes_;
   static constexpr double kCellSize = 128;
   int scene_index_ = -1, first_scene_ = 0;
@@ -206,7 +222,9 @@ class World {
   std::function<void(World&)> game_start_;
   View view_;
 
-  std::deque<Entity> entities_;
+  // By slot; each entity keeps its address for life (handlers hold references while they
+  // create others).
+  std::vector<std::unique_ptr<Entity>> entities_;
   std::vector<std::uint32_t> free_slots_;
   std::vector<std::uint32_t> order_;
   std::vector<std::vector<std::uint32_t>> kind_members_;
@@ -219,7 +237,8 @@ class World {
   bool lists_stale_ = false;
   int phase_depth_ = 0;
 
-  Grid grid_;
+  Grid grid_;  // every entity
+  std::vector<std::unique_ptr<Grid>> kind_grids_;
   BroadPhase broad_phase_ = BroadPhase::Grid;
   Input input_;
   Rng rng_;

@@ -1,5 +1,6 @@
 // The frame loop and scenes.
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 
 #include "engine/world_internal.hpp"
@@ -81,7 +82,12 @@ void World::run_input() {
 void World::run_motion() {
   for_phase(kMotion, [&](Entity& e) {
     if (e.speed_ != 0) {
-      e.set_pos(e.pos_.x + e.speed_ * dcos(e.direction_), e.pos_.y - e.speed_ * dsin(e.direction_));
+      if (e.direction_ != e.motion_dir_) {
+        e.motion_dir_ = e.direction_;
+        e.motion_cos_ = dcos(e.direction_);
+        e.motion_sin_ = dsin(e.direction_);
+      }
+      e.set_pos(e.pos_.x + e.speed_ * e.motion_cos_, e.pos_.y - e.speed_ * e.motion_sin_);
     }
     if (e.frame_speed_ != 0 && e.sprite_ != kNoSprite) {
       const double frames = platform_.sprites->info(e.sprite_).frames;
@@ -121,27 +127,18 @@ void World::run_draw() {
     platform_.draw->begin_frame(view_);
     platform_.draw->begin_layer(Layer::World);
   }
-  struct Item {
-    double depth;
-    std::uint64_t serial;
-    std::uint32_t slot;
-  };
-  std::vector<Item> items;
+  std::vector<DrawItem> items;
   auto add = [&](std::uint32_t slot) {
     Entity& e = ent(slot);
     if (!e.alive_ || !e.active_ || !e.visible) return;
     items.push_back({e.depth, e.serial_, slot});
-  };
-  // Lower depth on top: draw the deepest first; equal depths in creation order.
-  auto by_depth = [](const Item& a, const Item& b) {
-    return a.depth != b.depth ? a.depth > b.depth : a.serial < b.serial;
   };
   for (std::uint32_t slot : lists_[kDraw].slots)
     if (qualifies(ent(slot), kDraw)) add(slot);
   // Entities that draw their sprite are found through the view, with a margin for sprites
   // larger than their collision box.
   const Rect seen = view_.rect();
-  const Rect near{seen.left - 256, seen.top - 256, seen.right + 256, seen.bottom + 256};
+  const Rect near{seen.left - 128, seen.top - 128, seen.right + 128, seen.bottom + 128};
   auto add_sprite = [&](std::uint32_t slot) {
     Entity& e = ent(slot);
     if (e.query_stamp_ == query_stamp_) return;
@@ -157,9 +154,9 @@ void World::run_draw() {
     sync_grid();
     grid_.visit(grid_.range_of(near), add_sprite);
   }
-  std::sort(items.begin(), items.end(), by_depth);
+  sort_for_drawing(items);
   auto draw_items = [&](Handler KindInfo::*which, bool fallback_to_sprite) {
-    for (const Item& it : items) {
+    for (const DrawItem& it : items) {
       Entity& e = ent(it.slot);
       if (!e.alive_ || !e.active_ || !e.visible) continue;
       const Handler& h = kinds_[e.kind_].*which;
@@ -176,7 +173,7 @@ void World::run_draw() {
     items.clear();
     for (std::uint32_t slot : lists_[phase].slots)
       if (qualifies(ent(slot), phase)) add(slot);
-    std::sort(items.begin(), items.end(), by_depth);
+    sort_for_drawing(items);
   };
   collect(kEndDraw);
   draw_items(&KindInfo::end_draw, false);
@@ -186,6 +183,35 @@ void World::run_draw() {
   draw_items(&KindInfo::gui_draw, false);
   if (platform_.draw) platform_.draw->end_frame();
   drawing_ = false;
+}
+
+// Lower depth on top: the deepest first, equal depths in creation order. A scene has only a
+// few distinct depths, so each item gets one integer key (the depth's rank, then the creation
+// number) and the sort compares integers.
+void World::sort_for_drawing(std::vector<DrawItem>& items) {
+  std::vector<double> depths;
+  for (const DrawItem& it : items) {
+    if (std::find(depths.begin(), depths.end(), it.depth) != depths.end()) continue;
+    depths.push_back(it.depth);
+    if (depths.size() > 4096) break;
+  }
+  const bool keyed = depths.size() <= 4096 &&
+                     std::all_of(items.begin(), items.end(),
+                                 [](const DrawItem& it) { return it.serial < (1ull << 48); });
+  if (!keyed) {
+    std::sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
+      return a.depth != b.depth ? a.depth > b.depth : a.serial < b.serial;
+    });
+    return;
+  }
+  std::sort(depths.begin(), depths.end(), std::greater<>());
+  for (DrawItem& it : items) {
+    const auto rank = std::lower_bound(depths.begin(), depths.end(), it.depth, std::greater<>()) -
+                      depths.begin();
+    it.key = (static_cast<std::uint64_t>(rank) << 48) | it.serial;
+  }
+  std::sort(items.begin(), items.end(),
+            [](const DrawItem& a, const DrawItem& b) { return a.key < b.key; });
 }
 
 void World::draw_self(const Entity& e) {
@@ -254,9 +280,10 @@ void World::discard_entities(bool keep_persistent) {
 void World::enter_scene(const SceneDef& s) {
   view_ = s.view;
   grid_.reset(s.width, s.height, kCellSize);
+  for (auto& g : kind_grids_) g.reset();
   for (std::uint32_t slot : order_) {
     Entity& e = ent(slot);
-    e.cells_ = {};
+    e.cells_ = e.box_cells_ = {};
     mark_dirty(e);
   }
   for (const Placement& p : s.placed) create(kind(p.kind), p.x, p.y, p.depth);

@@ -1,5 +1,6 @@
 // Collision shapes, the broad phase and the geometry queries.
 #include <algorithm>
+#include <memory>
 
 #include "engine/world_internal.hpp"
 
@@ -19,26 +20,67 @@ void World::refresh_box(const Entity& e) const {
     e.box_ = {};
     return;
   }
-  const SpriteInfo& s = platform_.sprites->info(e.sprite_);
-  e.box_ = transformed_bounds(s.mask, e.pos_, e.xscale_, e.yscale_, e.angle_);
+  const Rect& m = platform_.sprites->info(e.sprite_).mask;
+  if (e.angle_ == 0 && e.xscale_ == 1 && e.yscale_ == 1) {
+    e.box_ = m.translated(e.pos_.x, e.pos_.y);  // most entities: no need to transform
+  } else {
+    e.box_ = transformed_bounds(m, e.pos_, e.xscale_, e.yscale_, e.angle_);
+  }
 }
 
 void World::grid_place(Entity& e) {
-  // The extent covers the box and the position, so that both box queries and the
-  // reactivation by position find the entity.
+  // The scene grid's extent covers the box and the position, so that box queries and the
+  // reactivation by position both find the entity.
   const Rect& b = e.box();
   Rect extent{e.pos_.x, e.pos_.y, e.pos_.x, e.pos_.y};
   if (!b.empty()) extent = extent.united(b);
   const Grid::Range r = grid_.range_of(extent);
-  if (r == e.cells_) return;
-  if (!e.cells_.empty()) grid_.erase(e.handle_.slot, e.cells_);
-  grid_.insert(e.handle_.slot, r);
-  e.cells_ = r;
+  if (r != e.cells_) {
+    if (!e.cells_.empty()) grid_.erase(e.handle_.slot, e.cells_);
+    grid_.insert(e.handle_.slot, r);
+    e.cells_ = r;
+  }
+  // The grids of the kinds that are asked about hold the box alone.
+  const Grid::Range br = b.empty() ? Grid::Range{} : grid_.range_of(b);
+  if (br != e.box_cells_) {
+    leave_kind_grids(e);
+    e.box_cells_ = br;
+    join_kind_grids(e);
+  }
 }
 
 void World::grid_remove(Entity& e) {
   if (!e.cells_.empty()) grid_.erase(e.handle_.slot, e.cells_);
   e.cells_ = {};
+  leave_kind_grids(e);
+  e.box_cells_ = {};
+}
+
+void World::join_kind_grids(Entity& e) {
+  if (e.box_cells_.empty()) return;
+  for (KindId k : kinds_[e.kind_].lineage)
+    if (kind_grids_[k]) kind_grids_[k]->insert(e.handle_.slot, e.box_cells_);
+}
+
+void World::leave_kind_grids(Entity& e) {
+  if (e.box_cells_.empty()) return;
+  for (KindId k : kinds_[e.kind_].lineage)
+    if (kind_grids_[k]) kind_grids_[k]->erase(e.handle_.slot, e.box_cells_);
+}
+
+const Grid& World::kind_grid(KindId kind) {
+  sync_grid();
+  auto& g = kind_grids_.at(kind);
+  if (!g) {
+    // First asked about: index the kind's members from now on.
+    g = std::make_unique<Grid>();
+    g->reset(scene().width, scene().height, kCellSize);
+    for (std::uint32_t slot : kind_members_[kind]) {
+      const Entity& e = ent(slot);
+      if (e.alive_ && !e.box_cells_.empty()) g->insert(slot, e.box_cells_);
+    }
+  }
+  return *g;
 }
 
 void World::sync_grid() {
@@ -59,21 +101,15 @@ void World::collect_overlapping(const Rect& r, KindId kind, const Entity* except
     if (&e == except || !e.alive_ || !e.active_) return;
     if (e.query_stamp_ == query_stamp_) return;
     e.query_stamp_ = query_stamp_;
-    if (is_a(e.kind_, kind) && e.box().overlaps(r)) out.push_back(slot);
+    if (e.box().overlaps(r) && is_a(e.kind_, kind)) out.push_back(slot);
   };
   ++query_stamp_;
-  const auto& members = kind_members_.at(kind);
   if (broad_phase_ == BroadPhase::AllPairs) {
     for (std::uint32_t slot : order_) consider(slot);
     return;  // order_ is already in creation order
   }
-  // A small kind is cheaper to scan whole than the cells.
-  if (members.size() <= 16) {
-    for (std::uint32_t slot : members) consider(slot);
-    return;  // kind lists are in creation order
-  }
-  sync_grid();
-  grid_.visit(grid_.range_of(r), consider);
+  const Grid& g = kind_grid(kind);
+  g.visit(g.range_of(r), consider);
   std::sort(out.begin(), out.end(),
             [this](std::uint32_t a, std::uint32_t b) { return ent(a).serial_ < ent(b).serial_; });
 }

@@ -24,7 +24,7 @@ struct GroupFixture : ::testing::Test {
     t.world.define(Kind("oTent").parent("oStatics").sprite("sBox").on_contact("oShell", [&](World&, Entity&, Entity&) {
       hits.push_back("tent rule");
     }));
-    t.world.define(Kind("oShell").sprite("sBox").on_contact("oStatics", [&](World& w, Entity& self, Entity& other) {
+    t.world.define(Kind("oShell").sprite("sBox").on_contact("oStatics", [&](World& w, Entity&, Entity& other) {
       hits.push_back("shell meets " + w.kind_name(other.kind()));
     }));
     t.start();

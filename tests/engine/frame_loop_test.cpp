@@ -180,3 +180,31 @@ TEST(Motion, MovesBySpeedAlongDirectionWithYDown) {
   EXPECT_NEAR(e.x(), 40, 1e-9);
   EXPECT_DOUBLE_EQ(e.frame, 0.5);
 }
+
+TEST(Drawing, DeepestFirstEqualDepthsInCreationOrderOnlyWhatIsInView) {
+  TestWorld t;
+  t.world.define(Kind("oPiece").sprite("sBox"));
+  t.world.define(Kind("oLabel").on_gui_draw([](World& w, Entity& e) {
+    w.canvas().text(e.pos(), "hud", {});
+  }));
+  t.world.add_scene({"rField", 4000, 4000, {0, 0, 1280, 720}, {}, {}});
+  t.world.start("rField");
+  // x encodes the expected drawing order.
+  t.world.create("oPiece", 300, 100, 2.0);
+  t.world.create("oPiece", 100, 100, 5.0);
+  t.world.create("oPiece", 400, 100, -1.0);
+  t.world.create("oPiece", 200, 100, 2.0);
+  t.world.create("oPiece", 301, 100, 2.0);
+  t.world.create("oPiece", 3000, 3000, 0.0);  // far outside the view
+  Entity& hidden = t.world.create("oPiece", 500, 100, 0.0);
+  hidden.visible = false;
+  t.world.create("oLabel", 10, 10);
+  t.frames(1);
+  std::vector<double> xs;
+  for (const auto& op : t.draw.ops)
+    if (op.type == eng::DrawOp::Type::Sprite) xs.push_back(op.sprite.pos.x);
+  EXPECT_EQ(xs, (std::vector<double>{100, 300, 200, 301, 400}));
+  ASSERT_FALSE(t.draw.ops.empty());
+  EXPECT_EQ(t.draw.ops.back().type, eng::DrawOp::Type::Text);
+  EXPECT_EQ(t.draw.ops.back().layer, eng::Layer::Gui);
+}
