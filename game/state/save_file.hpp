@@ -1,0 +1,19 @@
+#pragma once
+#include "engine/storage.hpp"
+#include "game/state/campaign.hpp"
+
+namespace game {
+
+inline constexpr const char* kSaveFile = "savedata.ini";
+inline constexpr const char* kSaveSection = "save1";
+
+// Start-up's load: score and tally back to 0, then every saved value read with its default
+// (a missing or damaged file gives the fresh-install values). Fuel is read but never written,
+// the tally written but never read, so fuel comes back full and the tally at 0.
+void campaign_load(Campaign& c, const eng::Storage& storage);
+
+// Writes the whole campaign and commits the file. False when it could not be written; the
+// file on disk is then the one of the previous save.
+[[nodiscard]] bool campaign_save(const Campaign& c, const eng::Storage& storage);
+
+}  // namespace game
