@@ -10,6 +10,7 @@
 #include "engine/sdl/sdl_platform.hpp"
 #include "engine/sdl/user_data_dir.hpp"
 #include "engine/silent.hpp"
+#include "game/campaign_json.hpp"
 #include "game/game.hpp"
 #include "game/sounds/sound_bank.hpp"
 
@@ -35,11 +36,11 @@ std::uint64_t clock_seed() {
 class Session {
  public:
   Session(const Options& o, const fs::path& assets, eng::World& world, std::optional<eng::Script> script)
-      : o_(o), world_(world) {
+      : o_(o), world_(world), state_{game::Campaign{}, eng::Storage(*o.data_dir)} {
     if (script) player_.emplace(std::move(*script));
     const std::uint64_t seed = o.seed.value_or(0);
     world_.rng().reseed(seed);
-    game::register_game(world_, assets);
+    game::register_game(world_, assets, state_);
     if (player_) player_->validate(world_);
     if (o.record) {
       record_.open(*o.record, std::ios::trunc);
@@ -65,7 +66,9 @@ class Session {
   void finish() {
     if (o_.dump) {
       std::ofstream out(*o_.dump, std::ios::trunc);
-      out << eng::dump_world(world_).dump(2) << '\n';
+      auto doc = eng::dump_world(world_);
+      doc["campaign"] = game::campaign_json(state_.campaign);
+      out << doc.dump(2) << '\n';
       if (!out) throw std::runtime_error("cannot write the dump " + o_.dump->string());
     }
   }
@@ -73,6 +76,7 @@ class Session {
  private:
   const Options& o_;
   eng::World& world_;
+  game::GameState state_;
   std::optional<eng::ScriptPlayer> player_;
   std::ofstream record_;
   std::optional<eng::ScriptRecorder> recorder_;

@@ -1,0 +1,10 @@
+#pragma once
+#include "engine/world.hpp"
+
+namespace game {
+
+// The briefing `oNewLevel`, its ENGAGE button `oEngageButton`, the victory banner
+// `oNextLevel` and the Game Over banner `oGameOver`.
+void register_level_banners(eng::World& w);
+
+}  // namespace game

@@ -1,0 +1,20 @@
+#include "game/game_state.hpp"
+
+#include <iostream>
+
+namespace game {
+
+void save_campaign(eng::World& w) {
+  GameState& g = state(w);
+  if (campaign_save(g.campaign, g.storage) || g.save_failure_told) return;
+  g.save_failure_told = true;
+  std::cerr << "steelfront: could not write " << (g.storage.dir() / kSaveFile).string()
+            << "; the previous save is kept\n";
+}
+
+void start_up(eng::World& w) {
+  if (!w.audio().playing("sndTitleMusic")) w.audio().play("sndTitleMusic", true);
+  campaign_load(campaign(w), state(w).storage);
+}
+
+}  // namespace game

@@ -1,0 +1,167 @@
+// The player's hull: a throttle without friction (W and S step the speed by 0.1 every second
+// frame within the top speed, Q stops), 1 degree of turn per frame, fuel burnt at ticks while
+// moving, track marks, the supply-truck call and the crewman's way out.
+#include "game/player/hull.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/reals.hpp"
+#include "game/game_state.hpp"
+#include "game/player/hull_look.hpp"
+
+namespace game {
+namespace {
+
+using eng::Entity;
+using eng::World;
+using namespace eng::literals;
+
+constexpr eng::Color kStandardTint{110, 190, 110};
+constexpr double kThrottleStep = 0.1;
+constexpr int kDrivePollFrames = 2, kFuelTickFrames = 120;
+
+void stop_engines(World& w) {
+  w.audio().stop("sndWheeledVehicle");
+  w.audio().stop("sndTrackedVehicle");
+}
+
+void start_engine(World& w) {
+  const char* sound = hull_look(campaign(w).body).wheeled ? "sndWheeledVehicle" : "sndTrackedVehicle";
+  if (!w.audio().playing(sound)) w.audio().play(sound, true);
+}
+
+bool crew_aboard(const Entity& hull) { return hull.num("active"_f) == 1; }
+
+// One throttle step, kept on whole tenths and never past the top speed.
+double throttle(double speed, double direction, double top) {
+  const double stepped = std::round((speed + direction * kThrottleStep) * 10) / 10;
+  return std::clamp(stepped, -top, top);
+}
+
+void hull_create(World& w, Entity& self) {
+  Campaign& c = campaign(w);
+  self.set_frame_speed(0);
+  self.num("maketrack"_f) = 0;
+  self.num("active"_f) = 1;
+  const HullLook& look = hull_look(c.body);
+  self.set_sprite(w.sprite(look.sprite));
+  self.frame = look.frame;
+  if (hull_is_tinted(c.body)) self.tint = kStandardTint;
+  self.ref("turret"_f) = w.create("oTurret1", self.x(), self.y(), -2.0).handle();
+  if (Entity* s = w.at_point(w.kind("oStatics"), self.pos())) w.remove(*s);
+  self.arm(2, kDrivePollFrames);
+  if (Entity* t = w.at_point(w.kind("oTree"), self.pos())) w.remove(*t);
+  self.arm(3, kFuelTickFrames);
+}
+
+void drive_poll(World& w, Entity& self) {
+  Campaign& c = campaign(w);
+  if (c.fuel > 0 && crew_aboard(self)) {
+    const double top = c.stat[1];
+    for (auto [key, sign] : {std::pair{eng::key::W, 1.0}, std::pair{eng::key::S, -1.0}}) {
+      if (!w.input().held(key)) continue;
+      const bool room = sign > 0 ? self.speed() < top && !eng::real_eq(self.speed(), top)
+                                 : self.speed() > -top && !eng::real_eq(self.speed(), -top);
+      if (c.stat[0] > 0 && room) self.set_speed(throttle(self.speed(), sign, top));
+      start_engine(w);
+    }
+  }
+  self.arm(2, kDrivePollFrames);
+}
+
+void turn(World& w, Entity& self, double degrees) {
+  if (campaign(w).stat[0] > 0 && crew_aboard(self)) self.set_angle(self.angle() + degrees);
+}
+
+void hull_update(World& w, Entity& self) {
+  if (self.speed() == 0) stop_engines(w);
+  if (self.speed() != 0 && self.num("maketrack"_f) == 0) {
+    self.num("maketrack"_f) = 1;
+    Entity& mark = w.create("oTracks", self.x(), self.y(), 1.0);
+    mark.set_angle(self.angle());
+    if (const char* s = hull_look(campaign(w).body).tracks) mark.set_sprite(w.sprite(s));
+    self.arm(0, hull_look(campaign(w).body).track_spacing);
+  }
+  self.set_direction(self.angle());
+  self.set_pos(std::clamp(self.x(), 32.0, w.scene_width() - 32),
+               std::clamp(self.y(), 32.0, w.scene_height() - 32));
+}
+
+void fuel_tick(World& w, Entity& self) {
+  Campaign& c = campaign(w);
+  if (self.speed() != 0 && c.fuel > 0) {
+    c.fuel -= c.stat[6];
+    if (c.fuel <= 0) {
+      c.fuel = 0;
+      self.set_speed(0);
+      if (!w.exists(w.kind("oOutOfFuel"))) w.create("oOutOfFuel", 0, 0, 0.0);
+    }
+  }
+  self.arm(3, kFuelTickFrames);
+}
+
+void call_truck(World& w, Entity&) {
+  Campaign& c = campaign(w);
+  if (c.trucks > 0 && !w.exists(w.kind("oSpawnSupplyTruck"))) {
+    c.trucks -= 1;
+    w.create("oSpawnSupplyTruck", 0, 0, 0.0);
+  }
+}
+
+void crew_out(World& w, Entity& self) {
+  if (!crew_aboard(self)) return;
+  self.num("active"_f) = 0;
+  self.set_speed(0);
+  const eng::SpriteInfo& s = w.sprites().info(self.sprite());
+  w.create("oPlayerSoldier", self.x() + s.cell_w, self.y() + s.cell_h, -1.0);
+}
+
+void wreck_smoke(World& w, Entity& self) {
+  const double x = self.x() + w.rng().random_range(-12, 12);
+  w.effects().burst(eng::EffectKind::RisingSmoke, eng::EffectSize::Medium, {x, self.y()}, eng::kBlack);
+  self.arm(1, static_cast<int>(w.rng().irandom_range(4, 30)));
+}
+
+void hull_draw(World& w, Entity& self) {
+  eng::SpriteDraw shadow{self.sprite(), self.frame, {self.x() + 4, self.y() - 4}, self.xscale(),
+                         self.yscale(), self.angle(), eng::kBlack, 0.25};
+  w.canvas().sprite(shadow);
+  w.draw_self(self);
+}
+
+void tracks_update(World& w, Entity& self) {
+  if (self.alpha > 0) self.alpha -= 0.0025;
+  if (eng::real_le(self.alpha, 0)) w.remove(self);
+}
+
+}  // namespace
+
+void register_hull(World& w) {
+  w.define(eng::Kind("oTank1")
+               .sprite("sTank1")
+               .depth(-1)
+               .shown_field("active", 1.0)
+               .shown_field("maketrack", 0.0)
+               .field("turret", eng::Handle{})
+               .on_create(hull_create)
+               .on_timer(0, [](World&, Entity& e) { e.num("maketrack"_f) = 0; })
+               .on_timer(1, wreck_smoke)
+               .on_timer(2, drive_poll)
+               .on_timer(3, fuel_tick)
+               .on_key_held(eng::key::A, [](World& w, Entity& e) { turn(w, e, 1); })
+               .on_key_held(eng::key::D, [](World& w, Entity& e) { turn(w, e, -1); })
+               .on_key_pressed(eng::key::Q,
+                               [](World& w, Entity& e) {
+                                 if (!crew_aboard(e)) return;
+                                 e.set_speed(0);
+                                 stop_engines(w);
+                               })
+               .on_key_pressed(eng::key::T, call_truck)
+               .on_key_pressed(eng::key::E, crew_out)
+               .on_update(hull_update)
+               .on_draw(hull_draw));
+  w.define(eng::Kind("oTracks").sprite("sTracks").depth(1).on_update(tracks_update));
+}
+
+}  // namespace game

@@ -1,0 +1,81 @@
+#include "game/sounds/sound_bank.hpp"
+
+#include <algorithm>
+#include <iterator>
+
+#include "game/sounds/recipes.hpp"
+
+namespace game {
+namespace {
+
+using eng::synth::Buffer;
+
+struct Entry {
+  const char* name;
+  Buffer (*recipe)();
+  bool loops;
+  // The loudest sample. One-shots sit around 0.3 to 0.5, so that the loudest can pile up
+  // before the mixer's limiter has to act; the loops play under everything and stay lower, the
+  // title music lowest of all.
+  float peak;
+};
+
+constexpr Entry kSounds[] = {
+    {"sndButtonPress", sounds::button_press, false, 0.30f},
+    {"sndPurchase", sounds::purchase, false, 0.35f},
+    {"sndTankShot", sounds::tank_shot, false, 0.45f},
+    {"sndBunkerExplosion", sounds::bunker_explosion, false, 0.50f},
+    {"sndHitExplosion", sounds::hit_explosion, false, 0.40f},
+    {"snd_heavymg", sounds::heavy_mg, false, 0.35f},
+    {"sndMG", sounds::light_mg, false, 0.30f},
+    {"sndBunkerMG", sounds::bunker_mg, false, 0.30f},
+    {"sndRifle", sounds::rifle, false, 0.30f},
+    {"sndBazooka", sounds::bazooka, false, 0.40f},
+    {"sndMissile", sounds::missile, false, 0.38f},
+    {"sndTreeCrack", sounds::tree_crack, false, 0.40f},
+    {"sndHatch", sounds::hatch, false, 0.35f},
+    {"sndStarPickup", sounds::star_pickup, false, 0.30f},
+    {"sndPickups", sounds::pickup, false, 0.30f},
+    {"snd_dong", sounds::dong, false, 0.40f},
+    {"sndWinSpin", sounds::win_spin, false, 0.40f},
+    {"snd_wheelspin", sounds::wheel_ratchet, true, 0.25f},
+    {"sndWinLevel", sounds::win_level, false, 0.45f},
+    {"sndWheeledVehicle", sounds::wheeled_engine, true, 0.18f},
+    {"sndTrackedVehicle", sounds::tracked_engine, true, 0.20f},
+    {"sndTitleMusic", sounds::title_music, true, 0.22f},
+};
+
+// One-shots get a short fade at both ends, so that even a sharp attack starts from silence.
+constexpr double kEdgeFadeIn_s = 0.001;
+constexpr double kEdgeFadeOut_s = 0.005;
+
+}  // namespace
+
+std::vector<eng::SoundClip> make_sound_bank() {
+  std::vector<eng::SoundClip> bank;
+  bank.reserve(std::size(kSounds));
+  for (const Entry& e : kSounds) {
+    Buffer x = e.recipe();
+    if (!e.loops) eng::synth::fade(x, kEdgeFadeIn_s, kEdgeFadeOut_s);
+    eng::synth::normalise(x, e.peak);
+    bank.push_back({e.name, eng::synth::kRate, std::move(x)});
+  }
+  return bank;
+}
+
+const std::vector<std::string>& sound_names() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> n;
+    for (const Entry& e : kSounds) n.emplace_back(e.name);
+    return n;
+  }();
+  return names;
+}
+
+bool sound_loops(std::string_view name) {
+  const auto* e = std::find_if(std::begin(kSounds), std::end(kSounds),
+                               [name](const Entry& s) { return s.name == name; });
+  return e != std::end(kSounds) && e->loops;
+}
+
+}  // namespace game

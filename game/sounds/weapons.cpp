@@ -1,0 +1,98 @@
+// Shots: the cannon's thump, three machine guns, the rifle and the two rockets.
+#include "game/sounds/recipes.hpp"
+#include "game/sounds/voices.hpp"
+
+namespace game::sounds {
+
+using namespace eng::synth;
+
+Buffer tank_shot() {
+  // A falling sine for the chest thump, deep noise for the blast, a short crack at the muzzle.
+  constexpr double kSeconds = 0.9;
+  Buffer x = thump(95, 38, 0.18, kSeconds);
+  mix(x, swept_noise({Pass::low, 350, 350, 0.7071, true}, percussive(0.004, 0.22, kSeconds), 101),
+      0, 0.8f);
+  mix(x, noise_hit({Pass::band, 1800, 0.8, 0.0005, 0.012, 0.08}, 102), 0, 0.35f);
+  saturate(x, 0.7f);
+  return x;
+}
+
+namespace {
+
+// A machine gun: each round a small thump and a crack; the guns differ by calibre (pitch and
+// length of a round), rate of fire and the room around them.
+struct Gun {
+  double body_from_hz, body_to_hz, body_tau_s;
+  NoiseHit crack;
+  float crack_gain;
+  int rounds;
+  double interval_s;
+  double echo_s;  // 0: in the open
+  float echo_feedback;
+  std::uint32_t seed;
+};
+
+Buffer burst(const Gun& gun) {
+  Buffer x;
+  Noise vary(gun.seed);
+  for (int r = 0; r < gun.rounds; ++r) {
+    Buffer round = thump(gun.body_from_hz, gun.body_to_hz, gun.body_tau_s, gun.crack.seconds);
+    mix(round, noise_hit(gun.crack, gun.seed + 1 + static_cast<std::uint32_t>(r)), 0,
+        gun.crack_gain);
+    // No two rounds quite alike: the rattle of a real gun rather than a loop.
+    mix(x, round, samples_for(r * gun.interval_s), 0.8f + 0.2f * vary.unit());
+  }
+  if (gun.echo_s > 0) {
+    extend(x, 0.15);
+    echo(x, gun.echo_s, gun.echo_feedback);
+  }
+  return x;
+}
+
+constexpr Gun kHeavyMg{160, 70, 0.035, {Pass::band, 900, 0.9, 0.0005, 0.025, 0.12}, 0.8f, 3,
+                       0.085, 0, 0, 200};
+constexpr Gun kLightMg{260, 140, 0.015, {Pass::band, 2400, 1.0, 0.0003, 0.012, 0.06}, 1.0f, 4,
+                       0.06, 0, 0, 300};
+// Fired from inside concrete: a hollow, ringing crack and a slap-back from the walls.
+constexpr Gun kBunkerMg{200, 110, 0.02, {Pass::band, 1300, 2.5, 0.0003, 0.018, 0.08}, 1.0f, 3,
+                        0.1, 0.032, 0.4f, 400};
+
+}  // namespace
+
+Buffer heavy_mg() { return burst(kHeavyMg); }
+Buffer light_mg() { return burst(kLightMg); }
+Buffer bunker_mg() { return burst(kBunkerMg); }
+
+Buffer rifle() {
+  // A supersonic snap, the report, and its echo off the distance.
+  Buffer x = noise_hit({Pass::high, 3000, 0.7, 0.0002, 0.004, 0.03}, 501);
+  mix(x, noise_hit({Pass::band, 2200, 1.2, 0.0003, 0.03, 0.15}, 502), 0, 0.7f);
+  mix(x, thump(300, 160, 0.02, 0.08), 0, 0.4f);
+  extend(x, 0.35);
+  echo(x, 0.12, 0.28f);
+  smooth(x, 6000);
+  return x;
+}
+
+Buffer bazooka() {
+  // The launch pop, then the rocket's roar rising in pitch as it leaves.
+  Buffer x = noise_hit({Pass::low, 600, 0.7, 0.001, 0.03, 0.15}, 601);
+  mix(x, thump(140, 70, 0.05, 0.15), 0, 0.6f);
+  mix(x, swept_noise({Pass::band, 350, 2600, 1.5}, adsr({0.08, 0.2, 0.6, 0.55}, 0.45), 602),
+      samples_for(0.02), 0.8f);
+  return x;
+}
+
+Buffer missile() {
+  // Ignition, then a long hiss over a whoosh that falls in pitch as the missile races away.
+  constexpr double kSeconds = 1.5;
+  Buffer x = noise_hit({Pass::band, 1500, 1, 0.0005, 0.01, 0.05}, 701);
+  scale(x, 0.4f);
+  mix(x, swept_noise({Pass::high, 2500, 2500}, adsr({0.06, 0.3, 0.7, 0.9}, 0.6), 702), 0, 0.7f);
+  mix(x, swept_noise({Pass::band, 3200, 700, 2}, percussive(0.1, 0.5, kSeconds), 703), 0, 0.8f);
+  mix(x, swept_noise({Pass::low, 200, 200, 0.7071, true}, percussive(0.05, 0.4, kSeconds), 704),
+      0, 0.5f);
+  return x;
+}
+
+}  // namespace game::sounds

@@ -1,0 +1,122 @@
+#include "game/world/scenery.hpp"
+
+namespace game {
+namespace {
+
+using eng::Entity;
+using eng::World;
+
+bool lies_on(World& w, const Entity& e, const char* kind) {
+  return w.at_point(w.kind(kind), e.pos()) != nullptr;
+}
+
+void random_angle(World& w, Entity& e) { e.set_angle(w.rng().random_range(0, 360)); }
+
+void tree_create(World& w, Entity& self) {
+  if (!w.place_free(self, self.pos())) {
+    w.remove(self);
+    return;
+  }
+  if (w.scene().name == "rLvl1" && w.rng().irandom(9) == 0) {
+    w.remove(self);
+    w.create("oHedgehog", self.x(), self.y(), -1.0);
+    return;
+  }
+  random_angle(w, self);
+  self.set_frame_speed(0);
+  self.frame = static_cast<double>(w.rng().choose({0, 2, 4, 6}));
+  if (lies_on(w, self, "oTank1") || lies_on(w, self, "oDirtRoad")) w.remove(self);
+  // A tree brings a soldier now and then, even one that was just cleared off the road.
+  if (w.rng().irandom(499) == 0) {
+    const double x = self.x() + w.rng().random_range(-24, 24);
+    const double y = self.y() + w.rng().random_range(-24, 24);
+    w.create("oSoldier1", x, y, 0.0);
+  }
+}
+
+void tree_draw(World& w, Entity& e) {
+  const int frame = static_cast<int>(e.frame);
+  auto shadow = [&](double d) {
+    w.canvas().sprite({e.sprite(), e.frame, {e.x() + d, e.y() - d}, e.xscale(), e.yscale(), e.angle(),
+                       eng::kBlack, 0.5});
+  };
+  if (frame != 4) shadow(6);
+  if (frame == 4 || frame == 6) shadow(3);
+  w.draw_self(e);
+}
+
+// A hedgehog stays only where nothing covers it.
+void hedgehog_clear(World& w, Entity& self) {
+  if (lies_on(w, self, "oTank1") || lies_on(w, self, "oDirtRoad") || lies_on(w, self, "oStatics") ||
+      lies_on(w, self, "oWeaponStatics"))
+    w.remove(self);
+}
+
+void hedgehog_create(World& w, Entity& self) {
+  if (!w.place_free(self, self.pos())) {
+    w.remove(self);
+    return;
+  }
+  self.set_frame_speed(0);
+  self.arm(0, 30);
+  hedgehog_clear(w, self);
+}
+
+void hedgehog_draw(World& w, Entity& e) {
+  w.canvas().sprite({e.sprite(), e.frame, {e.x() + 2, e.y() - 2}, e.xscale(), e.yscale(), e.angle(),
+                     eng::kBlack, 0.25});
+  w.draw_self(e);
+}
+
+void rock_create(World& w, Entity& self) {
+  if (lies_on(w, self, "oDirtRoad")) {
+    w.remove(self);
+    return;
+  }
+  random_angle(w, self);
+  self.set_frame_speed(0);
+  self.frame = static_cast<double>(w.rng().irandom(1));
+  if (self.frame == 1) {
+    const double s = w.rng().random_range(0.1, 1);
+    self.set_scale(s, s);
+  }
+}
+
+void shrub_create(World& w, Entity& self) {
+  self.set_frame_speed(0);
+  self.frame = static_cast<double>(w.rng().irandom(4));
+  if (self.frame == 3) random_angle(w, self);
+  if (lies_on(w, self, "oDirtRoad")) w.remove(self);
+}
+
+void flattened(World& w, Entity& self, double frame) {
+  w.audio().play("sndTreeCrack", false);
+  self.set_frame_speed(0);
+  self.frame = frame;
+  self.depth = 1;
+}
+
+}  // namespace
+
+void register_scenery(World& w) {
+  w.define(eng::Kind("oDirtRoad").sprite("sDirtRoad").depth(4).on_create([](World&, Entity& e) {
+    e.set_frame_speed(0);
+  }));
+  w.define(eng::Kind("oTree").sprite("sTree").solid().on_create(tree_create).on_draw(tree_draw));
+  w.define(eng::Kind("oTreeDown").sprite("sTree").on_create([](World& ww, Entity& e) {
+    flattened(ww, e, 8);
+    random_angle(ww, e);
+  }));
+  w.define(eng::Kind("oHedgehog")
+               .sprite("sHedgehog")
+               .on_create(hedgehog_create)
+               .on_timer(0, hedgehog_clear)
+               .on_draw(hedgehog_draw));
+  w.define(eng::Kind("oHedgehogDown").sprite("sHedgehog").on_create([](World& ww, Entity& e) {
+    flattened(ww, e, 1);
+  }).on_draw(hedgehog_draw));
+  w.define(eng::Kind("oRocks").sprite("sRocks").on_create(rock_create));
+  w.define(eng::Kind("oShrubs").sprite("sShrubs").on_create(shrub_create));
+}
+
+}  // namespace game

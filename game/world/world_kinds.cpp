@@ -1,0 +1,14 @@
+#include "game/world/world_kinds.hpp"
+
+#include "game/world/scenery.hpp"
+
+namespace game {
+
+void register_world(eng::World& w) {
+  // The structure groups: what has hit points and stands in the way.
+  w.define(eng::Kind("oStatics"));
+  w.define(eng::Kind("oWeaponStatics"));
+  register_scenery(w);
+}
+
+}  // namespace game

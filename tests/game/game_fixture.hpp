@@ -1,0 +1,57 @@
+#pragma once
+// The real game, headless: its kinds, scenes and sprite list, a save folder of its own and
+// recording back-ends.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/recording.hpp"
+#include "engine/world.hpp"
+#include "game/game.hpp"
+
+namespace test {
+
+inline std::filesystem::path source_assets() { return SF_SOURCE_ASSETS; }
+
+class GameFixture : public ::testing::Test {
+ protected:
+  std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                              ("sf_game_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) +
+                               "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  eng::SpriteCatalog sprites = eng::SpriteCatalog::load(source_assets() / "sprites.json");
+  eng::RecordingDraw draw;
+  eng::RecordingAudio audio;
+  eng::RecordingEffects effects;
+  eng::World world{eng::Platform{&draw, &draw, &audio, &effects, &sprites}};
+  game::GameState state{game::Campaign{}, eng::Storage(dir)};
+
+  void SetUp() override {
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    world.rng().reseed(1);
+    game::register_game(world, source_assets(), state);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+
+  game::Campaign& campaign() { return state.campaign; }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) world.step();
+  }
+  eng::Entity* first(const char* kind) { return world.first(world.kind(kind)); }
+  int count(const char* kind) { return world.count(world.kind(kind)); }
+  // Starts the game and goes straight into a battle with the given hull stats.
+  void start_battle(double armor = 24, double top_speed = 4, double fuel_burn = 1) {
+    world.start();
+    campaign().body = 1;
+    campaign().stat[0] = armor;
+    campaign().stat[1] = top_speed;
+    campaign().stat[6] = fuel_burn;
+    world.enter_scene_now("rLvl1");
+  }
+  // Clears what the trees may have brought, for a layout without enemies.
+  void clear_enemies() {
+    world.for_each(world.kind("oEnemies"), [&](eng::Entity& e) { world.remove(e); });
+  }
+};
+
+}  // namespace test
