@@ -2,17 +2,18 @@
 
 #include <SDL.h>
 
-#include <stdexcept>
-#include <string>
+#include <cstdio>
+#include <memory>
 
 namespace eng::sdl {
 
 std::filesystem::path user_data_dir() {
-  char* path = SDL_GetPrefPath("Steelfront Studio", "Steelfront");
-  if (!path) throw std::runtime_error(std::string("no per-user data folder: ") + SDL_GetError());
-  std::filesystem::path out(path);
-  SDL_free(path);
-  return out;
+  const std::unique_ptr<char, decltype(&SDL_free)> dir(SDL_GetPrefPath("Tarnwick", "Steelfront"),
+                                                       &SDL_free);
+  if (dir) return dir.get();
+  std::fprintf(stderr, "storage: no folder for user data (%s); using the current folder\n",
+               SDL_GetError());
+  return std::filesystem::current_path();
 }
 
 }  // namespace eng::sdl

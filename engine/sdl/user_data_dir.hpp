@@ -3,8 +3,8 @@
 
 namespace eng::sdl {
 
-// The platform's per-user folder for the game's data (created if missing). Throws
-// std::runtime_error when the platform has none.
-std::filesystem::path user_data_dir();
+// Where the game keeps its save file on this machine (the platform's per-user folder for
+// applications, made if missing); the current folder where the platform has none.
+[[nodiscard]] std::filesystem::path user_data_dir();
 
 }  // namespace eng::sdl

@@ -11,7 +11,8 @@ Buffer win_spin() {
   constexpr double kBeat_s = 0.12;
   static constexpr Step kLead[] = {{67, 1}, {72, 1}, {76, 1}, {79, 5}};
   Buffer x;
-  play_line(x, kLead, brass, kBeat_s, 0, 0.8f);
+  NoteCache horn(brass);
+  play_line(x, kLead, horn, kBeat_s, 0, 0.8f);
   const double landing_s = 3 * kBeat_s;
   for (const double note : {64.0, 60.0})
     mix(x, brass(note, 5 * kBeat_s * 0.95), samples_for(landing_s), 0.45f);
@@ -37,9 +38,10 @@ Buffer win_level() {
   static constexpr Step kTimpani[] = {{48, 2.5}, {43, 3}, {41, 4}, {48, 4}};
   constexpr double kFinal = 9.5;  // beats
   Buffer x;
-  play_line(x, kLead, brass, kBeat_s, 0, 0.8f);
-  play_line(x, kHarmony, brass, kBeat_s, 0, 0.45f);
-  play_line(x, kTimpani, timpani, kBeat_s, 0, 0.6f, 0.5);
+  NoteCache horn(brass), drum(timpani);
+  play_line(x, kLead, horn, kBeat_s, 0, 0.8f);
+  play_line(x, kHarmony, horn, kBeat_s, 0, 0.45f);
+  play_line(x, kTimpani, drum, kBeat_s, 0, 0.6f, 0.5);
   const Buffer boom = kick();
   double at = 0;
   for (const Step& hit : kTimpani) {

@@ -62,13 +62,14 @@ float snare_level(char c) { return c == 'A' ? 1.0f : c == 'a' ? 0.55f : c == 'g'
 
 Buffer lead_part() {
   Buffer x;
-  play_line(x, kTheme, brass, kBeat_s, 0, 1);
-  play_line(x, kAnswer, brass, kBeat_s, 8 * kBar_s, 1);
+  NoteCache horn(brass);
+  play_line(x, kTheme, horn, kBeat_s, 0, 1);
+  play_line(x, kAnswer, horn, kBeat_s, 8 * kBar_s, 1);
   // The answer doubled an octave down, for weight.
   std::array<Step, std::size(kAnswer)> low{};
   for (std::size_t i = 0; i < low.size(); ++i)
     low[i] = {kAnswer[i].note == kRest ? kRest : kAnswer[i].note - 12, kAnswer[i].beats};
-  play_line(x, low, brass, kBeat_s, 8 * kBar_s, 0.5f);
+  play_line(x, low, horn, kBeat_s, 8 * kBar_s, 0.5f);
   extend(x, kTail_s);
   echo(x, 0.75 * kBeat_s, 0.22f);
   return x;
@@ -76,12 +77,14 @@ Buffer lead_part() {
 
 Buffer band_part() {
   Buffer x;
+  NoteCache section(strings), low(bass);
   for (int bar = 0; bar < kBars; ++bar) {
     const Chord& c = kChords[bar];
     const double at = bar * kBar_s;
-    for (const double note : c.strings) mix(x, strings(note, kBar_s * 0.95), samples_for(at), 0.5f);
+    for (const double note : c.strings)
+      mix(x, section.note(note, kBar_s * 0.95), samples_for(at), 0.5f);
     const Step walk[] = {{c.root, 1}, {c.root + 7, 1}, {c.root, 1}, {c.root + 7, 1}};
-    play_line(x, walk, bass, kBeat_s, at, 1.8f, 0.8);
+    play_line(x, walk, low, kBeat_s, at, 1.8f, 0.8);
   }
   return x;
 }

@@ -11,7 +11,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Run {
+struct Outcome {
   int status;
   std::string err;
 };
@@ -37,7 +37,7 @@ class Executable : public ::testing::Test {
     return s.str();
   }
   // Runs the game with `args`; standard error is kept for the checks.
-  Run run(const std::string& args) {
+  Outcome run(const std::string& args) {
     const fs::path err = dir / "stderr.txt";
     const std::string cmd = std::string(SF_EXECUTABLE) + " " + args + " 2>" + err.string() + " >/dev/null";
     const int status = std::system(cmd.c_str());
@@ -59,7 +59,7 @@ TEST_F(Executable, ScriptDrivesTheTankAndRSavesAndRestarts) {
                                 "60 up W\n"
                                 "90 press R # save and restart\n");
   const fs::path dump = dir / "dump.json";
-  const Run r = run(headless("--scene rLvl1 --frames 80 --script " + script.string() + " --dump " + dump.string()));
+  const Outcome r = run(headless("--scene rLvl1 --frames 80 --script " + script.string() + " --dump " + dump.string()));
   ASSERT_EQ(r.status, 0) << r.err;
   const auto doc = nlohmann::json::parse(read(dump));
   EXPECT_EQ(doc["scene"], "rLvl1");
@@ -76,7 +76,7 @@ TEST_F(Executable, ScriptDrivesTheTankAndRSavesAndRestarts) {
   EXPECT_TRUE(x > 256 + 50 || x < 3744 - 50) << "drove away from its start: " << x;
 
   // Run on past R: the campaign is saved and the game is back on the title.
-  const Run r2 = run(headless("--scene rLvl1 --frames 100 --script " + script.string() + " --dump " + dump.string()));
+  const Outcome r2 = run(headless("--scene rLvl1 --frames 100 --script " + script.string() + " --dump " + dump.string()));
   ASSERT_EQ(r2.status, 0) << r2.err;
   const auto after = nlohmann::json::parse(read(dump));
   EXPECT_EQ(after["scene"], "rTitle");
@@ -122,7 +122,7 @@ TEST_F(Executable, BadInputStopsWithOneClearLine) {
       {headless("--frames many"), "many"},
   };
   for (const auto& c : cases) {
-    const Run r = run(c.args);
+    const Outcome r = run(c.args);
     EXPECT_NE(r.status, 0) << c.args;
     EXPECT_NE(r.err.find(c.says), std::string::npos) << c.args << " said: " << r.err;
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;

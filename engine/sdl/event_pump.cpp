@@ -1,0 +1,144 @@
+#include "engine/sdl/event_pump.hpp"
+
+#include "engine/sdl/key_map.hpp"
+#include "engine/sdl/letterbox.hpp"
+
+namespace eng::sdl {
+namespace {
+
+// Stick directions are held as sources after the buttons.
+constexpr int kStickSource = SDL_CONTROLLER_BUTTON_MAX;
+
+bool is_fullscreen_key(const SDL_KeyboardEvent& e) {
+  const SDL_Scancode sc = e.keysym.scancode;
+  return sc == SDL_SCANCODE_F11 ||
+         ((sc == SDL_SCANCODE_RETURN || sc == SDL_SCANCODE_KP_ENTER) && (e.keysym.mod & KMOD_ALT));
+}
+
+}  // namespace
+
+bool EventPump::pump(Input& input) {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) handle(e, input);
+  return !closed_;
+}
+
+Vec2 EventPump::gui_point(double x, double y) const {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  return window_to_gui({x, y}, letterbox(w, h));
+}
+
+Vec2 EventPump::finger_point(const SDL_TouchFingerEvent& f) const {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  return gui_point(f.x * w, f.y * h);
+}
+
+void EventPump::toggle_fullscreen() {
+  const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void EventPump::key(const SDL_KeyboardEvent& e, Input& input) {
+  const SDL_Scancode sc = e.keysym.scancode;
+  if (e.type == SDL_KEYDOWN) {
+    if (e.repeat) return;
+    if (is_fullscreen_key(e)) {
+      swallowed_.insert(sc);
+      toggle_fullscreen();
+      return;
+    }
+    if (auto code = key_for_scancode(sc)) input.key_down(*code);
+    return;
+  }
+  if (swallowed_.erase(sc) > 0) return;
+  if (auto code = key_for_scancode(sc)) input.key_up(*code);
+}
+
+void EventPump::controller(const SDL_Event& e, Input& input) {
+  switch (e.type) {
+    case SDL_CONTROLLERDEVICEADDED: {
+      ControllerPtr pad(SDL_GameControllerOpen(e.cdevice.which));
+      if (!pad) return;
+      const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad.get()));
+      controllers_[id] = std::move(pad);
+      return;
+    }
+    case SDL_CONTROLLERDEVICEREMOVED:
+      pad_keys_.release_pad(e.cdevice.which, input);
+      controllers_.erase(e.cdevice.which);
+      sticks_.erase(e.cdevice.which);
+      return;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP: {
+      const auto button = static_cast<SDL_GameControllerButton>(e.cbutton.button);
+      if (auto code = key_for_button(button))
+        pad_keys_.hold(e.cbutton.which, button, *code, e.type == SDL_CONTROLLERBUTTONDOWN, input);
+      return;
+    }
+    case SDL_CONTROLLERAXISMOTION: {
+      auto& [x, y] = sticks_[e.caxis.which];
+      if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) x = e.caxis.value;
+      else if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) y = e.caxis.value;
+      else return;
+      const std::array<bool, 4> held = stick_keys(x, y);
+      for (std::size_t i = 0; i < held.size(); ++i)
+        pad_keys_.hold(e.caxis.which, kStickSource + static_cast<int>(i), kStickCodes[i], held[i],
+                       input);
+      return;
+    }
+    default: return;
+  }
+}
+
+void EventPump::handle(const SDL_Event& e, Input& input) {
+  switch (e.type) {
+    case SDL_QUIT:
+      closed_ = true;
+      input.quit();
+      return;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: key(e.key, input); return;
+    case SDL_MOUSEBUTTONDOWN:
+      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
+      {
+        const Vec2 p = gui_point(e.button.x, e.button.y);
+        mouse_held_ = true;
+        input.finger_down(kMouseFinger, p);
+        input.tap(p);
+      }
+      return;
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
+      if (mouse_held_) input.finger_up(kMouseFinger);
+      mouse_held_ = false;
+      return;
+    case SDL_MOUSEMOTION:
+      if (e.motion.which == SDL_TOUCH_MOUSEID) return;
+      {
+        const Vec2 p = gui_point(e.motion.x, e.motion.y);
+        input.point(p);
+        if (mouse_held_) input.finger_move(kMouseFinger, p);
+      }
+      return;
+    // A finger is also the pointer, so that what it touches shows as hovered.
+    case SDL_FINGERDOWN: {
+      const Vec2 p = finger_point(e.tfinger);
+      input.point(p);
+      input.finger_down(e.tfinger.fingerId, p);
+      input.tap(p);
+      return;
+    }
+    case SDL_FINGERMOTION: {
+      const Vec2 p = finger_point(e.tfinger);
+      input.point(p);
+      input.finger_move(e.tfinger.fingerId, p);
+      return;
+    }
+    case SDL_FINGERUP: input.finger_up(e.tfinger.fingerId); return;
+    default: controller(e, input); return;
+  }
+}
+
+}  // namespace eng::sdl

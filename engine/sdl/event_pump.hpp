@@ -1,0 +1,43 @@
+#pragma once
+// SDL's events as the game's input: keys by their place on the keyboard, clicks and touches
+// as taps and fingers at GUI points, controllers as keys. F11 and Alt+Enter switch full
+// screen here and never reach the game.
+#include <map>
+#include <set>
+#include <utility>
+
+#include "engine/input.hpp"
+#include "engine/sdl/pad_keys.hpp"
+#include "engine/sdl/sdl_handles.hpp"
+
+namespace eng::sdl {
+
+class EventPump {
+ public:
+  // The finger id the held left mouse button uses.
+  static constexpr long long kMouseFinger = -1;
+
+  explicit EventPump(SDL_Window* window) : window_(window) {}
+
+  // Feeds every pending event into `input`. False once the window has been closed.
+  [[nodiscard]] bool pump(Input& input);
+
+ private:
+  void handle(const SDL_Event& e, Input& input);
+  void key(const SDL_KeyboardEvent& e, Input& input);
+  void controller(const SDL_Event& e, Input& input);
+  void toggle_fullscreen();
+  // A point in window units (points, not pixels) to GUI units.
+  [[nodiscard]] Vec2 gui_point(double x, double y) const;
+  [[nodiscard]] Vec2 finger_point(const SDL_TouchFingerEvent& f) const;
+
+  SDL_Window* window_;
+  bool closed_ = false;
+  bool mouse_held_ = false;
+  std::set<SDL_Scancode> swallowed_;  // keys whose release the game must not see either
+  std::map<SDL_JoystickID, ControllerPtr> controllers_;
+  std::map<SDL_JoystickID, std::pair<int, int>> sticks_;  // left stick x, y
+  PadKeys pad_keys_;
+};
+
+}  // namespace eng::sdl

@@ -1,0 +1,127 @@
+#include "engine/sdl/sdl_audio.hpp"
+
+#include <cstdio>
+
+namespace eng::sdl {
+namespace {
+
+constexpr int kChunkFrames = 1024;  // about 23 ms at 44.1 kHz
+// Each channel plays below full scale and the limiter catches what many channels add up to.
+constexpr int kChannelVolume = MIX_MAX_VOLUME * 5 / 8;
+constexpr int kOneShotGroup = 1, kLoopGroup = 2;
+
+bool use_dummy_driver() {
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+  return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+}
+
+bool open_mixer() {
+  return Mix_OpenAudio(44100, AUDIO_F32SYS, 2, kChunkFrames) == 0;
+}
+
+}  // namespace
+
+SdlAudio::SdlAudio(bool silent, const std::vector<SoundClip>& clips,
+                   const std::filesystem::path& sounds_dir) {
+  if (silent || !open_device()) return;
+  open_ = true;
+  Mix_AllocateChannels(kChannels);
+  Mix_Volume(-1, kChannelVolume);
+  int channels = 0;
+  Mix_QuerySpec(&device_.rate, &device_.format, &channels);
+  device_.channels = channels;
+  limiter_ = Limiter(device_.rate);
+  if (device_.format == AUDIO_F32SYS) Mix_SetPostMix(&SdlAudio::limit, this);
+  sounds_ = load_sounds(clips, sounds_dir, device_);
+}
+
+SdlAudio::~SdlAudio() {
+  if (!open_) return;
+  Mix_HaltChannel(-1);
+  Mix_SetPostMix(nullptr, nullptr);
+  sounds_.clear();
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+// A machine without a sound card is no error: the sounds play on the dummy driver. ALSA's own
+// complaints are avoided by not opening a driver that lists no device.
+bool SdlAudio::open_device() {
+  Mix_Init(MIX_INIT_OGG);
+  const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  const bool no_device = !started || SDL_GetNumAudioDevices(0) == 0;
+  if (!no_device && open_mixer()) return true;
+  const std::string why = no_device ? "no sound device" : SDL_GetError();
+  if (use_dummy_driver() && open_mixer()) {
+    std::fprintf(stderr, "audio: %s; sounds play silently\n", why.c_str());
+    return true;
+  }
+  std::fprintf(stderr, "audio: %s; running without sound\n", why.c_str());
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  return false;
+}
+
+void SdlAudio::limit(void* self, Uint8* stream, int bytes) {
+  auto* audio = static_cast<SdlAudio*>(self);
+  const auto frame_bytes = sizeof(float) * static_cast<std::size_t>(audio->device_.channels);
+  audio->limiter_.process(reinterpret_cast<float*>(stream),
+                          static_cast<std::size_t>(bytes) / frame_bytes, audio->device_.channels);
+}
+
+const Mix_Chunk* SdlAudio::find(std::string_view sound) const {
+  auto it = sounds_.find(std::string(sound));
+  return it == sounds_.end() ? nullptr : it->second.chunk.get();
+}
+
+Mix_Chunk* SdlAudio::find(std::string_view sound) {
+  auto it = sounds_.find(std::string(sound));
+  if (it != sounds_.end()) return it->second.chunk.get();
+  if (open_ && unknown_.insert(std::string(sound)).second)
+    std::fprintf(stderr, "audio: no sound named %.*s\n", static_cast<int>(sound.size()),
+                 sound.data());
+  return nullptr;
+}
+
+bool SdlAudio::on_channel(int channel, const Mix_Chunk* chunk) const {
+  return chunk && Mix_Playing(channel) && Mix_GetChunk(channel) == chunk;
+}
+
+void SdlAudio::play(std::string_view sound, bool loop) {
+  Mix_Chunk* chunk = find(sound);
+  if (!chunk) return;
+  if (loop) {
+    for (int c = 0; c < kChannels; ++c)
+      if (looping_[c] && on_channel(c, chunk)) return;
+  }
+  int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+  if (channel < 0) {
+    const int oldest = Mix_GroupOldest(kOneShotGroup);
+    if (oldest < 0) return;
+    channel = Mix_PlayChannel(oldest, chunk, loop ? -1 : 0);
+    if (channel < 0) return;
+  }
+  Mix_GroupChannel(channel, loop ? kLoopGroup : kOneShotGroup);
+  looping_[channel] = loop;
+}
+
+void SdlAudio::stop(std::string_view sound) {
+  const Mix_Chunk* chunk = static_cast<const SdlAudio*>(this)->find(sound);
+  for (int c = 0; c < kChannels; ++c)
+    if (on_channel(c, chunk)) Mix_HaltChannel(c);
+}
+
+void SdlAudio::stop_all() {
+  if (open_) Mix_HaltChannel(-1);
+}
+
+bool SdlAudio::playing(std::string_view sound) const { return channels_playing(sound) > 0; }
+
+int SdlAudio::channels_playing(std::string_view sound) const {
+  const Mix_Chunk* chunk = find(sound);
+  int n = 0;
+  for (int c = 0; c < kChannels; ++c) n += on_channel(c, chunk) ? 1 : 0;
+  return n;
+}
+
+}  // namespace eng::sdl

@@ -1,0 +1,217 @@
+#include "engine/sdl/sdl_draw.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/sdl/letterbox.hpp"
+
+namespace eng::sdl {
+namespace {
+
+constexpr Rect kGuiRect{0, 0, kGuiWidth, kGuiHeight};
+
+SDL_Color sdl_color(Color c, double alpha) {
+  const auto a = static_cast<Uint8>(std::clamp(std::lround(alpha * 255), 0L, 255L));
+  return {c.r, c.g, c.b, a};
+}
+
+// The lines of `text`, split at its line breaks.
+std::vector<std::string_view> split_lines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  for (std::size_t from = 0;;) {
+    const std::size_t nl = text.find('\n', from);
+    lines.push_back(text.substr(from, nl == std::string_view::npos ? nl : nl - from));
+    if (nl == std::string_view::npos) return lines;
+    from = nl + 1;
+  }
+}
+
+double align_offset(double size, int where) { return where == 0 ? 0 : where == 1 ? size / 2 : size; }
+
+}  // namespace
+
+SdlDraw::SdlDraw(SDL_Renderer* renderer, double scale, const SpriteCatalog& catalog,
+                 const std::filesystem::path& assets)
+    : renderer_(renderer),
+      scale_(scale),
+      catalog_(catalog),
+      sprites_(renderer, catalog, assets / "sprites", scale),
+      text_(renderer, assets / "fonts", scale) {
+  const int w = static_cast<int>(std::lround(kGuiWidth * scale));
+  const int h = static_cast<int>(std::lround(kGuiHeight * scale));
+  frame_.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
+  if (!frame_) throw std::runtime_error(std::string("video: cannot make the frame: ") + SDL_GetError());
+  SDL_SetTextureScaleMode(frame_.get(), SDL_ScaleModeLinear);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderTarget(renderer_, frame_.get());
+  SDL_SetRenderDrawColor(renderer_, kGroundColor.r, kGroundColor.g, kGroundColor.b, 255);
+  SDL_RenderClear(renderer_);
+  SDL_SetRenderTarget(renderer_, nullptr);
+}
+
+void SdlDraw::begin_frame(const View& view) {
+  SDL_SetRenderTarget(renderer_, frame_.get());
+  SDL_SetRenderDrawColor(renderer_, kGroundColor.r, kGroundColor.g, kGroundColor.b, 255);
+  SDL_RenderClear(renderer_);
+  layer_ = {view.x, view.y, scale_ * kGuiWidth / view.w, scale_ * kGuiHeight / view.h};
+  visible_ = view.rect();
+}
+
+void SdlDraw::begin_layer(Layer layer) {
+  if (layer == Layer::Gui) {
+    layer_ = {0, 0, scale_, scale_};
+    visible_ = kGuiRect;
+  }
+}
+
+void SdlDraw::end_frame() {
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  const Letterbox box = letterbox(w, h);
+  const SDL_FRect to{static_cast<float>(box.x), static_cast<float>(box.y),
+                     static_cast<float>(kGuiWidth * box.scale),
+                     static_cast<float>(kGuiHeight * box.scale)};
+  SDL_RenderCopyF(renderer_, frame_.get(), nullptr, &to);
+  SDL_RenderPresent(renderer_);
+}
+
+void SdlDraw::quad(SDL_Texture* texture, const SDL_FPoint (&corners)[4], SDL_Color color) {
+  static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+  const SDL_Vertex v[4] = {{corners[0], color, {0, 0}},
+                           {corners[1], color, {1, 0}},
+                           {corners[2], color, {1, 1}},
+                           {corners[3], color, {0, 1}}};
+  SDL_RenderGeometry(renderer_, texture, v, 4, kIndices, 6);
+}
+
+void SdlDraw::sprite(const SpriteDraw& s) {
+  const SpriteTexture* tex = sprites_.get(s.sprite);
+  if (!tex || s.alpha <= 0) return;
+  // Cheap culling: the circle the sprite can reach at any angle.
+  const double reach = tex->reach * std::max(std::abs(s.xscale), std::abs(s.yscale));
+  if (s.pos.x + reach < visible_.left || s.pos.x - reach > visible_.right ||
+      s.pos.y + reach < visible_.top || s.pos.y - reach > visible_.bottom)
+    return;
+  const SpriteInfo& info = catalog_.info(s.sprite);
+  const auto frames = static_cast<long long>(tex->frames.size());
+  const long long f = static_cast<long long>(std::floor(s.frame)) % frames;
+  SDL_Texture* texture = tex->frames[static_cast<std::size_t>(f < 0 ? f + frames : f)].get();
+
+  // Cell corners about the origin, scaled (a negative scale mirrors), turned counter-clockwise
+  // on screen, then placed.
+  const double c = dcos(s.angle), sn = dsin(s.angle);
+  const double xs[2] = {-info.origin.x * s.xscale, (info.cell_w - info.origin.x) * s.xscale};
+  const double ys[2] = {-info.origin.y * s.yscale, (info.cell_h - info.origin.y) * s.yscale};
+  SDL_FPoint corners[4];
+  const int order[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  for (int i = 0; i < 4; ++i) {
+    const double x = xs[order[i][0]], y = ys[order[i][1]];
+    const Vec2 p = layer_.px(Vec2{s.pos.x + x * c + y * sn, s.pos.y - x * sn + y * c});
+    corners[i] = {static_cast<float>(p.x), static_cast<float>(p.y)};
+  }
+  // An upright sprite sits on whole pixels, so that it stays as sharp as it was drawn.
+  if (std::fmod(s.angle, 360.0) == 0) {
+    const float left = std::min(corners[0].x, corners[1].x);
+    const float top = std::min(corners[0].y, corners[2].y);
+    const float dx = std::round(left) - left, dy = std::round(top) - top;
+    for (SDL_FPoint& p : corners) p = {p.x + dx, p.y + dy};
+  }
+  quad(texture, corners, sdl_color(s.tint, s.alpha));
+}
+
+void SdlDraw::shape(bool outline, SDL_Color color) {
+  mesh_.clear();
+  if (outline) {
+    mesh_.stroke(corners_, static_cast<float>(layer_.sx), color);
+  } else {
+    mesh_.fill(corners_, color);
+  }
+  const auto& v = mesh_.vertices();
+  const auto& i = mesh_.indices();
+  if (!i.empty())
+    SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), i.data(),
+                       static_cast<int>(i.size()));
+}
+
+void SdlDraw::rect(const Rect& r, Color c, double alpha, bool outline) {
+  if (!r.overlaps(visible_) || alpha <= 0) return;
+  box_corners(layer_.px(r), corners_);
+  shape(outline, sdl_color(c, alpha));
+}
+
+void SdlDraw::round_rect(const Rect& r, double radius, Color c, double alpha, bool outline) {
+  if (!r.overlaps(visible_) || alpha <= 0) return;
+  round_box_corners(layer_.px(r), radius * layer_.sx, corners_);
+  shape(outline, sdl_color(c, alpha));
+}
+
+void SdlDraw::line(Vec2 a, Vec2 b, double width, Color c, double alpha) {
+  const Rect span{std::min(a.x, b.x) - width, std::min(a.y, b.y) - width,
+                  std::max(a.x, b.x) + width, std::max(a.y, b.y) + width};
+  if (!span.overlaps(visible_) || alpha <= 0) return;
+  if (!segment_corners(layer_.px(a), layer_.px(b), width * layer_.sx, corners_)) return;
+  shape(false, sdl_color(c, alpha));
+}
+
+void SdlDraw::circle(Vec2 centre, double radius, Color c, double alpha, bool outline) {
+  const Rect box{centre.x - radius, centre.y - radius, centre.x + radius, centre.y + radius};
+  if (!box.overlaps(visible_) || alpha <= 0) return;
+  circle_corners(layer_.px(centre), radius * layer_.sx, corners_);
+  shape(outline, sdl_color(c, alpha));
+}
+
+void SdlDraw::text(Vec2 pos, std::string_view text, const TextStyle& style) {
+  if (style.alpha <= 0) return;
+  const std::vector<std::string_view> lines = split_lines(text);
+  // Text is rasterised for the GUI; a zoomed world view scales it.
+  const double k = layer_.sx / scale_;
+  const double skip = text_.line_skip(style.font) * k;
+  const Vec2 at = layer_.px(pos);
+  double top = at.y - align_offset(skip * static_cast<double>(lines.size()),
+                                   static_cast<int>(style.valign));
+  const SDL_Color color = sdl_color(style.color, style.alpha);
+  for (std::string_view l : lines) {
+    const TextLine& line = text_.line(style.font, l);
+    if (line.texture) {
+      const double w = line.w * k, h = line.h * k;
+      double left = at.x - align_offset(w, static_cast<int>(style.halign));
+      double y = top;
+      if (k == 1) {
+        left = std::round(left);
+        y = std::round(y);
+      }
+      const auto l0 = static_cast<float>(left), t0 = static_cast<float>(y);
+      const auto r0 = static_cast<float>(left + w), b0 = static_cast<float>(y + h);
+      quad(line.texture, {{l0, t0}, {r0, t0}, {r0, b0}, {l0, b0}}, color);
+    }
+    top += skip;
+  }
+}
+
+SurfacePtr SdlDraw::read_frame() {
+  SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(kGuiWidth),
+                                                static_cast<int>(kGuiHeight), 32,
+                                                SDL_PIXELFORMAT_ARGB8888));
+  if (!out) return nullptr;
+  // A frame drawn at a higher scale is first brought down to the GUI size.
+  TexturePtr small;
+  SDL_Texture* source = frame_.get();
+  if (scale_ != 1) {
+    small.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                  out->w, out->h));
+    if (!small || SDL_SetRenderTarget(renderer_, small.get()) != 0) return nullptr;
+    SDL_RenderCopy(renderer_, frame_.get(), nullptr, nullptr);
+    source = small.get();
+  }
+  const bool ok = SDL_SetRenderTarget(renderer_, source) == 0 &&
+                  SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, out->pixels,
+                                       out->pitch) == 0;
+  SDL_SetRenderTarget(renderer_, nullptr);
+  return ok ? std::move(out) : nullptr;
+}
+
+}  // namespace eng::sdl

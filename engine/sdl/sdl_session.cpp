@@ -1,0 +1,94 @@
+#include "engine/sdl/sdl_session.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/sdl/letterbox.hpp"
+#include "engine/sdl/sdl_platform.hpp"
+
+namespace eng::sdl {
+namespace {
+
+constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+constexpr double kMaxOutputScale = 3;
+
+[[noreturn]] void fail(const std::string& what) {
+  throw std::runtime_error("video: " + what + ": " + SDL_GetError());
+}
+
+std::string renderer_names() {
+  std::string names;
+  for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+    SDL_RendererInfo info;
+    if (SDL_GetRenderDriverInfo(i, &info) != 0) continue;
+    names += (names.empty() ? "" : ", ") + std::string(info.name);
+  }
+  return names;
+}
+
+int renderer_index(const std::string& name) {
+  for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+    SDL_RendererInfo info;
+    if (SDL_GetRenderDriverInfo(i, &info) == 0 && name == info.name) return i;
+  }
+  throw std::runtime_error("video: no renderer named " + name + " (there are " +
+                           renderer_names() + ")");
+}
+
+RendererPtr open_renderer(SDL_Window* window, const Options& o) {
+  // Vsync only where there is a display to wait for.
+  const Uint32 sync = o.offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC;
+  if (!o.renderer.empty()) {
+    const Uint32 kind = o.renderer == "software" ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
+    RendererPtr r(SDL_CreateRenderer(window, renderer_index(o.renderer),
+                                     kind | SDL_RENDERER_TARGETTEXTURE | sync));
+    if (!r) fail("cannot open the " + o.renderer + " renderer");
+    return r;
+  }
+  RendererPtr r(SDL_CreateRenderer(window, -1,
+                                   SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | sync));
+  if (!r) r.reset(SDL_CreateRenderer(window, renderer_index("software"), SDL_RENDERER_TARGETTEXTURE));
+  if (!r) fail("cannot open a renderer");
+  return r;
+}
+
+}  // namespace
+
+SdlSession::Libraries::Libraries(bool offscreen) {
+  if (offscreen) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  } else {
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  }
+  // Touches and clicks each arrive once, as themselves.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  if (SDL_InitSubSystem(kSubsystems) != 0) fail("cannot start SDL");
+  // A machine without controller support still plays from the keyboard.
+  SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+  if (TTF_Init() != 0) {
+    SDL_QuitSubSystem(kSubsystems | SDL_INIT_GAMECONTROLLER);
+    fail("cannot start SDL_ttf");
+  }
+}
+
+SdlSession::Libraries::~Libraries() {
+  TTF_Quit();
+  SDL_QuitSubSystem(kSubsystems | SDL_INIT_GAMECONTROLLER);
+}
+
+SdlSession::SdlSession(const Options& o) : libraries_(o.offscreen) {
+  const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                       (o.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  window_.reset(SDL_CreateWindow("Steelfront", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                 o.width, o.height, flags));
+  if (!window_) fail("cannot open the window");
+  renderer_ = open_renderer(window_.get(), o);
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
+  // In quarter steps, so that the frame has whole pixels.
+  output_scale_ = std::clamp(std::round(letterbox(w, h).scale * 4) / 4, 1.0, kMaxOutputScale);
+}
+
+}  // namespace eng::sdl

@@ -1,0 +1,36 @@
+#pragma once
+// SDL itself, its image and font libraries, the window and the renderer, opened in that order
+// and closed in the reverse.
+#include <string>
+
+#include "engine/sdl/sdl_handles.hpp"
+
+namespace eng::sdl {
+
+struct Options;
+
+class SdlSession {
+ public:
+  // Throws std::runtime_error with one line saying what could not be opened.
+  explicit SdlSession(const Options& options);
+
+  [[nodiscard]] SDL_Window* window() const { return window_.get(); }
+  [[nodiscard]] SDL_Renderer* renderer() const { return renderer_.get(); }
+  // Target pixels per GUI unit: how many pixels the frame fills on this output when the
+  // window opens (2 on a high-density display), never below 1.
+  [[nodiscard]] double output_scale() const { return output_scale_; }
+
+ private:
+  struct Libraries {
+    explicit Libraries(bool offscreen);
+    ~Libraries();
+    Libraries(const Libraries&) = delete;
+    Libraries& operator=(const Libraries&) = delete;
+  };
+  Libraries libraries_;
+  WindowPtr window_;
+  RendererPtr renderer_;
+  double output_scale_ = 1;
+};
+
+}  // namespace eng::sdl

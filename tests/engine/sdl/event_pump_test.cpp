@@ -1,0 +1,180 @@
+// SDL's events as the game's input, pushed into SDL's queue as a window would.
+#include "engine/sdl/event_pump.hpp"
+
+#include <gtest/gtest.h>
+
+#include "engine/sdl/sdl_platform.hpp"
+#include "engine/sdl/sdl_session.hpp"
+#include "test_assets.hpp"
+
+namespace {
+
+using namespace eng;
+
+class EventPumpTest : public ::testing::Test {
+ protected:
+  static sdl::Options options(const std::filesystem::path& assets) {
+    sdl::Options o;
+    o.assets = assets;
+    o.offscreen = true;
+    o.silent = true;
+    o.renderer = "software";
+    return o;
+  }
+  void SetUp() override { SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT); }
+
+  void key(Uint32 type, SDL_Scancode sc, Uint16 mod = 0, bool repeat = false) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.scancode = sc;
+    e.key.keysym.mod = mod;
+    e.key.repeat = repeat ? 1 : 0;
+    SDL_PushEvent(&e);
+  }
+  void mouse(Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+      e.motion.x = x;
+      e.motion.y = y;
+    } else {
+      e.button.button = SDL_BUTTON_LEFT;
+      e.button.x = x;
+      e.button.y = y;
+    }
+    SDL_PushEvent(&e);
+  }
+  void pad(Uint32 type, int which, int what, int value = 0) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_CONTROLLERAXISMOTION) {
+      e.caxis.which = which;
+      e.caxis.axis = static_cast<Uint8>(what);
+      e.caxis.value = static_cast<Sint16>(value);
+    } else {
+      e.cbutton.which = which;
+      e.cbutton.button = static_cast<Uint8>(what);
+    }
+    SDL_PushEvent(&e);
+  }
+  // Pumps what was pushed and latches it as the next frame.
+  bool frame() {
+    const bool open = pump.pump(input);
+    input.latch();
+    return open;
+  }
+
+  test::TestAssets assets{"events"};
+  sdl::SdlSession session{options(assets.dir)};
+  sdl::EventPump pump{session.window()};
+  Input input;
+};
+
+TEST_F(EventPumpTest, KeysGoDownAndUpOnceEach) {
+  key(SDL_KEYDOWN, SDL_SCANCODE_W);
+  key(SDL_KEYDOWN, SDL_SCANCODE_W, 0, true);  // the key repeating
+  ASSERT_TRUE(frame());
+  EXPECT_TRUE(input.pressed(key::W));
+  EXPECT_TRUE(input.held(key::W));
+  key(SDL_KEYDOWN, SDL_SCANCODE_W, 0, true);
+  frame();
+  EXPECT_FALSE(input.pressed(key::W)) << "a repeat is no new press";
+  EXPECT_TRUE(input.held(key::W));
+  key(SDL_KEYUP, SDL_SCANCODE_W);
+  frame();
+  EXPECT_TRUE(input.released(key::W));
+  EXPECT_FALSE(input.held(key::W));
+}
+
+TEST_F(EventPumpTest, FullScreenKeysNeverReachTheGame) {
+  key(SDL_KEYDOWN, SDL_SCANCODE_F11);
+  key(SDL_KEYUP, SDL_SCANCODE_F11);
+  key(SDL_KEYDOWN, SDL_SCANCODE_RETURN, KMOD_LALT);
+  key(SDL_KEYUP, SDL_SCANCODE_RETURN, KMOD_LALT);
+  frame();
+  EXPECT_FALSE(input.pressed(key::Enter));
+  EXPECT_FALSE(input.any_released());
+  key(SDL_KEYDOWN, SDL_SCANCODE_RETURN);
+  frame();
+  EXPECT_TRUE(input.pressed(key::Enter)) << "Enter alone is the game's";
+}
+
+TEST_F(EventPumpTest, AClickIsATapAndAHeldFinger) {
+  input.add_touch_key({1088, 528, 1184, 624}, key::Space);
+  mouse(SDL_MOUSEMOTION, 100, 50);
+  mouse(SDL_MOUSEBUTTONDOWN, 1100, 600);
+  frame();
+  ASSERT_EQ(input.taps().size(), 1u);
+  EXPECT_EQ(input.taps()[0], (Vec2{1100, 600}));
+  EXPECT_TRUE(input.held(key::Space)) << "the button held down holds the on-screen key";
+  mouse(SDL_MOUSEMOTION, 200, 300);
+  frame();
+  EXPECT_EQ(input.pointer(), (Vec2{200, 300}));
+  EXPECT_FALSE(input.held(key::Space)) << "dragged off the key";
+  mouse(SDL_MOUSEBUTTONUP, 200, 300);
+  frame();
+  EXPECT_TRUE(input.taps().empty());
+}
+
+TEST_F(EventPumpTest, SeveralFingersHoldSeveralKeys) {
+  input.add_touch_key({96, 432, 192, 528}, key::W);
+  input.add_touch_key({1088, 528, 1184, 624}, key::Space);
+  auto finger = [](Uint32 type, SDL_FingerID id, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    SDL_PushEvent(&e);
+  };
+  // Window fractions: (144, 480) and (1136, 576) in a 1280 x 720 window.
+  finger(SDL_FINGERDOWN, 0, 144.f / 1280, 480.f / 720);
+  finger(SDL_FINGERDOWN, 1, 1136.f / 1280, 576.f / 720);
+  frame();
+  EXPECT_TRUE(input.held(key::W));
+  EXPECT_TRUE(input.held(key::Space));
+  EXPECT_EQ(input.taps().size(), 2u);
+  finger(SDL_FINGERUP, 1, 1136.f / 1280, 576.f / 720);
+  frame();
+  EXPECT_TRUE(input.held(key::W));
+  EXPECT_FALSE(input.held(key::Space));
+}
+
+TEST_F(EventPumpTest, ControllersHoldKeysFromButtonsAndTheStick) {
+  pad(SDL_CONTROLLERBUTTONDOWN, 3, SDL_CONTROLLER_BUTTON_A);
+  pad(SDL_CONTROLLERAXISMOTION, 3, SDL_CONTROLLER_AXIS_LEFTY, -30000);
+  frame();
+  EXPECT_TRUE(input.pressed(key::Space));
+  EXPECT_TRUE(input.held(key::W));
+  pad(SDL_CONTROLLERBUTTONDOWN, 3, SDL_CONTROLLER_BUTTON_DPAD_UP);
+  pad(SDL_CONTROLLERAXISMOTION, 3, SDL_CONTROLLER_AXIS_LEFTY, 0);
+  frame();
+  EXPECT_TRUE(input.held(key::W)) << "the d-pad still holds W";
+  pad(SDL_CONTROLLERBUTTONUP, 3, SDL_CONTROLLER_BUTTON_DPAD_UP);
+  pad(SDL_CONTROLLERBUTTONUP, 3, SDL_CONTROLLER_BUTTON_A);
+  frame();
+  EXPECT_TRUE(input.released(key::W));
+  EXPECT_TRUE(input.released(key::Space));
+}
+
+TEST_F(EventPumpTest, AnUnpluggedControllerLetsGo) {
+  pad(SDL_CONTROLLERBUTTONDOWN, 5, SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
+  frame();
+  ASSERT_TRUE(input.held(key::Left));
+  SDL_Event e{};
+  e.type = SDL_CONTROLLERDEVICEREMOVED;
+  e.cdevice.which = 5;
+  SDL_PushEvent(&e);
+  frame();
+  EXPECT_FALSE(input.held(key::Left));
+}
+
+TEST_F(EventPumpTest, ClosingTheWindowQuits) {
+  SDL_Event e{};
+  e.type = SDL_QUIT;
+  SDL_PushEvent(&e);
+  EXPECT_FALSE(frame());
+  EXPECT_TRUE(input.quit_requested());
+}
+
+}  // namespace

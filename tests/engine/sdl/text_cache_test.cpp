@@ -1,0 +1,109 @@
+// Lines of text are rasterised once while they are in use, and the fonts fit the game's
+// panels and buttons.
+#include "engine/sdl/text_cache.hpp"
+
+#include <gtest/gtest.h>
+
+#include "engine/sdl/sdl_draw.hpp"
+#include "engine/sdl/sdl_platform.hpp"
+#include "engine/sdl/sdl_session.hpp"
+#include "test_assets.hpp"
+
+namespace {
+
+using eng::Font;
+
+class TextCacheTest : public ::testing::Test {
+ protected:
+  static eng::sdl::Options options(const std::filesystem::path& assets) {
+    eng::sdl::Options o;
+    o.assets = assets;
+    o.offscreen = true;
+    o.silent = true;
+    o.renderer = "software";
+    return o;
+  }
+  test::TestAssets assets{"text"};
+  eng::sdl::SdlSession session{options(assets.dir)};
+};
+
+TEST_F(TextCacheTest, TheSameLineIsRasterisedOnce) {
+  eng::sdl::TextCache cache(session.renderer(), assets.dir / "fonts", 1);
+  const auto& first = cache.line(Font::F1, "Score: 120");
+  EXPECT_NE(first.texture, nullptr);
+  EXPECT_GT(first.w, 0);
+  cache.line(Font::F1, "Score: 120");
+  EXPECT_EQ(cache.rasterised(), 1);
+  cache.line(Font::F2, "Score: 120");
+  cache.line(Font::F1, "Score: 130");
+  EXPECT_EQ(cache.rasterised(), 3) << "another font or another text is another line";
+  EXPECT_EQ(cache.line(Font::F1, "").texture, nullptr);
+  EXPECT_EQ(cache.rasterised(), 3);
+}
+
+TEST_F(TextCacheTest, TheLeastRecentlyUsedLineMakesRoom) {
+  eng::sdl::TextCache cache(session.renderer(), assets.dir / "fonts", 1, 2);
+  cache.line(Font::F0, "one");
+  cache.line(Font::F0, "two");
+  cache.line(Font::F0, "one");    // now "two" is the oldest
+  cache.line(Font::F0, "three");  // and makes room
+  EXPECT_EQ(cache.size(), 2u);
+  EXPECT_EQ(cache.rasterised(), 3);
+  cache.line(Font::F0, "one");
+  EXPECT_EQ(cache.rasterised(), 3);
+  cache.line(Font::F0, "two");
+  EXPECT_EQ(cache.rasterised(), 4);
+}
+
+TEST_F(TextCacheTest, AHudDrawnEveryFrameRasterisesItsLinesOnce) {
+  eng::SpriteCatalog none;
+  eng::sdl::SdlDraw draw(session.renderer(), 1, none, assets.dir);
+  for (int frame = 0; frame < 10; ++frame) {
+    draw.begin_frame({});
+    draw.begin_layer(eng::Layer::Gui);
+    draw.text({8, 12}, "Score: 0    Highscore: 500", {Font::F1});
+    draw.text({640, 360}, "GREAT JOB!\nBonus Points + 250", {Font::F0});
+    draw.end_frame();
+  }
+  EXPECT_EQ(draw.text_cache().rasterised(), 3);
+}
+
+TEST_F(TextCacheTest, TheGameTextsFitTheirBoxes) {
+  eng::sdl::TextCache cache(session.renderer(), assets.dir / "fonts", 1);
+  struct Case {
+    Font font;
+    const char* text;
+    int room;  // the width the text has inside its box
+  };
+  const Case table[] = {
+      {Font::F0, "BUY TANK", 120},  // labels on 128-wide buttons
+      {Font::F0, "ENGAGE!", 120},
+      {Font::F0, "SELECT", 120},
+      {Font::F0, "GREAT JOB! AREA SECURED!", 496},  // the victory banner
+      {Font::F0, "Game Over", 232},
+      {Font::F1, "Score: 99999999    Highscore: 99999999    Enemies: 999    Level: 999", 1264},
+      {Font::F1, "near road meet up and protect it!", 464},  // the truck notice
+      {Font::F2, "to watch a short video to get more FUEL now", 424},  // the offers
+      {Font::F2, "No armor! Select a new body or purchase more armor.", 560},
+      {Font::F2, "Not enough funds/stars", 280},
+      {Font::F3, "Enemies include weapon placements, soldiers", 600},  // the briefing
+      {Font::F4, "You can still browse the shop, however if you select", 760},
+  };
+  for (const Case& c : table)
+    EXPECT_LE(cache.line(c.font, c.text).w, c.room) << c.text;
+  // The briefing's three lines and the build notice's four fit their 160-high boxes.
+  EXPECT_LE(3 * cache.line_skip(Font::F3), 150);
+  EXPECT_LE(4 * cache.line_skip(Font::F4), 150);
+}
+
+TEST_F(TextCacheTest, AMissingFontIsAClearError) {
+  std::filesystem::remove(assets.dir / "fonts" / "DejaVuSans-Bold.ttf");
+  try {
+    eng::sdl::TextCache cache(session.renderer(), assets.dir / "fonts", 1);
+    ADD_FAILURE() << "a missing font was accepted";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("DejaVuSans-Bold.ttf"), std::string::npos) << e.what();
+  }
+}
+
+}  // namespace

@@ -1,0 +1,25 @@
+# The SDL2 presentation, on SDL's offscreen video driver so that no display is needed.
+find_package(SDL2 CONFIG REQUIRED)
+find_package(SDL2_image CONFIG REQUIRED)
+find_package(SDL2_ttf CONFIG REQUIRED)
+find_package(SDL2_mixer CONFIG REQUIRED)
+
+add_executable(sdl_tests
+  engine/sdl/audio_test.cpp
+  engine/sdl/event_pump_test.cpp
+  engine/sdl/frame_pacing_test.cpp
+  engine/sdl/key_map_test.cpp
+  engine/sdl/letterbox_test.cpp
+  engine/sdl/limiter_test.cpp
+  engine/sdl/render_test.cpp
+  engine/sdl/text_cache_test.cpp
+)
+target_compile_definitions(sdl_tests PRIVATE SF_FONT_DIR="${SF_FONT_SOURCE_DIR}")
+target_link_libraries(sdl_tests PRIVATE sf_engine_sdl SDL2::SDL2 SDL2_image::SDL2_image
+  SDL2_ttf::SDL2_ttf SDL2_mixer::SDL2_mixer GTest::gtest_main)
+gtest_discover_tests(sdl_tests DISCOVERY_TIMEOUT 60)
+
+# The effects draw on any canvas and need no window.
+add_executable(particles_tests engine/particles_test.cpp)
+target_link_libraries(particles_tests PRIVATE sf_engine GTest::gtest_main)
+gtest_discover_tests(particles_tests DISCOVERY_TIMEOUT 60)
