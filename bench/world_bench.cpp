@@ -3,6 +3,7 @@
 // Run with the grid and with every pair tested, so the two costs stand side by side.
 #include <benchmark/benchmark.h>
 
+#include "counting_draw.hpp"
 #include "engine/recording.hpp"
 #include "engine/world.hpp"
 
@@ -12,20 +13,7 @@ using eng::Entity;
 using eng::Kind;
 using eng::World;
 
-// Counts what would be drawn, so the draw pass's gathering and sorting are measured too.
-class CountingDraw final : public eng::DrawBackend {
- public:
-  long sprites = 0;
-  void begin_frame(const eng::View&) override {}
-  void begin_layer(eng::Layer) override {}
-  void end_frame() override {}
-  void sprite(const eng::SpriteDraw&) override { ++sprites; }
-  void rect(const eng::Rect&, eng::Color, double, bool) override {}
-  void round_rect(const eng::Rect&, double, eng::Color, double, bool) override {}
-  void line(eng::Vec2, eng::Vec2, double, eng::Color, double) override {}
-  void circle(eng::Vec2, double, eng::Color, double, bool) override {}
-  void text(eng::Vec2, std::string_view, const eng::TextStyle&) override {}
-};
+using bench::CountingDraw;
 
 struct BattleWorld {
   eng::SpriteCatalog sprites;

@@ -3,7 +3,9 @@
 #include "engine/scene.hpp"
 #include "game/battle/battle.hpp"
 #include "game/enemy/enemy.hpp"
+#include "game/market/market.hpp"
 #include "game/player/player.hpp"
+#include "game/title/title.hpp"
 #include "game/world/world_kinds.hpp"
 
 namespace game {
@@ -14,9 +16,10 @@ void register_game(eng::World& world, const std::filesystem::path& assets, GameS
   register_enemy(world);
   register_player(world);
   register_battle(world);
+  register_market(world);
+  register_title(world);
   for (const char* name : kSceneOrder)
     world.add_scene(eng::load_scene(assets / "scenes" / (std::string(name) + ".json")));
-  world.on_game_start(start_up);
 }
 
 }  // namespace game

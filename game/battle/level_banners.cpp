@@ -12,9 +12,7 @@ using eng::World;
 using namespace eng::literals;
 
 constexpr double W = eng::kGuiWidth, H = eng::kGuiHeight;
-constexpr eng::TextStyle centred(eng::Font f, eng::Color c) {
-  return {f, c, 1, eng::HAlign::Center, eng::VAlign::Middle};
-}
+using eng::centred;
 
 void briefing_draw(World& w, Entity& e) {
   w.canvas().round_rect({e.x() - 320, e.y() - 80, e.x() + 320, e.y() + 80}, 16, eng::kBlack, 0.5, false);

@@ -8,6 +8,7 @@
 
 #include "engine/reals.hpp"
 #include "game/game_state.hpp"
+#include "game/market/catalogue.hpp"
 #include "game/player/hull_look.hpp"
 
 namespace game {
@@ -17,7 +18,6 @@ using eng::Entity;
 using eng::World;
 using namespace eng::literals;
 
-constexpr eng::Color kStandardTint{110, 190, 110};
 constexpr double kThrottleStep = 0.1;
 constexpr int kDrivePollFrames = 2, kFuelTickFrames = 120;
 
@@ -44,10 +44,10 @@ void hull_create(World& w, Entity& self) {
   self.set_frame_speed(0);
   self.num("maketrack"_f) = 0;
   self.num("active"_f) = 1;
-  const HullLook& look = hull_look(c.body);
+  const HullLook look = hull_look(c.body);
   self.set_sprite(w.sprite(look.sprite));
   self.frame = look.frame;
-  if (hull_is_tinted(c.body)) self.tint = kStandardTint;
+  self.tint = hull_tint(c.body);
   self.ref("turret"_f) = w.create("oTurret1", self.x(), self.y(), -2.0).handle();
   if (Entity* s = w.at_point(w.kind("oStatics"), self.pos())) w.remove(*s);
   self.arm(2, kDrivePollFrames);

@@ -1,9 +1,8 @@
 #pragma once
-#include <span>
 
 namespace game {
 
-// How a hull id looks, sounds and marks the ground.
+// How a hull id looks, sounds and marks the ground in battle.
 struct HullLook {
   const char* sprite;
   int frame;
@@ -12,11 +11,8 @@ struct HullLook {
   int track_spacing;   // frames between marks
 };
 
-// Ids 0 to 21; id 0 (no hull bought) looks like the first standard hull.
-const HullLook& hull_look(double body);
-std::span<const HullLook> hull_looks();
-
-// Standard hulls (ids up to 9) are tinted this green; premium hulls keep their colours.
-inline bool hull_is_tinted(double body) { return body <= 9; }
+// Ids 1 to 21 as the catalogue draws them in battle; id 0 (no hull bought), and anything out of
+// range, looks like the first standard hull.
+HullLook hull_look(double body);
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "game/market/catalogue.hpp"
 #include "game/player/hull.hpp"
 #include "game/player/hull_look.hpp"
 
@@ -9,8 +10,9 @@ namespace game {
 
 void register_player(eng::World& w) {
   // Every hull's picture must be there before a battle needs it.
-  for (const HullLook& look : hull_looks()) {
-    for (const char* s : {look.sprite, look.tracks}) {
+  for (int id = 0; id <= kPartCount; ++id) {
+    const HullLook look = hull_look(id);
+    for (const char* s : {look.sprite, look.tracks, turret_picture(id, PictureUse::Battle).sprite}) {
       if (s && !w.sprites().find(s))
         throw std::runtime_error(std::string("assets: sprites.json has no sprite ") + s);
     }

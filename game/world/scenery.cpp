@@ -102,7 +102,11 @@ void register_scenery(World& w) {
   w.define(eng::Kind("oDirtRoad").sprite("sDirtRoad").depth(4).on_create([](World&, Entity& e) {
     e.set_frame_speed(0);
   }));
-  w.define(eng::Kind("oTree").sprite("sTree").solid().on_create(tree_create).on_draw(tree_draw));
+  eng::Kind tree = eng::Kind("oTree").sprite("sTree").solid().on_create(tree_create).on_draw(tree_draw);
+  // A tree never grows through a building, the title picture or a menu button.
+  for (const char* k : {"oStatics", "oWeaponStatics", "oTitle", "oMenuButton"})
+    tree.on_contact(k, [](World& ww, Entity& self, Entity&) { ww.remove(self); });
+  w.define(std::move(tree));
   w.define(eng::Kind("oTreeDown").sprite("sTree").on_create([](World& ww, Entity& e) {
     flattened(ww, e, 8);
     random_angle(ww, e);

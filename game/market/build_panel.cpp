@@ -1,0 +1,125 @@
+#include "game/market/build_panel.hpp"
+
+#include "game/game_state.hpp"
+#include "game/market/market_draw.hpp"
+
+namespace game {
+namespace {
+
+using eng::Entity;
+using eng::Vec2;
+using eng::World;
+
+constexpr Vec2 kScreenCentre{eng::kGuiWidth / 2, eng::kGuiHeight / 2};
+
+void button_sound(World& w) { w.audio().play("sndButtonPress", false); }
+
+void remove_all(World& w, const char* kind) {
+  if (const auto k = w.find_kind(kind)) w.for_each(*k, [&](Entity& e) { w.remove(e); });
+}
+
+// ---- Build notice ----
+
+void notice_create(World& w, Entity& self) {
+  self.depth = -1;
+  self.set_pos(kScreenCentre);
+  hide_catalogue(w);
+  w.create("oBuildTankButton", self.x() + 320, self.y(), -1.0);
+}
+
+void notice_draw(World& w, Entity& e) {
+  w.canvas().round_rect({e.x() - 400, e.y() - 80, e.x() + 400, e.y() + 80}, 16, eng::kBlack, 0.5, false);
+  w.canvas().text({e.x() - 368, e.y()},
+                  "Building a new tank will replace your current tank.\nYou can still browse the shop, "
+                  "however if you select\na new tank body or turret, your current one will\nbe replaced.",
+                  {eng::Font::F4, eng::kWhite, 1, eng::HAlign::Left, eng::VAlign::Middle});
+}
+
+void uncover_tap(World& w, Entity& self) {
+  button_sound(w);
+  show_catalogue(w);
+  w.deactivate(self);
+  w.for_each(w.kind("oBuildTankMessage"), [&](Entity& n) { w.deactivate(n); });
+}
+
+// ---- BEGIN and its notice ----
+
+void begin_tap(World& w, Entity&) {
+  button_sound(w);
+  if (campaign(w).stat[0] <= 0) {
+    remove_all(w, "oNoArmor");
+    w.create("oNoArmor", kScreenCentre.x, kScreenCentre.y, -10.0);
+    return;
+  }
+  w.goto_next_scene();
+}
+
+void labelled_draw(World& w, Entity& e, const char* label) {
+  w.draw_self(e);
+  w.canvas().text(e.pos(), label, eng::centred(eng::Font::F0, eng::kBlack));
+}
+
+void no_armor_draw(World& w, Entity& e) {
+  w.canvas().round_rect({e.x() - 288, e.y() - 64, e.x() + 288, e.y()}, 12, eng::kBlack, 0.7, false);
+  w.canvas().text({e.x(), e.y() - 32}, "No armor! Select a new body or purchase more armor.",
+                  eng::centred(eng::Font::F2, eng::kYellow));
+}
+
+// ---- Build panel ----
+
+void panel_create(World& w, Entity& self) {
+  self.set_pos(w.scene_width() / 2, w.scene_height() / 2);
+  freeze_behind(w, self);
+  w.create("oStoreBack", self.x() - 364, self.y() + 160, -1.0);
+  w.create("oBuyTankButton", self.x() + 320, self.y() + 192, -1.0);
+}
+
+void panel_draw(World& w, Entity& e) {
+  eng::Canvas& g = w.canvas();
+  g.round_rect({e.x() - 400, e.y() - 256, e.x() + 400, e.y() + 256}, 80, eng::kBlack, 0.7, false);
+  g.round_rect({0, 0, 680, 48}, 16, eng::kBlack, 0.7, false);
+  std::array<Vec2, 6> at;
+  for (std::size_t i = 0; i < at.size(); ++i) at[i] = {16.0 + 112 * static_cast<double>(i) + 8, 24};
+  draw_stock(w, eng::Font::F1, eng::kYellow, at);
+  g.text({e.x(), e.y() - 232}, "TANK BUILD:", eng::centred(eng::Font::F0, eng::kWhite));
+}
+
+// ---- Back button of the overlays ----
+
+void back_tap(World& w, Entity& self) {
+  button_sound(w);
+  w.activate_all();
+  save_campaign(w);
+  for (const char* overlay : {"oShop", "oBuySupplies", "oTankBuild", "oBuyTankButton"}) remove_all(w, overlay);
+  hide_catalogue(w);
+  w.remove(self);
+}
+
+}  // namespace
+
+void freeze_behind(World& w, const Entity& overlay) {
+  w.deactivate_all_except(&overlay);
+  if (const auto services = w.find_kind("obj_googleservices"))
+    w.for_each(*services, [&](Entity& s) { w.activate(s); });
+}
+
+void register_build_panel(World& w) {
+  w.define(eng::Kind("oBuildTankMessage").on_create(notice_create).on_draw(notice_draw));
+  w.define(eng::Kind("oBuildTankButton").sprite("sBuildTankButton").on_tap(uncover_tap));
+  w.define(eng::Kind("oBeginButton").sprite("sBeginButton")
+               .on_create([](World&, Entity& e) {
+                 e.set_frame_speed(0);
+                 e.frame = 2;
+               })
+               .on_tap(begin_tap)
+               .on_draw([](World& ww, Entity& e) { labelled_draw(ww, e, "BEGIN"); }));
+  w.define(eng::Kind("oNoArmor").on_create(lift_notice)
+               .on_timer(0, [](World& ww, Entity& e) { ww.remove(e); }).on_gui_draw(no_armor_draw));
+  w.define(eng::Kind("oTankBuild").on_create(panel_create).on_draw(panel_draw)
+               .on_end_draw([](World& ww, Entity& e) { draw_current_tank(ww, {e.x(), e.y() - 48}); }));
+  w.define(eng::Kind("oBuyTankButton").sprite("sBuyTankButton")
+               .on_draw([](World& ww, Entity& e) { labelled_draw(ww, e, "BUY TANK"); }));
+  w.define(eng::Kind("oStoreBack").sprite("sStoreBack").on_tap(back_tap));
+}
+
+}  // namespace game

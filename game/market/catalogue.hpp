@@ -1,0 +1,96 @@
+#pragma once
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "engine/color.hpp"
+#include "engine/random.hpp"
+#include "game/state/campaign.hpp"
+
+namespace game {
+
+// A picture in the catalogue: a sprite and one of its frames.
+struct Picture {
+  const char* sprite = nullptr;  // null: nothing to draw (id 0)
+  int frame = 0;
+};
+
+// Where a picture of a part is shown; cards and the battle use other frames than the preview.
+enum class PictureUse { Preview, Card, Battle };
+
+struct Price {
+  double funds = 0;
+  double stars = 0;
+};
+
+struct HullEntry {
+  int id;
+  const char* title;
+  Picture picture;     // card and preview
+  int battle_frame;
+  const char* letters; // class letters
+  bool wheeled;
+  double armor, speed, maneuver, fuel_burn;
+  Price price;
+  // Card lines where the card differs from the value (null: the value's own text).
+  const char* armor_text = nullptr;
+  const char* speed_text = nullptr;
+  const char* maneuver_text = nullptr;
+  const char* fuel_text = nullptr;
+};
+
+struct TurretEntry {
+  int id;
+  const char* title;
+  Picture picture;
+  int card_frame;
+  const char* letters;
+  const char* weapon;  // the card's "Type: " text
+  double turn_rate, firepower, reload;
+  Price price;
+  const char* rotation_text = nullptr;
+  const char* firepower_text = nullptr;
+  const char* rate_text = nullptr;
+  const char* funds_text = nullptr;  // printed prices where the card differs from the charge
+  const char* stars_text = nullptr;
+};
+
+inline constexpr int kFirstPremium = 10;
+inline constexpr int kPartCount = 21;
+inline constexpr int kPages = 7;
+
+inline bool is_premium(int id) { return id >= kFirstPremium; }
+inline bool is_premium_page(int page) { return page >= 3; }
+// The id a catalogue page shows in a column (0 left to 2 right), upper row hulls, lower turrets.
+inline int id_at(int page, int column) { return 3 * page + column + 1; }
+
+// Contract: 1 <= id <= 21.
+const HullEntry& hull_entry(int id);
+const TurretEntry& turret_entry(int id);
+
+// The picture of a part id in a place of use; id 0 (or anything outside 1..21) draws nothing.
+Picture hull_picture(double id, PictureUse use);
+Picture turret_picture(double id, PictureUse use);
+// The colour a part is drawn with in battle: standard parts are tinted green.
+eng::Color hull_tint(double id);
+eng::Color turret_tint(double id);
+
+// Choosing a part writes its values into the campaign; Tank X draws its own values first.
+void apply_hull(Campaign& c, const HullEntry& e, eng::Rng& rng);
+void apply_turret(Campaign& c, const TurretEntry& e, eng::Rng& rng);
+
+// The class-letter rule, against the part already mounted.
+bool may_fit_hull(const Campaign& c, const HullEntry& e);
+bool may_fit_turret(const Campaign& c, const TurretEntry& e);
+
+// The lines a card prints (up to four; empty strings are not drawn).
+using CardLines = std::array<std::string, 4>;
+CardLines hull_card(const HullEntry& e, int info_page);
+CardLines turret_card(const TurretEntry& e);
+// The two printed prices of a premium card: funds in five digits, stars in two.
+std::string funds_price_text(const HullEntry& e);
+std::string stars_price_text(const HullEntry& e);
+std::string funds_price_text(const TurretEntry& e);
+std::string stars_price_text(const TurretEntry& e);
+
+}  // namespace game

@@ -1,0 +1,79 @@
+#include "game/market/garage.hpp"
+
+#include "engine/reals.hpp"
+#include "game/game_state.hpp"
+#include "game/market/market_draw.hpp"
+
+namespace game {
+namespace {
+
+using eng::Entity;
+using eng::Vec2;
+using eng::World;
+
+void button_sound(World& w) { w.audio().play("sndButtonPress", false); }
+
+void header_create(World& w, Entity&) {
+  w.audio().stop_all();
+  Campaign& c = campaign(w);
+  c.bodytype = "None";
+  c.turrettype = "None";
+}
+
+void header_draw(World& w, Entity& e) { draw_header(w, e.pos(), "GARAGE"); }
+
+const char* bay_title(const Entity& bay) {
+  static constexpr const char* kTitles[] = {"PARKING 1", "PARKING 2", "PARKING 3",
+                                            "PARKING 4", "PARKING 5", "PARKING 6"};
+  constexpr double kX[] = {160, 512, 864}, kY[] = {160, 448};
+  for (int row = 0; row < 2; ++row)
+    for (int col = 0; col < 3; ++col)
+      if (eng::real_eq(bay.x(), kX[col]) && eng::real_eq(bay.y(), kY[row])) return kTitles[row * 3 + col];
+  return nullptr;
+}
+
+void bay_draw(World& w, Entity& e) {
+  w.canvas().round_rect({e.x(), e.y() - 20, e.x() + 256, e.y() + 256}, 16, eng::kBlack, 0.5, false);
+  if (const char* title = bay_title(e))
+    w.canvas().text({e.x() + 128, e.y()}, title, eng::centred(eng::Font::F0, eng::kCyan));
+}
+
+void bay_button_draw(World& w, Entity& e) {
+  w.draw_self(e);
+  if (eng::real_eq(e.y(), 64)) return;
+  w.canvas().text(e.pos(), eng::real_eq(e.x(), 1208) ? "ENGAGE" : "PARK", eng::centred(eng::Font::F0, eng::kBlack));
+}
+
+void garage_button_draw(World& w, Entity& e) {
+  w.draw_self(e);
+  w.canvas().text({e.x(), e.y() + 44}, "GARAGE", eng::centred(eng::Font::F2, eng::kWhite));
+}
+
+}  // namespace
+
+void register_garage(World& w) {
+  w.define(eng::Kind("oGarageGui").shown_field("page", 0.0).on_create(header_create).on_draw(header_draw));
+  w.define(eng::Kind("oGarageBox")
+               .on_create([](World& ww, Entity& e) { ww.create("o128x64_garage", e.x() + 128, e.y() + 224, -1.0); })
+               .on_draw(bay_draw));
+  w.define(eng::Kind("o128x64_garage").sprite("s128x64")
+               .on_create([](World&, Entity& e) {
+                 e.set_frame_speed(0);
+                 e.frame = eng::real_eq(e.x(), 1208) ? 2 : 0;
+               })
+               .on_tap([](World& ww, Entity&) { button_sound(ww); })
+               .on_draw(bay_button_draw));
+  w.define(eng::Kind("oTankGarageButton").sprite("sTankGarageButton")
+               .on_create([](World&, Entity& e) { e.depth = -1; })
+               .on_tap([](World& ww, Entity&) {
+                 button_sound(ww);
+                 ww.goto_scene("rGarage");
+               })
+               .on_draw(garage_button_draw));
+  w.define(eng::Kind("oGarageBack").sprite("sGarageBack").on_tap([](World& ww, Entity&) {
+    button_sound(ww);
+    ww.goto_scene("rBuy");
+  }));
+}
+
+}  // namespace game

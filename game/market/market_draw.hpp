@@ -1,0 +1,35 @@
+#pragma once
+#include <array>
+
+#include "engine/world.hpp"
+#include "game/market/catalogue.hpp"
+
+namespace game {
+
+// An icon with its number to the right, as the market's stock counters show them.
+void draw_counter(eng::World& w, const char* icon, int frame, eng::Vec2 at, double value, eng::Font font,
+                  eng::Color color);
+
+// The six stock counters in the order the screens list them: stars, funds, fuel, then armor,
+// machine-gun rounds and shells, at their places.
+void draw_stock(eng::World& w, eng::Font font, eng::Color color, const std::array<eng::Vec2, 6>& at);
+
+// The market's and the garage's header at its position: the two half-transparent panels, the
+// title, the six stock counters and the current tank at the top of the screen.
+void draw_header(eng::World& w, eng::Vec2 at, const char* title);
+
+// The current hull and over it the current turret, as the market previews them.
+void draw_current_tank(eng::World& w, eng::Vec2 at);
+
+// Draws a catalogue picture tinted as the part is in battle; nothing for no part.
+void draw_part(eng::World& w, Picture p, eng::Vec2 at, eng::Color tint);
+
+// A short notice: it stands 80 above where it was made and lives 90 frames (its timer 0).
+void lift_notice(eng::World& w, eng::Entity& notice);
+
+// The catalogue's widgets that the build notice and the overlays hide: cards, slot buttons,
+// card arrows.
+void hide_catalogue(eng::World& w);
+void show_catalogue(eng::World& w);
+
+}  // namespace game

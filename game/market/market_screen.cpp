@@ -1,0 +1,240 @@
+#include "game/market/market_screen.hpp"
+
+#include <optional>
+
+#include "engine/reals.hpp"
+#include "game/game_state.hpp"
+#include "game/market/market_draw.hpp"
+
+namespace game {
+namespace {
+
+using eng::Entity;
+using eng::Vec2;
+using eng::World;
+using namespace eng::literals;
+
+constexpr double kBeginColumnX = 1208;
+constexpr double kHullRowY = 384, kTurretRowY = 672, kTabRowY = 64;
+constexpr double kColumnX[3] = {288, 640, 992};
+constexpr double kCardX[3] = {160, 512, 864};
+constexpr double kCardY[2] = {160, 448};
+
+void button_sound(World& w) { w.audio().play("sndButtonPress", false); }
+
+double page_of_header(World& w) {
+  const Entity* header = w.first(w.kind("oBuyGui"));
+  return header ? header->num("page"_f) : 0;
+}
+
+std::optional<int> index_of(const double (&values)[3], double v) {
+  for (int i = 0; i < 3; ++i)
+    if (eng::real_eq(values[i], v)) return i;
+  return std::nullopt;
+}
+
+// Where a card stands: its column and whether it is in the hull row.
+struct Slot {
+  int column;
+  bool hull;
+};
+std::optional<Slot> card_slot(const Entity& card) {
+  const auto col = index_of(kCardX, card.x());
+  if (!col) return std::nullopt;
+  if (eng::real_eq(card.y(), kCardY[0])) return Slot{*col, true};
+  if (eng::real_eq(card.y(), kCardY[1])) return Slot{*col, false};
+  return std::nullopt;
+}
+
+// ---- Header ----
+
+void header_draw(World& w, Entity& e) {
+  const double page = e.num("page"_f);
+  draw_header(w, e.pos(), is_premium_page(static_cast<int>(page)) ? "PREMIUM TANKS" : "STANDARD TANKS");
+  eng::Canvas& g = w.canvas();
+  const eng::SpriteId dot = w.sprite("sTankPage2");
+  for (int p = 0; p < kPages; ++p) {
+    const Vec2 at{kBeginColumnX, 216.0 + 48 * p};
+    g.sprite({dot, 0, at});
+    if (eng::real_eq(p, page)) g.sprite({dot, 1, at});
+  }
+}
+
+// ---- Cards ----
+
+void card_create(World& w, Entity& self) {
+  w.create("o128x64", self.x() + 128, self.y() + 224, -1.0);
+  self.ref("rightarrow"_f) = w.create("oRightArrow", self.x() + 224, self.y() + 144, -1.0).handle();
+}
+
+void card_tap_anywhere(World& w, Entity& self) {
+  Entity* arrow = w.get(self.ref("rightarrow"_f));
+  if (!arrow || w.at_point(w.kind("oRightArrow"), w.tap_point()) != arrow) return;
+  double& page = arrow->num("page"_f);
+  page = eng::real_eq(page, 1) ? 2 : 1;
+}
+
+void draw_letters(World& w, const char* letters, double right, double top) {
+  const eng::SpriteId icon = w.sprite("sType48x48");
+  for (int i = 0; letters[i]; ++i)
+    w.canvas().sprite({icon, static_cast<double>(letters[i] - 'A'), {right - 28, top + 26 + 48.0 * i}});
+}
+
+void draw_card_lines(World& w, const CardLines& lines, double x, double y) {
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    w.canvas().text({x + 12, y + 114 + 20.0 * static_cast<double>(i)}, lines[i],
+                    {eng::Font::F1, eng::kWhite, 1, eng::HAlign::Left, eng::VAlign::Middle});
+}
+
+void draw_prices(World& w, const std::string& funds, const std::string& stars, double x, double y) {
+  w.canvas().text({x + 32, y + 210}, funds, eng::centred(eng::Font::F1, eng::kYellow));
+  w.canvas().text({x + 224, y + 210}, stars, eng::centred(eng::Font::F1, eng::kYellow));
+}
+
+void card_draw(World& w, Entity& e) {
+  const double x = e.x(), y = e.y();
+  w.canvas().round_rect({x, y - 20, x + 256, y + 256}, 16, eng::kBlack, 0.5, false);
+  const auto slot = card_slot(e);
+  if (!slot) return;
+  const int id = id_at(static_cast<int>(page_of_header(w)), slot->column);
+  const Vec2 picture{x + 104, y + 62};
+  if (slot->hull) {
+    const HullEntry& h = hull_entry(id);
+    const Entity* arrow = w.get(e.ref("rightarrow"_f));
+    const int info_page = arrow && eng::real_eq(arrow->num("page"_f), 2) ? 2 : 1;
+    w.canvas().text({x + 104, y}, h.title, eng::centred(eng::Font::F0, eng::kCyan));
+    draw_part(w, hull_picture(id, PictureUse::Card), picture, hull_tint(id));
+    draw_letters(w, h.letters, x + 256, y - 20);
+    draw_card_lines(w, hull_card(h, info_page), x, y);
+    if (is_premium(id)) draw_prices(w, funds_price_text(h), stars_price_text(h), x, y);
+  } else {
+    const TurretEntry& t = turret_entry(id);
+    w.canvas().text({x + 104, y}, t.title, eng::centred(eng::Font::F0, eng::kCyan));
+    draw_part(w, turret_picture(id, PictureUse::Card), {x + 80, y + 62}, turret_tint(id));
+    draw_letters(w, t.letters, x + 256, y - 20);
+    draw_card_lines(w, turret_card(t), x, y);
+    if (is_premium(id)) draw_prices(w, funds_price_text(t), stars_price_text(t), x, y);
+  }
+}
+
+// ---- Slot buttons ----
+
+void show_short_funds(World& w, Vec2 at) {
+  w.for_each(w.kind("oNotEnoughFunds"), [&](Entity& n) { w.remove(n); });
+  w.create("oNotEnoughFunds", at.x, at.y, -10.0);
+}
+
+bool can_pay(const Campaign& c, Price p) { return eng::real_ge(c.funds, p.funds) && eng::real_ge(c.stars, p.stars); }
+
+void pay(Campaign& c, Price p) {
+  c.funds -= p.funds;
+  c.stars -= p.stars;
+}
+
+template <class Entry, class Fits, class Apply>
+void choose(World& w, const Entity& button, const Entry& entry, Fits fits, Apply apply) {
+  Campaign& c = campaign(w);
+  if (!fits(c, entry)) return;
+  if (!is_premium(entry.id)) {
+    apply(c, entry, w.rng());  // the standard range is free
+  } else if (can_pay(c, entry.price)) {
+    w.audio().play("sndPurchase", false);
+    pay(c, entry.price);
+    apply(c, entry, w.rng());
+  } else {
+    show_short_funds(w, button.pos());
+  }
+}
+
+void slot_tap(World& w, Entity& self) {
+  button_sound(w);
+  const int page = static_cast<int>(page_of_header(w));
+  if (const auto col = index_of(kColumnX, self.x())) {
+    const int id = id_at(page, *col);
+    if (eng::real_eq(self.y(), kHullRowY)) {
+      choose(w, self, hull_entry(id), may_fit_hull, apply_hull);
+    } else if (eng::real_eq(self.y(), kTurretRowY)) {
+      choose(w, self, turret_entry(id), may_fit_turret, apply_turret);
+    }
+  }
+  if (eng::real_eq(self.x(), kBeginColumnX)) w.goto_next_scene();
+}
+
+const char* tab_label(double x) {
+  if (eng::real_eq(x, 448)) return "Standard";
+  if (eng::real_eq(x, 640)) return "Deluxe";
+  if (eng::real_eq(x, 832)) return "Premium";
+  return "";
+}
+
+void slot_draw(World& w, Entity& e) {
+  w.draw_self(e);
+  const auto label = eng::centred(eng::Font::F0, eng::kBlack);
+  if (eng::real_eq(e.y(), kTabRowY)) {
+    w.canvas().text(e.pos(), tab_label(e.x()), label);
+  } else if (eng::real_eq(e.x(), kBeginColumnX)) {
+    w.canvas().text(e.pos(), "BEGIN", label);
+  } else if (!is_premium_page(static_cast<int>(page_of_header(w)))) {
+    w.canvas().text(e.pos(), "SELECT", label);
+  } else {
+    w.canvas().text(e.pos(), "BUY", label);
+    w.canvas().sprite({w.sprite("sWarFunds"), 0, {e.x() - 96, e.y() + 12}});
+    w.canvas().sprite({w.sprite("sStar"), 0, {e.x() + 96, e.y() + 12}});
+  }
+}
+
+// ---- Page arrows ----
+
+bool points_up(const Entity& arrow) { return arrow.yscale() < 0; }
+
+void page_arrow_tap(World& w, Entity& self) {
+  button_sound(w);
+  Entity* header = w.first(w.kind("oBuyGui"));
+  if (!header) return;  // the garage's arrows only sound
+  double& page = header->num("page"_f);
+  page = points_up(self) ? (page <= 0 ? kPages - 1 : page - 1) : (page >= kPages - 1 ? 0 : page + 1);
+}
+
+// ---- Notices ----
+
+void short_funds_draw(World& w, Entity& e) {
+  w.canvas().round_rect({e.x() - 144, e.y() - 24, e.x() + 144, e.y() + 24}, 12, eng::kBlack, 1, false);
+  w.canvas().text(e.pos(), "Not enough funds/stars", eng::centred(eng::Font::F2, eng::kYellow));
+}
+
+void compact_header_draw(World& w, Entity& e) {
+  const double x = e.x(), y = e.y();
+  w.canvas().round_rect({x, y, x + 416, y + 76}, 16, eng::kBlack, 0.5, false);
+  w.canvas().text({x + 208, y + 22}, "WAR MARKET", eng::centred(eng::Font::F0, eng::kGreen));
+  draw_counter(w, "sStar", 0, {x + 100, y + 54}, campaign(w).stars, eng::Font::F1, eng::kWhite);
+  draw_counter(w, "sWarFunds", 0, {x + 240, y + 54}, campaign(w).funds, eng::Font::F1, eng::kWhite);
+}
+
+}  // namespace
+
+void register_market_screen(World& w) {
+  w.define(eng::Kind("oBuyGui").shown_field("page", 0.0).on_draw(header_draw));
+  w.define(eng::Kind("oBuyBox").field("rightarrow", eng::Handle{}).on_create(card_create)
+               .on_tap_anywhere(card_tap_anywhere).on_draw(card_draw));
+  w.define(eng::Kind("oRightArrow").sprite("sRightArrow").shown_field("page", 1.0)
+               .on_tap([](World& ww, Entity&) { button_sound(ww); }));
+  w.define(eng::Kind("o128x64").sprite("s128x64")
+               .on_create([](World&, Entity& e) {
+                 e.set_frame_speed(0);
+                 e.frame = eng::real_eq(e.x(), kBeginColumnX) ? 2 : 0;
+               })
+               .on_tap(slot_tap).on_draw(slot_draw));
+  w.define(eng::Kind("oDownArrow").sprite("sDownArrow")
+               .on_create([](World&, Entity& e) {
+                 e.set_frame_speed(0);
+                 // The arrow above the page dots points up: the same picture mirrored.
+                 if (e.y() < eng::kGuiHeight / 2) e.set_scale(1, -1);
+               })
+               .on_tap(page_arrow_tap));
+  w.define(eng::Kind("oNotEnoughFunds").on_create(lift_notice)
+               .on_timer(0, [](World& ww, Entity& e) { ww.remove(e); }).on_gui_draw(short_funds_draw));
+  w.define(eng::Kind("oMarketGui").shown_field("page", 0.0)
+               .on_create([](World& ww, Entity&) { ww.audio().stop_all(); }).on_draw(compact_header_draw));
+}
+
+}  // namespace game

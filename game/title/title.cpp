@@ -1,0 +1,91 @@
+#include "game/title/title.hpp"
+
+#include "engine/keys.hpp"
+#include "engine/reals.hpp"
+#include "game/game_state.hpp"
+#include "game/services/store_page.hpp"
+
+namespace game {
+namespace {
+
+using eng::Entity;
+using eng::World;
+
+void plant(World& w, const char* kind, int count, double depth) {
+  for (int i = 0; i < count; ++i)
+    w.create(kind, w.rng().random_range(0, w.scene_width()), w.rng().random_range(0, w.scene_height()), depth);
+}
+
+void title_create(World& w, Entity& self) {
+  start_up(w);
+  self.set_frame_speed(0);
+  plant(w, "oShrubs", 1200, 2);
+  plant(w, "oRocks", 900, 2);
+  plant(w, "oTree", 340, 1);
+  self.arm(0, 30);
+}
+
+// One second in, a cannon goes off beside the title.
+void title_flash(World& w, Entity&) {
+  w.effects().burst(eng::EffectKind::Smoke, eng::EffectSize::Large, {522, 255}, eng::kBlack);
+  w.effects().burst(eng::EffectKind::Explosion, eng::EffectSize::Small, {522, 255}, eng::kOrange);
+  w.audio().play("sndTankShot", false);
+}
+
+void title_draw(World& w, Entity& e) {
+  w.canvas().sprite({e.sprite(), 0, {e.x() + 4, e.y() - 4}, 1, 1, 0, eng::kBlack, 0.5});
+  w.draw_self(e);
+  w.canvas().text({48, eng::kGuiHeight - 32}, kVersionLabel, eng::centred(eng::Font::F2, eng::kWhite));
+}
+
+enum class Menu { Start, Credits, Exit, MoreGames, None };
+
+Menu menu_of(const Entity& b) {
+  if (eng::real_eq(b.x(), 336)) return Menu::Start;
+  if (eng::real_eq(b.x(), 640)) return Menu::Credits;
+  if (eng::real_eq(b.x(), 944) && eng::real_eq(b.y(), 544)) return Menu::Exit;
+  if (eng::real_eq(b.x(), 944) && eng::real_eq(b.y(), 656)) return Menu::MoreGames;
+  return Menu::None;
+}
+
+void menu_tap(World& w, Entity& self) {
+  w.audio().play("sndButtonPress", false);
+  switch (menu_of(self)) {
+    case Menu::Start: w.goto_next_scene(); break;
+    case Menu::Credits: w.goto_scene("rCredits"); break;
+    case Menu::Exit:
+      save_campaign(w);
+      w.end_game();
+      break;
+    case Menu::MoreGames: open_store_page(w); break;
+    case Menu::None: break;
+  }
+}
+
+void menu_draw(World& w, Entity& e) {
+  w.draw_self(e);
+  const auto silver = eng::centred(eng::Font::F0, eng::kSilver);
+  switch (menu_of(e)) {
+    case Menu::Start: w.canvas().text(e.pos(), "START", silver); break;
+    case Menu::Credits: w.canvas().text(e.pos(), "CREDITS", silver); break;
+    case Menu::Exit: w.canvas().text(e.pos(), "EXIT", silver); break;
+    case Menu::MoreGames: w.canvas().text(e.pos(), "MORE GAMES", eng::centred(eng::Font::F3, eng::kGreen)); break;
+    case Menu::None: break;
+  }
+}
+
+}  // namespace
+
+void register_title(World& w) {
+  w.define(eng::Kind("oTitle").sprite("sTitle").shown_timers()
+               .on_create(title_create)
+               .on_timer(0, title_flash)
+               .on_key_pressed(eng::key::R, [](World& ww, Entity&) { ww.restart_game(); })
+               .on_draw(title_draw));
+  w.define(eng::Kind("oMenuButton").sprite("sMenuButton")
+               .on_create([](World&, Entity& e) { e.set_frame_speed(0); })
+               .on_tap(menu_tap)
+               .on_draw(menu_draw));
+}
+
+}  // namespace game

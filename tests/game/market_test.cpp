@@ -1,0 +1,302 @@
+// The war market: catalogue rules, purchases through the slot buttons, the notices, BEGIN,
+// the build panel and the garage, all driven by taps on the real scenes.
+#include <set>
+
+#include "engine/reals.hpp"
+#include "game/market/catalogue.hpp"
+#include "game_fixture.hpp"
+
+using eng::Entity;
+using namespace eng::literals;
+
+namespace {
+
+class Market : public test::GameFixture {
+ protected:
+  // Into the market with the catalogue uncovered.
+  void open_market() {
+    world.start();
+    world.enter_scene_now("rBuy");
+    frames(1);
+    tap_on(*first("oBuildTankButton"));
+  }
+  void tap_at(double x, double y) {
+    world.input().tap(world.scene_to_gui({x, y}));
+    frames(1);
+  }
+  void tap_on(const Entity& e) { tap_at(e.x(), e.y()); }
+  void to_page(int page) {
+    while (first("oBuyGui")->num("page"_f) != page) tap_at(1208, 560);
+  }
+  // The slot buttons: column 0 to 2, hull row or turret row.
+  void tap_slot(int column, bool hull) { tap_at(288 + 352.0 * column, hull ? 384 : 672); }
+  int plays(const char* sound) const { return audio.count("play", sound); }
+  // What the last frame wrote on the screen.
+  std::set<std::string> texts() const {
+    std::set<std::string> out;
+    for (const eng::DrawOp& op : draw.ops)
+      if (op.type == eng::DrawOp::Type::Text) out.insert(op.text);
+    return out;
+  }
+};
+
+TEST(Catalogue, ChoosingAPartWritesOnlyItsOwnSlots) {
+  eng::Rng rng(3);
+  game::Campaign c;
+  c.stat = {5, 0, 0, 2, 3, 60, 0};
+  c.turret = 1;
+  c.turrettype = "ABC";
+  game::apply_hull(c, game::hull_entry(9), rng);
+  EXPECT_EQ(c.body, 9);
+  EXPECT_EQ(c.stat, (std::array<double, 7>{34, 1, 1, 2, 3, 60, 1}));
+  EXPECT_EQ(c.bodytype, "A");
+  EXPECT_EQ(c.turrettype, "ABC");
+  game::apply_hull(c, game::hull_entry(7), rng);  // less armor than before: lowered
+  EXPECT_EQ(c.stat[0], 20);
+  game::apply_turret(c, game::turret_entry(18), rng);
+  EXPECT_EQ(c.turret, 18);
+  EXPECT_EQ(c.stat, (std::array<double, 7>{20, 5, 4, 1, 0, 120, 1}));
+  EXPECT_EQ(c.turrettype, "C");
+  EXPECT_EQ(c.body, 7);
+}
+
+TEST(Catalogue, ClassLettersDecideWhatFits) {
+  auto allowed_hulls = [](const char* turrettype) {
+    game::Campaign c;
+    c.turrettype = turrettype;
+    std::set<int> ids;
+    for (int id = 1; id <= 21; ++id)
+      if (game::may_fit_hull(c, game::hull_entry(id))) ids.insert(id);
+    return ids;
+  };
+  auto allowed_turrets = [](const char* bodytype) {
+    game::Campaign c;
+    c.bodytype = bodytype;
+    std::set<int> ids;
+    for (int id = 1; id <= 21; ++id)
+      if (game::may_fit_turret(c, game::turret_entry(id))) ids.insert(id);
+    return ids;
+  };
+  EXPECT_EQ(allowed_hulls("C"), (std::set<int>{12, 14, 18, 20, 21}));
+  EXPECT_EQ(allowed_hulls("BC").size(), 21u - 9u);
+  EXPECT_EQ(allowed_hulls("None").size(), 21u);
+  EXPECT_EQ(allowed_turrets("A"), (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 17, 19}));
+  EXPECT_EQ(allowed_turrets("AB"), (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 15, 16, 17, 19}));
+  EXPECT_EQ(allowed_turrets("None").size(), 21u);
+}
+
+TEST(Catalogue, TankXDrawsItsValuesWithinTheirBounds) {
+  eng::Rng rng(11);
+  game::Campaign c;
+  std::set<double> armors;
+  for (int i = 0; i < 200; ++i) {
+    game::apply_hull(c, game::hull_entry(15), rng);
+    game::apply_turret(c, game::turret_entry(15), rng);
+    armors.insert(c.stat[0]);
+    EXPECT_TRUE(c.stat[0] >= 120 && c.stat[0] <= 260 && c.stat[0] == std::floor(c.stat[0]));
+    EXPECT_TRUE(c.stat[1] >= 1 && c.stat[1] <= 3 && c.stat[2] >= 1 && c.stat[2] <= 3);
+    EXPECT_TRUE(c.stat[3] >= 1 && c.stat[3] <= 3 && c.stat[4] >= 24 && c.stat[4] <= 60);
+    EXPECT_TRUE(c.stat[5] >= 30 && c.stat[5] <= 150);
+    EXPECT_EQ(c.stat[6], 2);
+  }
+  EXPECT_GT(armors.size(), 50u);
+  EXPECT_TRUE(armors.count(120) && armors.count(260));  // both bounds come up
+}
+
+TEST(Catalogue, CardsPrintTheirOwnTexts) {
+  using game::hull_card;
+  using game::turret_card;
+  EXPECT_EQ(hull_card(game::hull_entry(1), 1), (game::CardLines{"Type: Wheeled", "Armor: 24", "Speed: 4", "Maneuverability: 3"}));
+  EXPECT_EQ(hull_card(game::hull_entry(14), 2)[0], "Fuel Burn: 4");
+  EXPECT_EQ(hull_card(game::hull_entry(15), 1)[1], "Armor: ?");
+  EXPECT_EQ(turret_card(game::turret_entry(7)), (game::CardLines{"Type: Cannon", "Rotation: 1.5", "Firepower: 3", "Rate of Fire: 2.5 sec"}));
+  EXPECT_EQ(turret_card(game::turret_entry(18))[2], "Firepower: n/a");
+  EXPECT_EQ(game::funds_price_text(game::turret_entry(20)), "10000");
+  EXPECT_EQ(game::stars_price_text(game::hull_entry(12)), "05");
+  EXPECT_EQ(game::funds_price_text(game::turret_entry(16)), "00800");  // printed, not charged
+  EXPECT_EQ(game::turret_entry(16).price.funds, 900);
+}
+
+TEST_F(Market, OpensOnTheNoticeWithTheCatalogueHidden) {
+  world.start();
+  world.enter_scene_now("rBuy");
+  frames(1);
+  EXPECT_EQ(count("oBuyBox"), 0);
+  EXPECT_EQ(count("o128x64"), 0);
+  EXPECT_EQ(count("oRightArrow"), 0);
+  EXPECT_EQ(first("oBuildTankMessage")->pos(), (eng::Vec2{640, 360}));
+  tap_on(*first("oBuildTankButton"));
+  EXPECT_EQ(count("oBuyBox"), 6);
+  EXPECT_EQ(count("o128x64"), 6);
+  EXPECT_EQ(count("oRightArrow"), 6);
+  EXPECT_EQ(count("oBuildTankMessage"), 0);
+  EXPECT_EQ(plays("sndButtonPress"), 1);
+}
+
+TEST_F(Market, PageArrowsWrapAndTheTitleFollows) {
+  open_market();
+  tap_at(1208, 160);  // up from page 0
+  EXPECT_EQ(first("oBuyGui")->num("page"_f), 6);
+  EXPECT_TRUE(texts().count("PREMIUM TANKS"));
+  EXPECT_TRUE(texts().count("Aftermath"));
+  tap_at(1208, 560);  // down from page 6
+  EXPECT_EQ(first("oBuyGui")->num("page"_f), 0);
+  EXPECT_TRUE(texts().count("STANDARD TANKS"));
+  EXPECT_TRUE(texts().count("SELECT"));
+}
+
+TEST_F(Market, StandardPartsAreFreeAndPremiumOnesCostExactlyTheirPrice) {
+  open_market();
+  campaign().funds = 6000;
+  campaign().stars = 5;
+  tap_slot(2, true);  // Body 3
+  EXPECT_EQ(campaign().body, 3);
+  EXPECT_EQ(campaign().funds, 6000);
+  EXPECT_EQ(plays("sndPurchase"), 0);
+  to_page(3);
+  tap_slot(2, true);  // Hell Raiser: 6000 and 5
+  EXPECT_EQ(campaign().body, 12);
+  EXPECT_EQ(campaign().stat[0], 480);
+  EXPECT_EQ(campaign().funds, 0);
+  EXPECT_EQ(campaign().stars, 0);
+  EXPECT_EQ(plays("sndPurchase"), 1);
+  EXPECT_EQ(count("oNotEnoughFunds"), 0);
+}
+
+TEST_F(Market, ShortStarsShowOneNoticeAndChargeNothing) {
+  open_market();
+  campaign().funds = 9999;
+  campaign().stars = 4;
+  to_page(3);
+  for (int i = 0; i < 3; ++i) tap_slot(2, true);
+  EXPECT_EQ(campaign().body, 0);
+  EXPECT_EQ(campaign().funds, 9999);
+  ASSERT_EQ(count("oNotEnoughFunds"), 1);
+  EXPECT_EQ(first("oNotEnoughFunds")->pos(), (eng::Vec2{992, 384 - 80}));
+  frames(88);  // the last tap's notice lives its own 90 frames
+  EXPECT_EQ(count("oNotEnoughFunds"), 1);
+  frames(2);
+  EXPECT_EQ(count("oNotEnoughFunds"), 0);
+  EXPECT_EQ(plays("sndPurchase"), 0);
+}
+
+TEST_F(Market, RefusedClassLettersSayNothing) {
+  open_market();
+  campaign().funds = 100000;
+  campaign().stars = 100;
+  to_page(3);
+  tap_slot(2, false);  // turret 12 ("C") under no hull: fits
+  EXPECT_EQ(campaign().turret, 12);
+  to_page(0);
+  tap_slot(0, true);  // a standard hull under a "C" turret: refused, silently
+  EXPECT_EQ(campaign().body, 0);
+  to_page(3);
+  tap_slot(0, true);  // Fat Boy ("AB"): refused too
+  EXPECT_EQ(campaign().body, 0);
+  EXPECT_EQ(count("oNotEnoughFunds"), 0);
+  const double funds = campaign().funds;
+  tap_slot(2, true);  // Hell Raiser ("ABC") takes it
+  EXPECT_EQ(campaign().body, 12);
+  EXPECT_EQ(campaign().funds, funds - 6000);
+}
+
+TEST_F(Market, BuyingTheSameEntryTwiceChargesTwice) {
+  open_market();
+  campaign().funds = 1600;
+  to_page(4);
+  tap_slot(2, true);  // Tank X, 800
+  tap_slot(2, true);
+  EXPECT_EQ(campaign().funds, 0);
+  EXPECT_EQ(campaign().body, 15);
+  EXPECT_EQ(plays("sndPurchase"), 2);
+}
+
+TEST_F(Market, ACardArrowTogglesItsCardsPageWhileThePlayerPages) {
+  open_market();
+  Entity* arrow = world.nth(world.kind("oRightArrow"), 0);
+  tap_on(*arrow);
+  EXPECT_EQ(arrow->num("page"_f), 2);
+  EXPECT_TRUE(texts().count("Fuel Burn: 1"));
+  to_page(4);
+  EXPECT_TRUE(texts().count("Fuel Burn: 2"));  // Thundrake on the same card
+  EXPECT_FALSE(texts().count("Armor: 180"));
+  tap_on(*arrow);
+  EXPECT_EQ(arrow->num("page"_f), 1);
+  EXPECT_TRUE(texts().count("Armor: 180"));
+}
+
+TEST_F(Market, BeginNeedsArmor) {
+  open_market();
+  const Entity& begin = *first("oBeginButton");
+  for (int i = 0; i < 5; ++i) tap_on(begin);
+  EXPECT_EQ(world.scene().name, "rBuy");
+  ASSERT_EQ(count("oNoArmor"), 1);
+  EXPECT_EQ(first("oNoArmor")->pos(), (eng::Vec2{640, 280}));
+  EXPECT_TRUE(texts().count("No armor! Select a new body or purchase more armor."));
+  tap_slot(1, true);
+  tap_on(*first("oBeginButton"));
+  EXPECT_EQ(world.scene().name, "rLvl1");
+  EXPECT_EQ(first("oTank1")->sprite(), world.sprite("sTank2"));
+}
+
+TEST_F(Market, APurchaseReachesTheFileOnlyAtTheNextSave) {
+  open_market();
+  campaign().funds = 500;
+  to_page(3);
+  tap_slot(0, true);
+  EXPECT_EQ(campaign().body, 10);
+  EXPECT_FALSE(std::filesystem::exists(dir / "savedata.ini"));
+  world.restart_game();
+  frames(1);
+  EXPECT_EQ(campaign().body, 0);
+  EXPECT_EQ(campaign().funds, 100);
+}
+
+TEST_F(Market, TheBuildPanelFreezesTheMarketAndItsBackButtonSaves) {
+  open_market();
+  world.create("oTankBuild", 10, 10);
+  EXPECT_EQ(first("oTankBuild")->pos(), (eng::Vec2{640, 360}));
+  EXPECT_EQ(count("oBuyGui"), 0);
+  EXPECT_EQ(count("oBeginButton"), 0);
+  ASSERT_EQ(count("oStoreBack"), 1);
+  EXPECT_EQ(first("oStoreBack")->pos(), (eng::Vec2{640 - 364, 360 + 160}));
+  frames(1);
+  EXPECT_TRUE(texts().count("TANK BUILD:"));
+  tap_on(*first("oStoreBack"));
+  EXPECT_EQ(count("oTankBuild") + count("oBuyTankButton") + count("oStoreBack"), 0);
+  EXPECT_EQ(count("oBuyGui"), 1);
+  EXPECT_EQ(count("oBuildTankMessage"), 1);  // back in the notice state
+  EXPECT_EQ(count("oBuyBox"), 0);
+  EXPECT_TRUE(std::filesystem::exists(dir / "savedata.ini"));
+}
+
+TEST_F(Market, TheGarageClearsTheLettersAndNothingElse) {
+  open_market();
+  campaign().funds = 100000;
+  campaign().stars = 100;
+  to_page(3);
+  tap_slot(2, true);
+  tap_slot(2, false);  // Hell Raiser hull and turret
+  const auto stats = campaign().stat;
+  tap_on(*first("oTankGarageButton"));
+  EXPECT_EQ(world.scene().name, "rGarage");
+  EXPECT_EQ(campaign().bodytype, "None");
+  EXPECT_EQ(campaign().turrettype, "None");
+  for (int i = 0; i < 6; ++i) tap_on(*world.nth(world.kind("o128x64_garage"), i));
+  tap_at(1208, 160);
+  EXPECT_EQ(world.scene().name, "rGarage");
+  EXPECT_EQ(campaign().stat, stats);
+  EXPECT_TRUE(texts().count("PARKING 6"));
+  EXPECT_TRUE(texts().count("ENGAGE"));
+  tap_on(*first("oGarageBack"));
+  EXPECT_EQ(world.scene().name, "rBuy");
+  EXPECT_EQ(first("oBuyGui")->num("page"_f), 0);
+  tap_on(*first("oBuildTankButton"));
+  tap_slot(0, true);  // a standard hull now fits under turret 12
+  EXPECT_EQ(campaign().body, 1);
+  EXPECT_EQ(campaign().bodytype, "A");
+  EXPECT_EQ(campaign().turrettype, "None");
+  EXPECT_EQ(campaign().turret, 12);
+}
+
+}  // namespace
