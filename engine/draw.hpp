@@ -38,6 +38,11 @@ struct TextStyle {
   VAlign valign = VAlign::Top;
 };
 
+// Text centred both ways on its point, as labels on buttons and banners are.
+constexpr TextStyle centred(Font f, Color c, double alpha = 1) {
+  return {f, c, alpha, HAlign::Center, VAlign::Middle};
+}
+
 // What draw handlers draw on. Coordinates are scene units during the world and end-of-frame
 // draws and GUI units during the GUI draw; the backend maps them.
 class Canvas {
