@@ -413,7 +413,7 @@ void World::for_each(KindId kind, const std::function<void(Entity&)>& fn) {
   const std::vector<std::uint32_t> snapshot = kind_members_.at(kind);
   for (std::uint32_t slot : snapshot) {
     Entity& e = ent(slot);
-    if (e.alive_ && e.active_ && is_a(e.kind_, kind)) fn(e);
+    if (e.alive_ && is_a(e.kind_, kind)) fn(e);
   }
 }
 

@@ -10,6 +10,7 @@ void register_battle(eng::World& w) {
   register_level_banners(w);
   // Made by the hull; their rules come with the offers and the supply convoy.
   w.define(eng::Kind("oOutOfFuel"));
+  w.define(eng::Kind("oOutOfAmmo"));
   w.define(eng::Kind("oSpawnSupplyTruck"));
 }
 

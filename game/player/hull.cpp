@@ -59,8 +59,14 @@ void drive_poll(World& w, Entity& self) {
   Campaign& c = campaign(w);
   if (c.fuel > 0 && crew_aboard(self)) {
     const double top = c.stat[1];
+    // Both keys held cancel out, even at the top speed where only one of them could step.
+    const bool both = w.input().held(eng::key::W) && w.input().held(eng::key::S);
     for (auto [key, sign] : {std::pair{eng::key::W, 1.0}, std::pair{eng::key::S, -1.0}}) {
       if (!w.input().held(key)) continue;
+      if (both) {
+        start_engine(w);
+        continue;
+      }
       const bool room = sign > 0 ? self.speed() < top && !eng::real_eq(self.speed(), top)
                                  : self.speed() > -top && !eng::real_eq(self.speed(), -top);
       if (c.stat[0] > 0 && room) self.set_speed(throttle(self.speed(), sign, top));

@@ -5,6 +5,8 @@
 #include "game/market/catalogue.hpp"
 #include "game/player/hull.hpp"
 #include "game/player/hull_look.hpp"
+#include "game/player/projectiles.hpp"
+#include "game/player/turret.hpp"
 
 namespace game {
 
@@ -18,7 +20,8 @@ void register_player(eng::World& w) {
     }
   }
   register_hull(w);
-  w.define(eng::Kind("oTurret1").depth(-2));
+  register_turret(w);
+  register_projectiles(w);
   w.define(eng::Kind("oPlayerSoldier"));
 }
 

@@ -36,6 +36,10 @@ TEST_F(ActivationFixture, DeactivatedEntitiesAreFrozenUncountedUnfoundAndUndrawn
   for (const auto& op : t.draw.ops)
     sprites_at_shrub += op.type == eng::DrawOp::Type::Sprite && op.sprite.pos == shrub.pos();
   EXPECT_EQ(sprites_at_shrub, 1);  // only the probe, which stands on the same spot
+  // Going through a kind still reaches the frozen ones, so they can be woken or removed.
+  int visited = 0;
+  t.world.for_each(t.world.kind("oScenery"), [&](Entity& e) { visited += e.active() ? 0 : 1; });
+  EXPECT_EQ(visited, 1);
   t.world.activate_all();
   t.frames(1);
   EXPECT_EQ(updates, 1);

@@ -27,7 +27,12 @@ TEST_F(Battle, SetUpPlacesTankRoadSceneryAndBriefing) {
   }
   EXPECT_GT(count("oShrubs"), 2000);
   frames(1);  // the first cull leaves only what the view holds
-  world.for_each(world.kind("oShrubs"), [&](Entity& e) { EXPECT_TRUE(world.view().rect().contains(e.pos())); });
+  int culled = 0;
+  world.for_each(world.kind("oShrubs"), [&](Entity& e) {
+    EXPECT_EQ(e.active(), world.view().rect().contains(e.pos()));
+    culled += e.active() ? 0 : 1;
+  });
+  EXPECT_GT(culled, 1000);
   EXPECT_TRUE(world.view().rect().contains(hull->pos()));
 }
 
@@ -57,7 +62,7 @@ TEST_F(Battle, TallyAt15ChecksEvery30AndAnEmptyLayoutIsWonOnce) {
   clear_enemies();
   campaign().enemies = 2;  // left over from an earlier battle
   world.create("oTank_ai", 100, 100);
-  frames(15);
+  frames(14);
   EXPECT_EQ(campaign().enemies, 2);
   frames(1);
   EXPECT_EQ(campaign().enemies, 3);  // the tally adds to what was there
@@ -161,7 +166,9 @@ TEST_F(Battle, MovingLaysTrackMarksThatFadeIn400Frames) {
   frames(5);
   EXPECT_EQ(count("oTracks"), 5);  // hull 1 marks every frame
   hull->set_speed(0);
-  frames(398);
+  frames(395);
+  EXPECT_EQ(count("oTracks"), 5);  // the first mark has faded 399 times
+  frames(1);
   EXPECT_EQ(count("oTracks"), 4);
   frames(10);
   EXPECT_EQ(count("oTracks"), 0);

@@ -1,0 +1,142 @@
+#include "game/player/projectiles.hpp"
+
+#include <array>
+
+#include "engine/reals.hpp"
+
+namespace game {
+namespace {
+
+using eng::Entity;
+using eng::World;
+using namespace eng::literals;
+
+// What stops a projectile at a structure.
+enum class AtStructure {
+  Standing,  // only a standing structure (hp above 0), with a puff of smoke
+  Any,       // any structure, standing or wrecked, with a puff of smoke
+};
+
+struct Shot {
+  const char* kind;
+  const char* sprite;
+  const char* sound;
+  bool muzzle_flash;  // smoke and fire at the muzzle
+  int lifetime_timer;
+  int lifetime;
+  AtStructure stop;
+};
+
+// Turret 5's shell behaves as its sister shells do.
+constexpr std::array<Shot, 6> kShots{{
+    {"oTurretBullet1", "sTurretBullet1", "sndTankShot", true, 1, 60, AtStructure::Standing},
+    {"oTurretBullet2", "sTurretBullet2", "sndTankShot", true, 1, 60, AtStructure::Standing},
+    {"oTurretHowitzer", "sTurretHowitzer", "sndTankShot", true, 1, 90, AtStructure::Standing},
+    {"oTankHeavyMg", "sTankHeavyMg", "snd_heavymg", false, 0, 75, AtStructure::Any},
+    {"oTank1TwinMg", "sTank1TwinMg", "snd_heavymg", false, 1, 60, AtStructure::Standing},
+    {"oTank1mg", "sTank1mg", "sndMG", false, 0, 60, AtStructure::Any},
+}};
+
+void muzzle_flash(World& w, const Entity& e) {
+  w.effects().burst(eng::EffectKind::Smoke, eng::EffectSize::Small, e.pos(), eng::kDarkGrey);
+  w.effects().burst(eng::EffectKind::Explosion, eng::EffectSize::Small, e.pos(), eng::kOrange);
+}
+
+void remove_self(World& w, Entity& e) { w.remove(e); }
+
+// A projectile is gone once it lies wholly outside the scene.
+void leave_scene(World& w, Entity& e) {
+  const eng::Rect& b = e.box();
+  if (b.right < 0 || b.bottom < 0 || b.left > w.scene_width() || b.top > w.scene_height()) w.remove(e);
+}
+
+eng::ContactHandler structure_rule(AtStructure stop) {
+  return [stop](World& w, Entity& self, Entity& structure) {
+    if (stop == AtStructure::Standing && structure.num("hp"_f) <= 0) return;
+    w.effects().burst(eng::EffectKind::Smoke, eng::EffectSize::Medium, self.pos(), eng::kDarkGrey);
+    w.remove(self);
+  };
+}
+
+eng::Kind shot_kind(const Shot& s) {
+  eng::Kind k = eng::Kind(s.kind).sprite(s.sprite);
+  k.on_create([s](World& w, Entity& e) {
+     w.audio().play(s.sound, false);
+     if (s.muzzle_flash) muzzle_flash(w, e);
+     e.arm(s.lifetime_timer, s.lifetime);
+   })
+      .on_timer(s.lifetime_timer, remove_self)
+      .on_contact("oStatics", structure_rule(s.stop))
+      .on_end_update(leave_scene);
+  return k;
+}
+
+// Turret 8's shell leaves the barrel unseen and shows itself, flash and all, 6 frames out.
+eng::Kind delayed_shell() {
+  return eng::Kind("oTurretBullet3")
+      .sprite("sTurretBullet3")
+      .on_create([](World& w, Entity& e) {
+        w.audio().play("sndTankShot", false);
+        e.visible = false;
+        e.arm(0, 6);
+        e.arm(1, 60);
+      })
+      .on_timer(0, [](World& w, Entity& e) {
+        e.visible = true;
+        muzzle_flash(w, e);
+      })
+      .on_timer(1, remove_self)
+      .on_contact("oStatics", structure_rule(AtStructure::Standing))
+      .on_end_update(leave_scene);
+}
+
+void missile_impact(World& w, Entity& self, Entity&) {
+  self.set_speed(0);
+  w.change_kind(self, w.kind("oMissileExplosion"));
+}
+
+eng::Kind missile() {
+  eng::Kind k = eng::Kind("oMissile").sprite("sMissile");
+  k.on_create([](World& w, Entity& e) {
+     e.set_frame_speed(0);
+     w.audio().play("sndMissile", false);
+     w.effects().burst(eng::EffectKind::Smoke, eng::EffectSize::Large, e.pos(), eng::kDarkGrey);
+   })
+      .on_end_update(leave_scene);
+  for (const char* target : {"oStatics", "oBuildBlock", "oWeaponStatics"}) k.on_contact(target, missile_impact);
+  return k;
+}
+
+// The blast grows by a tenth each frame and is gone at its 30th, drawn at most 2.95 times its size.
+void blast_grow(World& w, Entity& e) {
+  double& scaling = e.num("scaling"_f);
+  if (scaling < 3) scaling += 0.1;
+  if (eng::real_ge(scaling, 3)) {
+    w.remove(e);
+    return;
+  }
+  e.set_scale(scaling, scaling);
+}
+
+eng::Kind missile_blast() {
+  return eng::Kind("oMissileExplosion")
+      .sprite("sMissileExplosion")
+      .shown_field("scaling", 0.05)
+      .on_create([](World&, Entity& e) {
+        e.alpha = 0.7;
+        e.set_speed(0);
+        e.set_scale(0.05, 0.05);
+      })
+      .on_update(blast_grow);
+}
+
+}  // namespace
+
+void register_projectiles(World& w) {
+  for (const Shot& s : kShots) w.define(shot_kind(s));
+  w.define(delayed_shell());
+  w.define(missile());
+  w.define(missile_blast());
+}
+
+}  // namespace game

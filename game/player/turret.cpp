@@ -1,0 +1,146 @@
+#include "game/player/turret.hpp"
+
+#include <array>
+
+#include "engine/geometry.hpp"
+#include "engine/keys.hpp"
+#include "game/game_state.hpp"
+#include "game/market/catalogue.hpp"
+#include "game/player/weapon_patterns.hpp"
+
+namespace game {
+namespace {
+
+using eng::Entity;
+using eng::World;
+using namespace eng::literals;
+namespace key = eng::key;
+
+constexpr int kMachineGunReload = 10;
+constexpr double kProjectileSpeed = 8;
+
+// What a standard turret's single barrel fires, by turret id 1 to 9.
+constexpr std::array<const char*, 9> kStandardShot{
+    "oTurretBullet1", "oTurretBullet1", "oTankHeavyMg", "oTurretBullet1", "oTurretBullet2",
+    "oTankHeavyMg",   "oTurretBullet1", "oTurretBullet3", "oTank1TwinMg"};
+
+Entity* hull_of(World& w) { return w.first(w.kind("oTank1")); }
+
+// Whether the crew is aboard a hull that still has armor: every weapon and the turning need it.
+bool can_act(World& w) {
+  const Entity* hull = hull_of(w);
+  return campaign(w).stat[0] > 0 && hull && hull->num("active"_f) == 1;
+}
+
+std::string_view sprite_name(World& w, const Entity& e) {
+  return e.sprite() == eng::kNoSprite ? std::string_view{} : w.sprites().info(e.sprite()).name;
+}
+
+void fire(World& w, const Entity& turret, const Barrel& b, const Pattern& p) {
+  const eng::Vec2 at = eng::muzzle_point(turret.pos(), turret.angle(), b.forward, b.side);
+  Entity& shot = w.create(b.kind, at.x, at.y, b.depth);
+  shot.set_direction(turret.angle());
+  shot.set_speed(kProjectileSpeed);
+  shot.set_angle(turret.angle());
+  if (p.projectile_sprite) shot.set_sprite(w.sprite(p.projectile_sprite));
+  if (p.projectile_frame >= 0) shot.frame = p.projectile_frame;
+}
+
+void fire_pattern(World& w, const Entity& turret, const Pattern& p) {
+  for (const Barrel& b : p.barrels) fire(w, turret, b, p);
+}
+
+// A standard turret fires from the end of its sprite; a premium one from its barrels.
+void fire_cannon(World& w, const Entity& self) {
+  const double id = campaign(w).turret;
+  if (id >= 1 && id < kFirstPremium) {
+    const double reach = w.sprites().info(self.sprite()).cell_w * self.xscale();
+    const Barrel barrel{kStandardShot[static_cast<std::size_t>(id) - 1], reach, 0, -2};
+    fire(w, self, barrel, {});
+  } else {
+    fire_pattern(w, self, cannon_pattern(sprite_name(w, self)));
+  }
+}
+
+void turret_create(World& w, Entity& self) {
+  const double id = campaign(w).turret;
+  self.set_frame_speed(0);
+  const Picture look = turret_picture(id, PictureUse::Battle);
+  if (look.sprite) {
+    self.set_sprite(w.sprite(look.sprite));
+    self.frame = look.frame;
+  }
+  self.tint = turret_tint(id);
+}
+
+void cannon_held(World& w, Entity& self) {
+  Campaign& c = campaign(w);
+  // Without a turret there is no cannon to fire: no shell is spent.
+  const bool has_cannon = self.sprite() != eng::kNoSprite;
+  if (has_cannon && can_act(w) && self.num("cannonshot"_f) == 0 && c.ammo > 0) {
+    self.num("cannonshot"_f) = 1;
+    c.ammo -= 1;
+    fire_cannon(w, self);
+    self.arm(0, static_cast<int>(c.stat[5]));
+  }
+  if (c.ammo <= 0) {
+    c.ammo = 0;
+    if (!w.exists(w.kind("oOutOfAmmo"))) w.create("oOutOfAmmo", self.x(), self.y(), 0.0);
+  }
+}
+
+void machine_gun_held(World& w, Entity& self) {
+  Campaign& c = campaign(w);
+  if (!can_act(w) || self.num("mgshot"_f) != 0 || c.mgrnds <= 0) return;
+  self.num("mgshot"_f) = 1;
+  c.mgrnds -= 1;
+  fire_pattern(w, self, machine_gun_pattern(sprite_name(w, self)));
+  self.arm(1, kMachineGunReload);
+}
+
+void turn(World& w, Entity& self, double sign) {
+  if (can_act(w)) self.set_angle(self.angle() + sign * campaign(w).stat[3]);
+}
+
+void hatch_pressed(World& w, Entity& self) {
+  const Entity* hull = hull_of(w);
+  if (!hull || hull->num("active"_f) != 1) return;
+  w.audio().play("sndHatch", false);
+  self.num("observe"_f) = self.num("observe"_f) == 0 ? 1 : 0;
+}
+
+void follow_hull(World& w, Entity& self) {
+  if (const Entity* hull = hull_of(w)) self.set_pos(hull->pos());
+  else w.remove(self);
+}
+
+void turret_draw(World& w, Entity& e) {
+  if (e.sprite() != eng::kNoSprite) {
+    w.canvas().sprite({e.sprite(), e.frame, {e.x() + 4, e.y() - 4}, e.xscale(), e.yscale(), e.angle(), eng::kBlack, 0.25});
+    w.draw_self(e);
+  }
+  const char* hatch = campaign(w).turret < kFirstPremium ? "sObserve1" : "sObserve2";
+  w.canvas().sprite({w.sprite(hatch), e.num("observe"_f), e.pos(), 1, 1, e.angle()});
+}
+
+}  // namespace
+
+void register_turret(World& w) {
+  w.define(eng::Kind("oTurret1")
+               .depth(-2)
+               .shown_field("cannonshot", 0.0)
+               .shown_field("mgshot", 0.0)
+               .shown_field("observe", 0.0)
+               .on_create(turret_create)
+               .on_timer(0, [](World&, Entity& e) { e.num("cannonshot"_f) = 0; })
+               .on_timer(1, [](World&, Entity& e) { e.num("mgshot"_f) = 0; })
+               .on_key_held(key::Left, [](World& ww, Entity& e) { turn(ww, e, +1); })
+               .on_key_held(key::Right, [](World& ww, Entity& e) { turn(ww, e, -1); })
+               .on_key_held(key::Space, cannon_held)
+               .on_key_held(key::M, machine_gun_held)
+               .on_key_pressed(key::O, hatch_pressed)
+               .on_end_update(follow_hull)
+               .on_draw(turret_draw));
+}
+
+}  // namespace game
