@@ -2,16 +2,19 @@
 
 #include "game/battle/controller.hpp"
 #include "game/battle/level_banners.hpp"
+#include "game/battle/pickups.hpp"
+#include "game/battle/supply_truck.hpp"
 
 namespace game {
 
 void register_battle(eng::World& w) {
   register_controller(w);
   register_level_banners(w);
-  // Made by the hull; their rules come with the offers and the supply convoy.
+  // Made by the hull and the turret; their rules come with the offers.
   w.define(eng::Kind("oOutOfFuel"));
   w.define(eng::Kind("oOutOfAmmo"));
-  w.define(eng::Kind("oSpawnSupplyTruck"));
+  register_supply_truck(w);
+  register_pickups(w);
 }
 
 }  // namespace game

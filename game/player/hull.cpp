@@ -129,6 +129,27 @@ void wreck_smoke(World& w, Entity& self) {
   self.arm(1, static_cast<int>(w.rng().irandom_range(4, 30)));
 }
 
+bool hull_sprite_is(World& w, const Entity& hull, std::initializer_list<std::string_view> names) {
+  const std::string_view mine = w.sprites().info(hull.sprite()).name;
+  for (std::string_view n : names)
+    if (n == mine) return true;
+  return false;
+}
+
+// A damaged tree, or one of the lighter variants, falls under any hull; the plain variant 0
+// only under the four heaviest. A tree the hull cannot fell holds it back (trees are solid).
+void hull_meets_tree(World& w, Entity& self, Entity& tree) {
+  if (tree.frame != 0 || hull_sprite_is(w, self, {"sHellRaiser", "sTheBeast", "sAftermath", "sScorpion"}))
+    w.change_kind(tree, w.kind("oTreeDown"));
+}
+
+// Only the Aftermath rolls over anti-tank hedgehogs.
+void hull_meets_hedgehog(World& w, Entity& self, Entity& hedgehog) {
+  if (!hull_sprite_is(w, self, {"sAftermath"})) return;
+  w.effects().burst(eng::EffectKind::Smoke, eng::EffectSize::Large, hedgehog.pos(), eng::kGrey);
+  w.change_kind(hedgehog, w.kind("oHedgehogDown"));
+}
+
 void hull_draw(World& w, Entity& self) {
   eng::SpriteDraw shadow{self.sprite(), self.frame, {self.x() + 4, self.y() - 4}, self.xscale(),
                          self.yscale(), self.angle(), eng::kBlack, 0.25};
@@ -166,6 +187,8 @@ void register_hull(World& w) {
                .on_key_pressed(eng::key::T, call_truck)
                .on_key_pressed(eng::key::E, crew_out)
                .on_update(hull_update)
+               .on_contact("oTree", hull_meets_tree)
+               .on_contact("oHedgehog", hull_meets_hedgehog)
                .on_draw(hull_draw));
   w.define(eng::Kind("oTracks").sprite("sTracks").depth(1).on_update(tracks_update));
 }

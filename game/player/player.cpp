@@ -22,7 +22,7 @@ void register_player(eng::World& w) {
   register_hull(w);
   register_turret(w);
   register_projectiles(w);
-  w.define(eng::Kind("oPlayerSoldier"));
+  w.define(eng::Kind("oPlayerSoldier").sprite("sSoldierStand"));
 }
 
 }  // namespace game

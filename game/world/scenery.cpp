@@ -10,6 +10,8 @@ bool lies_on(World& w, const Entity& e, const char* kind) {
   return w.at_point(w.kind(kind), e.pos()) != nullptr;
 }
 
+constexpr const char* kShells[] = {"oTurretBullet1", "oTurretBullet2", "oTurretBullet3"};
+
 void random_angle(World& w, Entity& e) { e.set_angle(w.rng().random_range(0, 360)); }
 
 void tree_create(World& w, Entity& self) {
@@ -89,6 +91,39 @@ void shrub_create(World& w, Entity& self) {
   if (lies_on(w, self, "oDirtRoad")) w.remove(self);
 }
 
+void smoke_at(World& w, const Entity& e) {
+  w.effects().burst(eng::EffectKind::Smoke, eng::EffectSize::Medium, e.pos(), eng::kDarkGrey);
+  w.effects().burst(eng::EffectKind::RisingSmoke, eng::EffectSize::Medium, e.pos(), eng::kGrey);
+}
+
+// A shell marks an intact tree (its next frame is the same tree damaged) and stops there.
+void tree_shot(World& w, Entity& self, Entity& shell) {
+  if (static_cast<int>(self.frame) % 2 == 0) {
+    smoke_at(w, self);
+    self.frame += 1;
+  }
+  w.remove(shell);
+}
+
+// A hedgehog stops shells and rounds and takes no harm.
+void hedgehog_shot(World& w, Entity& self, Entity& shot) {
+  smoke_at(w, self);
+  w.remove(shot);
+}
+
+// Rows of trees along the four edges, each planted by its own rules.
+void tree_borders_create(World& w, Entity&) {
+  const double right = w.scene_width() - 64, bottom = w.scene_height() - 64;
+  for (int i = 0; i < 40; ++i) {
+    w.create("oTree", 64.0 * i, 0, 0.0);
+    w.create("oTree", 64.0 * i, bottom, 0.0);
+  }
+  for (int i = 0; i < 24; ++i) {
+    w.create("oTree", 0, 64.0 * i, 0.0);
+    w.create("oTree", right, 64.0 * i, 0.0);
+  }
+}
+
 void flattened(World& w, Entity& self, double frame) {
   w.audio().play("sndTreeCrack", false);
   self.set_frame_speed(0);
@@ -106,16 +141,23 @@ void register_scenery(World& w) {
   // A tree never grows through a building, the title picture or a menu button.
   for (const char* k : {"oStatics", "oWeaponStatics", "oTitle", "oMenuButton"})
     tree.on_contact(k, [](World& ww, Entity& self, Entity&) { ww.remove(self); });
+  for (const char* k : kShells) tree.on_contact(k, tree_shot);
   w.define(std::move(tree));
+  w.define(eng::Kind("oTreeBorders").on_create(tree_borders_create));
   w.define(eng::Kind("oTreeDown").sprite("sTree").on_create([](World& ww, Entity& e) {
     flattened(ww, e, 8);
     random_angle(ww, e);
   }));
-  w.define(eng::Kind("oHedgehog")
-               .sprite("sHedgehog")
-               .on_create(hedgehog_create)
-               .on_timer(0, hedgehog_clear)
-               .on_draw(hedgehog_draw));
+  // An anti-tank obstacle stops what cannot flatten it, as a standing tree does.
+  eng::Kind hedgehog = eng::Kind("oHedgehog")
+                           .sprite("sHedgehog")
+                           .solid()
+                           .on_create(hedgehog_create)
+                           .on_timer(0, hedgehog_clear)
+                           .on_draw(hedgehog_draw);
+  for (const char* k : kShells) hedgehog.on_contact(k, hedgehog_shot);
+  for (const char* k : {"oTank1mg", "oTank1TwinMg", "oTankHeavyMg"}) hedgehog.on_contact(k, hedgehog_shot);
+  w.define(std::move(hedgehog));
   w.define(eng::Kind("oHedgehogDown").sprite("sHedgehog").on_create([](World& ww, Entity& e) {
     flattened(ww, e, 1);
   }).on_draw(hedgehog_draw));

@@ -1,5 +1,6 @@
 #include "game/world/world_kinds.hpp"
 
+#include "game/world/debris.hpp"
 #include "game/world/scenery.hpp"
 
 namespace game {
@@ -10,6 +11,7 @@ void register_world(eng::World& w) {
   w.define(eng::Kind("oWeaponStatics"));
   w.define(eng::Kind("oBuildBlock"));
   register_scenery(w);
+  register_debris(w);
 }
 
 }  // namespace game

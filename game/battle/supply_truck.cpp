@@ -1,0 +1,97 @@
+#include "game/battle/supply_truck.hpp"
+
+#include "engine/reals.hpp"
+
+namespace game {
+namespace {
+
+using eng::Entity;
+using eng::World;
+using namespace eng::literals;
+
+constexpr double kRoadY = 1056, kOffScene = 112, kTruckSpeed = 2, kMeetingGap = 128;
+
+void message_create(World& w, Entity& self) {
+  self.set_pos(eng::kGuiWidth / 2, eng::kGuiHeight / 4);
+  w.create("oSupplyTruck", -kOffScene, kRoadY, 0.0);
+  self.arm(0, 240);
+}
+
+void message_draw(World& w, Entity& e) {
+  w.canvas().round_rect({e.x() - 240, e.y() - 64, e.x() + 240, e.y() + 64}, 16, eng::kBlack, 0.5, false);
+  w.canvas().text({e.x(), e.y() - 6}, "SUPPLY TRUCK enroute! Clear area\nnear road meet up and protect it!",
+                  eng::centred(eng::Font::F1, eng::kYellow));
+}
+
+void drive_on(World&, Entity& e) {
+  e.set_direction(0);
+  e.set_speed(kTruckSpeed);
+}
+
+void truck_create(World& w, Entity& self) {
+  self.num("loaded"_f) = 1;
+  self.num("maketrack"_f) = 0;
+  self.set_frame_speed(0);
+  drive_on(w, self);
+}
+
+void truck_update(World& w, Entity& self) {
+  const Entity* hull = w.first(w.kind("oTank1"));
+  if (self.num("loaded"_f) == 1 && hull && eng::real_le(w.gap(self, *hull), kMeetingGap)) {
+    self.num("loaded"_f) = 0;
+    self.set_speed(0);
+    self.arm(0, 90);
+  }
+  if (self.speed() > 0 && self.num("maketrack"_f) == 0) {
+    self.num("maketrack"_f) = 1;
+    w.create("oTracksTruck", self.x(), self.y(), 1.0).set_angle(self.angle());
+    self.arm(1, 1);
+  }
+  self.set_angle(self.direction());
+  if (self.x() > w.scene_width() + kOffScene) w.remove(self);
+}
+
+void truck_unload(World& w, Entity& self) {
+  for (double dx : {-32.0, 0.0, 32.0}) w.create("oPickUps", self.x() + dx, self.y() - 48, 0.0);
+  self.num("loaded"_f) = -1;
+  self.arm(2, 60);
+}
+
+void truck_draw(World& w, Entity& e) {
+  w.canvas().sprite({e.sprite(), 0, {e.x() + 4, e.y() - 4}, e.xscale(), e.yscale(), e.angle(), eng::kBlack, 0.25});
+  w.draw_self(e);
+}
+
+// A marker at the left edge of the screen while a truck is out.
+void truck_marker(World& w, Entity& e) {
+  w.canvas().round_rect({0, 64, 64, 128}, 8, eng::kBlack, 0.5, false);
+  w.canvas().sprite({w.sprite("sSupplyTruck"), 0, {30, 96}, 0.4, 0.4, e.angle()});
+}
+
+void prints_fade(World& w, Entity& self) {
+  if (self.alpha > 0) self.alpha -= 0.005;
+  if (eng::real_le(self.alpha, 0)) w.remove(self);
+}
+
+}  // namespace
+
+void register_supply_truck(World& w) {
+  w.define(eng::Kind("oSpawnSupplyTruck")
+               .on_create(message_create)
+               .on_timer(0, [](World& ww, Entity& e) { ww.remove(e); })
+               .on_gui_draw(message_draw));
+  w.define(eng::Kind("oSupplyTruck")
+               .sprite("sSupplyTruck")
+               .shown_field("loaded", 1.0)
+               .shown_field("maketrack", 0.0)
+               .on_create(truck_create)
+               .on_update(truck_update)
+               .on_timer(0, truck_unload)
+               .on_timer(1, [](World&, Entity& e) { e.num("maketrack"_f) = 0; })
+               .on_timer(2, drive_on)
+               .on_draw(truck_draw)
+               .on_gui_draw(truck_marker));
+  w.define(eng::Kind("oTracksTruck").sprite("sTracksTruck").on_update(prints_fade));
+}
+
+}  // namespace game

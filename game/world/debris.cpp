@@ -1,0 +1,78 @@
+#include "game/world/debris.hpp"
+
+#include <array>
+
+namespace game {
+namespace {
+
+using eng::Entity;
+using eng::World;
+
+int between(World& w, int a, int b) { return static_cast<int>(w.rng().irandom_range(a, b)); }
+
+void random_angle(World& w, Entity& e) { e.set_angle(w.rng().random_range(0, 360)); }
+
+void random_scale(World& w, Entity& e, double low, double high) {
+  const double s = w.rng().random_range(low, high);
+  e.set_scale(s, s);
+}
+
+void hit_mark_create(World& w, Entity& self) {
+  w.audio().play("sndHitExplosion", false);
+  self.depth = 0;
+  random_angle(w, self);
+  random_scale(w, self, 0.25, 1);
+  self.arm(0, between(w, 2, 15));
+  self.arm(1, 180);
+}
+
+// The scorch smokes in greys, dark grey twice as often as the others.
+void hit_mark_smoke(World& w, Entity& self) {
+  static constexpr std::array<eng::Color, 4> kSmoke{eng::kSilver, eng::kGrey, eng::kDarkGrey, eng::kDarkGrey};
+  const double x = self.x() + w.rng().random_range(-4, 4);
+  w.effects().burst(eng::EffectKind::RisingSmoke, eng::EffectSize::Medium, {x, self.y()},
+                    w.rng().choose(std::span<const eng::Color>(kSmoke)));
+  self.arm(0, between(w, 2, 15));
+}
+
+void fragment_create(World& w, Entity& self) {
+  static constexpr std::array<eng::Color, 3> kTints{eng::kWhite, eng::kGrey, eng::kDarkGrey};
+  random_scale(w, self, 1, 4);
+  self.tint = w.rng().choose(std::span<const eng::Color>(kTints));
+  random_angle(w, self);
+  self.set_direction(self.angle());
+  self.set_speed(10);
+  self.arm(0, between(w, 15, 30));
+  self.arm(2, between(w, 30, 120));
+}
+
+// A fragment at rest smokes now and then, one time in three.
+void fragment_smoulder(World& w, Entity& self) {
+  self.set_speed(0);
+  if (w.rng().irandom(2) == 0)
+    w.effects().burst(eng::EffectKind::RisingSmoke, eng::EffectSize::Small, self.pos(), eng::kGrey);
+  self.arm(1, between(w, 15, 30));
+}
+
+}  // namespace
+
+void register_debris(World& w) {
+  w.define(eng::Kind("oStructureHit")
+               .sprite("sStructureHit")
+               .on_create(hit_mark_create)
+               .on_timer(0, hit_mark_smoke)
+               .on_timer(1, [](World&, Entity& e) { e.arm(0, -1); })
+               .on_contact("oTree", [](World& ww, Entity& self, Entity&) { ww.remove(self); }));
+  w.define(eng::Kind("oFragments")
+               .sprite("sFragments")
+               .on_create(fragment_create)
+               .on_timer(0, fragment_smoulder)
+               .on_timer(1, fragment_smoulder)
+               .on_timer(2, [](World& ww, Entity& e) { ww.remove(e); }));
+  w.define(eng::Kind("oStructureHole").sprite("sStructureHole").on_create([](World& ww, Entity& e) {
+    random_angle(ww, e);
+    e.set_speed(0);
+  }));
+}
+
+}  // namespace game
