@@ -57,6 +57,44 @@ void BM_BattleFrame(benchmark::State& st) {
 }
 BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// The same battle with 200 of the player's shells and rounds in flight around the tank, topped
+// up as they expire, so contacts with the scenery (trees, hedgehogs) are part of the cost.
+void BM_BattleFrameWithProjectiles(benchmark::State& st) {
+  Battle b;
+  b.enter();
+  eng::Rng rng(3);
+  const char* kinds[] = {"oTurretBullet1", "oTank1mg", "oTankHeavyMg", "oTurretHowitzer"};
+  eng::KindId ids[4];
+  for (int i = 0; i < 4; ++i) ids[i] = b.world.kind(kinds[i]);
+  auto in_flight = [&] {
+    int n = 0;
+    for (eng::KindId k : ids) n += b.world.count(k);
+    return n;
+  };
+  auto top_up = [&] {
+    const eng::Entity* hull = b.world.first(b.world.kind("oTank1"));
+    if (!hull) return;
+    for (int n = in_flight(); n < 200; ++n) {
+      const eng::Vec2 at{hull->x() + rng.random_range(-600, 600), hull->y() + rng.random_range(-340, 340)};
+      eng::Entity& p = b.world.create(ids[rng.irandom(3)], at.x, at.y, -2.0);
+      p.set_direction(rng.random_range(0, 360));
+      p.set_angle(p.direction());
+      p.set_speed(8);
+    }
+  };
+  for (int i = 0; i < 30; ++i) {
+    top_up();
+    b.world.step();
+  }
+  // Topping up is part of the cost, as the turret's firing is in a real battle.
+  for (auto _ : st) {
+    top_up();
+    b.world.step();
+  }
+  st.counters["in_flight"] = in_flight();
+}
+BENCHMARK(BM_BattleFrameWithProjectiles)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
 void BM_CreateBattle(benchmark::State& st) {
   Battle b;
   for (auto _ : st) b.enter();

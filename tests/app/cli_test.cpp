@@ -87,6 +87,23 @@ TEST_F(Executable, ScriptDrivesTheTankAndRSavesAndRestarts) {
   EXPECT_EQ(save.find("fuel"), std::string::npos) << save;
 }
 
+TEST_F(Executable, AFreshCampaignBuildsATankInTheMarketAndSavesItInBattle) {
+  const fs::path script = write("market.txt",
+                                "5 tap 336 544    # START\n"
+                                "10 tap 960 360   # show the catalogue\n"
+                                "15 tap 288 384   # Body 1\n"
+                                "20 tap 288 672   # Turret 1\n"
+                                "25 tap 1208 656  # BEGIN\n"
+                                "40 press R       # save and restart\n");
+  const fs::path dump = dir / "dump.json";
+  const Outcome r = run(headless("--frames 60 --script " + script.string() + " --dump " + dump.string()));
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(nlohmann::json::parse(read(dump))["scene"], "rTitle");
+  const std::string save = read(dir / "data" / "savedata.ini");
+  for (const char* line : {"body = 1", "turret = 1", "stat0 = 24", "stat3 = 2"})
+    EXPECT_NE(save.find(line), std::string::npos) << line << " in " << save;
+}
+
 TEST_F(Executable, ARecordingReplaysToTheSameState) {
   write("data/savedata.ini", "[save1]\nbody = 2\nstat0 = 30\nstat1 = 3\nstat6 = 1\n");
   const fs::path script = write("play.txt",
