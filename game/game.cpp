@@ -4,6 +4,7 @@
 #include "game/battle/battle.hpp"
 #include "game/enemy/enemy.hpp"
 #include "game/market/market.hpp"
+#include "game/pending_kinds.hpp"
 #include "game/player/player.hpp"
 #include "game/title/title.hpp"
 #include "game/world/world_kinds.hpp"
@@ -18,6 +19,7 @@ void register_game(eng::World& world, const std::filesystem::path& assets, GameS
   register_battle(world);
   register_market(world);
   register_title(world);
+  register_pending_kinds(world);
   for (const char* name : kSceneOrder)
     world.add_scene(eng::load_scene(assets / "scenes" / (std::string(name) + ".json")));
 }

@@ -90,7 +90,7 @@ void back_tap(World& w, Entity& self) {
   button_sound(w);
   w.activate_all();
   save_campaign(w);
-  for (const char* overlay : {"oShop", "oBuySupplies", "oTankBuild", "oBuyTankButton"}) remove_all(w, overlay);
+  for (const char* overlay : {"obj_supply_store", "oBuySupplies", "oTankBuild", "oBuyTankButton"}) remove_all(w, overlay);
   hide_catalogue(w);
   w.remove(self);
 }
