@@ -146,6 +146,22 @@ TEST_F(Executable, BadInputStopsWithOneClearLine) {
   }
 }
 
+TEST_F(Executable, TheOffscreenWindowWritesItsLastFrameAsAPicture) {
+  const fs::path png = dir / "title.png";
+  const Outcome r = run("--offscreen --data-dir " + (dir / "data").string() + " --frames 40 --screenshot " + png.string());
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string bytes = read(png);
+  ASSERT_GT(bytes.size(), 24u);
+  EXPECT_EQ(bytes.substr(1, 3), "PNG");
+  auto be32 = [&](std::size_t at) {
+    return (static_cast<unsigned char>(bytes[at]) << 24) | (static_cast<unsigned char>(bytes[at + 1]) << 16) |
+           (static_cast<unsigned char>(bytes[at + 2]) << 8) | static_cast<unsigned char>(bytes[at + 3]);
+  };
+  EXPECT_EQ(be32(16), 1280u);
+  EXPECT_EQ(be32(20), 720u);
+  EXPECT_GT(bytes.size(), 100000u);  // a title full of detail, not a blank frame
+}
+
 TEST_F(Executable, VersionAndHelp) {
   EXPECT_EQ(run("--version").status, 0);
   EXPECT_EQ(run("--help").status, 0);
