@@ -6,8 +6,10 @@
 
 #include "engine/dump.hpp"
 #include "engine/frame_pacer.hpp"
+#include "engine/offline_services.hpp"
 #include "engine/script.hpp"
 #include "engine/sdl/sdl_platform.hpp"
+#include "engine/sdl/sdl_services.hpp"
 #include "engine/sdl/user_data_dir.hpp"
 #include "engine/silent.hpp"
 #include "game/campaign_json.hpp"
@@ -35,8 +37,10 @@ std::uint64_t clock_seed() {
 // the options ask for on the way out. The options carry the seed already chosen.
 class Session {
  public:
-  Session(const Options& o, const fs::path& assets, eng::World& world, std::optional<eng::Script> script)
+  Session(const Options& o, const fs::path& assets, eng::World& world, eng::Services& services,
+          std::optional<eng::Script> script)
       : o_(o), world_(world), state_{game::Campaign{}, eng::Storage(*o.data_dir)} {
+    state_.services = &services;
     if (script) player_.emplace(std::move(*script));
     const std::uint64_t seed = o.seed.value_or(0);
     world_.rng().reseed(seed);
@@ -102,9 +106,10 @@ int run_headless(const Options& o, const fs::path& assets, const eng::SpriteCata
   eng::SilentAudio audio;
   eng::NoEffects effects;
   eng::World world(eng::Platform{nullptr, nullptr, &audio, &effects, &sprites});
+  eng::OfflineServices services;
   Options seeded = o;
   seeded.seed = choose_seed(o, script);
-  Session session(seeded, assets, world, std::move(script));
+  Session session(seeded, assets, world, services, std::move(script));
   while (!session.finished()) session.step(false);
   session.finish();
   return 0;
@@ -121,9 +126,10 @@ int run_window(const Options& o, const fs::path& assets, const eng::SpriteCatalo
   if (so.offscreen && !o.offscreen) std::cerr << "steelfront: no display found; drawing offscreen\n";
   eng::sdl::SdlPlatform sdl(so, sprites, game::make_sound_bank());
   eng::World world(sdl.platform());
+  eng::sdl::SdlServices services;
   Options seeded = o;
   seeded.seed = choose_seed(o, script);
-  Session session(seeded, assets, world, std::move(script));
+  Session session(seeded, assets, world, services, std::move(script));
   eng::FramePacer pacer;
   while (!session.finished()) {
     if (!sdl.pump(world.input())) {

@@ -1,13 +1,19 @@
-// One drawn frame of a battle view at 1280 x 720: the road, shrubs and rocks with their
-// shadows, trees with two shadows each, a few tanks, and the HUD line and icons redrawn every
-// frame, about 600 sprite draws in all; on the default accelerated renderer and on the
-// software one.
+// One drawn frame of a battle view at 1280 x 720: the grass, the road, shrubs and rocks with
+// their shadows, trees with two shadows each, a few tanks, and the HUD line and icons redrawn
+// every frame, about 600 sprite draws in all; on the default accelerated renderer and on the
+// software one. The ground (grass, road, shrubs, rocks) goes through the cached layer in
+// squares whose versions stand, as in a battle: once with the camera standing, once with it
+// scrolling 4 px a frame along the field, so that squares are copied at new offsets and now
+// and then one is painted as it comes into view.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
-#include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "engine/random.hpp"
@@ -23,8 +29,8 @@ using eng::Vec2;
 
 // A flat drawing in the game's manner: a filled shape with a darker outline and a highlight.
 std::string drawing(int w, int h, int frames, const char* fill, const char* line, bool round) {
-  std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(w * frames) +
-                    "\" height=\"" + std::to_string(h) + "\">";
+  std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
+                    std::to_string(w * frames) + "\" height=\"" + std::to_string(h) + "\">";
   for (int f = 0; f < frames; ++f) {
     const int x = f * w;
     if (round) {
@@ -52,6 +58,7 @@ struct BattleAssets {
     for (const char* font : {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf"})
       fs::copy_file(fs::path(SF_FONT_DIR) / font, dir / "fonts" / font,
                     fs::copy_options::overwrite_existing);
+    add_grass();
     add("sDirtRoad", 96, 64, 1, "#8a7350", "#5e4e36", false);
     add("sShrubs", 32, 32, 5, "#4f7a34", "#2f4a1f", true);
     add("sRocks", 32, 32, 2, "#8c8c84", "#55554f", true);
@@ -68,30 +75,97 @@ struct BattleAssets {
     std::ofstream(dir / "sprites" / (name + ".svg")) << drawing(w, h, frames, fill, line, round);
     sprites.add({name, name + ".svg", w, h, frames, {w / 2.0, h / 2.0}, {}});
   }
+  // A 256 x 256 grass tile with lighter patches, its origin at its corner.
+  void add_grass() {
+    std::string svg =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\">"
+        "<rect width=\"256\" height=\"256\" fill=\"#667f3c\"/>";
+    for (int i = 0; i < 6; ++i)
+      svg += "<ellipse cx=\"" + std::to_string(30 + 40 * i) + "\" cy=\"" +
+             std::to_string(40 + 35 * i) +
+             "\" rx=\"30\" ry=\"22\" fill=\"#748d45\" fill-opacity=\"0.5\"/>";
+    std::ofstream(dir / "sprites" / "sGrass.svg") << svg + "</svg>";
+    sprites.add({"sGrass", "sGrass.svg", 256, 256, 1, {0, 0}, {}});
+  }
 };
 
-// What one battle frame draws in the world layer, in drawing order.
-std::vector<SpriteDraw> battle_view(const eng::SpriteCatalog& sprites) {
+// The field: a strip as tall as the view and kFieldWidth long, dressed as densely as the view
+// of a battle.
+constexpr double kFieldWidth = 4000, kFieldHeight = 720;
+constexpr double kSpan = 1376;  // the width of ground that one view's pieces are spread over
+
+struct Field {
+  std::vector<SpriteDraw> ground;  // in drawing order
+  std::vector<SpriteDraw> above;   // trees and tanks, in drawing order
+};
+
+// What a battle draws in the world layer, in drawing order: the ground pieces under the
+// rest, as the world draws its ground layer.
+Field battle_field(const eng::SpriteCatalog& sprites) {
   eng::Rng rng(7);
-  std::vector<SpriteDraw> out;
-  auto put = [&](const char* name, Vec2 at, double angle, int shadows, double frame = 0) {
+  Field out;
+  auto put = [&](std::vector<SpriteDraw>& to, const char* name, Vec2 at, double angle, int shadows,
+                 double frame = 0) {
     for (int i = shadows; i >= 1; --i) {
       const double d = 6.0 * i;
-      out.push_back({sprites.id(name), frame, {at.x + d, at.y - d}, 1, 1, angle, eng::kBlack, 0.25});
+      to.push_back({sprites.id(name), frame, {at.x + d, at.y - d}, 1, 1, angle, eng::kBlack, 0.25});
     }
-    out.push_back({sprites.id(name), frame, at, 1, 1, angle, eng::kWhite, 1});
+    to.push_back({sprites.id(name), frame, at, 1, 1, angle, eng::kWhite, 1});
   };
-  auto anywhere = [&] { return Vec2{rng.random_range(-48, 1328), rng.random_range(-48, 768)}; };
-  for (int k = 0; k < 14; ++k) put("sDirtRoad", {32.0 + 96 * k, 400}, 0, 0);
-  for (int i = 0; i < 130; ++i) put("sShrubs", anywhere(), rng.random_range(0, 360), 1, static_cast<double>(rng.irandom(4)));
-  for (int i = 0; i < 50; ++i) put("sRocks", anywhere(), rng.random_range(0, 360), 1, static_cast<double>(rng.irandom(1)));
-  for (int i = 0; i < 4; ++i) {
-    const Vec2 at{200.0 + 280 * i, 400};
-    put("sHull", at, 90.0 * i, 1);
-    put("sTurret", at, 45.0 * i, 1);
-  }
-  for (int i = 0; i < 60; ++i) put("sTree", anywhere(), rng.random_range(0, 360), 2);
+  auto anywhere = [&] {
+    return Vec2{rng.random_range(-48, kFieldWidth + 48), rng.random_range(-48, kFieldHeight + 48)};
+  };
+  const int per_view = static_cast<int>(std::lround(kFieldWidth / kSpan));
+  for (int k = 0; k < static_cast<int>(kFieldWidth / 96) + 1; ++k)
+    put(out.ground, "sDirtRoad", {32.0 + 96 * k, 400}, 0, 0);
+  for (int i = 0; i < 130 * per_view; ++i)
+    put(out.ground, "sShrubs", anywhere(), rng.random_range(0, 360), 1,
+        static_cast<double>(rng.irandom(4)));
+  for (int i = 0; i < 50 * per_view; ++i)
+    put(out.ground, "sRocks", anywhere(), rng.random_range(0, 360), 1,
+        static_cast<double>(rng.irandom(1)));
+  for (int i = 0; i < 60 * per_view; ++i)
+    put(out.above, "sTree", anywhere(), rng.random_range(0, 360), 2);
   return out;
+}
+
+// The ground pieces of each square they reach into, in drawing order, as the world's ground
+// layer keeps them.
+std::map<std::pair<int, int>, std::vector<SpriteDraw>> squares_of(
+    const std::vector<SpriteDraw>& ground, const eng::SpriteCatalog& sprites) {
+  std::map<std::pair<int, int>, std::vector<SpriteDraw>> out;
+  for (const SpriteDraw& s : ground) {
+    const eng::SpriteInfo& info = sprites.info(s.sprite);
+    const eng::Rect cell{-info.origin.x, -info.origin.y, info.cell_w - info.origin.x,
+                         info.cell_h - info.origin.y};
+    const eng::Rect r = eng::transformed_bounds(cell, s.pos, s.xscale, s.yscale, s.angle);
+    for (int row = static_cast<int>(std::floor(r.top / eng::kLayerChunk));
+         row < static_cast<int>(std::ceil(r.bottom / eng::kLayerChunk)); ++row)
+      for (int col = static_cast<int>(std::floor(r.left / eng::kLayerChunk));
+           col < static_cast<int>(std::ceil(r.right / eng::kLayerChunk)); ++col)
+        out[{col, row}].push_back(s);
+  }
+  return out;
+}
+
+// The grass tiles over a square, inside the field.
+void paint_grass(eng::Canvas& c, eng::SpriteId grass, const eng::Rect& area) {
+  const double right = std::min(area.right, kFieldWidth),
+               bottom = std::min(area.bottom, kFieldHeight);
+  for (double y = std::max(0.0, std::floor(area.top / 256) * 256); y < bottom; y += 256)
+    for (double x = std::max(0.0, std::floor(area.left / 256) * 256); x < right; x += 256)
+      c.sprite({grass, 0, {x, y}});
+}
+
+// Four tanks in the middle of the view, where the camera keeps the player.
+void tanks(eng::Canvas& c, const eng::SpriteCatalog& sprites, double view_x) {
+  for (int i = 0; i < 4; ++i) {
+    const Vec2 at{view_x + 200.0 + 280 * i, 400};
+    for (const auto& [name, angle] : {std::pair{"sHull", 90.0 * i}, {"sTurret", 45.0 * i}}) {
+      c.sprite({sprites.id(name), 0, {at.x + 6, at.y - 6}, 1, 1, angle, eng::kBlack, 0.25});
+      c.sprite({sprites.id(name), 0, at, 1, 1, angle, eng::kWhite, 1});
+    }
+  }
 }
 
 void hud(eng::DrawBackend& d, const eng::SpriteCatalog& sprites, long long frame) {
@@ -108,7 +182,7 @@ void hud(eng::DrawBackend& d, const eng::SpriteCatalog& sprites, long long frame
   d.sprite({sprites.id("sDpad"), 0, {1136, 624}, 1, 1, 0, eng::kWhite, 0.5});
 }
 
-void BM_BattleFrame(benchmark::State& state, const char* renderer) {
+void BM_BattleFrame(benchmark::State& state, const char* renderer, double scroll_px) {
   BattleAssets assets;
   eng::sdl::Options o;
   o.assets = assets.dir;
@@ -117,17 +191,38 @@ void BM_BattleFrame(benchmark::State& state, const char* renderer) {
   o.renderer = renderer;
   eng::sdl::SdlSession session(o);
   eng::sdl::SdlDraw draw(session.renderer(), session.output_scale(), assets.sprites, assets.dir);
-  const std::vector<SpriteDraw> view = battle_view(assets.sprites);
+  const Field field = battle_field(assets.sprites);
+  const auto squares = squares_of(field.ground, assets.sprites);
+  const eng::SpriteId grass = assets.sprites.id("sGrass");
   SDL_RendererInfo info;
   SDL_GetRendererInfo(session.renderer(), &info);
   state.SetLabel(info.name);
-  long long frame = 0;
+  long long frame = 0, paints = 0;
   Uint32 pixel = 0;
   const SDL_Rect corner{0, 0, 1, 1};
   for (auto _ : state) {
-    draw.begin_frame({0, 0, 1280, 720});
+    const double x = std::fmod(static_cast<double>(frame) * scroll_px, kFieldWidth - 1280);
+    const eng::View view{x, 0, 1280, 720};
+    draw.begin_frame(view);
     draw.begin_layer(eng::Layer::World);
-    for (const SpriteDraw& s : view) draw.sprite(s);
+    const eng::Rect seen = view.rect();
+    for (int row = static_cast<int>(std::floor(seen.top / eng::kLayerChunk));
+         row < static_cast<int>(std::ceil(seen.bottom / eng::kLayerChunk)); ++row) {
+      for (int col = static_cast<int>(std::floor(seen.left / eng::kLayerChunk));
+           col < static_cast<int>(std::ceil(seen.right / eng::kLayerChunk)); ++col) {
+        const eng::Rect area{col * eng::kLayerChunk, row * eng::kLayerChunk,
+                             (col + 1) * eng::kLayerChunk, (row + 1) * eng::kLayerChunk};
+        const auto pieces = squares.find({col, row});
+        draw.cached_layer({0, col, row}, area, 1, [&](eng::Canvas& c) {
+          ++paints;
+          paint_grass(c, grass, area);
+          if (pieces != squares.end())
+            for (const SpriteDraw& s : pieces->second) c.sprite(s);
+        });
+      }
+    }
+    for (const SpriteDraw& s : field.above) draw.sprite(s);
+    tanks(draw, assets.sprites, x);
     draw.begin_layer(eng::Layer::Gui);
     hud(draw, assets.sprites, frame++);
     draw.end_frame();
@@ -135,14 +230,30 @@ void BM_BattleFrame(benchmark::State& state, const char* renderer) {
     SDL_RenderReadPixels(session.renderer(), &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
     benchmark::DoNotOptimize(pixel);
   }
-  state.counters["sprites"] = static_cast<double>(view.size() + 8);
+  state.counters["squares_painted"] =
+      benchmark::Counter(static_cast<double>(paints), benchmark::Counter::kAvgIterations);
 }
 
-BENCHMARK_CAPTURE(BM_BattleFrame, accelerated, "")
+void still(benchmark::State& state, const char* renderer) {
+  BM_BattleFrame(state, renderer, 0);
+}
+void scrolling(benchmark::State& state, const char* renderer) {
+  BM_BattleFrame(state, renderer, 4);
+}
+
+BENCHMARK_CAPTURE(still, accelerated, "")
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
-BENCHMARK_CAPTURE(BM_BattleFrame, software, "software")
+BENCHMARK_CAPTURE(scrolling, accelerated, "")
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(still, software, "software")
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(scrolling, software, "software")
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <functional>
 #include <string_view>
 
 #include "engine/color.hpp"
@@ -59,6 +61,17 @@ class Canvas {
 
 enum class Layer { World, Gui };
 
+// Cached layers are cut into squares of this many scene units.
+inline constexpr double kLayerChunk = 512;
+
+// One square of a cached layer: which layer (a scene may show the same square two ways), and
+// its column and row, from the scene's origin in steps of kLayerChunk.
+struct ChunkKey {
+  int layer = 0;
+  int col = 0, row = 0;
+  friend bool operator==(const ChunkKey&, const ChunkKey&) = default;
+};
+
 // The presentation side of drawing: a frame is begun with the camera view, drawn layer by
 // layer, then ended (presented).
 class DrawBackend : public Canvas {
@@ -66,6 +79,21 @@ class DrawBackend : public Canvas {
   virtual void begin_frame(const View& view) = 0;
   virtual void begin_layer(Layer layer) = 0;
   virtual void end_frame() = 0;
+
+  // One square of the world's bottom layer, the part that rarely changes: `paint` draws, in
+  // scene units, every piece that reaches into `area`, and draws the same for as long as
+  // `version` stays the same, so a back-end may keep the picture and skip `paint`. The layer
+  // lies on the bare ground colour under everything else; a back-end may cover what was drawn
+  // before it. This one draws straight onto the frame, and only the pieces whose position lies
+  // inside `area`, so that a piece over a border is drawn once.
+  virtual void cached_layer(ChunkKey key, const Rect& area, std::uint64_t version,
+                            const std::function<void(Canvas&)>& paint);
+  // The scene changed: no square kept so far is asked for again.
+  virtual void forget_cached_layers() {}
 };
+
+// What DrawBackend::cached_layer does by default, on any canvas.
+void paint_pieces_inside(Canvas& canvas, const Rect& area,
+                         const std::function<void(Canvas&)>& paint);
 
 }  // namespace eng

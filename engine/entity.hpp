@@ -105,7 +105,7 @@ class Entity {
 
   // Book-keeping of the world: membership of its phase lists, broad-phase cells, queries.
   std::uint32_t lists_ = 0;
-  bool in_dirty_list_ = false, pointer_inside_ = false;
+  bool in_dirty_list_ = false, in_ground_list_ = false, pointer_inside_ = false;
   mutable bool box_stale_ = true;
   mutable Rect box_;
   Grid::Range cells_, box_cells_;

@@ -34,6 +34,14 @@ class Kind {
   Kind& solid(bool s = true) { solid_ = s; return *this; }
   // Survives scene changes; only a restart discards it.
   Kind& persistent(bool p = true) { persistent_ = p; return *this; }
+  // Lies on the ground and rarely changes. Without a world draw handler its entities are drawn
+  // as their sprites into one ground layer, under all other world drawing and over the scene's
+  // background, in their usual order among themselves (depth, then creation); the layer may
+  // be kept from frame to frame. The layer is drawn as one: every visible ground entity, also
+  // those deactivated (the scenery culled outside the view); but while every ground entity
+  // whose position lies inside the view is deactivated (a pause screen freezes everything),
+  // none is drawn.
+  Kind& ground(bool g = true) { ground_ = g; return *this; }
   Kind& field(std::string name, FieldValue initial, bool shown = false) {
     fields_.push_back({std::move(name), std::move(initial), shown});
     return *this;
@@ -80,7 +88,7 @@ class Kind {
   friend struct KindTable;
   std::string name_, parent_, sprite_;
   std::optional<double> depth_;
-  bool solid_ = false, persistent_ = false, shown_timers_ = false;
+  bool solid_ = false, persistent_ = false, ground_ = false, shown_timers_ = false;
   std::vector<FieldDecl> fields_;
   Handler create_;
   std::array<Handler, 4> timers_;

@@ -1,6 +1,8 @@
 #pragma once
 // Headless back-ends: they draw, play and burst nothing, and remember what was asked of them
 // so that tests can look.
+#include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -21,18 +23,35 @@ struct DrawOp {
   double alpha = 1;
 };
 
+// A square of a cached layer as it was asked for.
+struct ChunkCall {
+  ChunkKey key;
+  Rect area;
+  std::uint64_t version = 0;
+};
+
 class RecordingDraw final : public DrawBackend {
  public:
-  // Ops of the last frame only.
+  // Ops and cached squares of the last frame only. The squares are painted every time, each
+  // with the pieces whose position it holds.
   std::vector<DrawOp> ops;
+  std::vector<ChunkCall> chunks;
   int frames = 0;
+  int layers_forgotten = 0;
   View last_view;
 
   void begin_frame(const View& view) override {
     ops.clear();
+    chunks.clear();
     last_view = view;
     layer_ = Layer::World;
   }
+  void cached_layer(ChunkKey key, const Rect& area, std::uint64_t version,
+                    const std::function<void(Canvas&)>& paint) override {
+    chunks.push_back({key, area, version});
+    DrawBackend::cached_layer(key, area, version, paint);
+  }
+  void forget_cached_layers() override { ++layers_forgotten; }
   void begin_layer(Layer layer) override { layer_ = layer; }
   void end_frame() override { ++frames; }
   void sprite(const SpriteDraw& s) override { push({DrawOp::Type::Sprite, layer_, s}); }

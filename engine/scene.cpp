@@ -22,6 +22,7 @@ SceneDef load_scene(const std::filesystem::path& file) {
                 v.value("h", kGuiHeight)};
     }
     s.follow = doc.value("follow", std::string{});
+    s.background = doc.value("background", std::string{});
     for (const auto& p : doc.value("placed", nlohmann::json::array())) {
       Placement pl;
       pl.kind = p.at("kind").get<std::string>();

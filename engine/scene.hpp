@@ -16,17 +16,19 @@ struct Placement {
 };
 
 // A scene: its size, camera view and placed entities. The view follows the first entity of
-// `follow` when set, centred on it and kept inside the scene.
+// `follow` when set, centred on it and kept inside the scene. A `background` sprite, when
+// named, is tiled over the whole scene under everything.
 struct SceneDef {
   std::string name;
   double width = 1280, height = 720;
   View view;
   std::string follow;
   std::vector<Placement> placed;
+  std::string background = {};
 };
 
-// Reads a scene file (JSON: name, width, height, view, follow, placed). A missing or malformed
-// file throws std::runtime_error naming it.
+// Reads a scene file (JSON: name, width, height, view, follow, background, placed). A missing
+// or malformed file throws std::runtime_error naming it.
 SceneDef load_scene(const std::filesystem::path& file);
 
 }  // namespace eng

@@ -57,7 +57,7 @@ void Entity::reinit() {
   depth = 0;
   solid = false;
   lists_ = 0;
-  in_dirty_list_ = pointer_inside_ = false;
+  in_dirty_list_ = in_ground_list_ = pointer_inside_ = false;
   box_stale_ = true;
   box_ = {};
   cells_ = box_cells_ = {};
@@ -286,6 +286,7 @@ void World::seal_kinds() {
     if (k.end_draw) m |= 1u << kEndDraw;
     if (k.gui_draw) m |= 1u << kGuiDraw;
     k.phases = m;
+    k.ground = d.ground_ && !k.draw;
     k.resolved = true;
   };
   for (auto& k : kinds_) resolve(k, 0);
@@ -380,6 +381,7 @@ void World::remove(Entity& e) {
   if (!e.alive_) return;
   e.alive_ = false;
   grid_remove(e);
+  ground_.lift(e.handle_.slot);
   removed_.push_back(e.handle_.slot);
 }
 
@@ -493,13 +495,14 @@ void World::compact() {
   for (std::uint32_t s : removed_) {
     Entity& e = *entities_[s];
     e.lists_ = 0;
-    e.in_dirty_list_ = false;
+    e.in_dirty_list_ = e.in_ground_list_ = false;
     free_slots_.push_back(s);
   }
   removed_.clear();
-  dirty_.erase(std::remove_if(dirty_.begin(), dirty_.end(),
-                              [this](std::uint32_t s) { return !entities_[s]->alive_; }),
-               dirty_.end());
+  auto dead = [this](std::uint32_t s) { return !entities_[s]->alive_; };
+  dirty_.erase(std::remove_if(dirty_.begin(), dirty_.end(), dead), dirty_.end());
+  ground_changed_.erase(std::remove_if(ground_changed_.begin(), ground_changed_.end(), dead),
+                        ground_changed_.end());
 }
 
 }  // namespace eng

@@ -13,6 +13,7 @@
 #include "engine/effects.hpp"
 #include "engine/entity.hpp"
 #include "engine/grid.hpp"
+#include "engine/ground_layer.hpp"
 #include "engine/input.hpp"
 #include "engine/kind.hpp"
 #include "engine/random.hpp"
@@ -195,6 +196,14 @@ class World {
   void run_motion();
   void run_contacts();
   void run_draw();
+  // Records how a ground entity looks now, or that it is none (any more).
+  void track_ground(const Entity& e);
+  void draw_ground();
+  // Brings the ground layer up to date for the view; whether an active ground entity stands
+  // in it.
+  bool refresh_ground();
+  [[nodiscard]] double ground_margin() const;
+  void paint_background(Canvas& canvas, const Rect& area) const;
   struct DrawItem {
     double depth;
     std::uint64_t serial;
@@ -230,6 +239,7 @@ class World {
   std::vector<std::vector<std::uint32_t>> kind_members_;
   std::vector<PhaseList> lists_;
   std::vector<std::uint32_t> dirty_;
+  std::vector<std::uint32_t> ground_changed_;  // moved, turned or made since the last draw
   std::uint64_t next_serial_ = 1;
   std::uint64_t frame_ = 0;
   std::uint32_t query_stamp_ = 0;
@@ -244,6 +254,8 @@ class World {
   Rng rng_;
   Vec2 tap_point_, tap_point_gui_;
   bool drawing_ = false;
+  GroundLayer ground_;
+  SpriteId background_ = kNoSprite;  // the current scene's
   void* state_ = nullptr;
 };
 

@@ -1,11 +1,34 @@
 // The frame loop and scenes.
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <stdexcept>
 
 #include "engine/world_internal.hpp"
 
 namespace eng {
+namespace {
+
+// How far a sprite may reach beyond its collision box and still be drawn.
+constexpr double kSpriteMargin = 128;
+
+// The two ways a square of the bottom layer shows: the background under the ground pieces,
+// or the background alone while the ground is not drawn.
+constexpr int kGroundSquares = 0, kBareSquares = 1;
+
+struct Squares {
+  int col0, row0, col1, row1;  // inclusive
+};
+
+// The squares of the cached layers that `r` overlaps.
+Squares squares_over(const Rect& r) {
+  return {static_cast<int>(std::floor(r.left / kLayerChunk)),
+          static_cast<int>(std::floor(r.top / kLayerChunk)),
+          static_cast<int>(std::ceil(r.right / kLayerChunk)) - 1,
+          static_cast<int>(std::ceil(r.bottom / kLayerChunk)) - 1};
+}
+
+}  // namespace
 
 // One frame, in the game's fixed order. Within each phase entities run in creation order;
 // an entity created during a phase first runs in the next phase.
@@ -127,6 +150,7 @@ void World::run_draw() {
     platform_.draw->begin_frame(view_);
     platform_.draw->begin_layer(Layer::World);
   }
+  draw_ground();
   std::vector<DrawItem> items;
   auto add = [&](std::uint32_t slot) {
     Entity& e = ent(slot);
@@ -138,12 +162,14 @@ void World::run_draw() {
   // Entities that draw their sprite are found through the view, with a margin for sprites
   // larger than their collision box.
   const Rect seen = view_.rect();
-  const Rect near{seen.left - 128, seen.top - 128, seen.right + 128, seen.bottom + 128};
+  const Rect near{seen.left - kSpriteMargin, seen.top - kSpriteMargin, seen.right + kSpriteMargin,
+                  seen.bottom + kSpriteMargin};
   auto add_sprite = [&](std::uint32_t slot) {
     Entity& e = ent(slot);
     if (e.query_stamp_ == query_stamp_) return;
     e.query_stamp_ = query_stamp_;
-    if (e.sprite_ == kNoSprite || kinds_[e.kind_].draw) return;
+    const KindInfo& k = kinds_[e.kind_];
+    if (e.sprite_ == kNoSprite || k.draw || k.ground) return;
     if (!near.contains(e.pos_) && !e.box().overlaps(near)) return;
     add(slot);
   };
@@ -183,6 +209,106 @@ void World::run_draw() {
   draw_items(&KindInfo::gui_draw, false);
   if (platform_.draw) platform_.draw->end_frame();
   drawing_ = false;
+}
+
+void World::track_ground(const Entity& e) {
+  if (!kinds_[e.kind_].ground) {
+    ground_.lift(e.handle_.slot);
+    return;
+  }
+  ground_.place(e.handle_.slot, e.serial_,
+                {e.sprite_, e.frame, e.pos_, e.xscale_, e.yscale_, e.angle_, e.tint, e.alpha,
+                 e.visible, e.depth},
+                sprites());
+}
+
+// The background and the ground pieces, square by square, under all other world drawing.
+void World::draw_ground() {
+  const bool shown = refresh_ground();
+  if (!shown && background_ == kNoSprite) return;
+  // The squares over the view and a margin, so that a back-end drawing each piece in the
+  // square of its position also draws those that stand outside the view and reach into it.
+  const Rect seen = view_.rect();
+  const double m = ground_margin();
+  const Squares all = squares_over({seen.left - m, seen.top - m, seen.right + m, seen.bottom + m});
+  for (int row = all.row0; row <= all.row1; ++row) {
+    for (int col = all.col0; col <= all.col1; ++col) {
+      const Rect area{col * kLayerChunk, row * kLayerChunk, (col + 1) * kLayerChunk,
+                      (row + 1) * kLayerChunk};
+      const std::function<void(Canvas&)> paint = [&](Canvas& c) {
+        paint_background(c, area);
+        if (shown) ground_.paint(c, col, row);
+      };
+      if (!platform_.draw) {
+        paint_pieces_inside(*platform_.canvas, area, paint);
+      } else if (shown) {
+        platform_.draw->cached_layer({kGroundSquares, col, row}, area, ground_.version(col, row),
+                                     paint);
+      } else {
+        platform_.draw->cached_layer({kBareSquares, col, row}, area, ground_.base_version(), paint);
+      }
+    }
+  }
+}
+
+bool World::refresh_ground() {
+  // Moves, turns, new sprites and new pieces come through the broad phase's list of changed
+  // entities.
+  sync_grid();
+  for (std::uint32_t slot : ground_changed_) {
+    Entity& e = ent(slot);
+    e.in_ground_list_ = false;
+    if (e.alive_) track_ground(e);
+  }
+  ground_changed_.clear();
+  // The plain look fields are compared for the pieces that reach into the view. (A piece in
+  // the margin alone shows nothing; it is looked at when it comes nearer.)
+  const Rect seen = view_.rect();
+  const Squares in_view = squares_over(seen);
+  bool shown = false;
+  std::vector<std::uint32_t> pieces;
+  ++query_stamp_;
+  for (int row = in_view.row0; row <= in_view.row1; ++row) {
+    for (int col = in_view.col0; col <= in_view.col1; ++col) {
+      const auto* in = ground_.pieces_in(col, row);
+      if (!in) continue;
+      pieces = *in;  // a changed piece may leave the square
+      for (std::uint32_t slot : pieces) {
+        Entity& e = ent(slot);
+        if (e.query_stamp_ == query_stamp_) continue;
+        e.query_stamp_ = query_stamp_;
+        track_ground(e);
+        shown = shown || (e.active_ && seen.contains(e.pos_));
+      }
+    }
+  }
+  return shown;
+}
+
+double World::ground_margin() const {
+  double margin = std::max(kSpriteMargin, ground_.reach());
+  if (background_ == kNoSprite) return margin;
+  // Tiles that do not fit the squares evenly cross into a square from the one before.
+  const SpriteInfo& tile = sprites().info(background_);
+  const double w = tile.cell_w, h = tile.cell_h;
+  const bool even = std::fmod(kLayerChunk, w) == 0 && std::fmod(kLayerChunk, h) == 0 &&
+                    tile.origin.x >= 0 && tile.origin.x < w && tile.origin.y >= 0 &&
+                    tile.origin.y < h;
+  return even ? margin : std::max({margin, w, h});
+}
+
+// Tiles from the scene's origin, over the part of `area` inside the scene.
+void World::paint_background(Canvas& canvas, const Rect& area) const {
+  if (background_ == kNoSprite) return;
+  const SpriteInfo& tile = sprites().info(background_);
+  const double w = tile.cell_w, h = tile.cell_h;
+  const double left = std::max(area.left, 0.0), top = std::max(area.top, 0.0);
+  const double right = std::min(area.right, scene().width);
+  const double bottom = std::min(area.bottom, scene().height);
+  if (w <= 0 || h <= 0 || right <= left || bottom <= top) return;
+  for (double y = std::floor(top / h) * h; y < bottom; y += h)
+    for (double x = std::floor(left / w) * w; x < right; x += w)
+      canvas.sprite({background_, 0, {x + tile.origin.x, y + tile.origin.y}});
 }
 
 // Lower depth on top: the deepest first, equal depths in creation order. A scene has only a
@@ -279,6 +405,16 @@ void World::discard_entities(bool keep_persistent) {
 
 void World::enter_scene(const SceneDef& s) {
   view_ = s.view;
+  background_ = kNoSprite;
+  if (!s.background.empty()) {
+    const auto tile = sprites().find(s.background);
+    if (!tile)
+      throw std::logic_error("runtime: scene " + s.name + " has unknown background " +
+                             s.background);
+    background_ = *tile;
+  }
+  ground_.reset();
+  if (platform_.draw) platform_.draw->forget_cached_layers();
   grid_.reset(s.width, s.height, kCellSize);
   for (auto& g : kind_grids_) g.reset();
   for (std::uint32_t slot : order_) {

@@ -22,6 +22,7 @@ struct World::KindInfo {
   Handler update, end_update, draw, end_draw, gui_draw;
   std::vector<std::pair<KindId, ContactHandler>> contacts;
   std::uint32_t phases = 0;  // bit per phase whose list it joins
+  bool ground = false;       // drawn into the ground layer
   bool resolved = false;
 
   explicit KindInfo(Kind k) : def(std::move(k)) {}

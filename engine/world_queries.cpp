@@ -87,7 +87,13 @@ void World::sync_grid() {
   for (std::size_t i = 0; i < dirty_.size(); ++i) {
     Entity& e = ent(dirty_[i]);
     e.in_dirty_list_ = false;
-    if (e.alive_) grid_place(e);
+    if (!e.alive_) continue;
+    grid_place(e);
+    // The ground layer takes its changes once a frame, when it is drawn.
+    if ((kinds_[e.kind_].ground || ground_.holds(e.handle_.slot)) && !e.in_ground_list_) {
+      e.in_ground_list_ = true;
+      ground_changed_.push_back(e.handle_.slot);
+    }
   }
   dirty_.clear();
 }

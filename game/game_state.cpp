@@ -2,7 +2,16 @@
 
 #include <iostream>
 
+#include "engine/offline_services.hpp"
+
 namespace game {
+
+eng::Services& services(eng::World& w) {
+  // Stateless, so one serves every world that was given none.
+  static eng::OfflineServices offline;
+  eng::Services* s = state(w).services;
+  return s ? *s : offline;
+}
 
 void save_campaign(eng::World& w) {
   GameState& g = state(w);

@@ -6,6 +6,7 @@ find_package(SDL2_mixer CONFIG REQUIRED)
 
 add_executable(sdl_tests
   engine/sdl/audio_test.cpp
+  engine/sdl/cached_drawing_test.cpp
   engine/sdl/event_pump_test.cpp
   engine/sdl/frame_pacing_test.cpp
   engine/sdl/key_map_test.cpp

@@ -11,6 +11,12 @@ namespace {
 
 constexpr Rect kGuiRect{0, 0, kGuiWidth, kGuiHeight};
 
+// Square textures kept: the 12 that a 1280 x 720 view can overlap, and as many again for the
+// squares it has just left.
+constexpr std::size_t kKeptChunks = 24;
+// Baked looks kept: the trees of a view with their shadows, twice over.
+constexpr std::size_t kKeptLooks = 512;
+
 SDL_Color sdl_color(Color c, double alpha) {
   const auto a = static_cast<Uint8>(std::clamp(std::lround(alpha * 255), 0L, 255L));
   return {c.r, c.g, c.b, a};
@@ -37,7 +43,8 @@ SdlDraw::SdlDraw(SDL_Renderer* renderer, double scale, const SpriteCatalog& cata
       scale_(scale),
       catalog_(catalog),
       sprites_(renderer, catalog, assets / "sprites", scale),
-      text_(renderer, assets / "fonts", scale) {
+      text_(renderer, assets / "fonts", scale),
+      chunks_(renderer, kKeptChunks) {
   const int w = static_cast<int>(std::lround(kGuiWidth * scale));
   const int h = static_cast<int>(std::lround(kGuiHeight * scale));
   frame_.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
@@ -48,9 +55,26 @@ SdlDraw::SdlDraw(SDL_Renderer* renderer, double scale, const SpriteCatalog& cata
   SDL_SetRenderDrawColor(renderer_, kGroundColor.r, kGroundColor.g, kGroundColor.b, 255);
   SDL_RenderClear(renderer_);
   SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_AddEventWatch(&SdlDraw::watch_resets, this);
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0)
+    baked_.emplace(renderer_, kKeptLooks);
+}
+
+SdlDraw::~SdlDraw() { SDL_DelEventWatch(&SdlDraw::watch_resets, this); }
+
+int SdlDraw::watch_resets(void* self, SDL_Event* event) {
+  if (event->type == SDL_RENDER_TARGETS_RESET || event->type == SDL_RENDER_DEVICE_RESET)
+    static_cast<SdlDraw*>(self)->targets_lost_ = true;
+  return 0;
 }
 
 void SdlDraw::begin_frame(const View& view) {
+  ++frames_;
+  if (targets_lost_.exchange(false)) {
+    chunks_.clear();
+    if (baked_) baked_->clear();
+  }
   SDL_SetRenderTarget(renderer_, frame_.get());
   SDL_SetRenderDrawColor(renderer_, kGroundColor.r, kGroundColor.g, kGroundColor.b, 255);
   SDL_RenderClear(renderer_);
@@ -68,15 +92,71 @@ void SdlDraw::begin_layer(Layer layer) {
 void SdlDraw::end_frame() {
   SDL_SetRenderTarget(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   const Letterbox box = letterbox(w, h);
   const SDL_FRect to{static_cast<float>(box.x), static_cast<float>(box.y),
                      static_cast<float>(kGuiWidth * box.scale),
                      static_cast<float>(kGuiHeight * box.scale)};
+  // Bars only where the frame leaves some of the window.
+  if (to.x > 0 || to.y > 0 || to.x + to.w < static_cast<float>(w) ||
+      to.y + to.h < static_cast<float>(h))
+    SDL_RenderClear(renderer_);
   SDL_RenderCopyF(renderer_, frame_.get(), nullptr, &to);
   SDL_RenderPresent(renderer_);
+}
+
+void SdlDraw::cached_layer(ChunkKey key, const Rect& area, std::uint64_t version,
+                           const std::function<void(Canvas&)>& paint) {
+  if (!area.overlaps(visible_)) return;
+  // Whole pixels on the frame, so that neighbouring squares meet without a seam; at the
+  // output's own scale a square is copied pixel for pixel.
+  const Rect px = layer_.px(area);
+  const int left = static_cast<int>(std::lround(px.left));
+  const int top = static_cast<int>(std::lround(px.top));
+  const SDL_Rect to{left, top, static_cast<int>(std::lround(px.right)) - left,
+                    static_cast<int>(std::lround(px.bottom)) - top};
+  const int w = static_cast<int>(std::lround(area.width() * scale_));
+  const int h = static_cast<int>(std::lround(area.height() * scale_));
+  ChunkCache::Chunk* chunk = chunks_.take(key, w, h, frames_);
+  if (!chunk) {
+    // More squares in view than textures kept: this one is painted straight onto the frame.
+    SDL_RenderSetClipRect(renderer_, &to);
+    painting_chunk_ = true;
+    paint(*this);
+    painting_chunk_ = false;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  if (!chunk->painted || chunk->version != version) {
+    paint_chunk(chunk->texture.get(), area, paint);
+    chunk->version = version;
+    chunk->painted = true;
+  }
+  SDL_SetTextureScaleMode(chunk->texture.get(), to.w == w && to.h == h ? SDL_ScaleModeNearest
+                                                                        : SDL_ScaleModeLinear);
+  SDL_RenderCopy(renderer_, chunk->texture.get(), nullptr, &to);
+}
+
+void SdlDraw::paint_chunk(SDL_Texture* texture, const Rect& area,
+                          const std::function<void(Canvas&)>& paint) {
+  // The layer is the bottom of the frame, so a square starts as the bare ground colour: it
+  // is then opaque, and copying it gives the same pixels as painting onto the frame. (Blending
+  // onto a transparent texture would keep colours already multiplied by their alpha, and the
+  // copy would multiply them again.)
+  SDL_SetRenderTarget(renderer_, texture);
+  SDL_SetRenderDrawColor(renderer_, kGroundColor.r, kGroundColor.g, kGroundColor.b, 255);
+  SDL_RenderClear(renderer_);
+  const Transform frame_layer = layer_;
+  const Rect frame_visible = visible_;
+  layer_ = {area.left, area.top, scale_, scale_};
+  visible_ = area;
+  painting_chunk_ = true;
+  paint(*this);
+  painting_chunk_ = false;
+  layer_ = frame_layer;
+  visible_ = frame_visible;
+  SDL_SetRenderTarget(renderer_, frame_.get());
 }
 
 void SdlDraw::quad(SDL_Texture* texture, const SDL_FPoint (&corners)[4], SDL_Color color) {
@@ -102,25 +182,35 @@ void SdlDraw::sprite(const SpriteDraw& s) {
   SDL_Texture* texture = tex->frames[static_cast<std::size_t>(f < 0 ? f + frames : f)].get();
 
   // Cell corners about the origin, scaled (a negative scale mirrors), turned counter-clockwise
-  // on screen, then placed.
+  // on screen, in target pixels from the sprite's position.
   const double c = dcos(s.angle), sn = dsin(s.angle);
   const double xs[2] = {-info.origin.x * s.xscale, (info.cell_w - info.origin.x) * s.xscale};
   const double ys[2] = {-info.origin.y * s.yscale, (info.cell_h - info.origin.y) * s.yscale};
-  SDL_FPoint corners[4];
+  SDL_FPoint around[4];
   const int order[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
   for (int i = 0; i < 4; ++i) {
     const double x = xs[order[i][0]], y = ys[order[i][1]];
-    const Vec2 p = layer_.px(Vec2{s.pos.x + x * c + y * sn, s.pos.y - x * sn + y * c});
-    corners[i] = {static_cast<float>(p.x), static_cast<float>(p.y)};
+    around[i] = {static_cast<float>((x * c + y * sn) * layer_.sx),
+                 static_cast<float>((-x * sn + y * c) * layer_.sy)};
   }
+  const Vec2 at = layer_.px(s.pos);
+  const SDL_FPoint at_px{static_cast<float>(at.x), static_cast<float>(at.y)};
+  const SDL_Color color = sdl_color(s.tint, s.alpha);
+  const bool upright = std::fmod(s.angle, 360.0) == 0;
+  const bool plain = color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255;
+  if (baked_ && !painting_chunk_ && !(upright && plain) &&
+      baked_->draw(texture, around, color, at_px, frames_))
+    return;
+  SDL_FPoint corners[4];
+  for (int i = 0; i < 4; ++i) corners[i] = {at_px.x + around[i].x, at_px.y + around[i].y};
   // An upright sprite sits on whole pixels, so that it stays as sharp as it was drawn.
-  if (std::fmod(s.angle, 360.0) == 0) {
+  if (upright) {
     const float left = std::min(corners[0].x, corners[1].x);
     const float top = std::min(corners[0].y, corners[2].y);
     const float dx = std::round(left) - left, dy = std::round(top) - top;
     for (SDL_FPoint& p : corners) p = {p.x + dx, p.y + dy};
   }
-  quad(texture, corners, sdl_color(s.tint, s.alpha));
+  quad(texture, corners, color);
 }
 
 void SdlDraw::shape(bool outline, SDL_Color color) {

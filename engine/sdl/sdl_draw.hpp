@@ -3,11 +3,16 @@
 // the output scale, then copied once into the window with letterbox bars; drawing through a
 // target of fixed size keeps every renderer's placement of rotated copies right whatever the
 // window's shape.
+#include <atomic>
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "engine/draw.hpp"
+#include "engine/sdl/baked_sprites.hpp"
+#include "engine/sdl/chunk_cache.hpp"
 #include "engine/sdl/sdl_handles.hpp"
 #include "engine/sdl/shape_mesh.hpp"
 #include "engine/sdl/sprite_textures.hpp"
@@ -23,10 +28,18 @@ class SdlDraw final : public DrawBackend {
   // `scale` is target pixels per GUI unit. Throws std::runtime_error on a bad sprite or font.
   SdlDraw(SDL_Renderer* renderer, double scale, const SpriteCatalog& catalog,
           const std::filesystem::path& assets);
+  ~SdlDraw() override;
+  SdlDraw(const SdlDraw&) = delete;
+  SdlDraw& operator=(const SdlDraw&) = delete;
 
   void begin_frame(const View& view) override;
   void begin_layer(Layer layer) override;
   void end_frame() override;
+  // Each square in view is kept as a texture at the output's scale, painted again only when
+  // its version changes, and copied onto the frame.
+  void cached_layer(ChunkKey key, const Rect& area, std::uint64_t version,
+                    const std::function<void(Canvas&)>& paint) override;
+  void forget_cached_layers() override { chunks_.clear(); }
 
   void sprite(const SpriteDraw& s) override;
   void rect(const Rect& r, Color c, double alpha, bool outline) override;
@@ -50,6 +63,11 @@ class SdlDraw final : public DrawBackend {
   };
   void shape(bool outline, SDL_Color color);
   void quad(SDL_Texture* texture, const SDL_FPoint (&corners)[4], SDL_Color color);
+  // Paints a square of a cached layer into its texture, then draws on the frame again.
+  void paint_chunk(SDL_Texture* texture, const Rect& area,
+                   const std::function<void(Canvas&)>& paint);
+  // The renderer tells when target textures lose what they held.
+  static int SDLCALL watch_resets(void* self, SDL_Event* event);
 
   SDL_Renderer* renderer_;
   double scale_;
@@ -61,6 +79,11 @@ class SdlDraw final : public DrawBackend {
   std::vector<SDL_FPoint> corners_;
   Transform layer_;
   Rect visible_;  // what the layer shows, in its own units
+  ChunkCache chunks_;
+  std::optional<BakedSprites> baked_;  // on the software renderer
+  bool painting_chunk_ = false;
+  std::uint64_t frames_ = 0;
+  std::atomic<bool> targets_lost_{false};
 };
 
 }  // namespace eng::sdl

@@ -2,6 +2,7 @@
 
 #include "game/battle/controller.hpp"
 #include "game/battle/level_banners.hpp"
+#include "game/battle/offers.hpp"
 #include "game/battle/pickups.hpp"
 #include "game/battle/supply_truck.hpp"
 
@@ -10,9 +11,7 @@ namespace game {
 void register_battle(eng::World& w) {
   register_controller(w);
   register_level_banners(w);
-  // Made by the hull and the turret; their rules come with the offers.
-  w.define(eng::Kind("oOutOfFuel"));
-  w.define(eng::Kind("oOutOfAmmo"));
+  register_offers(w);
   register_supply_truck(w);
   register_pickups(w);
 }

@@ -1,11 +1,18 @@
 #include "game/enemy/enemy.hpp"
 
+#include "game/enemy/emplacements.hpp"
+#include "game/enemy/enemy_fire.hpp"
+#include "game/enemy/enemy_tank.hpp"
+#include "game/enemy/infantry.hpp"
+
 namespace game {
 
 void register_enemy(eng::World& w) {
   w.define(eng::Kind("oEnemies"));
-  w.define(eng::Kind("oSoldier1").parent("oEnemies"));
-  w.define(eng::Kind("oTank_ai").parent("oEnemies"));
+  register_infantry(w);
+  register_enemy_fire(w);
+  register_emplacements(w);
+  register_enemy_tank(w);
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "game/market/build_panel.hpp"
 #include "game/market/garage.hpp"
 #include "game/market/market_screen.hpp"
+#include "game/market/supply_shop.hpp"
 
 namespace game {
 
@@ -10,6 +11,7 @@ void register_market(eng::World& w) {
   register_market_screen(w);
   register_build_panel(w);
   register_garage(w);
+  register_supply_shop(w);
 }
 
 }  // namespace game

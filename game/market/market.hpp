@@ -3,7 +3,7 @@
 
 namespace game {
 
-// The war market, the build panel and the garage.
+// The war market, the build panel, the garage, the supply shop and the prize wheel.
 void register_market(eng::World& w);
 
 }  // namespace game

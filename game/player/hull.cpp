@@ -9,6 +9,7 @@
 #include "engine/reals.hpp"
 #include "game/game_state.hpp"
 #include "game/market/catalogue.hpp"
+#include "game/player/hull_damage.hpp"
 #include "game/player/hull_look.hpp"
 
 namespace game {
@@ -165,7 +166,7 @@ void tracks_update(World& w, Entity& self) {
 }  // namespace
 
 void register_hull(World& w) {
-  w.define(eng::Kind("oTank1")
+  w.define(add_damage_rules(eng::Kind("oTank1")
                .sprite("sTank1")
                .depth(-1)
                .shown_field("active", 1.0)
@@ -189,7 +190,7 @@ void register_hull(World& w) {
                .on_update(hull_update)
                .on_contact("oTree", hull_meets_tree)
                .on_contact("oHedgehog", hull_meets_hedgehog)
-               .on_draw(hull_draw));
+               .on_draw(hull_draw)));
   w.define(eng::Kind("oTracks").sprite("sTracks").depth(1).on_update(tracks_update));
 }
 

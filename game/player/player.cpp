@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "game/market/catalogue.hpp"
+#include "game/player/crewman.hpp"
 #include "game/player/hull.hpp"
 #include "game/player/hull_look.hpp"
 #include "game/player/projectiles.hpp"
@@ -22,7 +23,7 @@ void register_player(eng::World& w) {
   register_hull(w);
   register_turret(w);
   register_projectiles(w);
-  w.define(eng::Kind("oPlayerSoldier").sprite("sSoldierStand"));
+  register_crewman(w);
 }
 
 }  // namespace game

@@ -3,8 +3,8 @@
 
 namespace game {
 
-// If the player is signed in to the game services: submit the score and show the leaderboards.
-// Without a services adapter nobody is ever signed in, so nothing happens.
-inline void submit_score(eng::World&) {}
+// If the player is signed in to the game services: submit the running score to the
+// leaderboard and show the leaderboards. Otherwise nothing happens.
+void submit_score(eng::World& w);
 
 }  // namespace game

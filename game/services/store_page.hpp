@@ -1,10 +1,10 @@
 #pragma once
 #include "engine/world.hpp"
+#include "game/game_state.hpp"
 
 namespace game {
 
-// Opens the studio's page in the application store in the system browser. Opening addresses
-// arrives with the platform's services adapter; until then the button only sounds.
-inline void open_store_page(eng::World&) {}
+// Opens the studio's page in the application store in the system browser.
+inline void open_store_page(eng::World& w) { services(w).open_url(state(w).settings.store_page); }
 
 }  // namespace game

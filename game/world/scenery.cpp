@@ -134,12 +134,12 @@ void flattened(World& w, Entity& self, double frame) {
 }  // namespace
 
 void register_scenery(World& w) {
-  w.define(eng::Kind("oDirtRoad").sprite("sDirtRoad").depth(4).on_create([](World&, Entity& e) {
+  w.define(eng::Kind("oDirtRoad").sprite("sDirtRoad").depth(4).ground().on_create([](World&, Entity& e) {
     e.set_frame_speed(0);
   }));
   eng::Kind tree = eng::Kind("oTree").sprite("sTree").solid().on_create(tree_create).on_draw(tree_draw);
   // A tree never grows through a building, the title picture or a menu button.
-  for (const char* k : {"oStatics", "oWeaponStatics", "oTitle", "oMenuButton"})
+  for (const char* k : {"oStatics", "oWeaponStatics", "oFoundation", "oTitle", "oMenuButton"})
     tree.on_contact(k, [](World& ww, Entity& self, Entity&) { ww.remove(self); });
   for (const char* k : kShells) tree.on_contact(k, tree_shot);
   w.define(std::move(tree));
@@ -161,8 +161,8 @@ void register_scenery(World& w) {
   w.define(eng::Kind("oHedgehogDown").sprite("sHedgehog").on_create([](World& ww, Entity& e) {
     flattened(ww, e, 1);
   }).on_draw(hedgehog_draw));
-  w.define(eng::Kind("oRocks").sprite("sRocks").on_create(rock_create));
-  w.define(eng::Kind("oShrubs").sprite("sShrubs").on_create(shrub_create));
+  w.define(eng::Kind("oRocks").sprite("sRocks").ground().on_create(rock_create));
+  w.define(eng::Kind("oShrubs").sprite("sShrubs").ground().on_create(shrub_create));
 }
 
 }  // namespace game

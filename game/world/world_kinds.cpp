@@ -1,15 +1,15 @@
 #include "game/world/world_kinds.hpp"
 
+#include "game/world/buildings.hpp"
 #include "game/world/debris.hpp"
 #include "game/world/scenery.hpp"
+#include "game/world/structures.hpp"
 
 namespace game {
 
 void register_world(eng::World& w) {
-  // The structure groups: what has hit points and stands in the way.
-  w.define(eng::Kind("oStatics"));
-  w.define(eng::Kind("oWeaponStatics"));
-  w.define(eng::Kind("oBuildBlock"));
+  register_structures(w);
+  register_buildings(w);
   register_scenery(w);
   register_debris(w);
 }

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/recording.hpp"
+#include "engine/recording_services.hpp"
 #include "engine/world.hpp"
 #include "game/game.hpp"
 
@@ -22,6 +23,7 @@ class GameFixture : public ::testing::Test {
   eng::RecordingDraw draw;
   eng::RecordingAudio audio;
   eng::RecordingEffects effects;
+  eng::RecordingServices services;
   eng::World world{eng::Platform{&draw, &draw, &audio, &effects, &sprites}};
   game::GameState state{game::Campaign{}, eng::Storage(dir)};
 
@@ -29,6 +31,7 @@ class GameFixture : public ::testing::Test {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     world.rng().reseed(1);
+    state.services = &services;
     game::register_game(world, source_assets(), state);
   }
   void TearDown() override { std::filesystem::remove_all(dir); }
@@ -48,9 +51,11 @@ class GameFixture : public ::testing::Test {
     campaign().stat[6] = fuel_burn;
     world.enter_scene_now("rLvl1");
   }
-  // Clears what the trees may have brought, for a layout without enemies.
+  // Clears the layout's enemies, emplacements and the sites and buildings that bring them, and
+  // what the trees may have brought, for a battle without enemies.
   void clear_enemies() {
-    world.for_each(world.kind("oEnemies"), [&](eng::Entity& e) { world.remove(e); });
+    for (const char* k : {"oEnemies", "oTurret_ai", "oWeaponStatics", "oStatics", "oPlacement", "oTent", "oFoundation", "oBuildBlock"})
+      if (const auto kind = world.find_kind(k)) world.for_each(*kind, [&](eng::Entity& e) { world.remove(e); });
   }
 };
 

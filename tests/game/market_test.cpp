@@ -125,12 +125,13 @@ TEST_F(Market, OpensOnTheNoticeWithTheCatalogueHidden) {
   EXPECT_EQ(count("o128x64"), 0);
   EXPECT_EQ(count("oRightArrow"), 0);
   EXPECT_EQ(first("oBuildTankMessage")->pos(), (eng::Vec2{640, 360}));
+  const int clicks = plays("sndButtonPress");
   tap_on(*first("oBuildTankButton"));
   EXPECT_EQ(count("oBuyBox"), 6);
   EXPECT_EQ(count("o128x64"), 6);
   EXPECT_EQ(count("oRightArrow"), 6);
   EXPECT_EQ(count("oBuildTankMessage"), 0);
-  EXPECT_EQ(plays("sndButtonPress"), 1);
+  EXPECT_EQ(plays("sndButtonPress"), clicks + 1);
 }
 
 TEST_F(Market, PageArrowsWrapAndTheTitleFollows) {

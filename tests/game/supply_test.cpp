@@ -11,11 +11,16 @@ namespace {
 
 class Supply : public test::GameFixture {
  protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    world.define(eng::Kind("oTestEnemy").parent("oEnemies"));  // no rules: the level goes on
+  }
   Entity& battle_at(double x, double y) {
     start_battle();
-    for (const char* k : {"oTree", "oHedgehog", "oEnemies"})
+    clear_enemies();
+    for (const char* k : {"oTree", "oHedgehog", "oTurret_ai"})
       world.for_each(world.kind(k), [&](Entity& e) { world.remove(e); });
-    world.create("oTank_ai", 3900, 100);  // someone left to fight: the level goes on
+    world.create("oTestEnemy", 0, 0);
     Entity& hull = *first("oTank1");
     hull.set_pos(x, y);
     frames(1);

@@ -15,6 +15,7 @@ class Terrain : public test::GameFixture {
   void SetUp() override {
     GameFixture::SetUp();
     world.define(eng::Kind("oTestBunker").parent("oStatics").sprite("sStructureHole").shown_field("hp", 10.0));
+    world.define(eng::Kind("oTestEnemy").parent("oEnemies"));  // no rules: the level goes on
   }
   // A battle on a cleared field, the hull standing off the road at (1000, 700) facing right.
   Entity& cleared_battle(int hull_id = 1) {
@@ -22,9 +23,10 @@ class Terrain : public test::GameFixture {
     eng::Rng rng(1);
     game::apply_hull(campaign(), game::hull_entry(hull_id), rng);
     world.enter_scene_now("rLvl1");
-    for (const char* k : {"oTree", "oHedgehog", "oEnemies", "oShrubs", "oRocks"})
+    clear_enemies();
+    for (const char* k : {"oTree", "oHedgehog", "oShrubs", "oRocks", "oTurret_ai"})
       world.for_each(world.kind(k), [&](Entity& e) { world.remove(e); });
-    world.create("oTank_ai", 3900, 100);  // someone left to fight: the level goes on
+    world.create("oTestEnemy", 0, 0);
     Entity& hull = *first("oTank1");
     hull.set_pos(1000, 700);
     hull.set_angle(0);

@@ -1,4 +1,4 @@
-#include "game/title/title.hpp"
+#include "game/menu/title.hpp"
 
 #include "engine/keys.hpp"
 #include "engine/reals.hpp"

@@ -1,0 +1,95 @@
+#include "engine/ground_layer.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace eng {
+
+void GroundLayer::reset() {
+  pieces_.clear();
+  squares_.clear();
+  base_ = ++next_version_;
+  reach_ = 0;
+}
+
+std::uint64_t GroundLayer::version(int col, int row) const {
+  auto it = squares_.find(key(col, row));
+  return it == squares_.end() ? base_ : it->second.version;
+}
+
+void GroundLayer::leave(std::uint32_t slot, Piece& p, std::uint64_t version) {
+  for (int row = p.row0; row <= p.row1; ++row) {
+    for (int col = p.col0; col <= p.col1; ++col) {
+      Square& sq = squares_[key(col, row)];
+      sq.version = version;
+      auto it = std::find(sq.slots.begin(), sq.slots.end(), slot);
+      if (it != sq.slots.end()) {
+        *it = sq.slots.back();
+        sq.slots.pop_back();
+        sq.sorted = false;
+      }
+    }
+  }
+  p.col0 = p.row0 = 0;
+  p.col1 = p.row1 = -1;
+}
+
+void GroundLayer::place(std::uint32_t slot, std::uint64_t serial, const GroundLook& look,
+                        const SpriteCatalog& sprites) {
+  if (slot >= pieces_.size()) pieces_.resize(slot + 1);
+  Piece& p = pieces_[slot];
+  if (p.held && p.serial == serial && p.look == look) return;
+  const std::uint64_t v = ++next_version_;
+  if (p.held) leave(slot, p, v);
+  p.held = true;
+  p.serial = serial;
+  p.look = look;
+  if (look.sprite == kNoSprite) return;
+  const SpriteInfo& info = sprites.info(look.sprite);
+  const Rect cell{-info.origin.x, -info.origin.y, info.cell_w - info.origin.x,
+                  info.cell_h - info.origin.y};
+  const Rect extent = transformed_bounds(cell, look.pos, look.xscale, look.yscale, look.angle);
+  if (extent.empty()) return;
+  reach_ = std::max({reach_, look.pos.x - extent.left, extent.right - look.pos.x,
+                     look.pos.y - extent.top, extent.bottom - look.pos.y});
+  p.col0 = static_cast<int>(std::floor(extent.left / kLayerChunk));
+  p.row0 = static_cast<int>(std::floor(extent.top / kLayerChunk));
+  p.col1 = static_cast<int>(std::ceil(extent.right / kLayerChunk)) - 1;
+  p.row1 = static_cast<int>(std::ceil(extent.bottom / kLayerChunk)) - 1;
+  for (int row = p.row0; row <= p.row1; ++row) {
+    for (int col = p.col0; col <= p.col1; ++col) {
+      Square& sq = squares_[key(col, row)];
+      sq.version = v;
+      sq.slots.push_back(slot);
+      sq.sorted = false;
+    }
+  }
+}
+
+void GroundLayer::lift(std::uint32_t slot) {
+  if (!holds(slot)) return;
+  Piece& p = pieces_[slot];
+  leave(slot, p, ++next_version_);
+  p.held = false;
+}
+
+void GroundLayer::paint(Canvas& canvas, int col, int row) {
+  auto it = squares_.find(key(col, row));
+  if (it == squares_.end()) return;
+  Square& sq = it->second;
+  if (!sq.sorted) {
+    std::sort(sq.slots.begin(), sq.slots.end(), [this](std::uint32_t a, std::uint32_t b) {
+      const Piece& pa = pieces_[a];
+      const Piece& pb = pieces_[b];
+      return pa.look.depth != pb.look.depth ? pa.look.depth > pb.look.depth : pa.serial < pb.serial;
+    });
+    sq.sorted = true;
+  }
+  for (std::uint32_t slot : sq.slots) {
+    const GroundLook& l = pieces_[slot].look;
+    if (l.visible)
+      canvas.sprite({l.sprite, l.frame, l.pos, l.xscale, l.yscale, l.angle, l.tint, l.alpha});
+  }
+}
+
+}  // namespace eng

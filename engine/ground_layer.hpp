@@ -1,0 +1,83 @@
+#pragma once
+// The ground layer's book-keeping: which ground pieces reach into which square of the scene,
+// and for each square a version that changes whenever anything drawn in it changes, so that
+// a back-end may keep a square's picture for as long as its version stands.
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/color.hpp"
+#include "engine/draw.hpp"
+#include "engine/geometry.hpp"
+#include "engine/sprites.hpp"
+
+namespace eng {
+
+// Everything that decides how a ground piece looks and where it lies in the drawing order.
+struct GroundLook {
+  SpriteId sprite = kNoSprite;
+  double frame = 0;
+  Vec2 pos;
+  double xscale = 1, yscale = 1, angle = 0;
+  Color tint = kWhite;
+  double alpha = 1;
+  bool visible = true;
+  double depth = 0;
+  friend bool operator==(const GroundLook&, const GroundLook&) = default;
+};
+
+// Squares of kLayerChunk by column and row, with pieces known by slot.
+class GroundLayer {
+ public:
+  // A new scene: no pieces, and every square at a version not given out before.
+  void reset();
+  // Records how piece `slot` looks now (`serial`, its creation number, orders equal depths).
+  // When that differs from what was recorded, the squares it reached and the squares it
+  // reaches now change version.
+  void place(std::uint32_t slot, std::uint64_t serial, const GroundLook& look,
+             const SpriteCatalog& sprites);
+  // The piece is gone: the squares it reached change version.
+  void lift(std::uint32_t slot);
+  [[nodiscard]] bool holds(std::uint32_t slot) const {
+    return slot < pieces_.size() && pieces_[slot].held;
+  }
+  // The pieces that reach into a square, hidden ones too; null for a square without any.
+  [[nodiscard]] const std::vector<std::uint32_t>* pieces_in(int col, int row) const {
+    auto it = squares_.find(key(col, row));
+    return it == squares_.end() ? nullptr : &it->second.slots;
+  }
+
+  [[nodiscard]] std::uint64_t version(int col, int row) const;
+  // The version of the scene's plain ground, without pieces; it changes with the scene.
+  [[nodiscard]] std::uint64_t base_version() const { return base_; }
+  // How far a piece has reached beyond its position, at most, since the scene began.
+  [[nodiscard]] double reach() const { return reach_; }
+  // Draws the visible pieces that reach into the square: the deepest first, equal depths in
+  // creation order.
+  void paint(Canvas& canvas, int col, int row);
+
+ private:
+  struct Piece {
+    bool held = false;
+    std::uint64_t serial = 0;
+    GroundLook look;
+    int col0 = 0, row0 = 0, col1 = -1, row1 = -1;  // squares reached, inclusive
+  };
+  struct Square {
+    std::uint64_t version = 0;
+    std::vector<std::uint32_t> slots;
+    bool sorted = true;
+  };
+  static std::int64_t key(int col, int row) {
+    return (static_cast<std::int64_t>(col) << 32) ^ static_cast<std::uint32_t>(row);
+  }
+  // Takes the piece out of the squares it reached, which change to `version`.
+  void leave(std::uint32_t slot, Piece& p, std::uint64_t version);
+
+  std::vector<Piece> pieces_;
+  std::unordered_map<std::int64_t, Square> squares_;
+  std::uint64_t next_version_ = 0, base_ = 0;
+  double reach_ = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,14 @@
+#pragma once
+#include "engine/offline_services.hpp"
+
+namespace eng::sdl {
+
+// The desktop's online services. The desktop has no game-services platform and no advertising
+// service: nobody is signed in and no rewarded video ever loads. Web addresses open in the
+// system browser.
+class SdlServices final : public OfflineServices {
+ public:
+  void open_url(std::string_view url) override;
+};
+
+}  // namespace eng::sdl

@@ -1,0 +1,96 @@
+#include "game/battle/offers.hpp"
+
+#include <array>
+
+#include "engine/keys.hpp"
+#include "game/game_state.hpp"
+#include "game/services/score_submission.hpp"
+#include "game/services/services_entity.hpp"
+
+namespace game {
+namespace {
+
+using eng::Entity;
+using eng::World;
+using namespace eng::literals;
+namespace key = eng::key;
+
+// The twins differ only in what they offer.
+struct Offer {
+  const char* kind;
+  VideoReward reward;
+  int icon_frame;  // of sGui_Icons
+  const char* reward_label;
+  const char* message;
+};
+
+constexpr std::array<Offer, 2> kOffers{{
+    {"oOutOfFuel", VideoReward::Fuel, 0, "+15",
+     "Your tank has ran out of FUEL! Do you wish\nto watch a short video to get more FUEL now\n"
+     "and continue? Pressing NO will restart the\ngame."},
+    {"oOutOfAmmo", VideoReward::Shells, 3, "+10",
+     "Your tank has ran out of AMMO! Do you wish\nto watch a short video to get more AMMO now\n"
+     "and continue? Pressing NO will restart the\ngame."},
+}};
+
+// The on-screen Y and N keys lie over the drawn buttons, 64 units square.
+eng::Rect key_rect(const Entity& e, double left) { return {e.x() + left, e.y() + 32, e.x() + left + 64, e.y() + 96}; }
+
+void offer_create(World& w, Entity& self, const Offer& offer) {
+  w.audio().stop_all();
+  w.deactivate_all_except(&self);
+  keep_services_running(w);
+  self.set_pos(eng::kGuiWidth / 2, eng::kGuiHeight / 2);
+  self.depth = -9;
+  set_video_reward(w, offer.reward);
+  self.num("yes_key"_f) = w.input().add_touch_key(key_rect(self, -224), key::Y);
+  self.num("no_key"_f) = w.input().add_touch_key(key_rect(self, 160), key::N);
+}
+
+// YES: the video if one is loaded (its reward comes later, while the battle runs), and the
+// battle resumes at once. The controller culls the scenery again on its next frame.
+void offer_yes(World& w, Entity& self) {
+  w.audio().play("sndButtonPress", false);
+  show_rewarded_video(w);
+  w.activate_all();
+  w.input().remove_touch_key(static_cast<int>(self.num("yes_key"_f)));
+  w.input().remove_touch_key(static_cast<int>(self.num("no_key"_f)));
+  w.remove(self);
+}
+
+void offer_no(World& w, Entity&) {
+  w.audio().play("sndButtonPress", false);
+  save_campaign(w);
+  submit_score(w);
+  w.restart_game();
+}
+
+void offer_draw(World& w, Entity& e, const Offer& offer) {
+  eng::Canvas& g = w.canvas();
+  const double x = e.x(), y = e.y();
+  g.round_rect({x - 224, y - 96, x + 224, y + 96}, 16, eng::kBlack, 0.7, false);
+  g.text({x - 212, y - 84}, offer.message, {eng::Font::F2, eng::kWhite});
+  g.sprite({w.sprite("sGui_Icons"), static_cast<double>(offer.icon_frame), {x - 16, y + 64}});
+  g.text({x + 16, y + 64}, offer.reward_label, eng::centred(eng::Font::F2, eng::kYellow));
+  const eng::SpriteId button = w.sprite("s64x64_2");
+  g.sprite({button, 0, {x - 192, y + 64}});
+  g.text({x - 192, y + 64}, "YES", eng::centred(eng::Font::F0, eng::kBlack));
+  g.sprite({button, 1, {x + 192, y + 64}});
+  g.text({x + 192, y + 64}, "NO", eng::centred(eng::Font::F0, eng::kBlack));
+}
+
+}  // namespace
+
+void register_offers(World& w) {
+  for (const Offer& offer : kOffers) {
+    w.define(eng::Kind(offer.kind)
+                 .field("yes_key", 0.0)
+                 .field("no_key", 0.0)
+                 .on_create([&offer](World& ww, Entity& e) { offer_create(ww, e, offer); })
+                 .on_key_pressed(key::Y, offer_yes)
+                 .on_key_pressed(key::N, offer_no)
+                 .on_gui_draw([&offer](World& ww, Entity& e) { offer_draw(ww, e, offer); }));
+  }
+}
+
+}  // namespace game

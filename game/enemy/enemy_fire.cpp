@@ -1,0 +1,167 @@
+#include "game/enemy/enemy_fire.hpp"
+
+#include <array>
+
+#include "engine/reals.hpp"
+
+namespace game {
+namespace {
+
+using eng::Entity;
+using eng::World;
+using namespace eng::literals;
+
+// What stops a projectile at a structure.
+enum class AtStructure {
+  Standing,  // only a standing structure (hp above 0)
+  Any,       // a wreck as well
+};
+
+// What a kind does beyond flying, ending and stopping at structures.
+enum Trait : unsigned {
+  kFlash = 1,   // smoke and fire where the shell leaves the barrel
+  kDamage = 2,  // carries the shooter's `damage`
+  kBlocks = 4,  // stopped by the blocks of block buildings
+  kTrail = 8,   // one puff of motor smoke just after launch (timer 0)
+};
+
+struct EnemyShot {
+  const char* kind;
+  const char* sprite;
+  const char* sound;
+  int lifetime_timer;
+  int lifetime;
+  AtStructure stop;
+  unsigned traits;
+};
+
+constexpr unsigned kShell = kFlash | kDamage | kBlocks;
+
+// The three enemy shells share one form, so a shell of any turret sounds, flashes, ranges and
+// stops the same way. The twin and light machine-gun rounds slip through block buildings.
+constexpr std::array<EnemyShot, 9> kShots{{
+    {"oAiTurretBullet1", "sAiTurretBullet1", "sndTankShot", 0, 60, AtStructure::Standing, kShell},
+    {"oAiTurretBullet2", "sAiTurretBullet2", "sndTankShot", 0, 60, AtStructure::Standing, kShell},
+    {"oAiTurretBullet3", "sAiTurretBullet3", "sndTankShot", 0, 60, AtStructure::Standing, kShell},
+    {"oAiHeavyMG", "sAiHeavyMG", "snd_heavymg", 0, 75, AtStructure::Any, kDamage | kBlocks},
+    {"oAiTankTwinMg", "sAiTankTwinMg", "sndMG", 1, 60, AtStructure::Standing, kDamage},
+    {"oAiTankMg", "sAiTankMg", "sndMG", 0, 60, AtStructure::Standing, kDamage},
+    {"oRifleBullet1", "sRifleBullet1", "sndRifle", 0, 60, AtStructure::Any, kBlocks},
+    {"oBazookaBullet", "sBazookaBullet", "sndBazooka", 1, 60, AtStructure::Standing,
+     kBlocks | kTrail},
+    {"oBunkerMG", "sBunkerMG", "sndBunkerMG", 0, 75, AtStructure::Any, kBlocks},
+}};
+
+constexpr int kRocketTrailFrames = 5;
+constexpr int kGrenadeFuseFrames = 60;
+
+void smoke(World& w, eng::Vec2 at, eng::EffectSize size, eng::Color colour) {
+  w.effects().burst(eng::EffectKind::Smoke, size, at, colour);
+}
+
+void remove_self(World& w, Entity& e) {
+  w.remove(e);
+}
+
+// A projectile is gone once it lies wholly outside the scene.
+void leave_scene(World& w, Entity& e) {
+  const eng::Rect& b = e.box();
+  if (b.right < 0 || b.bottom < 0 || b.left > w.scene_width() || b.top > w.scene_height())
+    w.remove(e);
+}
+
+void stop_in_smoke(World& w, Entity& self) {
+  smoke(w, self.pos(), eng::EffectSize::Medium, eng::kDarkGrey);
+  w.remove(self);
+}
+
+eng::ContactHandler structure_rule(AtStructure stop) {
+  return [stop](World& w, Entity& self, Entity& structure) {
+    if (stop == AtStructure::Standing && structure.num("hp"_f) <= 0) return;
+    stop_in_smoke(w, self);
+  };
+}
+
+eng::Kind shot_kind(const EnemyShot& s) {
+  eng::Kind k = eng::Kind(s.kind).sprite(s.sprite);
+  // The shooter's value always replaces the -1 right after creation.
+  if (s.traits & kDamage) k.shown_field("damage", -1.0);
+  k.on_create([s](World& w, Entity& e) {
+     e.set_frame_speed(0);
+     w.audio().play(s.sound, false);
+     if (s.traits & kFlash) {
+       smoke(w, e.pos(), eng::EffectSize::Small, eng::kDarkGrey);
+       w.effects().burst(eng::EffectKind::Explosion, eng::EffectSize::Small, e.pos(), eng::kOrange);
+     }
+     e.arm(s.lifetime_timer, s.lifetime);
+     if (s.traits & kTrail) e.arm(0, kRocketTrailFrames);
+   })
+      .on_timer(s.lifetime_timer, remove_self)
+      .on_contact("oStatics", structure_rule(s.stop))
+      .on_end_update(leave_scene);
+  if (s.traits & kBlocks)
+    k.on_contact("oBuildBlock", [](World& w, Entity& self, Entity&) { stop_in_smoke(w, self); });
+  if (s.traits & kTrail)
+    k.on_timer(0,
+               [](World& w, Entity& e) { smoke(w, e.pos(), eng::EffectSize::Small, eng::kGrey); });
+  return k;
+}
+
+// A grenade tumbles at the angle it was thrown with and comes to rest on the tank it reaches;
+// it is drawn over everything, trees included, so that the player sees it coming.
+eng::Kind grenade() {
+  return eng::Kind("oGrenade1")
+      .sprite("sGrenade")
+      .on_create([](World& w, Entity& e) {
+        e.set_frame_speed(0);
+        e.set_angle(static_cast<double>(w.rng().irandom(360)));
+        e.arm(0, kGrenadeFuseFrames);
+      })
+      .on_timer(0, [](World& w, Entity& e) { w.change_kind(e, w.kind("oGrenadeExplode")); })
+      .on_contact("oTank1", [](World&, Entity& self, Entity&) { self.set_speed(0); })
+      .on_draw([](World&, Entity&) {})
+      .on_end_draw([](World& w, Entity& e) { w.draw_self(e); });
+}
+
+// The burst stays where the grenade lay and swells for nine frames, then is gone; the tank it
+// reaches spends it (sets `explode`) so that it hurts only once.
+void burst_create(World& w, Entity& e) {
+  e.set_speed(0);
+  e.set_frame_speed(0);
+  e.set_scale(0.1, 0.1);
+  e.alpha = 0.8;
+  w.audio().play("sndHitExplosion", false);
+  w.effects().burst(eng::EffectKind::Explosion, eng::EffectSize::Medium, e.pos(), eng::kOrange);
+  smoke(w, e.pos(), eng::EffectSize::Large, eng::kDarkGrey);
+  smoke(w, e.pos(), eng::EffectSize::Medium, eng::kGrey);
+}
+
+void burst_grow(World& w, Entity& e) {
+  const double scale = e.xscale() + 0.1;
+  if (eng::real_ge(scale, 1)) {
+    w.remove(e);
+    return;
+  }
+  e.set_scale(scale, scale);
+}
+
+}  // namespace
+
+void aim_at(Entity& shot, eng::Vec2 target, double speed) {
+  const double direction = eng::point_direction(shot.pos(), target);
+  shot.set_direction(direction);
+  shot.set_speed(speed);
+  shot.set_angle(direction);
+}
+
+void register_enemy_fire(World& w) {
+  for (const EnemyShot& s : kShots) w.define(shot_kind(s));
+  w.define(grenade());
+  w.define(eng::Kind("oGrenadeExplode")
+               .sprite("sGrenadeExplode")
+               .shown_field("explode", 0.0)
+               .on_create(burst_create)
+               .on_update(burst_grow));
+}
+
+}  // namespace game

@@ -1,0 +1,208 @@
+#include "game/enemy/enemy_tank.hpp"
+
+#include <array>
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "engine/reals.hpp"
+#include "game/game_state.hpp"
+
+namespace game {
+namespace {
+
+using eng::Entity;
+using eng::World;
+using namespace eng::literals;
+
+constexpr eng::FieldKey kHitPoints = "stat[0]"_f;
+constexpr eng::FieldKey kTurret = "turret"_f;
+
+constexpr eng::Color kEnemyTint{240, 200, 40};
+constexpr double kHoldGap = 320;  // at this gap or closer the tank stops and lets its gun work
+constexpr double kStepPx = 1;
+constexpr double kHitPointsPaid = 25, kKillPoints = 200;
+constexpr double kBurstDamage = 4;  // a grenade burst's, whatever the firepower
+constexpr double kDebrisSpread = 24;
+constexpr const char* kHitSound = "sndBunkerExplosion";
+
+// Straight at the player or not at all: a full-circle turn increment tries no other heading,
+// the way must be clear for 144 steps ahead, and a blocked tank waits rather than turning.
+constexpr eng::SteerSettings kHunting{360, 360, 144, false};
+
+// Hit points by standard hull sprite, then frame.
+constexpr std::array<const char*, 3> kHullSprites{"sTank1", "sTank2", "sTank3"};
+constexpr std::array<std::array<double, 3>, 3> kHullHitPoints{{
+    {24, 28, 32},
+    {26, 26, 28},
+    {20, 30, 34},
+}};
+
+// How a player's projectile hurts the tank.
+enum class Hit {
+  Shell,       // shells and the heavier rounds: the firepower and 25 points; the shot ends here
+  Blast,       // the missile's blast: the firepower on every frame it overlaps; it stays
+  Burst,       // the crewman's grenade burst: 4, once while unspent; it stays
+  LightRound,  // machine-gun rounds: a grey puff on the armour and nothing more
+};
+
+constexpr std::array<std::pair<const char*, Hit>, 9> kHits{{
+    {"oTurretBullet1", Hit::Shell},
+    {"oTurretBullet2", Hit::Shell},
+    {"oTurretBullet3", Hit::Shell},
+    {"oTank1TwinMg", Hit::Shell},
+    {"oTurretHowitzer", Hit::Shell},
+    {"oTankHeavyMg", Hit::Shell},
+    {"oMissileExplosion", Hit::Blast},
+    {"oPlayerGrenadeExplode", Hit::Burst},
+    {"oTank1mg", Hit::LightRound},
+}};
+
+void smoke(World& w, eng::Vec2 at, eng::Color colour) {
+  w.effects().burst(eng::EffectKind::Smoke, eng::EffectSize::Medium, at, colour);
+}
+
+void explosion(World& w, eng::Vec2 at) {
+  w.effects().burst(eng::EffectKind::Explosion, eng::EffectSize::Medium, at, eng::kOrange);
+}
+
+void raise_high_score(Campaign& c) {
+  if (c.score >= c.hiscore) c.hiscore = c.score;
+}
+
+void tank_create(World& w, Entity& self) {
+  // A tank set down on a tree or another obstacle never takes the field.
+  if (!w.place_free(self, self.pos())) {
+    w.remove(self);
+    return;
+  }
+  self.set_angle(0);
+  self.set_direction(0);
+  const auto s = static_cast<std::size_t>(w.rng().irandom(2));
+  self.set_sprite(w.sprite(kHullSprites[s]));
+  self.set_frame_speed(0);
+  const auto frame = static_cast<std::size_t>(w.rng().irandom(2));
+  self.frame = static_cast<double>(frame);
+  self.num(kHitPoints) = kHullHitPoints[s][frame];
+  self.tint = kEnemyTint;
+  self.ref(kTurret) = w.create("oTurret_ai", self.x(), self.y(), -2.0).handle();
+}
+
+// Closes in on the player's tank one pixel a frame, facing the way it drives, and holds once
+// within gun range; the turret rides along either way.
+void tank_update(World& w, Entity& self) {
+  if (const Entity* player = w.first(w.kind("oTank1")); player && w.gap(self, *player) > kHoldGap) {
+    const eng::StepResult step = w.steer_step(self, player->pos(), kStepPx, kHunting);
+    self.set_angle(step.direction);
+  }
+  if (Entity* turret = w.get(self.ref(kTurret))) turret->set_pos(self.pos());
+}
+
+// Hit marks scattered up to 24 pixels from the centre on each axis.
+void hit_marks(World& w, eng::Vec2 centre, double depth) {
+  const auto count = w.rng().irandom_range(1, 6);
+  for (long long i = 0; i < count; ++i) {
+    const double x = centre.x + w.rng().random_range(-kDebrisSpread, kDebrisSpread);
+    const double y = centre.y + w.rng().random_range(-kDebrisSpread, kDebrisSpread);
+    w.create("oStructureHit", x, y, depth);
+  }
+}
+
+// The points and the tally; then the wreck goes up and the tank and its gun are gone.
+void wreck(World& w, Entity& self, double marks_depth) {
+  const eng::Vec2 centre = self.pos();
+  hit_marks(w, centre, marks_depth);
+  if (Entity* turret = w.get(self.ref(kTurret))) w.remove(*turret);
+  for (int i = 0; i < 10; ++i) w.create("oFragments", centre.x, centre.y, 0.0);
+  w.remove(self);
+}
+
+void score_kill(World& w, Entity& self) {
+  Campaign& c = campaign(w);
+  self.num(kHitPoints) = 0;
+  score_award(c, kKillPoints);
+  c.enemies -= 1;
+}
+
+void destroyed_by_fire(World& w, Entity& self) {
+  score_kill(w, self);
+  w.audio().play(kHitSound, false);
+  explosion(w, self.pos());
+  wreck(w, self, -1.0);
+}
+
+void destroyed_by_burst(World& w, Entity& self, eng::Vec2 burst_at) {
+  score_kill(w, self);
+  explosion(w, burst_at);
+  w.audio().play(kHitSound, false);
+  explosion(w, self.pos());
+  wreck(w, self, -2.0);
+}
+
+bool worn_out(const Entity& self) {
+  return eng::real_le(self.num(kHitPoints), 0);
+}
+
+// Smoke and the hit sound where the fire struck, the firepower off the hit points.
+void take_fire(World& w, Entity& self, eng::Vec2 at, double points) {
+  Campaign& c = campaign(w);
+  smoke(w, at, eng::kDarkGrey);
+  w.audio().play(kHitSound, false);
+  self.num(kHitPoints) -= c.stat[4];
+  c.score += points;
+  if (worn_out(self)) destroyed_by_fire(w, self);
+  raise_high_score(c);
+}
+
+eng::ContactHandler tank_rule(Hit hit) {
+  return [hit](World& w, Entity& self, Entity& shot) {
+    switch (hit) {
+      case Hit::Shell: {
+        const eng::Vec2 at = shot.pos();
+        w.remove(shot);
+        take_fire(w, self, at, kHitPointsPaid);
+        return;
+      }
+      case Hit::Blast:
+        take_fire(w, self, shot.pos(), 0);
+        return;
+      case Hit::Burst: {
+        if (shot.num("explode"_f) != 0) return;
+        shot.num("explode"_f) = 1;
+        self.num(kHitPoints) -= kBurstDamage;
+        if (worn_out(self)) destroyed_by_burst(w, self, shot.pos());
+        raise_high_score(campaign(w));
+        return;
+      }
+      case Hit::LightRound:
+        smoke(w, self.pos(), eng::kGrey);
+        w.remove(shot);
+        return;
+    }
+  };
+}
+
+// "HP n" just above the hull, over everything drawn in the world.
+void hp_label(World& w, Entity& e) {
+  const double height = w.sprites().info(e.sprite()).cell_h * std::abs(e.yscale());
+  w.canvas().text({e.x(), e.y() - (height / 2 + 8)}, "HP " + eng::number_text(e.num(kHitPoints)),
+                  eng::centred(eng::Font::F2, eng::kYellow));
+}
+
+}  // namespace
+
+void register_enemy_tank(World& w) {
+  eng::Kind tank = eng::Kind("oTank_ai")
+                       .parent("oEnemies")
+                       .sprite(kHullSprites[0])
+                       .depth(-1)
+                       .shown_field("stat[0]", 0.0)
+                       .field("turret", eng::Handle{})
+                       .on_create(tank_create)
+                       .on_update(tank_update)
+                       .on_end_draw(hp_label);
+  for (const auto& [kind, hit] : kHits) tank.on_contact(kind, tank_rule(hit));
+  w.define(std::move(tank));
+}
+
+}  // namespace game

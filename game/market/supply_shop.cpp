@@ -1,0 +1,176 @@
+#include "game/market/supply_shop.hpp"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "engine/reals.hpp"
+#include "game/game_state.hpp"
+#include "game/market/build_panel.hpp"
+
+namespace game {
+namespace {
+
+using eng::Entity;
+using eng::Vec2;
+using eng::World;
+using namespace eng::literals;
+
+using Stock = double& (*)(Campaign&);
+double& stars(Campaign& c) { return c.stars; }
+double& funds(Campaign& c) { return c.funds; }
+double& fuel(Campaign& c) { return c.fuel; }
+double& armor(Campaign& c) { return c.stat[0]; }
+double& rounds(Campaign& c) { return c.mgrnds; }
+double& shells(Campaign& c) { return c.ammo; }
+double& trucks(Campaign& c) { return c.trucks; }
+
+struct Grant {
+  Stock stock = nullptr;  // null in the unused places of a bundle
+  double amount = 0;
+};
+
+// One tile of the shop, by slot: where it stands from the shop's centre, its labels, its price
+// in war funds and the bundle one tap buys.
+struct Item {
+  Vec2 offset;
+  const char* quantity;
+  const char* name;
+  double price;
+  std::array<Grant, 4> bundle;
+};
+
+constexpr int kSlots = 11;
+constexpr int kCombatPack = 8;
+const std::array<Item, kSlots> kItems{{
+    {{-332, -128}, "40x", "MG", 100, {{{rounds, 40}}}},
+    {{-248, -128}, "20x", "Ammo", 200, {{{shells, 20}}}},
+    {{-164, -128}, "10x", "Armor", 300, {{{armor, 10}}}},
+    {{-80, -128}, "50x", "Fuel", 150, {{{fuel, 50}}}},
+    {{4, -128}, "80x", "Crate", 175, {{{rounds, 80}}}},
+    {{88, -128}, "40x", "Crate", 375, {{{shells, 40}}}},
+    {{172, -128}, "20x", "Crate", 550, {{{armor, 20}}}},
+    {{256, -128}, "5x", "Armor", 200, {{{armor, 5}}}},
+    {{340, -128}, "6x", "Combat\nPack", 400, {{{rounds, 6}, {shells, 6}, {fuel, 6}, {armor, 6}}}},
+    {{-332, 48}, "1x", "Trucks", 800, {{{trucks, 1}}}},
+    {{-248, 48}, "1x", "Buy", 1000, {{{stars, 1}}}},
+}};
+
+const Item& item_of(const Entity& tile) {
+  return kItems[static_cast<std::size_t>(std::clamp(static_cast<int>(tile.frame), 0, kSlots - 1))];
+}
+
+// The shop keeps its tiles in the fields item[0] to item[10].
+std::string item_field(int slot) { return "item[" + std::to_string(slot) + "]"; }
+
+void button_sound(World& w) { w.audio().play("sndButtonPress", false); }
+
+// ---- Store button ----
+
+void store_button_create(World& w, Entity& self) {
+  self.depth = -1;
+  button_sound(w);
+}
+
+void store_button_tap(World& w, Entity& self) {
+  button_sound(w);
+  w.create("obj_supply_store", self.x(), self.y());
+}
+
+void store_button_draw(World& w, Entity& e) {
+  w.draw_self(e);
+  w.canvas().text({e.x(), e.y() + 44}, "SUPPLY SHOP", eng::centred(eng::Font::F2, eng::kWhite));
+}
+
+// ---- The shop ----
+
+void shop_create(World& w, Entity& self) {
+  self.set_pos(w.scene_width() / 2, w.scene_height() / 2);
+  freeze_behind(w, self);
+  for (int slot = 0; slot < kSlots; ++slot) {
+    const Item& item = kItems[static_cast<std::size_t>(slot)];
+    Entity& tile = w.create("oBuySupplies", self.x() + item.offset.x, self.y() + item.offset.y, -1.0);
+    tile.frame = slot;
+    tile.num("price"_f) = item.price;
+    self.ref(eng::field_key(item_field(slot))) = tile.handle();
+  }
+  w.create("oStoreBack", self.x() - 364, self.y() + 160, -1.0);
+}
+
+void shop_draw(World& w, Entity& e) {
+  w.canvas().round_rect({e.x() - 400, e.y() - 256, e.x() + 400, e.y() + 256}, 80, eng::kBlack, 0.7, false);
+  draw_stock_bar(w, {768, 0.7, 24, 14});
+  w.canvas().text({e.x(), e.y() - 232}, "SUPPLY and EQUIPMENT SHOP",
+                  {eng::Font::F0, eng::kWhite, 1, eng::HAlign::Center, eng::VAlign::Top});
+}
+
+// ---- Item tiles ----
+
+void tile_create(World&, Entity& self) { self.set_frame_speed(0); }
+
+void tile_tap(World& w, Entity& self) {
+  Campaign& c = campaign(w);
+  const double price = self.num("price"_f);
+  if (!eng::real_ge(c.funds, price)) {
+    replace_short_funds_notice(w, self.pos());
+    return;
+  }
+  w.audio().play("sndPurchase", false);
+  c.funds -= price;
+  for (const Grant& g : item_of(self).bundle)
+    if (g.stock) g.stock(c) += g.amount;
+}
+
+// The labels and the price come after the world draw, so that the back button next to the
+// lower row never hides a price.
+void tile_labels_draw(World& w, Entity& e) {
+  const Item& item = item_of(e);
+  eng::Canvas& g = w.canvas();
+  const bool two_lines = static_cast<int>(e.frame) == kCombatPack;
+  g.text({e.x(), e.y() - 28}, item.quantity, eng::centred(eng::Font::F2, eng::kYellow));
+  g.text({e.x(), e.y() + (two_lines ? -64 : 28)}, item.name, eng::centred(eng::Font::F2, eng::kWhite));
+  g.sprite({w.sprite("sWarFunds"), 0, {e.x(), e.y() + 64}});
+  g.text({e.x(), e.y() + 96}, "$" + eng::number_text(e.num("price"_f)),
+         eng::centred(eng::Font::F2, eng::kGreen));
+}
+
+}  // namespace
+
+void draw_stock_bar(World& w, const StockBar& bar) {
+  struct Counter {
+    const char* icon;
+    int frame;
+    double icon_x, number_x;
+    Stock stock;
+  };
+  static constexpr Counter kCounters[] = {
+      {"sStar", 0, 16, 40, stars},          {"sWarFunds", 0, 128, 160, funds},
+      {"sGui_Icons", 0, 240, 272, fuel},    {"sGui_Icons", 1, 352, 384, armor},
+      {"sGui_Icons", 2, 464, 496, rounds},  {"sGui_Icons", 3, 576, 608, shells},
+      {"sGui_Icons", 4, 688, 720, trucks},
+  };
+  eng::Canvas& g = w.canvas();
+  Campaign& c = campaign(w);
+  g.round_rect({0, 0, bar.width, 48}, 16, eng::kBlack, bar.alpha, false);
+  for (const Counter& k : kCounters) {
+    g.sprite({w.sprite(k.icon), static_cast<double>(k.frame), {k.icon_x, bar.icon_y}});
+    g.text({k.number_x, bar.number_y}, eng::number_text(k.stock(c)), {eng::Font::F1, eng::kYellow});
+  }
+}
+
+void replace_short_funds_notice(World& w, Vec2 at) {
+  w.for_each(w.kind("oNotEnoughFunds"), [&](Entity& n) { w.remove(n); });
+  w.create("oNotEnoughFunds", at.x, at.y, -10.0);
+}
+
+void register_supply_shop(World& w) {
+  w.define(eng::Kind("oStoreButton").sprite("sStoreButton").on_create(store_button_create)
+               .on_tap(store_button_tap).on_draw(store_button_draw));
+  eng::Kind shop("obj_supply_store");
+  for (int slot = 0; slot < kSlots; ++slot) shop.field(item_field(slot), eng::Handle{});
+  w.define(shop.on_create(shop_create).on_draw(shop_draw));
+  w.define(eng::Kind("oBuySupplies").sprite("sBuySupplies").shown_field("price", 0.0)
+               .on_create(tile_create).on_tap(tile_tap).on_end_draw(tile_labels_draw));
+}
+
+}  // namespace game

@@ -1,0 +1,90 @@
+#include "game/menu/credits.hpp"
+
+#include <string>
+
+#include "game/game_state.hpp"
+
+namespace game {
+namespace {
+
+using eng::Entity;
+using eng::World;
+
+constexpr const char* kThanks =
+    "Thank you for downloading our game! We're a small developer. If you like our games, please tell a friend "
+    "and rate us\nso we can continue making these games. Have a great day!";
+
+eng::TextStyle top_left(eng::Font f, eng::Color c) { return {f, c, 1, eng::HAlign::Left, eng::VAlign::Top}; }
+
+// The names come with the deployment's settings.
+void credits_draw(World& w, Entity& e) {
+  w.draw_self(e);
+  const Settings& s = state(w).settings;
+  eng::Canvas& g = w.canvas();
+  g.text({32, 80}, "CREDITS:", top_left(eng::Font::F0, eng::kWhite));
+  const auto ink = top_left(eng::Font::F1, eng::kBlack);
+  g.text({48, 144}, "Developed and Published by: Tarnwick", ink);
+  g.text({48, 176}, "Game Design: " + s.design, ink);
+  g.text({48, 208}, "Artwork: " + s.artwork, ink);
+  g.text({48, 240}, "Sound Effects: " + s.sound_effects, ink);
+  g.text({48, 272}, "Music Attribution: " + s.music, ink);
+  g.text({48, 340}, kThanks, ink);
+}
+
+// A link button: its sprite, then its label; a tap opens its address, chosen from the settings.
+struct Link {
+  const char* kind;
+  const char* sprite;
+  std::string Settings::*address;
+  bool sounds;  // only the chat button clicks
+  void (*label)(World&, const Entity&);
+};
+
+void licence_label(World& w, const Entity& e) {
+  w.canvas().text({e.x() - 96, e.y()}, "License: ", top_left(eng::Font::F1, eng::kBlack));
+}
+void homepage_label(World& w, const Entity& e) {
+  w.canvas().text({e.x() - 500, e.y()}, "CHECK OUT OUR HOMEPAGE >>>", top_left(eng::Font::F1, eng::kYellow));
+}
+void chat_label(World& w, const Entity& e) {
+  w.canvas().text({e.x() - 500, e.y()}, "JOIN OUR DISCORD >>>", top_left(eng::Font::F1, eng::kWhite));
+}
+void rate_label(World& w, const Entity& e) {
+  w.canvas().text({e.x(), e.y() - 14}, "RATE US", eng::centred(eng::Font::F3, eng::kYellow));
+}
+
+constexpr Link kLinks[] = {
+    {"oCreativeCommons", "sCreativeCommons", &Settings::licence, false, licence_label},
+    {"oTarnwick", "sTarnwick", &Settings::homepage, false, homepage_label},
+    {"oDiscord", "sDiscord", &Settings::discord, true, chat_label},
+    {"oRateUsButton", "sRateUsButton", &Settings::rate_us, false, rate_label},
+    {"obj_Gullmere_banner", "sGullmereBanner", &Settings::gullmere, false, nullptr},
+};
+
+void link_tap(World& w, const Link& link) {
+  if (link.sounds) w.audio().play("sndButtonPress", false);
+  services(w).open_url(state(w).settings.*link.address);
+}
+
+void link_draw(World& w, const Entity& e, const Link& link) {
+  w.draw_self(e);
+  if (link.label) link.label(w, e);
+}
+
+}  // namespace
+
+void register_credits(World& w) {
+  w.define(eng::Kind("oCredits").sprite("sCredits").on_draw(credits_draw));
+  w.define(eng::Kind("oBackArrow1").sprite("sBackArrow1")
+               .on_tap([](World& ww, Entity&) {
+                 ww.audio().play("sndButtonPress", false);
+                 ww.goto_scene("rTitle");
+               }));
+  for (const Link& link : kLinks) {
+    w.define(eng::Kind(link.kind).sprite(link.sprite)
+                 .on_tap([&link](World& ww, Entity&) { link_tap(ww, link); })
+                 .on_draw([&link](World& ww, Entity& e) { link_draw(ww, e, link); }));
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,31 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+namespace game {
+
+// What belongs to a deployment rather than to the rules: the online services' identifiers, the
+// web addresses the buttons open and the names in the credits. Read from the assets at start.
+struct Settings {
+  // Online services.
+  std::string app_id;          // the advertising application
+  std::string rewarded_id;     // its rewarded-video unit
+  std::string leaderboard_id;  // the one score leaderboard
+  // Web addresses.
+  std::string store_page;  // the studio's page in the application store
+  std::string homepage;    // the studio's homepage
+  std::string discord;     // the invitation to the studio's chat server
+  std::string licence;     // the licence the sound effects are used under
+  std::string rate_us;     // this game's page in the application store
+  std::string gullmere;    // the store page of the studio's other game
+  // Who made the game, for the credits.
+  std::string design, artwork, sound_effects, music;
+};
+
+// Reads the settings file (INI: sections services, links, credits). A key that is missing
+// reads as empty; a missing file throws std::runtime_error naming it.
+[[nodiscard]] Settings load_settings(const std::filesystem::path& file);
+
+inline constexpr const char* kSettingsFile = "settings.ini";
+
+}  // namespace game
