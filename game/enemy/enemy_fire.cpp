@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/reals.hpp"
+#include "game/world/shot_rules.hpp"
 
 namespace game {
 namespace {
@@ -10,12 +11,6 @@ namespace {
 using eng::Entity;
 using eng::World;
 using namespace eng::literals;
-
-// What stops a projectile at a structure.
-enum class AtStructure {
-  Standing,  // only a standing structure (hp above 0)
-  Any,       // a wreck as well
-};
 
 // What a kind does beyond flying, ending and stopping at structures.
 enum Trait : unsigned {
@@ -59,29 +54,6 @@ void smoke(World& w, eng::Vec2 at, eng::EffectSize size, eng::Color colour) {
   w.effects().burst(eng::EffectKind::Smoke, size, at, colour);
 }
 
-void remove_self(World& w, Entity& e) {
-  w.remove(e);
-}
-
-// A projectile is gone once it lies wholly outside the scene.
-void leave_scene(World& w, Entity& e) {
-  const eng::Rect& b = e.box();
-  if (b.right < 0 || b.bottom < 0 || b.left > w.scene_width() || b.top > w.scene_height())
-    w.remove(e);
-}
-
-void stop_in_smoke(World& w, Entity& self) {
-  smoke(w, self.pos(), eng::EffectSize::Medium, eng::kDarkGrey);
-  w.remove(self);
-}
-
-eng::ContactHandler structure_rule(AtStructure stop) {
-  return [stop](World& w, Entity& self, Entity& structure) {
-    if (stop == AtStructure::Standing && structure.num("hp"_f) <= 0) return;
-    stop_in_smoke(w, self);
-  };
-}
-
 eng::Kind shot_kind(const EnemyShot& s) {
   eng::Kind k = eng::Kind(s.kind).sprite(s.sprite);
   // The shooter's value always replaces the -1 right after creation.
@@ -89,10 +61,7 @@ eng::Kind shot_kind(const EnemyShot& s) {
   k.on_create([s](World& w, Entity& e) {
      e.set_frame_speed(0);
      w.audio().play(s.sound, false);
-     if (s.traits & kFlash) {
-       smoke(w, e.pos(), eng::EffectSize::Small, eng::kDarkGrey);
-       w.effects().burst(eng::EffectKind::Explosion, eng::EffectSize::Small, e.pos(), eng::kOrange);
-     }
+     if (s.traits & kFlash) muzzle_flash(w, e.pos());
      e.arm(s.lifetime_timer, s.lifetime);
      if (s.traits & kTrail) e.arm(0, kRocketTrailFrames);
    })

@@ -12,8 +12,6 @@ using eng::World;
 
 constexpr Vec2 kScreenCentre{eng::kGuiWidth / 2, eng::kGuiHeight / 2};
 
-void button_sound(World& w) { w.audio().play("sndButtonPress", false); }
-
 void remove_all(World& w, const char* kind) {
   if (const auto k = w.find_kind(kind)) w.for_each(*k, [&](Entity& e) { w.remove(e); });
 }

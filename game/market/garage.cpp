@@ -11,8 +11,6 @@ using eng::Entity;
 using eng::Vec2;
 using eng::World;
 
-void button_sound(World& w) { w.audio().play("sndButtonPress", false); }
-
 void header_create(World& w, Entity&) {
   w.audio().stop_all();
   Campaign& c = campaign(w);

@@ -45,6 +45,13 @@ void draw_header(eng::World& w, eng::Vec2 at, const char* title) {
   draw_current_tank(w, {640, 64});
 }
 
+void button_sound(eng::World& w) { w.audio().play("sndButtonPress", false); }
+
+void replace_short_funds_notice(eng::World& w, eng::Vec2 at) {
+  w.for_each(w.kind("oNotEnoughFunds"), [&](eng::Entity& n) { w.remove(n); });
+  w.create("oNotEnoughFunds", at.x, at.y, -10.0);
+}
+
 void lift_notice(eng::World&, eng::Entity& notice) {
   notice.set_y(notice.y() - 80);
   notice.arm(0, 90);

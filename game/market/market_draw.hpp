@@ -24,6 +24,12 @@ void draw_current_tank(eng::World& w, eng::Vec2 at);
 // Draws a catalogue picture tinted as the part is in battle; nothing for no part.
 void draw_part(eng::World& w, Picture p, eng::Vec2 at, eng::Color tint);
 
+// The click every market button makes.
+void button_sound(eng::World& w);
+
+// Shows "Not enough funds/stars" at a point, in place of any such notice already shown.
+void replace_short_funds_notice(eng::World& w, eng::Vec2 at);
+
 // A short notice: it stands 80 above where it was made and lives 90 frames (its timer 0).
 void lift_notice(eng::World& w, eng::Entity& notice);
 

@@ -20,8 +20,6 @@ constexpr double kColumnX[3] = {288, 640, 992};
 constexpr double kCardX[3] = {160, 512, 864};
 constexpr double kCardY[2] = {160, 448};
 
-void button_sound(World& w) { w.audio().play("sndButtonPress", false); }
-
 double page_of_header(World& w) {
   const Entity* header = w.first(w.kind("oBuyGui"));
   return header ? header->num("page"_f) : 0;
@@ -119,11 +117,6 @@ void card_draw(World& w, Entity& e) {
 
 // ---- Slot buttons ----
 
-void show_short_funds(World& w, Vec2 at) {
-  w.for_each(w.kind("oNotEnoughFunds"), [&](Entity& n) { w.remove(n); });
-  w.create("oNotEnoughFunds", at.x, at.y, -10.0);
-}
-
 bool can_pay(const Campaign& c, Price p) { return eng::real_ge(c.funds, p.funds) && eng::real_ge(c.stars, p.stars); }
 
 void pay(Campaign& c, Price p) {
@@ -142,7 +135,7 @@ void choose(World& w, const Entity& button, const Entry& entry, Fits fits, Apply
     pay(c, entry.price);
     apply(c, entry, w.rng());
   } else {
-    show_short_funds(w, button.pos());
+    replace_short_funds_notice(w, button.pos());
   }
 }
 

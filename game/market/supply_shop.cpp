@@ -7,6 +7,7 @@
 #include "engine/reals.hpp"
 #include "game/game_state.hpp"
 #include "game/market/build_panel.hpp"
+#include "game/market/market_draw.hpp"
 
 namespace game {
 namespace {
@@ -62,8 +63,6 @@ const Item& item_of(const Entity& tile) {
 
 // The shop keeps its tiles in the fields item[0] to item[10].
 std::string item_field(int slot) { return "item[" + std::to_string(slot) + "]"; }
-
-void button_sound(World& w) { w.audio().play("sndButtonPress", false); }
 
 // ---- Store button ----
 
@@ -156,11 +155,6 @@ void draw_stock_bar(World& w, const StockBar& bar) {
     g.sprite({w.sprite(k.icon), static_cast<double>(k.frame), {k.icon_x, bar.icon_y}});
     g.text({k.number_x, bar.number_y}, eng::number_text(k.stock(c)), {eng::Font::F1, eng::kYellow});
   }
-}
-
-void replace_short_funds_notice(World& w, Vec2 at) {
-  w.for_each(w.kind("oNotEnoughFunds"), [&](Entity& n) { w.remove(n); });
-  w.create("oNotEnoughFunds", at.x, at.y, -10.0);
 }
 
 void register_supply_shop(World& w) {

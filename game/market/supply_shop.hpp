@@ -20,7 +20,4 @@ struct StockBar {
 // armor, machine-gun rounds, shells and truck calls.
 void draw_stock_bar(eng::World& w, const StockBar& bar);
 
-// Removes any notice of short funds and shows a new one made at `at` (it lifts itself).
-void replace_short_funds_notice(eng::World& w, eng::Vec2 at);
-
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/geometry.hpp"
 #include "engine/keys.hpp"
 #include "engine/reals.hpp"
+#include "game/world/shot_rules.hpp"
 
 namespace game {
 namespace {
@@ -79,21 +80,8 @@ void board(World& w, Entity& self, Entity& hull) {
   w.remove(self);
 }
 
-void remove_self(World& w, Entity& e) {
-  w.remove(e);
-}
-
 // Structures stop the bullet unharmed, wrecks included.
-void bullet_stopped(World& w, Entity& self, Entity&) {
-  w.effects().burst(eng::EffectKind::Smoke, eng::EffectSize::Medium, self.pos(), eng::kDarkGrey);
-  w.remove(self);
-}
-
-void leave_scene(World& w, Entity& e) {
-  const eng::Rect& b = e.box();
-  if (b.right < 0 || b.bottom < 0 || b.left > w.scene_width() || b.top > w.scene_height())
-    w.remove(e);
-}
+void bullet_stopped(World& w, Entity& self, Entity&) { stop_in_smoke(w, self); }
 
 // In place: the grenade becomes its burst where it lies.
 void go_off(World& w, Entity& grenade) {

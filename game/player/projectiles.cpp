@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/reals.hpp"
+#include "game/world/shot_rules.hpp"
 
 namespace game {
 namespace {
@@ -10,12 +11,6 @@ namespace {
 using eng::Entity;
 using eng::World;
 using namespace eng::literals;
-
-// What stops a projectile at a structure.
-enum class AtStructure {
-  Standing,  // only a standing structure (hp above 0), with a puff of smoke
-  Any,       // any structure, standing or wrecked, with a puff of smoke
-};
 
 struct Shot {
   const char* kind;
@@ -37,32 +32,12 @@ constexpr std::array<Shot, 6> kShots{{
     {"oTank1mg", "sTank1mg", "sndMG", false, 0, 60, AtStructure::Any},
 }};
 
-void muzzle_flash(World& w, const Entity& e) {
-  w.effects().burst(eng::EffectKind::Smoke, eng::EffectSize::Small, e.pos(), eng::kDarkGrey);
-  w.effects().burst(eng::EffectKind::Explosion, eng::EffectSize::Small, e.pos(), eng::kOrange);
-}
-
-void remove_self(World& w, Entity& e) { w.remove(e); }
-
-// A projectile is gone once it lies wholly outside the scene.
-void leave_scene(World& w, Entity& e) {
-  const eng::Rect& b = e.box();
-  if (b.right < 0 || b.bottom < 0 || b.left > w.scene_width() || b.top > w.scene_height()) w.remove(e);
-}
-
-eng::ContactHandler structure_rule(AtStructure stop) {
-  return [stop](World& w, Entity& self, Entity& structure) {
-    if (stop == AtStructure::Standing && structure.num("hp"_f) <= 0) return;
-    w.effects().burst(eng::EffectKind::Smoke, eng::EffectSize::Medium, self.pos(), eng::kDarkGrey);
-    w.remove(self);
-  };
-}
 
 eng::Kind shot_kind(const Shot& s) {
   eng::Kind k = eng::Kind(s.kind).sprite(s.sprite);
   k.on_create([s](World& w, Entity& e) {
      w.audio().play(s.sound, false);
-     if (s.muzzle_flash) muzzle_flash(w, e);
+     if (s.muzzle_flash) muzzle_flash(w, e.pos());
      e.arm(s.lifetime_timer, s.lifetime);
    })
       .on_timer(s.lifetime_timer, remove_self)
@@ -83,7 +58,7 @@ eng::Kind delayed_shell() {
       })
       .on_timer(0, [](World& w, Entity& e) {
         e.visible = true;
-        muzzle_flash(w, e);
+        muzzle_flash(w, e.pos());
       })
       .on_timer(1, remove_self)
       .on_contact("oStatics", structure_rule(AtStructure::Standing))

@@ -65,8 +65,6 @@ std::optional<std::size_t> segment_at(double angle) {
   return static_cast<std::size_t>(k);
 }
 
-void button_sound(World& w) { w.audio().play("sndButtonPress", false); }
-
 Entity* the_wheel(World& w) { return w.first(w.kind("oWheel")); }
 
 bool spinning(const Entity& wheel) { return wheel.num("spin"_f) != 0; }

@@ -38,16 +38,6 @@ class EnemyTank : public test::QuietBattle {
   int hit_sounds() { return audio.count("play", "sndBunkerExplosion"); }
   // Within 300 px of the hull at (1000, 700): close enough that the tank holds still.
   static constexpr Vec2 kNear{1300, 700};
-  // The "HP" labels drawn in the last frame, with where they were drawn.
-  std::vector<std::pair<std::string, Vec2>> labels() {
-    std::vector<std::pair<std::string, Vec2>> out;
-    for (const auto& op : draw.ops) {
-      if (op.type == eng::DrawOp::Type::Text && op.text.rfind("HP ", 0) == 0 &&
-          op.color == eng::kYellow)
-        out.push_back({op.text, {op.rect.left, op.rect.top}});
-    }
-    return out;
-  }
 };
 
 TEST_F(EnemyTank, WearsAStandardHullInYellowWithTheHitPointsOfItsLook) {
@@ -276,7 +266,7 @@ TEST_F(EnemyTank, DestructionPaysTakesItOffTheTallyAndLeavesDebris) {
       EXPECT_LE(std::abs(m.x() - kNear.x), 24) << what;
       EXPECT_LE(std::abs(m.y() - kNear.y), 24) << what;
     });
-    EXPECT_TRUE(labels().empty()) << what;
+    EXPECT_TRUE(hp_labels().empty()) << what;
   }
 }
 
@@ -286,10 +276,10 @@ TEST_F(EnemyTank, TheLabelShowsTheHitPointsAboveTheHull) {
   hp(tank) = 26;
   frames(1);
   const Vec2 label_at{kNear.x, kNear.y - 28};  // half the hull's 40 plus 8
-  EXPECT_EQ(labels(), (std::vector<std::pair<std::string, Vec2>>{{"HP 26", label_at}}));
+  EXPECT_EQ(hp_labels(), (std::vector<std::pair<std::string, Vec2>>{{"HP 26", label_at}}));
   world.create("oTurretBullet1", kNear.x, kNear.y, -2.0).set_speed(0);
   frames(1);
-  EXPECT_EQ(labels(), (std::vector<std::pair<std::string, Vec2>>{{"HP 23.50", label_at}}));
+  EXPECT_EQ(hp_labels(), (std::vector<std::pair<std::string, Vec2>>{{"HP 23.50", label_at}}));
 }
 
 }  // namespace

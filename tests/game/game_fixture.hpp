@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/recording.hpp"
 #include "engine/recording_services.hpp"
@@ -39,6 +43,29 @@ class GameFixture : public ::testing::Test {
   game::Campaign& campaign() { return state.campaign; }
   void frames(int n) {
     for (int i = 0; i < n; ++i) world.step();
+  }
+  // A tap at a scene point (screens: the same as GUI units), then the frame that handles it.
+  void tap_at(double x, double y) {
+    world.input().tap(world.scene_to_gui({x, y}));
+    frames(1);
+  }
+  void tap_on(const eng::Entity& e) { tap_at(e.x(), e.y()); }
+  int plays(const char* sound) const { return audio.count("play", sound); }
+  // What the last frame wrote on the screen.
+  std::set<std::string> texts() const {
+    std::set<std::string> out;
+    for (const eng::DrawOp& op : draw.ops)
+      if (op.type == eng::DrawOp::Type::Text) out.insert(op.text);
+    return out;
+  }
+  // The yellow "HP" labels of the last frame, with where they were drawn.
+  std::vector<std::pair<std::string, eng::Vec2>> hp_labels() const {
+    std::vector<std::pair<std::string, eng::Vec2>> out;
+    for (const auto& op : draw.ops) {
+      if (op.type == eng::DrawOp::Type::Text && op.text.rfind("HP ", 0) == 0 && op.color == eng::kYellow)
+        out.push_back({op.text, {op.rect.left, op.rect.top}});
+    }
+    return out;
   }
   eng::Entity* first(const char* kind) { return world.first(world.kind(kind)); }
   int count(const char* kind) { return world.count(world.kind(kind)); }

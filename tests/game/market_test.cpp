@@ -20,24 +20,11 @@ class Market : public test::GameFixture {
     frames(1);
     tap_on(*first("oBuildTankButton"));
   }
-  void tap_at(double x, double y) {
-    world.input().tap(world.scene_to_gui({x, y}));
-    frames(1);
-  }
-  void tap_on(const Entity& e) { tap_at(e.x(), e.y()); }
   void to_page(int page) {
     while (first("oBuyGui")->num("page"_f) != page) tap_at(1208, 560);
   }
   // The slot buttons: column 0 to 2, hull row or turret row.
   void tap_slot(int column, bool hull) { tap_at(288 + 352.0 * column, hull ? 384 : 672); }
-  int plays(const char* sound) const { return audio.count("play", sound); }
-  // What the last frame wrote on the screen.
-  std::set<std::string> texts() const {
-    std::set<std::string> out;
-    for (const eng::DrawOp& op : draw.ops)
-      if (op.type == eng::DrawOp::Type::Text) out.insert(op.text);
-    return out;
-  }
 };
 
 TEST(Catalogue, ChoosingAPartWritesOnlyItsOwnSlots) {

@@ -34,11 +34,6 @@ class Wheel : public test::GameFixture {
     frames(1);
     tap_on(*first("oWheelIcon"));
   }
-  void tap_at(double x, double y) {
-    world.input().tap(world.scene_to_gui({x, y}));
-    frames(1);
-  }
-  void tap_on(const Entity& e) { tap_at(e.x(), e.y()); }
   Entity& wheel() { return *first("oWheel"); }
   bool turning() { return wheel().num("spin"_f) != 0; }
   // Sets the wheel turning at `rate` from `angle`, as a spin would have left it.
@@ -55,13 +50,6 @@ class Wheel : public test::GameFixture {
       ++n;
     }
     return n;
-  }
-  int plays(const char* sound) const { return audio.count("play", sound); }
-  std::set<std::string> texts() const {
-    std::set<std::string> out;
-    for (const eng::DrawOp& op : draw.ops)
-      if (op.type == eng::DrawOp::Type::Text) out.insert(op.text);
-    return out;
   }
   // The index in the last frame's drawing of the first sprite op of `sprite`, or -1.
   int drawn_at(const char* sprite) const {

@@ -53,16 +53,6 @@ class Structures : public test::QuietBattle {
     return bursts(eng::EffectKind::Smoke, eng::EffectSize::Medium, eng::kDarkGrey, from);
   }
   int hit_sounds() { return audio.count("play", "sndBunkerExplosion"); }
-  // The label texts drawn in the last frame.
-  std::vector<std::pair<std::string, Vec2>> labels() {
-    std::vector<std::pair<std::string, Vec2>> out;
-    for (const auto& op : draw.ops) {
-      if (op.type == eng::DrawOp::Type::Text && op.text.rfind("HP ", 0) == 0 &&
-          op.color == eng::kYellow)
-        out.push_back({op.text, {op.rect.left, op.rect.top}});
-    }
-    return out;
-  }
 };
 
 TEST_F(Structures, EachHitTakesTheFirepowerPaysAndMarks) {
@@ -146,7 +136,7 @@ TEST_F(Structures, AStructureBecomesAWreckForTwoSecondsThenGoes) {
   EXPECT_FALSE(alive(burst));
   EXPECT_EQ(house.num("hp"_f), 0);
   EXPECT_EQ(campaign().score, score);
-  EXPECT_EQ(labels(), (std::vector<std::pair<std::string, Vec2>>{{"HP 0", {at.x, at.y - 40}}}));
+  EXPECT_EQ(hp_labels(), (std::vector<std::pair<std::string, Vec2>>{{"HP 0", {at.x, at.y - 40}}}));
   frames(60 - 6);  // 59 frames since the kill
   EXPECT_TRUE(alive(house.handle()));
   const eng::Handle wreck = house.handle();
@@ -298,7 +288,7 @@ TEST_F(Structures, EveryMemberShowsItsHitPointsAboveIt) {
   Entity& bunker = world.create("oBunker", 800, 500, 0.0);
   fire_into("oTurretBullet1", bunker.pos());
   frames(1);
-  auto drawn = labels();
+  auto drawn = hp_labels();
   std::sort(drawn.begin(), drawn.end(),
             [](const auto& a, const auto& b) { return a.first < b.first; });
   const std::vector<std::pair<std::string, Vec2>> expected{{"HP 12", {1300, 500 - 40}},

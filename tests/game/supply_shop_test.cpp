@@ -36,11 +36,6 @@ class Shop : public test::GameFixture {
     enter_market();
     tap_on(*first("oStoreButton"));
   }
-  void tap_at(double x, double y) {
-    world.input().tap(world.scene_to_gui({x, y}));
-    frames(1);
-  }
-  void tap_on(const Entity& e) { tap_at(e.x(), e.y()); }
   Entity& tile(int slot) {
     Entity* found = nullptr;
     world.for_each(world.kind("oBuySupplies"), [&](Entity& t) {
@@ -48,13 +43,6 @@ class Shop : public test::GameFixture {
     });
     EXPECT_NE(found, nullptr) << "no tile for slot " << slot;
     return *found;
-  }
-  int plays(const char* sound) const { return audio.count("play", sound); }
-  std::set<std::string> texts() const {
-    std::set<std::string> out;
-    for (const eng::DrawOp& op : draw.ops)
-      if (op.type == eng::DrawOp::Type::Text) out.insert(op.text);
-    return out;
   }
 };
 
