@@ -16,7 +16,7 @@ namespace eng {
 // One live game object. Fields that move its collision shape (position, sprite, scale, angle)
 // and its motion (speed, direction, frame speed) go through setters so that the world can keep
 // its broad phase and motion list current; the look fields are plain.
-class Entity {
+class alignas(64) Entity {
  public:
   // Only the world makes entities.
   class Key {
@@ -88,18 +88,23 @@ class Entity {
   void shape_changed();
   void motion_changed();
 
+  // What the world's sweeps over many entities read (drawing, the ground layer, queries)
+  // comes first, with the look above, so that it shares the object's first two cache lines.
   World* world_ = nullptr;
   Handle handle_;
   KindId kind_ = kNoKind;
+  std::uint32_t query_stamp_ = 0;
   std::uint64_t serial_ = 0;
   bool alive_ = false, active_ = true;
+  SpriteId sprite_ = kNoSprite;
+  Vec2 pos_;
+  double angle_ = 0, xscale_ = 1, yscale_ = 1;
 
-  Vec2 pos_, prev_pos_;
+  Vec2 prev_pos_;
   std::uint64_t prev_frame_ = ~std::uint64_t{0};
   double speed_ = 0, direction_ = 0;
   double motion_dir_ = 0, motion_cos_ = 1, motion_sin_ = 0;  // the direction's last cos, sin
-  SpriteId sprite_ = kNoSprite;
-  double angle_ = 0, xscale_ = 1, yscale_ = 1, frame_speed_ = 1;
+  double frame_speed_ = 1;
   std::array<int, 4> timers_{-1, -1, -1, -1};
   FieldStore fields_;
 
@@ -109,7 +114,6 @@ class Entity {
   mutable bool box_stale_ = true;
   mutable Rect box_;
   Grid::Range cells_, box_cells_;
-  std::uint32_t query_stamp_ = 0;
 };
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 // The ground layer's book-keeping: which ground pieces reach into which square of the scene,
 // and for each square a version that changes whenever anything drawn in it changes, so that
 // a back-end may keep a square's picture for as long as its version stands.
+#include <algorithm>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -36,6 +37,13 @@ class GroundLayer {
   // reaches now change version.
   void place(std::uint32_t slot, std::uint64_t serial, const GroundLook& look,
              const SpriteCatalog& sprites);
+  // Whether piece `slot` is recorded as looking just so; what place() would leave as it is.
+  [[nodiscard]] bool unchanged(std::uint32_t slot, std::uint64_t serial,
+                               const GroundLook& look) const {
+    if (!holds(slot)) return false;
+    const Piece& p = pieces_[slot];
+    return p.serial == serial && p.look == look;
+  }
   // The piece is gone: the squares it reached change version.
   void lift(std::uint32_t slot);
   [[nodiscard]] bool holds(std::uint32_t slot) const {
@@ -45,6 +53,22 @@ class GroundLayer {
   [[nodiscard]] const std::vector<std::uint32_t>* pieces_in(int col, int row) const {
     auto it = squares_.find(key(col, row));
     return it == squares_.end() ? nullptr : &it->second.slots;
+  }
+
+  // Calls fn(slot) once for every piece that reaches into the squares col0..col1 by
+  // row0..row1 (inclusive), square by square, row by row, each where it is first met.
+  template <class Fn>
+  void visit_once(int col0, int row0, int col1, int row1, Fn&& fn) const {
+    for (int row = row0; row <= row1; ++row) {
+      for (int col = col0; col <= col1; ++col) {
+        const auto* in = pieces_in(col, row);
+        if (!in) continue;
+        for (std::uint32_t slot : *in) {
+          const Piece& p = pieces_[slot];
+          if (col == std::max(p.col0, col0) && row == std::max(p.row0, row0)) fn(slot);
+        }
+      }
+    }
   }
 
   [[nodiscard]] std::uint64_t version(int col, int row) const;

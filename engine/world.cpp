@@ -297,15 +297,6 @@ void World::seal_kinds() {
   sealed_ = true;
 }
 
-bool World::qualifies(const Entity& e, int phase) const {
-  if (phase == kMotion) {
-    if (e.speed_ != 0) return true;
-    if (e.frame_speed_ == 0 || e.sprite_ == kNoSprite) return false;
-    return platform_.sprites->info(e.sprite_).frames > 1;
-  }
-  return (kinds_[e.kind_].phases >> phase) & 1u;
-}
-
 void World::join_lists(Entity& e) {
   auto serial_of = [this](std::uint32_t s) { return entities_[s]->serial_; };
   for (int p = 0; p < kPhases; ++p) {
@@ -362,6 +353,7 @@ Entity& World::create(KindId kind, double x, double y, std::optional<double> dep
   e.world_ = this;
   e.handle_ = {slot, gen};
   e.kind_ = kind;
+  note_sprite_pass(slot);
   e.serial_ = next_serial_++;
   e.alive_ = true;
   e.pos_ = {x, y};
@@ -391,6 +383,7 @@ void World::change_kind(Entity& e, KindId kind) {
   leave_kind_lists(e);
   leave_kind_grids(e);
   e.kind_ = kind;
+  note_sprite_pass(e.handle_.slot);
   const KindInfo& k = kinds_.at(kind);
   join_kind_lists(e);
   join_kind_grids(e);
@@ -403,6 +396,12 @@ void World::change_kind(Entity& e, KindId kind) {
   join_lists(e);
   mark_dirty(e);
   if (k.create) k.create(*this, e);
+}
+
+void World::note_sprite_pass(std::uint32_t slot) {
+  if (slot >= in_sprite_pass_.size()) in_sprite_pass_.resize(slot + 1, 0);
+  const KindInfo& k = kinds_[ent(slot).kind_];
+  in_sprite_pass_[slot] = !k.draw && !k.ground;
 }
 
 Entity* World::get(Handle h) {
@@ -440,7 +439,11 @@ void World::deactivate_all_except(const Entity* keep) {
 }
 
 void World::deactivate_kind(KindId kind) {
-  for (std::uint32_t slot : kind_members_.at(kind)) ent(slot).active_ = false;
+  // Written only where it changes: most are culled already, and left clean in the cache.
+  for (std::uint32_t slot : kind_members_.at(kind)) {
+    Entity& e = ent(slot);
+    if (e.active_) e.active_ = false;
+  }
 }
 
 void World::activate_all() {
@@ -467,21 +470,41 @@ void World::activate_inside(const Rect& r) {
 void World::compact() {
   const bool removed = !removed_.empty();
   if (removed) {
-    auto dead = [this](std::uint32_t s) { return !entities_[s]->alive_; };
-    order_.erase(std::remove_if(order_.begin(), order_.end(), dead), order_.end());
+    // The removed slots, marked in a table by slot, so that the lists are swept without a
+    // look at each listed entity; the lists are in creation order, so each sweep starts at
+    // its first removed entry.
+    dead_slot_.resize(entities_.size(), 0);
+    std::uint64_t first_serial = ~std::uint64_t{0};
+    for (std::uint32_t s : removed_) {
+      dead_slot_[s] = 1;
+      first_serial = std::min(first_serial, entities_[s]->serial_);
+    }
+    auto dead = [this](std::uint32_t s) { return dead_slot_[s] != 0; };
+    auto sweep = [&](std::vector<std::uint32_t>& list) {
+      auto from = std::lower_bound(list.begin(), list.end(), first_serial,
+                                   [this](std::uint32_t a, std::uint64_t v) {
+                                     return entities_[a]->serial_ < v;
+                                   });
+      list.erase(std::remove_if(from, list.end(), dead), list.end());
+    };
+    sweep(order_);
     std::vector<char> touched(kinds_.size(), 0);
     for (std::uint32_t s : removed_)
       for (KindId k : kinds_[entities_[s]->kind_].lineage) touched[k] = 1;
-    for (std::size_t k = 0; k < kinds_.size(); ++k) {
-      if (!touched[k]) continue;
-      auto& list = kind_members_[k];
-      list.erase(std::remove_if(list.begin(), list.end(), dead), list.end());
-    }
+    for (std::size_t k = 0; k < kinds_.size(); ++k)
+      if (touched[k]) sweep(kind_members_[k]);
   }
   for (int p = 0; p < kPhases; ++p) {
     if (!removed && !lists_stale_ && p != kMotion) continue;
     auto& slots = lists_[p].slots;
     const std::uint32_t bit = 1u << p;
+    if (!lists_stale_ && p != kMotion) {
+      // Only removals: a kind's phases stay as they are until it changes kind.
+      slots.erase(std::remove_if(slots.begin(), slots.end(),
+                                 [&](std::uint32_t s) { return dead_slot_[s] != 0; }),
+                  slots.end());
+      continue;
+    }
     slots.erase(std::remove_if(slots.begin(), slots.end(),
                                [&](std::uint32_t s) {
                                  Entity& e = *entities_[s];
@@ -492,17 +515,19 @@ void World::compact() {
                 slots.end());
   }
   lists_stale_ = false;
+  if (!removed) return;
+  auto dead = [this](std::uint32_t s) { return dead_slot_[s] != 0; };
+  dirty_.erase(std::remove_if(dirty_.begin(), dirty_.end(), dead), dirty_.end());
+  ground_changed_.erase(std::remove_if(ground_changed_.begin(), ground_changed_.end(), dead),
+                        ground_changed_.end());
   for (std::uint32_t s : removed_) {
     Entity& e = *entities_[s];
     e.lists_ = 0;
     e.in_dirty_list_ = e.in_ground_list_ = false;
+    dead_slot_[s] = 0;
     free_slots_.push_back(s);
   }
   removed_.clear();
-  auto dead = [this](std::uint32_t s) { return !entities_[s]->alive_; };
-  dirty_.erase(std::remove_if(dirty_.begin(), dirty_.end(), dead), dirty_.end());
-  ground_changed_.erase(std::remove_if(ground_changed_.begin(), ground_changed_.end(), dead),
-                        ground_changed_.end());
 }
 
 }  // namespace eng

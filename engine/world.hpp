@@ -172,6 +172,8 @@ class World {
   Entity& ent(std::uint32_t slot) { return *entities_[slot]; }
   void seal_kinds();
   void join_lists(Entity& e);
+  // Records whether the entity in `slot` is of a kind drawn by the pass over the view.
+  void note_sprite_pass(std::uint32_t slot);
   void join_kind_lists(Entity& e);
   void leave_kind_lists(Entity& e);
   bool qualifies(const Entity& e, int phase) const;
@@ -196,6 +198,7 @@ class World {
   void run_motion();
   void run_contacts();
   void run_draw();
+  static GroundLook ground_look(const Entity& e);
   // Records how a ground entity looks now, or that it is none (any more).
   void track_ground(const Entity& e);
   void draw_ground();
@@ -225,6 +228,8 @@ class World {
   std::size_t kinds_count_ = 0;
   std::vector<SceneDef> scenes_;
   static constexpr double kCellSize = 128;
+  // Up to this many members, a kind is searched through its list rather than a grid.
+  static constexpr std::size_t kFewMembers = 16;
   int scene_index_ = -1, first_scene_ = 0;
   std::optional<int> next_scene_;
   bool restart_pending_ = false, ended_ = false;
@@ -235,15 +240,20 @@ class World {
   // create others).
   std::vector<std::unique_ptr<Entity>> entities_;
   std::vector<std::uint32_t> free_slots_;
+  // By slot: of a kind drawn by its sprite, found through the view (neither drawing itself
+  // nor in the ground layer); the drawing pass skips the rest without reaching the entity.
+  std::vector<char> in_sprite_pass_;
   std::vector<std::uint32_t> order_;
   std::vector<std::vector<std::uint32_t>> kind_members_;
   std::vector<PhaseList> lists_;
   std::vector<std::uint32_t> dirty_;
   std::vector<std::uint32_t> ground_changed_;  // moved, turned or made since the last draw
+  std::vector<std::uint32_t> ground_stale_;    // refresh_ground's own, kept for its capacity
   std::uint64_t next_serial_ = 1;
   std::uint64_t frame_ = 0;
   std::uint32_t query_stamp_ = 0;
   std::vector<std::uint32_t> removed_;
+  std::vector<char> dead_slot_;  // by slot: removed this frame, while compact() sweeps
   bool lists_stale_ = false;
   int phase_depth_ = 0;
 

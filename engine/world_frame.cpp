@@ -165,11 +165,11 @@ void World::run_draw() {
   const Rect near{seen.left - kSpriteMargin, seen.top - kSpriteMargin, seen.right + kSpriteMargin,
                   seen.bottom + kSpriteMargin};
   auto add_sprite = [&](std::uint32_t slot) {
+    if (!in_sprite_pass_[slot]) return;
     Entity& e = ent(slot);
     if (e.query_stamp_ == query_stamp_) return;
     e.query_stamp_ = query_stamp_;
-    const KindInfo& k = kinds_[e.kind_];
-    if (e.sprite_ == kNoSprite || k.draw || k.ground) return;
+    if (e.sprite_ == kNoSprite) return;
     if (!near.contains(e.pos_) && !e.box().overlaps(near)) return;
     add(slot);
   };
@@ -211,15 +211,17 @@ void World::run_draw() {
   drawing_ = false;
 }
 
+GroundLook World::ground_look(const Entity& e) {
+  return {e.sprite_, e.frame, e.pos_,  e.xscale_, e.yscale_,
+          e.angle_,  e.tint,  e.alpha, e.visible, e.depth};
+}
+
 void World::track_ground(const Entity& e) {
   if (!kinds_[e.kind_].ground) {
     ground_.lift(e.handle_.slot);
     return;
   }
-  ground_.place(e.handle_.slot, e.serial_,
-                {e.sprite_, e.frame, e.pos_, e.xscale_, e.yscale_, e.angle_, e.tint, e.alpha,
-                 e.visible, e.depth},
-                sprites());
+  ground_.place(e.handle_.slot, e.serial_, ground_look(e), sprites());
 }
 
 // The background and the ground pieces, square by square, under all other world drawing.
@@ -265,23 +267,18 @@ bool World::refresh_ground() {
   // the margin alone shows nothing; it is looked at when it comes nearer.)
   const Rect seen = view_.rect();
   const Squares in_view = squares_over(seen);
+  // Those that changed are placed again after the look through the squares, which placing
+  // rearranges; they are placed in the order they were found.
   bool shown = false;
-  std::vector<std::uint32_t> pieces;
-  ++query_stamp_;
-  for (int row = in_view.row0; row <= in_view.row1; ++row) {
-    for (int col = in_view.col0; col <= in_view.col1; ++col) {
-      const auto* in = ground_.pieces_in(col, row);
-      if (!in) continue;
-      pieces = *in;  // a changed piece may leave the square
-      for (std::uint32_t slot : pieces) {
-        Entity& e = ent(slot);
-        if (e.query_stamp_ == query_stamp_) continue;
-        e.query_stamp_ = query_stamp_;
-        track_ground(e);
+  ground_stale_.clear();
+  ground_.visit_once(
+      in_view.col0, in_view.row0, in_view.col1, in_view.row1, [&](std::uint32_t slot) {
+        const Entity& e = ent(slot);
+        if (!kinds_[e.kind_].ground || !ground_.unchanged(slot, e.serial_, ground_look(e)))
+          ground_stale_.push_back(slot);
         shown = shown || (e.active_ && seen.contains(e.pos_));
-      }
-    }
-  }
+      });
+  for (std::uint32_t slot : ground_stale_) track_ground(ent(slot));
   return shown;
 }
 
@@ -316,9 +313,12 @@ void World::paint_background(Canvas& canvas, const Rect& area) const {
 // number) and the sort compares integers.
 void World::sort_for_drawing(std::vector<DrawItem>& items) {
   std::vector<double> depths;
-  for (const DrawItem& it : items) {
-    if (std::find(depths.begin(), depths.end(), it.depth) != depths.end()) continue;
-    depths.push_back(it.depth);
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const double d = items[i].depth;
+    // Neighbours mostly share a depth (one list or grid cell of the same scenery).
+    if (i > 0 && items[i - 1].depth == d) continue;
+    if (std::find(depths.begin(), depths.end(), d) != depths.end()) continue;
+    depths.push_back(d);
     if (depths.size() > 4096) break;
   }
   const bool keyed = depths.size() <= 4096 &&
@@ -331,10 +331,14 @@ void World::sort_for_drawing(std::vector<DrawItem>& items) {
     return;
   }
   std::sort(depths.begin(), depths.end(), std::greater<>());
-  for (DrawItem& it : items) {
-    const auto rank = std::lower_bound(depths.begin(), depths.end(), it.depth, std::greater<>()) -
-                      depths.begin();
-    it.key = (static_cast<std::uint64_t>(rank) << 48) | it.serial;
+  std::uint64_t rank = 0;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    DrawItem& it = items[i];
+    if (i == 0 || items[i - 1].depth != it.depth)
+      rank = static_cast<std::uint64_t>(
+          std::lower_bound(depths.begin(), depths.end(), it.depth, std::greater<>()) -
+          depths.begin());
+    it.key = (rank << 48) | it.serial;
   }
   std::sort(items.begin(), items.end(),
             [](const DrawItem& a, const DrawItem& b) { return a.key < b.key; });

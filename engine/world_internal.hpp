@@ -35,6 +35,16 @@ struct World::PhaseList {
   std::vector<std::uint32_t> pending;
 };
 
+// Inline: every phase loop asks it of every entity.
+inline bool World::qualifies(const Entity& e, int phase) const {
+  if (phase == kMotion) {
+    if (e.speed_ != 0) return true;
+    if (e.frame_speed_ == 0 || e.sprite_ == kNoSprite) return false;
+    return platform_.sprites->info(e.sprite_).frames > 1;
+  }
+  return (kinds_[e.kind_].phases >> phase) & 1u;
+}
+
 // Runs fn(entity) for every active entity of the phase's list that existed when it began.
 template <class Fn>
 void World::for_phase(int phase, Fn&& fn) {

@@ -109,11 +109,24 @@ void World::collect_overlapping(const Rect& r, KindId kind, const Entity* except
     e.query_stamp_ = query_stamp_;
     if (e.box().overlaps(r) && is_a(e.kind_, kind)) out.push_back(slot);
   };
-  ++query_stamp_;
   if (broad_phase_ == BroadPhase::AllPairs) {
+    ++query_stamp_;
     for (std::uint32_t slot : order_) consider(slot);
     return;  // order_ is already in creation order
   }
+  // Most contact rules name kinds with no or a handful of members: their list, in creation
+  // order already, is cheaper to look through than the cells of a grid.
+  const auto& members = kind_members_[kind];
+  if (members.size() <= kFewMembers) {
+    sync_grid();
+    for (std::uint32_t slot : members) {
+      Entity& e = ent(slot);
+      if (&e == except || !e.alive_ || !e.active_) continue;
+      if (e.box().overlaps(r) && is_a(e.kind_, kind)) out.push_back(slot);
+    }
+    return;
+  }
+  ++query_stamp_;
   const Grid& g = kind_grid(kind);
   g.visit(g.range_of(r), consider);
   std::sort(out.begin(), out.end(),
