@@ -128,6 +128,9 @@ class World {
   [[nodiscard]] const SceneDef& scene() const;
   [[nodiscard]] double scene_width() const { return scene().width; }
   [[nodiscard]] double scene_height() const { return scene().height; }
+  // The camera follows `e` instead of the scene's `follow` kind while `e` lives; back to the
+  // scene's kind when it is gone or the scene changes.
+  void follow(const Entity& e);
   [[nodiscard]] View& view() { return view_; }
   [[nodiscard]] const View& view() const { return view_; }
   // GUI point to scene point through the camera view.
@@ -235,6 +238,7 @@ class World {
   bool restart_pending_ = false, ended_ = false;
   std::function<void(World&)> game_start_;
   View view_;
+  Handle followed_;  // the camera's own target, when one is set
 
   // By slot; each entity keeps its address for life (handlers hold references while they
   // create others).

@@ -409,6 +409,7 @@ void World::discard_entities(bool keep_persistent) {
 
 void World::enter_scene(const SceneDef& s) {
   view_ = s.view;
+  followed_ = {};
   background_ = kNoSprite;
   if (!s.background.empty()) {
     const auto tile = sprites().find(s.background);
@@ -453,12 +454,17 @@ void World::end_of_frame() {
   ++frame_;
 }
 
+void World::follow(const Entity& e) { followed_ = e.handle(); }
+
 void World::update_camera() {
   const SceneDef& s = scene();
-  if (s.follow.empty()) return;
-  auto k = find_kind(s.follow);
-  if (!k) return;
-  const Entity* e = first(*k);
+  const Entity* e = get(followed_);
+  if (!e) {
+    if (s.follow.empty()) return;
+    auto k = find_kind(s.follow);
+    if (!k) return;
+    e = first(*k);
+  }
   if (!e) return;
   const double max_x = std::max(0.0, s.width - view_.w), max_y = std::max(0.0, s.height - view_.h);
   view_.x = std::clamp(e->x() - view_.w / 2, 0.0, max_x);

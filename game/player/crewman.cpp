@@ -31,6 +31,8 @@ void crewman_create(World& w, Entity& self) {
   self.set_frame_speed(kStepsPerFrame);
   w.audio().stop("sndWheeledVehicle");
   w.audio().stop("sndTrackedVehicle");
+  // The camera goes with him while he is out, and back to the tank when he climbs in.
+  w.follow(self);
 }
 
 // Every turn also turns his way of walking, so turning while walking curves his path.

@@ -251,3 +251,22 @@ TEST_F(Crewman, WalkingIntoTheTankPutsTheCrewBackAboard) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Crewman, TheCameraGoesWithHimAndBackToTheTank) {
+  Entity& man = crewman_out();
+  Entity& hull = *first("oTank1");
+  man.set_pos(hull.x() + 400, hull.y() + 200);  // walked off
+  frames(1);
+  const eng::Rect view = world.view().rect();
+  EXPECT_NEAR((view.left + view.right) / 2, man.x(), 1e-9);
+  EXPECT_NEAR((view.top + view.bottom) / 2, man.y(), 1e-9);
+  world.remove(man);  // aboard again
+  frames(1);
+  const eng::Rect back = world.view().rect();
+  EXPECT_NEAR((back.left + back.right) / 2, hull.x(), 1e-9);
+  EXPECT_NEAR((back.top + back.bottom) / 2, hull.y(), 1e-9);
+}
+
+}  // namespace
