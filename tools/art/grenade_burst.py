@@ -14,12 +14,9 @@ import random
 import sys
 from pathlib import Path
 
+from svg_shapes import n
+
 SIZE = 64
-
-
-def n(v):
-    s = f"{v:.2f}".rstrip("0").rstrip(".")
-    return "0" if s in ("-0", "") else s
 
 
 def ragged(rng, r, wobble, count):

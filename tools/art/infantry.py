@@ -18,28 +18,11 @@ import random
 import sys
 from pathlib import Path
 
+from svg_shapes import n, pts, tag
+
 
 # ---------------------------------------------------------------------------------------------
 # SVG writing
-
-
-def n(v):
-    """A coordinate with at most two decimals and no trailing zeros."""
-    s = f"{v:.2f}".rstrip("0").rstrip(".")
-    return "0" if s in ("-0", "") else s
-
-
-def pts(points):
-    return " ".join(f"{n(x)},{n(y)}" for x, y in points)
-
-
-def tag(name, fixed, **kw):
-    """One empty element: `fixed` attributes as given, keyword ones as SVG names (fill_opacity)."""
-    parts = [name, fixed] if fixed else [name]
-    for k, v in kw.items():
-        if v is not None:
-            parts.append(f'{k.rstrip("_").replace("_", "-")}="{n(v) if isinstance(v, float) else v}"')
-    return "<" + " ".join(parts) + "/>"
 
 
 def write_strip(folder, name, w, h, frames):
