@@ -20,14 +20,7 @@ using eng::Vec2;
 using eng::World;
 using test::Pixel;
 
-struct Setup {
-  const char* renderer;
-  int width, height;
-};
-
-std::ostream& operator<<(std::ostream& os, const Setup& s) {
-  return os << (*s.renderer ? s.renderer : "default") << "_" << s.width << "x" << s.height;
-}
+using test::Setup;
 
 const Pixel kRed{255, 0, 0}, kBlue{0, 0, 255}, kGreen{0, 255, 0}, kMagenta{255, 0, 255};
 const Pixel kTile{0x33, 0x66, 0x33};

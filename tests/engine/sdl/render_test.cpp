@@ -13,14 +13,7 @@ namespace {
 using eng::Vec2;
 using test::Pixel;
 
-struct Setup {
-  const char* renderer;
-  int width, height;
-};
-
-std::ostream& operator<<(std::ostream& os, const Setup& s) {
-  return os << (*s.renderer ? s.renderer : "default") << "_" << s.width << "x" << s.height;
-}
+using test::Setup;
 
 const Pixel kGround{eng::sdl::kGroundColor.r, eng::sdl::kGroundColor.g, eng::sdl::kGroundColor.b};
 const Pixel kRed{255, 0, 0}, kBlue{0, 0, 255}, kGreen{0, 255, 0}, kMagenta{255, 0, 255};

@@ -3,6 +3,7 @@
 // empty sounds folder, in a fresh temporary directory.
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 
 #include <unistd.h>
@@ -10,6 +11,16 @@
 #include "engine/sprites.hpp"
 
 namespace test {
+
+// A renderer ("" for SDL's default) and a window size, as the drawing tests run them.
+struct Setup {
+  const char* renderer;
+  int width, height;
+};
+
+inline std::ostream& operator<<(std::ostream& os, const Setup& s) {
+  return os << (*s.renderer ? s.renderer : "default") << "_" << s.width << "x" << s.height;
+}
 
 inline void write_file(const std::filesystem::path& file, const std::string& text) {
   std::ofstream(file, std::ios::binary) << text;
