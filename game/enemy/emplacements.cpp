@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/geometry.hpp"
+#include "game/enemy/enemy.hpp"
 #include "game/enemy/enemy_fire.hpp"
 #include "game/game_state.hpp"
 
@@ -18,7 +19,6 @@ using namespace eng::literals;
 constexpr eng::FieldKey kShotDamage = "stat[1]"_f;
 constexpr eng::FieldKey kFireInterval = "stat[2]"_f;
 
-constexpr eng::Color kEnemyTint{240, 200, 40};
 constexpr double kTurretReach = 460;  // the largest gap at which the turret fires
 constexpr int kEmplacementBeat = 90;  // frames between an emplacement's looks at the tank
 

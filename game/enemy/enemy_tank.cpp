@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/reals.hpp"
+#include "game/enemy/enemy.hpp"
 #include "game/game_state.hpp"
 
 namespace game {
@@ -18,7 +19,6 @@ using namespace eng::literals;
 constexpr eng::FieldKey kHitPoints = "stat[0]"_f;
 constexpr eng::FieldKey kTurret = "turret"_f;
 
-constexpr eng::Color kEnemyTint{240, 200, 40};
 constexpr double kHoldGap = 320;  // at this gap or closer the tank stops and lets its gun work
 constexpr double kStepPx = 1;
 constexpr double kHitPointsPaid = 25, kKillPoints = 200;
