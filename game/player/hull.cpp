@@ -85,10 +85,11 @@ void hull_update(World& w, Entity& self) {
   if (self.speed() == 0) stop_engines(w);
   if (self.speed() != 0 && self.num("maketrack"_f) == 0) {
     self.num("maketrack"_f) = 1;
+    const HullLook look = hull_look(campaign(w).body);
     Entity& mark = w.create("oTracks", self.x(), self.y(), 1.0);
     mark.set_angle(self.angle());
-    if (const char* s = hull_look(campaign(w).body).tracks) mark.set_sprite(w.sprite(s));
-    self.arm(0, hull_look(campaign(w).body).track_spacing);
+    if (look.tracks) mark.set_sprite(w.sprite(look.tracks));
+    self.arm(0, look.track_spacing);
   }
   self.set_direction(self.angle());
   self.set_pos(std::clamp(self.x(), 32.0, w.scene_width() - 32),
