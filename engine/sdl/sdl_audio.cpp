@@ -95,7 +95,12 @@ int SdlAudio::volume_for(bool music) const {
   return static_cast<int>(std::lround(kChannelVolume * level));
 }
 
-int SdlAudio::channel_volume(int channel) const { return open_ ? Mix_Volume(channel, -1) : 0; }
+int SdlAudio::volume_of(std::string_view sound) const {
+  const Mix_Chunk* chunk = find(sound);
+  for (int c = 0; c < kChannels; ++c)
+    if (on_channel(c, chunk)) return Mix_Volume(c, -1);
+  return -1;
+}
 
 void SdlAudio::mix_changed() {
   if (!open_) return;

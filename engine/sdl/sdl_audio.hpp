@@ -33,9 +33,9 @@ class SdlAudio final : public Audio {
 
   [[nodiscard]] bool open() const { return open_; }
   [[nodiscard]] int channels_playing(std::string_view sound) const;
-  // The mixer's volume of a channel (0 to MIX_MAX_VOLUME), as the mix and the sound's group
-  // make it.
-  [[nodiscard]] int channel_volume(int channel) const;
+  // The mixer's volume (0 to MIX_MAX_VOLUME) of the channels playing `sound`, as the mix and
+  // the sound's group make it; -1 when it is not playing.
+  [[nodiscard]] int volume_of(std::string_view sound) const;
 
  protected:
   void mix_changed() override;

@@ -72,7 +72,7 @@ SdlSession::Libraries::Libraries(bool offscreen) {
     }
   }
   if (offscreen) {
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(kSubsystems) != 0) fail("cannot start SDL");
   }
   const char* driver = SDL_GetCurrentVideoDriver();
