@@ -16,7 +16,8 @@ fail() { echo "installed game: $*" >&2; exit 1; }
 for f in share/steelfront/sprites.json share/steelfront/icon.svg share/steelfront/fonts/DejaVuSans.ttf \
          share/applications/com.tarnwick.steelfront.desktop share/metainfo/com.tarnwick.steelfront.metainfo.xml \
          share/icons/hicolor/scalable/apps/com.tarnwick.steelfront.svg \
-         share/icons/hicolor/256x256/apps/com.tarnwick.steelfront.png; do
+         share/icons/hicolor/256x256/apps/com.tarnwick.steelfront.png share/doc/steelfront/copyright \
+         share/steelfront/fonts/LICENSE; do
   [ -f "$root/$f" ] || fail "$f is not installed"
 done
 
