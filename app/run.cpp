@@ -1,9 +1,9 @@
 #include "app/run.hpp"
 
 #include <chrono>
-#include <stdexcept>
 #include <fstream>
 #include <iostream>
+#include <stdexcept>
 
 #include "engine/dump.hpp"
 #include "engine/frame_pacer.hpp"
