@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <vector>
 
 #include "engine/services.hpp"
 #include "engine/storage.hpp"
@@ -22,6 +23,8 @@ struct GameState {
   Options options;        // as this run uses them (the command line may override the file)
   Options saved_options;  // as options.ini holds them
   bool options_failure_told = false;
+  // What the open options screen froze, to wake again when it closes.
+  std::vector<eng::Handle> frozen_by_options;
 };
 
 inline GameState& state(eng::World& w) { return w.state<GameState>(); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/keys.hpp"
 #include "game/game_state.hpp"
@@ -51,9 +52,14 @@ bool flag_now(World& w, const Row& row) {
   return state(w).options.*row.flag;
 }
 
+// Wakes exactly what the screen froze, so that a screen opened over another overlay (the
+// pause) leaves that overlay's freeze as it was.
 void close_options(World& w, Entity& self) {
   w.audio().play("sndButtonPress", false);
-  w.activate_all();
+  std::vector<eng::Handle>& frozen = state(w).frozen_by_options;
+  for (const eng::Handle h : frozen)
+    if (Entity* e = w.get(h)) w.activate(*e);
+  frozen.clear();
   w.remove(self);
 }
 
@@ -134,8 +140,16 @@ void options_button_tap(World& w, Entity&) {
 
 void open_options(World& w) {
   if (w.exists(w.kind("oOptions"))) return;
+  std::vector<eng::Handle> awake;
+  w.for_each_entity([&](Entity& e) {
+    if (e.active()) awake.push_back(e.handle());
+  });
   Entity& screen = w.create("oOptions", 0, 0);
   freeze_behind(w, screen);
+  std::vector<eng::Handle>& frozen = state(w).frozen_by_options;
+  frozen.clear();
+  for (const eng::Handle h : awake)
+    if (Entity* e = w.get(h); e && !e->active()) frozen.push_back(h);
 }
 
 void register_options_screen(World& w) {

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "game/options/options.hpp"
+#include "game/options/options_screen.hpp"
 #include "game_fixture.hpp"
 
 namespace {
@@ -169,6 +170,21 @@ TEST_F(OptionsTest, BackEscAndBackspaceCloseTheScreenAndTheTitleWorksAgain) {
   tap_at(336, 544);  // START
   frames(1);
   EXPECT_EQ(world.scene().name, "rBuy");
+}
+
+TEST_F(OptionsTest, ClosingWakesOnlyWhatTheScreenFroze) {
+  world.start();
+  frames(1);
+  // Another overlay has frozen the leaderboard button already, as a pause screen would.
+  eng::Entity& leaderboard = *first("obj_leaderboard");
+  world.deactivate(leaderboard);
+  game::open_options(world);
+  frames(1);
+  EXPECT_EQ(first("oMenuButton"), nullptr) << "the menu is frozen under the options";
+  world.input().key_down(eng::key::Esc);
+  frames(1);
+  EXPECT_NE(first("oMenuButton"), nullptr);
+  EXPECT_FALSE(leaderboard.active()) << "still frozen by the overlay under the options";
 }
 
 TEST_F(OptionsTest, AFileThatCannotBeWrittenKeepsTheChangeForTheRun) {
