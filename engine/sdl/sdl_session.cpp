@@ -64,19 +64,21 @@ SdlSession::Libraries::Libraries(bool offscreen) {
   // Touches and clicks each arrive once, as themselves.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  std::string why;
   if (!offscreen) {
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-    if (SDL_InitSubSystem(kSubsystems) != 0) {
-      std::fprintf(stderr, "video: no video driver starts (%s); drawing offscreen\n", SDL_GetError());
-      offscreen = true;
-    }
+    if (SDL_InitSubSystem(kSubsystems) != 0) why = SDL_GetError();
   }
-  if (offscreen) {
+  if (offscreen || !why.empty()) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(kSubsystems) != 0) fail("cannot start SDL");
   }
+  // SDL itself falls back to its offscreen driver where no display answers.
   const char* driver = SDL_GetCurrentVideoDriver();
   offscreen_ = driver && std::string_view(driver) == "offscreen";
+  if (offscreen_ && !offscreen)
+    std::fprintf(stderr, "video: no display (%s); drawing offscreen\n",
+                 why.empty() ? "no video driver found one" : why.c_str());
   // A machine without controller support still plays from the keyboard.
   SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
   if (TTF_Init() != 0) {
