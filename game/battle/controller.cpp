@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/reals.hpp"
 #include "game/game_state.hpp"
@@ -83,8 +84,10 @@ void enemy_tally(World& w, Entity&) {
 }
 
 void cull_scenery(World& w, Entity&) {
-  for (const char* k : kCulled) w.deactivate_kind(w.kind(k));
-  w.activate_inside(w.view().rect());
+  std::vector<eng::KindId> kinds;
+  kinds.reserve(kCulled.size());
+  for (const char* k : kCulled) kinds.push_back(w.kind(k));
+  w.keep_active_inside(kinds, w.view().rect());
 }
 
 void save_and_restart(World& w, Entity&) {
