@@ -263,6 +263,7 @@ TEST_F(Battle, TheBriefingStopsTheTitleMusicAfter120Frames) {
 
 TEST_F(Battle, HudShowsNumbersAsTheGameWritesThem) {
   start_battle();
+  clear_enemies();
   campaign().stat[0] = 21.5;
   frames(1);
   std::vector<std::string> texts;

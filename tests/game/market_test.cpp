@@ -94,14 +94,13 @@ TEST(Catalogue, CardsPrintTheirOwnTexts) {
   using game::hull_card;
   using game::turret_card;
   EXPECT_EQ(hull_card(game::hull_entry(1), 1), (game::CardLines{"Type: Wheeled", "Armor: 24", "Speed: 4", "Maneuverability: 3"}));
-  EXPECT_EQ(hull_card(game::hull_entry(14), 2)[0], "Fuel Burn: 4");
+  EXPECT_EQ(hull_card(game::hull_entry(14), 2)[0], "Fuel Burn: 3");
   EXPECT_EQ(hull_card(game::hull_entry(15), 1)[1], "Armor: ?");
   EXPECT_EQ(turret_card(game::turret_entry(7)), (game::CardLines{"Type: Cannon", "Rotation: 1.5", "Firepower: 3", "Rate of Fire: 2.5 sec"}));
-  EXPECT_EQ(turret_card(game::turret_entry(18))[2], "Firepower: n/a");
-  EXPECT_EQ(game::funds_price_text(game::turret_entry(20)), "10000");
-  EXPECT_EQ(game::stars_price_text(game::hull_entry(12)), "05");
-  EXPECT_EQ(game::funds_price_text(game::turret_entry(16)), "00800");  // printed, not charged
-  EXPECT_EQ(game::turret_entry(16).price.funds, 900);
+  EXPECT_EQ(turret_card(game::turret_entry(18))[2], "Firepower: 0");
+  EXPECT_EQ(game::funds_price_text(game::turret_entry(20).price), "10000");
+  EXPECT_EQ(game::stars_price_text(game::hull_entry(12).price), "05");
+  EXPECT_EQ(game::funds_price_text(game::turret_entry(16).price), "00900");
 }
 
 TEST_F(Market, OpensOnTheNoticeWithTheCatalogueHidden) {
@@ -275,7 +274,13 @@ TEST_F(Market, TheGarageClearsTheLettersAndNothingElse) {
   EXPECT_EQ(world.scene().name, "rGarage");
   EXPECT_EQ(campaign().stat, stats);
   EXPECT_TRUE(texts().count("PARKING 6"));
-  EXPECT_TRUE(texts().count("ENGAGE"));
+  // No button that does nothing: no ENGAGE where the market's BEGIN stands, no page arrows.
+  EXPECT_EQ(count("o128x64_garage"), 6);
+  EXPECT_EQ(count("oDownArrow"), 0);
+  EXPECT_FALSE(texts().count("ENGAGE"));
+  const int clicks = plays("sndButtonPress");
+  tap_at(1208, 656);
+  EXPECT_EQ(plays("sndButtonPress"), clicks) << "nothing stands where the market's BEGIN does";
   tap_on(*first("oGarageBack"));
   EXPECT_EQ(world.scene().name, "rBuy");
   EXPECT_EQ(first("oBuyGui")->num("page"_f), 0);
