@@ -100,7 +100,6 @@ Picture turret_picture(double id, PictureUse use) {
 eng::Color hull_tint(double id) { return premium_id(id) ? eng::kWhite : eng::Color{110, 190, 110}; }
 eng::Color turret_tint(double id) { return premium_id(id) ? eng::kWhite : eng::Color{105, 190, 105}; }
 
-
 void apply_hull(Campaign& c, const HullEntry& e, eng::Rng& rng) {
   double armor = e.armor, speed = e.speed, maneuver = e.maneuver;
   if (e.id == kTankX) {
@@ -145,7 +144,7 @@ bool may_fit_turret(const Campaign& c, const TurretEntry& e) {
 }
 
 CardLines hull_card(const HullEntry& e, int info_page) {
-  if (info_page == 2) return {line(nullptr, "Fuel Burn: ", e.fuel_burn), "", "", ""};
+  if (info_page == 2) return {"Fuel Burn: " + plain(e.fuel_burn), "", "", ""};
   return {std::string("Type: ") + (e.wheeled ? "Wheeled" : "Tracked"), line(e.armor_text, "Armor: ", e.armor),
           line(e.speed_text, "Speed: ", e.speed), line(e.maneuver_text, "Maneuverability: ", e.maneuver)};
 }
