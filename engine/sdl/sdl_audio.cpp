@@ -1,6 +1,10 @@
 #include "engine/sdl/sdl_audio.hpp"
 
 #include <algorithm>
+#include <chrono>
+#include <utility>
+
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -25,7 +29,8 @@ bool open_mixer() {
 }  // namespace
 
 SdlAudio::SdlAudio(bool silent, const std::vector<SoundClip>& clips,
-                   const std::filesystem::path& sounds_dir) {
+                   const std::filesystem::path& sounds_dir)
+    : sounds_dir_(sounds_dir) {
   if (silent || !open_device()) return;
   open_ = true;
   Mix_AllocateChannels(kChannels);
@@ -62,6 +67,16 @@ bool SdlAudio::open_device() {
   std::fprintf(stderr, "audio: %s; running without sound\n", why.c_str());
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   return false;
+}
+
+void SdlAudio::take_later(std::future<std::vector<SoundClip>> clips) { later_ = std::move(clips); }
+
+bool SdlAudio::take_ready_clips() {
+  if (!waiting()) return true;
+  if (later_.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) return false;
+  sounds_ = load_sounds(later_.get(), sounds_dir_, device_);
+  for (const Waiting& w : std::exchange(waiting_, {})) play(w.sound, w.loop);
+  return true;
 }
 
 void SdlAudio::limit(void* self, Uint8* stream, int bytes) {
@@ -115,6 +130,10 @@ int SdlAudio::free_channel() const {
 }
 
 void SdlAudio::play(std::string_view sound, bool loop) {
+  if (waiting()) {
+    waiting_.push_back({std::string(sound), loop});
+    return;
+  }
   Mix_Chunk* chunk = find(sound);
   if (!chunk) return;
   const bool music = sounds_.find(std::string(sound))->second.music;
@@ -133,18 +152,26 @@ void SdlAudio::play(std::string_view sound, bool loop) {
 }
 
 void SdlAudio::stop(std::string_view sound) {
+  if (waiting()) {
+    std::erase_if(waiting_, [&](const Waiting& w) { return w.sound == sound; });
+    return;
+  }
   const Mix_Chunk* chunk = static_cast<const SdlAudio*>(this)->find(sound);
   for (int c = 0; c < kChannels; ++c)
     if (on_channel(c, chunk)) Mix_HaltChannel(c);
 }
 
 void SdlAudio::stop_all() {
+  waiting_.clear();
   if (open_) Mix_HaltChannel(-1);
 }
 
 bool SdlAudio::playing(std::string_view sound) const { return channels_playing(sound) > 0; }
 
 int SdlAudio::channels_playing(std::string_view sound) const {
+  if (waiting())
+    return static_cast<int>(std::count_if(waiting_.begin(), waiting_.end(),
+                                          [&](const Waiting& w) { return w.sound == sound; }));
   const Mix_Chunk* chunk = find(sound);
   int n = 0;
   for (int c = 0; c < kChannels; ++c) n += on_channel(c, chunk) ? 1 : 0;

@@ -4,6 +4,7 @@
 // sounds play on SDL's dummy driver, so that what is playing still runs its course.
 #include <array>
 #include <filesystem>
+#include <future>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -31,6 +32,13 @@ class SdlAudio final : public Audio {
   void stop_all() override;
   [[nodiscard]] bool playing(std::string_view sound) const override;
 
+  // Clips still being made (synthesised on another thread) that take the place of those given
+  // to the constructor once they are ready. Until then what is played waits, and counts as
+  // playing; the first take_ready_clips() after they are made plays it.
+  void take_later(std::future<std::vector<SoundClip>> clips);
+  // Puts the clips of take_later() in, if they are made by now; true once they are in.
+  bool take_ready_clips();
+
   [[nodiscard]] bool open() const { return open_; }
   [[nodiscard]] int channels_playing(std::string_view sound) const;
   // The mixer's volume (0 to MIX_MAX_VOLUME) of the channels playing `sound`, as the mix and
@@ -42,6 +50,7 @@ class SdlAudio final : public Audio {
 
  private:
   bool open_device();
+  [[nodiscard]] bool waiting() const { return open_ && later_.valid(); }
   [[nodiscard]] Mix_Chunk* find(std::string_view sound);
   [[nodiscard]] const Mix_Chunk* find(std::string_view sound) const;
   [[nodiscard]] bool on_channel(int channel, const Mix_Chunk* chunk) const;
@@ -56,6 +65,13 @@ class SdlAudio final : public Audio {
   std::array<bool, kChannels> looping_{};
   std::array<bool, kChannels> music_{};  // the channel plays music
   std::set<std::string, std::less<>> unknown_;  // names already reported
+  std::filesystem::path sounds_dir_;
+  std::future<std::vector<SoundClip>> later_;
+  struct Waiting {
+    std::string sound;
+    bool loop;
+  };
+  std::vector<Waiting> waiting_;  // played before the clips were in, in order
 };
 
 }  // namespace eng::sdl

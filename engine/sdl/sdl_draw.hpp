@@ -26,8 +26,9 @@ inline constexpr SDL_Color kGroundColor{46, 54, 30, 255};
 class SdlDraw final : public DrawBackend {
  public:
   // `scale` is target pixels per GUI unit. Throws std::runtime_error on a bad sprite or font.
+  // Rasterised sprites are kept in `sprite_cache` (none when empty).
   SdlDraw(SDL_Renderer* renderer, double scale, const SpriteCatalog& catalog,
-          const std::filesystem::path& assets);
+          const std::filesystem::path& assets, const std::filesystem::path& sprite_cache = {});
   ~SdlDraw() override;
   SdlDraw(const SdlDraw&) = delete;
   SdlDraw& operator=(const SdlDraw&) = delete;

@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 #include "engine/particles.hpp"
@@ -15,13 +17,15 @@
 namespace eng::sdl {
 
 struct SdlPlatform::Impl {
-  Impl(const Options& o, const SpriteCatalog& sprites, const std::vector<SoundClip>& sounds)
+  Impl(const Options& o, const SpriteCatalog& sprites, std::future<std::vector<SoundClip>> sounds)
       : session(o),
         catalog(sprites),
-        draw(session.renderer(), session.output_scale(), catalog, o.assets),
-        audio(o.silent, sounds, o.assets / "sounds"),
+        draw(session.renderer(), session.output_scale(), catalog, o.assets, o.sprite_cache),
+        audio(o.silent, {}, o.assets / "sounds"),
         pump(session.window()),
-        window(session.window()) {}
+        window(session.window()) {
+    if (sounds.valid()) audio.take_later(std::move(sounds));
+  }
 
   SdlSession session;
   SpriteCatalog catalog;
@@ -30,11 +34,12 @@ struct SdlPlatform::Impl {
   ParticleEffects effects;
   EventPump pump;
   SdlWindow window;
+  int pumps = 0;
 };
 
 SdlPlatform::SdlPlatform(const Options& options, const SpriteCatalog& sprites,
-                         std::vector<SoundClip> sounds)
-    : impl_(std::make_unique<Impl>(options, sprites, sounds)) {}
+                         std::future<std::vector<SoundClip>> sounds)
+    : impl_(std::make_unique<Impl>(options, sprites, std::move(sounds))) {}
 
 SdlPlatform::~SdlPlatform() = default;
 
@@ -42,7 +47,24 @@ Platform SdlPlatform::platform() {
   return {&impl_->draw, &impl_->draw, &impl_->audio, &impl_->effects, &impl_->catalog, &impl_->window};
 }
 
-bool SdlPlatform::pump(Input& input) { return impl_->pump.pump(input); }
+namespace {
+
+// With STEELFRONT_REPORT_FIRST_FRAME set, the second pump (the first frame has been presented
+// by then) writes the steady clock's reading, for bench/start_up.sh to time the start-up by.
+void report_first_frame() {
+  if (!std::getenv("STEELFRONT_REPORT_FIRST_FRAME")) return;
+  const auto since = std::chrono::steady_clock::now().time_since_epoch();
+  std::fprintf(stderr, "first frame presented at %.6f\n",
+               std::chrono::duration<double>(since).count());
+}
+
+}  // namespace
+
+bool SdlPlatform::pump(Input& input) {
+  if (++impl_->pumps == 2) report_first_frame();
+  impl_->audio.take_ready_clips();
+  return impl_->pump.pump(input);
+}
 
 bool SdlPlatform::screenshot(const std::filesystem::path& png) {
   const SurfacePtr frame = impl_->draw.read_frame();

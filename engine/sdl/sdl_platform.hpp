@@ -2,6 +2,7 @@
 // The SDL2 presentation: window, renderer, sprites, text, sound and input. No SDL type
 // appears here, so the game and the app never see SDL.
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@ struct Options {
   bool offscreen = false;  // SDL's offscreen video driver even where a display could open
   bool silent = false;     // no sound device at all
   std::string renderer;    // "" for the default accelerated renderer, "software"
+  std::filesystem::path sprite_cache;  // where rasterised sprites are kept; empty: nowhere
   int width = 1280, height = 720;
 };
 
@@ -26,9 +28,11 @@ class SdlPlatform {
  public:
   // Opens the window, renderer and sound; rasterises every sprite of the catalogue and loads the
   // fonts; takes the synthesised sounds, with files under assets/sounds/ in their place where
-  // they exist. Throws std::runtime_error with one clear line (naming the file of a bad asset).
+  // they exist, once they are made (an empty future: none), so that they can be made while
+  // the window opens and the first frames show. Throws std::runtime_error with one clear line
+  // (naming the file of a bad asset).
   SdlPlatform(const Options& options, const SpriteCatalog& sprites,
-              std::vector<SoundClip> sounds);
+              std::future<std::vector<SoundClip>> sounds);
   ~SdlPlatform();
   SdlPlatform(const SdlPlatform&) = delete;
   SdlPlatform& operator=(const SdlPlatform&) = delete;
@@ -36,7 +40,7 @@ class SdlPlatform {
   // The back-ends for a World.
   [[nodiscard]] Platform platform();
   // Feeds the pending window, keyboard, mouse, touch and controller events into `input`.
-  // False once the window has been closed.
+  // False once the window has been closed. Puts the sounds in once they are made.
   [[nodiscard]] bool pump(Input& input);
   // Writes the last presented frame as a PNG of the GUI size. False on failure.
   [[nodiscard]] bool screenshot(const std::filesystem::path& png);

@@ -2,9 +2,18 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <exception>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
+#include <string>
+#include <thread>
+
+#include "engine/sdl/sprite_cache.hpp"
 
 namespace eng::sdl {
 namespace {
@@ -13,20 +22,68 @@ namespace {
   throw std::runtime_error("sprites: " + what + " " + file.string() + ": " + IMG_GetError());
 }
 
-SurfacePtr rasterise(const SpriteInfo& info, const std::filesystem::path& file, double scale) {
-  SDL_RWops* rw = SDL_RWFromFile(file.string().c_str(), "rb");
-  if (!rw) fail("cannot read", file);
+SurfacePtr rasterise(const SpriteInfo& info, const std::filesystem::path& file, double scale,
+                     const SpriteCache& cache) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) fail("cannot read", file);
+  const std::string svg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   const int w = static_cast<int>(std::lround(info.cell_w * info.frames * scale));
   const int h = static_cast<int>(std::lround(info.cell_h * scale));
+  const std::uint64_t key = sprite_key(svg, w, h);
+  if (SurfacePtr kept = cache.load(key); kept && kept->w >= info.frames) return kept;
+  SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+  if (!rw) fail("cannot read", file);
   SurfacePtr strip(IMG_LoadSizedSVG_RW(rw, w, h));
   SDL_RWclose(rw);
   if (!strip || strip->w < info.frames || strip->h < 1) fail("cannot rasterise", file);
-  // SDL_image keeps the drawing's proportions; a drawing of another shape than its cells is
-  // stretched to them.
-  if (std::abs(strip->w - w) > 1 || std::abs(strip->h - h) > 1)
+  cache.store(key, *strip);
+  return strip;
+}
+
+// SDL_image keeps the drawing's proportions; a drawing of another shape than its cells is
+// stretched to them.
+void warn_if_stretched(const SpriteInfo& info, const SDL_Surface& strip,
+                       const std::filesystem::path& file, double scale) {
+  const int w = static_cast<int>(std::lround(info.cell_w * info.frames * scale));
+  const int h = static_cast<int>(std::lround(info.cell_h * scale));
+  if (std::abs(strip.w - w) > 1 || std::abs(strip.h - h) > 1)
     std::fprintf(stderr, "sprites: %s is not %d x %d as the list says; stretched to fit\n",
                  file.string().c_str(), info.cell_w * info.frames, info.cell_h);
-  return strip;
+}
+
+// Every strip of the catalogue, rasterised on as many threads as the machine has cores (up
+// to four): most of the start-up's time. A failure is kept with its sprite, so that the first
+// bad file in the list is the one reported, as it is on one thread.
+struct Strips {
+  std::vector<SurfacePtr> surfaces;
+  std::vector<std::exception_ptr> errors;
+};
+
+Strips rasterise_all(const SpriteCatalog& catalog, const std::filesystem::path& dir,
+                     double scale, const SpriteCache& cache) {
+  const auto n = static_cast<std::size_t>(catalog.size());
+  Strips out{std::vector<SurfacePtr>(n), std::vector<std::exception_ptr>(n)};
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    for (std::size_t i = next++; i < n; i = next++) {
+      const SpriteInfo& info = catalog.info(static_cast<SpriteId>(i));
+      try {
+        out.surfaces[i] = rasterise(info, dir / info.file, scale, cache);
+      } catch (...) {
+        out.errors[i] = std::current_exception();
+      }
+    }
+  };
+#ifdef __EMSCRIPTEN__
+  const unsigned helpers = 0;  // no threads on the web
+#else
+  const unsigned helpers = std::min(3u, std::max(1u, std::thread::hardware_concurrency()) - 1);
+#endif
+  std::vector<std::thread> threads;
+  for (unsigned t = 0; t < helpers; ++t) threads.emplace_back(work);
+  work();
+  for (std::thread& t : threads) t.join();
+  return out;
 }
 
 TexturePtr texture_of(SDL_Renderer* renderer, SDL_Surface* surface,
@@ -41,12 +98,18 @@ TexturePtr texture_of(SDL_Renderer* renderer, SDL_Surface* surface,
 }  // namespace
 
 SpriteTextures::SpriteTextures(SDL_Renderer* renderer, const SpriteCatalog& catalog,
-                               const std::filesystem::path& dir, double scale) {
+                               const std::filesystem::path& dir, double scale,
+                               const std::filesystem::path& cache_dir) {
   sprites_.resize(static_cast<std::size_t>(catalog.size()));
+  Strips strips = rasterise_all(catalog, dir, scale, SpriteCache(cache_dir));
+  // Textures are made on this thread, the renderer's.
   for (SpriteId id = 0; id < catalog.size(); ++id) {
     const SpriteInfo& info = catalog.info(id);
     const auto file = dir / info.file;
-    SurfacePtr strip = rasterise(info, file, scale);
+    const auto i = static_cast<std::size_t>(id);
+    if (strips.errors[i]) std::rethrow_exception(strips.errors[i]);
+    SurfacePtr strip = std::move(strips.surfaces[i]);
+    warn_if_stretched(info, *strip, file, scale);
     SpriteTexture& s = sprites_[static_cast<std::size_t>(id)];
     const double far_x = std::max(info.origin.x, info.cell_w - info.origin.x);
     const double far_y = std::max(info.origin.y, info.cell_h - info.origin.y);

@@ -17,8 +17,10 @@ struct SpriteTexture {
 class SpriteTextures {
  public:
   // Throws std::runtime_error naming the first file that is missing or does not rasterise.
+  // Rasterised pictures are kept in `cache_dir` (see sprite_cache.hpp); empty keeps none.
   SpriteTextures(SDL_Renderer* renderer, const SpriteCatalog& catalog,
-                 const std::filesystem::path& dir, double scale);
+                 const std::filesystem::path& dir, double scale,
+                 const std::filesystem::path& cache_dir = {});
 
   // Null for an id outside the catalogue.
   [[nodiscard]] const SpriteTexture* get(SpriteId id) const {

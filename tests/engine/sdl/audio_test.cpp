@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <future>
 #include <numbers>
+#include <vector>
 
 #include "engine/sdl/sdl_audio.hpp"
 #include "test_assets.hpp"
@@ -134,3 +136,25 @@ TEST_F(AudioTest, AFileTakesThePlaceOfItsClipAndABrokenOneIsAnError) {
 }
 
 }  // namespace
+
+// Sounds made on another thread: what is played before they are in waits and counts as
+// playing, a stop takes it back, and once they are in it plays as asked.
+TEST_F(AudioTest, SoundsPlayedBeforeTheClipsAreMadePlayOnceTheyAreIn) {
+  eng::sdl::SdlAudio audio(false, {}, assets.dir / "sounds");
+  ASSERT_TRUE(audio.open());
+  std::promise<std::vector<eng::SoundClip>> made;
+  audio.take_later(made.get_future());
+  audio.play("sndEngine", true);
+  audio.play("sndTankShot", false);
+  audio.play("sndClick", false);
+  audio.stop("sndClick");
+  EXPECT_TRUE(audio.playing("sndEngine"));
+  EXPECT_FALSE(audio.playing("sndClick"));
+  EXPECT_FALSE(audio.take_ready_clips());
+  made.set_value({tone("sndTankShot"), tone("sndEngine"), tone("sndClick")});
+  EXPECT_TRUE(audio.take_ready_clips());
+  EXPECT_EQ(audio.channels_playing("sndEngine"), 1);
+  EXPECT_EQ(audio.channels_playing("sndTankShot"), 1);
+  EXPECT_FALSE(audio.playing("sndClick"));
+  audio.stop_all();
+}

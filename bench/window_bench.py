@@ -1,0 +1,105 @@
+#!/usr/bin/env python3
+"""Start-up and memory of the game in a real window, against a bare SDL program opening the
+same window in the same run, both under one Xvfb server.
+
+  start-up: launch to the first frame presented (each program writes the steady clock's
+            reading when it has presented its first frame), median of --runs runs each,
+            the two programs taking turns.
+  memory:   peak resident memory of a battle (into the market, the first hull and turret,
+            BEGIN, then driving and firing for a few seconds) and of the bare window held
+            open as long, median of --runs runs each.
+"""
+import argparse
+import os
+import re
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+FIRST_FRAME = re.compile(r"first frame presented at ([0-9.]+)")
+BATTLE = ("5 tap 336 544\n10 tap 960 360\n15 tap 288 384\n20 tap 288 672\n25 tap 1208 656\n"
+          "40 down W\n40 down Space\n40 down M\n100 down Left\n")
+
+
+def start_xvfb():
+    for display in range(90, 140):
+        if os.path.exists(f"/tmp/.X11-unix/X{display}") or os.path.exists(f"/tmp/.X{display}-lock"):
+            continue
+        server = subprocess.Popen(["Xvfb", f":{display}", "-screen", "0", "1280x720x24", "-nolisten", "tcp"],
+                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        for _ in range(100):
+            if os.path.exists(f"/tmp/.X11-unix/X{display}"):
+                return server, f":{display}"
+            if server.poll() is not None:
+                break
+            time.sleep(0.05)
+        server.kill()
+    sys.exit("window_bench: no Xvfb display would start")
+
+
+def run(cmd, env):
+    """Runs cmd; returns (seconds from launch to its first frame or None, peak RSS in MB)."""
+    launched = time.monotonic()
+    child = subprocess.Popen(cmd, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+    err = child.stderr.read()
+    _, status, usage = os.wait4(child.pid, 0)
+    child.returncode = os.waitstatus_to_exitcode(status)
+    if child.returncode != 0:
+        sys.exit(f"window_bench: {' '.join(cmd)} failed ({child.returncode}):\n{err}")
+    m = FIRST_FRAME.search(err)
+    first = float(m.group(1)) - launched if m else None
+    return first, usage.ru_maxrss / 1024.0
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument("what", choices=["start-up", "memory", "all"], nargs="?", default="all")
+    ap.add_argument("--build", default="build/ci", help="the build holding app/ and bench/")
+    ap.add_argument("--runs", type=int, default=7)
+    ap.add_argument("--battle-frames", type=int, default=240)
+    args = ap.parse_args()
+    game = os.path.join(args.build, "app", "steelfront")
+    bare = os.path.join(args.build, "bench", "bare_window")
+    for p in (game, bare):
+        if not os.access(p, os.X_OK):
+            sys.exit(f"window_bench: {p} is not built (cmake --build --preset ci)")
+    server, display = start_xvfb()
+    try:
+        with tempfile.TemporaryDirectory(prefix="sf_window_bench_") as tmp:
+            env = dict(os.environ, DISPLAY=display, SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER="dummy",
+                       STEELFRONT_REPORT_FIRST_FRAME="1")
+            data = os.path.join(tmp, "data")
+            if args.what in ("start-up", "all"):
+                times = {"bare": [], "game": []}
+                for _ in range(args.runs):
+                    times["bare"].append(run([bare], env)[0])
+                    times["game"].append(run([game, "--data-dir", data, "--frames", "3"], env)[0])
+                b, g = (statistics.median(times[k]) * 1000 for k in ("bare", "game"))
+                print(f"start-up, launch to first frame, median of {args.runs}:")
+                print(f"  bare SDL window {b:7.1f} ms   (runs: {', '.join(f'{t * 1000:.0f}' for t in times['bare'])})")
+                print(f"  game            {g:7.1f} ms   (runs: {', '.join(f'{t * 1000:.0f}' for t in times['game'])})")
+                print(f"  game's own part {g - b:7.1f} ms   target: game under 250 ms")
+            if args.what in ("memory", "all"):
+                script = os.path.join(tmp, "battle.txt")
+                with open(script, "w") as f:
+                    f.write(BATTLE)
+                runs = max(1, min(args.runs, 3))
+                peaks = {"bare": [], "game": []}
+                for _ in range(runs):
+                    peaks["bare"].append(run([bare, "--frames", str(args.battle_frames)], env)[1])
+                    peaks["game"].append(run([game, "--data-dir", data, "--frames", str(args.battle_frames),
+                                              "--script", script], env)[1])
+                b, g = (statistics.median(peaks[k]) for k in ("bare", "game"))
+                print(f"memory, peak resident, median of {runs}:")
+                print(f"  bare SDL window {b:7.1f} MB")
+                print(f"  game in battle  {g:7.1f} MB")
+                print(f"  game's own part {g - b:7.1f} MB   target: under 40 MB")
+    finally:
+        server.terminate()
+        server.wait()
+
+
+if __name__ == "__main__":
+    main()
