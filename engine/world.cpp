@@ -436,6 +436,7 @@ void World::deactivate_all_except(const Entity* keep) {
     Entity& e = ent(slot);
     if (&e != keep) e.active_ = false;
   }
+  if (backdrop_ == Backdrop::None) backdrop_ = Backdrop::Wanted;
 }
 
 void World::deactivate_kind(KindId kind) {
@@ -448,6 +449,7 @@ void World::deactivate_kind(KindId kind) {
 
 void World::activate_all() {
   for (std::uint32_t slot : order_) ent(slot).active_ = true;
+  backdrop_ = Backdrop::None;
 }
 
 void World::activate_inside(const Rect& r) {

@@ -85,6 +85,9 @@ class World {
   // ---- Activation ----
   void deactivate(Entity& e);
   void activate(Entity& e);
+  // Freezes the scene under `keep` (an overlay): besides the rules, the frames drawn from now
+  // show the last frame before the freeze, dimmed, under what stays active, until
+  // activate_all.
   void deactivate_all_except(const Entity* keep);
   void deactivate_kind(KindId kind);
   void activate_all();
@@ -270,6 +273,10 @@ class World {
   bool drawing_ = false;
   GroundLayer ground_;
   SpriteId background_ = kNoSprite;  // the current scene's
+  // Presentation only: a scene frozen under an overlay is drawn as its last frame, dimmed.
+  enum class Backdrop { None, Wanted, Kept };
+  Backdrop backdrop_ = Backdrop::None;
+  bool drawn_in_scene_ = false;  // a frame of this scene has been drawn, to keep as a backdrop
   void* state_ = nullptr;
 };
 

@@ -2,6 +2,7 @@
 #include "engine/services.hpp"
 #include "engine/storage.hpp"
 #include "engine/world.hpp"
+#include "game/battle/hud.hpp"
 #include "game/settings.hpp"
 #include "game/state/campaign.hpp"
 #include "game/state/save_file.hpp"
@@ -16,6 +17,7 @@ struct GameState {
   bool save_failure_told = false;
   eng::Services* services = nullptr;  // none: the game runs offline
   Settings settings;
+  HudLook hud;  // presentation only
 };
 
 inline GameState& state(eng::World& w) { return w.state<GameState>(); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/sdl/letterbox.hpp"
 
@@ -73,6 +74,7 @@ void SdlDraw::begin_frame(const View& view) {
   ++frames_;
   if (targets_lost_.exchange(false)) {
     chunks_.clear();
+    backdrop_kept_ = !targets_lost_;
     if (baked_) baked_->clear();
   }
   SDL_SetRenderTarget(renderer_, frame_.get());
@@ -80,6 +82,29 @@ void SdlDraw::begin_frame(const View& view) {
   SDL_RenderClear(renderer_);
   layer_ = {view.x, view.y, scale_ * kGuiWidth / view.w, scale_ * kGuiHeight / view.h};
   visible_ = view.rect();
+}
+
+bool SdlDraw::keep_backdrop() {
+  if (!backdrop_) {
+    int w = 0, h = 0;
+    SDL_QueryTexture(frame_.get(), nullptr, nullptr, &w, &h);
+    backdrop_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
+    // Without one the frozen scene shows its bare ground, as before.
+    if (!backdrop_) return false;
+    SDL_SetTextureScaleMode(backdrop_.get(), SDL_ScaleModeLinear);
+  }
+  std::swap(frame_, backdrop_);
+  backdrop_kept_ = !targets_lost_;
+  return backdrop_kept_;
+}
+
+void SdlDraw::draw_backdrop(double brightness) {
+  if (!backdrop_kept_) return;
+  const auto level = static_cast<Uint8>(std::clamp(std::lround(brightness * 255), 0L, 255L));
+  // Copied as it stands, opaque, over the cleared frame.
+  SDL_SetTextureBlendMode(backdrop_.get(), SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(backdrop_.get(), level, level, level);
+  SDL_RenderCopy(renderer_, backdrop_.get(), nullptr, nullptr);
 }
 
 void SdlDraw::begin_layer(Layer layer) {

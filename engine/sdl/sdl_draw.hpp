@@ -40,6 +40,9 @@ class SdlDraw final : public DrawBackend {
   void cached_layer(ChunkKey key, const Rect& area, std::uint64_t version,
                     const std::function<void(Canvas&)>& paint) override;
   void forget_cached_layers() override { chunks_.clear(); }
+  // The last frame becomes the backdrop (the two textures trade places, nothing is copied).
+  [[nodiscard]] bool keep_backdrop() override;
+  void draw_backdrop(double brightness) override;
 
   void sprite(const SpriteDraw& s) override;
   void rect(const Rect& r, Color c, double alpha, bool outline) override;
@@ -72,6 +75,8 @@ class SdlDraw final : public DrawBackend {
   SDL_Renderer* renderer_;
   double scale_;
   TexturePtr frame_;
+  TexturePtr backdrop_;  // the frame kept under an overlay, made the first time one is kept
+  bool backdrop_kept_ = false;  // and it still holds that frame
   const SpriteCatalog& catalog_;
   SpriteTextures sprites_;
   TextCache text_;

@@ -11,6 +11,7 @@
 #include "game/market/catalogue.hpp"
 #include "game/player/hull_damage.hpp"
 #include "game/player/hull_look.hpp"
+#include "game/player/see_through.hpp"
 
 namespace game {
 namespace {
@@ -191,7 +192,8 @@ void register_hull(World& w) {
                .on_update(hull_update)
                .on_contact("oTree", hull_meets_tree)
                .on_contact("oHedgehog", hull_meets_hedgehog)
-               .on_draw(hull_draw)));
+               .on_draw(hull_draw)
+               .on_end_draw([](World& ww, Entity& e) { draw_hull_through_canopy(ww, e); })));
   w.define(eng::Kind("oTracks").sprite("sTracks").depth(1).on_update(tracks_update));
 }
 
