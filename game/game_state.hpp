@@ -6,6 +6,7 @@
 #include "game/settings.hpp"
 #include "game/state/campaign.hpp"
 #include "game/state/save_file.hpp"
+#include "game/wheel/prize_wheel.hpp"
 
 namespace game {
 
@@ -18,6 +19,7 @@ struct GameState {
   eng::Services* services = nullptr;  // none: the game runs offline
   Settings settings;
   HudLook hud;  // presentation only
+  PrizePopup prize_popup;  // presentation only
 };
 
 inline GameState& state(eng::World& w) { return w.state<GameState>(); }

@@ -21,9 +21,9 @@ using namespace eng::literals;
 constexpr double W = eng::kGuiWidth, H = eng::kGuiHeight;
 // Dark enough that trees and rocks under the band do not clutter the counters.
 constexpr double kBandAlpha = 0.75;
-// Counters stand this far apart, so that eight digits (or armor with its two decimals) end
-// before the next icon.
-constexpr double kCounterStep = 144, kValueGap = 20;
+// Counters stand this far apart, so that eight digits, and armor of eight digits with its two
+// decimals, end before the next icon.
+constexpr double kCounterStep = 160, kValueGap = 20;
 constexpr int kHitFlashFrames = 12;
 constexpr eng::Color kHitRed{220, 30, 20};
 // A standard shell's reach: 8 pixels a frame for 60 frames.

@@ -6,6 +6,7 @@
 #include "engine/reals.hpp"
 #include "game/game_state.hpp"
 #include "game/services/score_submission.hpp"
+#include "game/shown_place.hpp"
 
 namespace game {
 namespace {
@@ -60,9 +61,7 @@ void engage_draw(World& w, Entity& e) {
 // A tap on the button where it is shown, when the view has pushed it from its place.
 void engage_tap_shown(World& w, Entity& self) {
   const auto at = engage_shown_at(w, self);
-  if (!at || (at->x == self.x() && at->y == self.y())) return;
-  const eng::Rect shown = self.box().translated(at->x - self.x(), at->y - self.y());
-  if (shown.contains(w.tap_point())) engage_tap(w, self);
+  if (at && tapped_where_shown(w, self, *at)) engage_tap(w, self);
 }
 
 void victory_create(World& w, Entity& self) {
