@@ -18,7 +18,7 @@ constexpr int kGroundSquares = 0, kBareSquares = 1;
 
 // How bright a frozen scene shows under its overlay: dim enough that the overlay reads first,
 // bright enough that the player sees where he left off.
-constexpr double kBackdropBrightness = 0.45;
+constexpr double kBackdropBrightness = 0.4;
 
 struct Squares {
   int col0, row0, col1, row1;  // inclusive

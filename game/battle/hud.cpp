@@ -8,6 +8,7 @@
 #include "engine/reals.hpp"
 #include "game/battle/touch_keys.hpp"
 #include "game/game_state.hpp"
+#include "game/inked_line.hpp"
 
 namespace game {
 namespace {
@@ -26,6 +27,7 @@ constexpr double kBandAlpha = 0.75;
 constexpr double kCounterStep = 160, kValueGap = 20;
 constexpr int kHitFlashFrames = 12;
 constexpr eng::Color kHitRed{220, 30, 20};
+constexpr eng::Color kArrowColour{255, 90, 50};
 // A standard shell's reach: 8 pixels a frame for 60 frames.
 constexpr double kTurretReach = 480;
 
@@ -101,11 +103,8 @@ void arrow(eng::Canvas& g, Vec2 tip, double angle_rad) {
   constexpr double kWing = 16, kSpread = 0.6;
   const Vec2 a{tip.x - kWing * std::cos(angle_rad - kSpread), tip.y - kWing * std::sin(angle_rad - kSpread)};
   const Vec2 b{tip.x - kWing * std::cos(angle_rad + kSpread), tip.y - kWing * std::sin(angle_rad + kSpread)};
-  for (const auto& [width, colour, alpha] :
-       {std::tuple{8.0, eng::kBlack, 0.6}, std::tuple{4.0, eng::Color{255, 90, 50}, 0.95}}) {
-    g.line(a, tip, width, colour, alpha);
-    g.line(b, tip, width, colour, alpha);
-  }
+  inked_line(g, a, tip, 4, kArrowColour);
+  inked_line(g, b, tip, 4, kArrowColour);
 }
 
 // Enemies within the turret's reach that are off screen, or under the pads or the band, get an

@@ -22,8 +22,8 @@ struct TouchKey {
   double left, top;
 };
 // In the order they are registered: the left pad, the right pad, then the crewman's keys in a
-// row on top of the right pad (E leaves and boards the tank over the turret's right key, G
-// throws a grenade over the cannon).
+// row on top of the right pad (E leaves the tank, over the turret's right key; G throws a
+// grenade, over the cannon).
 constexpr std::array<TouchKey, 13> kTouchKeys{{
     {key::W, 96, H - 288},
     {key::S, 96, H - 96},
@@ -79,10 +79,11 @@ void draw_touch_keys(World& w) {
   eng::Canvas& g = w.canvas();
   g.sprite({w.sprite("sDpad3"), 0, {0, H - 288}, 1, 1, 0, eng::kWhite, kPadAlpha});
   g.sprite({w.sprite("sDpad96"), 0, {W - 288, H - 192}, 1, 1, 0, eng::kWhite, kPadAlpha});
+  // E leaves the tank (he boards it again by walking into it) and the grenade is his alone:
+  // each key shows only while it does something.
   const bool crewman_out = w.exists(w.kind("oPlayerSoldier"));
-  key_face(w, kExitKey, crewman_out ? 1 : 0);
-  // The grenade exists for the crewman alone.
-  if (crewman_out) key_face(w, kGrenadeKey, 2);
+  if (!crewman_out) key_face(w, kExitKey, 0);
+  if (crewman_out) key_face(w, kGrenadeKey, 1);
   hatch_state(w);
   // The count in the key's top right corner, clear of its letter in the top left.
   g.text({kTruckKey.left + 86, kTruckKey.top + 8}, eng::number_text(campaign(w).trucks),

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "game/inked_line.hpp"
+
 namespace game {
 namespace {
 
@@ -48,11 +50,8 @@ void draw_crewman_marker(World& w, const Entity& crewman) {
   // A small yellow chevron over his head, pointing down at him.
   const eng::Vec2 tip{crewman.x(), crewman.y() - 16};
   eng::Canvas& g = w.canvas();
-  for (const auto& [width, colour, alpha] :
-       {std::tuple{7.0, eng::kBlack, 0.6}, std::tuple{3.5, eng::kYellow, 1.0}}) {
-    g.line({tip.x - 8, tip.y - 9}, tip, width, colour, alpha);
-    g.line({tip.x + 8, tip.y - 9}, tip, width, colour, alpha);
-  }
+  inked_line(g, {tip.x - 10, tip.y - 11}, tip, 4, eng::kYellow);
+  inked_line(g, {tip.x + 10, tip.y - 11}, tip, 4, eng::kYellow);
 }
 
 }  // namespace game

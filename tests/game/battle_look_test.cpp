@@ -112,8 +112,8 @@ TEST_P(BattleLookTest, AnOfferShowsTheFrozenBattleDimmedBehindItUntilItCloses) {
   ASSERT_TRUE(battle.loaded() && frozen.loaded() && later.loaded());
   // Left of the offer's panel and below the band: the battle of the last frame before the
   // freeze, darkened (the tank and its pads among it), not bare ground.
-  EXPECT_LT(not_dimmed(battle, frozen, 0.45, 0, 80, 380, 720), 380 * 640 / 100);
-  EXPECT_LT(not_dimmed(battle, frozen, 0.45, 900, 80, 1280, 720), 380 * 640 / 100);
+  EXPECT_LT(not_dimmed(battle, frozen, 0.4, 0, 80, 380, 720), 380 * 640 / 100);
+  EXPECT_LT(not_dimmed(battle, frozen, 0.4, 900, 80, 1280, 720), 380 * 640 / 100);
   EXPECT_EQ(differing(frozen, later, 2, 0, 0, 1280, 720), 0) << "the frozen scene stays still";
   press(eng::key::Y);
   frames(2);

@@ -322,17 +322,20 @@ TEST_F(Crewman, TheTouchKeysForEAndGHoldExactlyAsTheKeyboardDoes) {
   EXPECT_EQ(count("oPlayerGrenade"), 1);
 }
 
-TEST_F(Crewman, TheGrenadeKeyShowsOnlyWhileHeIsOut) {
+TEST_F(Crewman, TheGrenadeKeyShowsOnlyWhileHeIsOutAndTheExitKeyWhileHeIsIn) {
   quiet_battle();
-  auto grenade_key_drawn = [&] {
+  auto key_drawn = [&](int frame) {
     for (const eng::DrawOp& op : draw.ops)
-      if (op.type == eng::DrawOp::Type::Sprite && op.sprite.sprite == world.sprite("sPadKeys") && op.sprite.frame == 2)
+      if (op.type == eng::DrawOp::Type::Sprite && op.sprite.sprite == world.sprite("sPadKeys") && op.sprite.frame == frame)
         return true;
     return false;
   };
+  constexpr int kExitFace = 0, kGrenadeFace = 1;
   frames(1);
-  EXPECT_FALSE(grenade_key_drawn());
+  EXPECT_TRUE(key_drawn(kExitFace));
+  EXPECT_FALSE(key_drawn(kGrenadeFace));
   press(key::E);
   frames(1);
-  EXPECT_TRUE(grenade_key_drawn());
+  EXPECT_FALSE(key_drawn(kExitFace));
+  EXPECT_TRUE(key_drawn(kGrenadeFace));
 }
