@@ -19,6 +19,7 @@ struct Entry {
   // plays each channel at 5/8); the loops play under everything, the title music below the
   // effects.
   float peak;
+  bool music = false;  // plays at the music's volume
 };
 
 constexpr Entry kSounds[] = {
@@ -43,7 +44,7 @@ constexpr Entry kSounds[] = {
     {"sndWinLevel", sounds::win_level, false, 0.18f},
     {"sndWheeledVehicle", sounds::wheeled_engine, true, 0.07f},
     {"sndTrackedVehicle", sounds::tracked_engine, true, 0.08f},
-    {"sndTitleMusic", sounds::title_music, true, 0.085f},
+    {"sndTitleMusic", sounds::title_music, true, 0.085f, true},
 };
 
 // One-shots get a short fade at both ends, so that even a sharp attack starts from silence.
@@ -59,7 +60,7 @@ std::vector<eng::SoundClip> make_sound_bank() {
     Buffer x = e.recipe();
     if (!e.loops) eng::synth::fade(x, kEdgeFadeIn_s, kEdgeFadeOut_s);
     eng::synth::normalise(x, e.peak);
-    bank.push_back({e.name, eng::synth::kRate, std::move(x)});
+    bank.push_back({e.name, eng::synth::kRate, std::move(x), e.music});
   }
   return bank;
 }
