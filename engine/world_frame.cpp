@@ -150,13 +150,8 @@ void World::run_contacts() {
 void World::run_draw() {
   if (!platform_.canvas) return;
   drawing_ = true;
-  // The frame presented before a freeze is the picture of the frozen scene; a scene frozen
-  // before any frame of it was drawn has none and shows its ground.
-  if (backdrop_ == Backdrop::Wanted) {
-    const bool kept = platform_.draw && drawn_in_scene_ && platform_.draw->keep_backdrop();
-    backdrop_ = kept ? Backdrop::Kept : Backdrop::None;
-  }
-  const bool frozen = backdrop_ == Backdrop::Kept;
+  settle_freezes();
+  const bool frozen = std::any_of(freezes_.begin(), freezes_.end(), [](const Freeze& f) { return f.pictured; });
   if (platform_.draw) {
     platform_.draw->begin_frame(view_);
     platform_.draw->begin_layer(Layer::World);
@@ -227,6 +222,32 @@ void World::run_draw() {
   if (platform_.draw) platform_.draw->end_frame();
   drawing_ = false;
   drawn_in_scene_ = true;
+}
+
+void World::thaw_all() {
+  for (const Freeze& f : freezes_)
+    if (f.pictured) platform_.draw->pop_backdrop();
+  freezes_.clear();
+}
+
+void World::drop_stale_freezes() {
+  while (!freezes_.empty() && !freezes_.back().overlay.null()) {
+    const Entity* overlay = get(freezes_.back().overlay);
+    if (overlay && overlay->active()) return;
+    if (freezes_.back().pictured) platform_.draw->pop_backdrop();
+    freezes_.pop_back();
+  }
+}
+
+void World::settle_freezes() {
+  drop_stale_freezes();
+  // The frame presented before a freeze is the picture of the frozen scene; a scene frozen
+  // before any frame of it was drawn has none and shows its ground (or the freeze under it).
+  for (Freeze& f : freezes_) {
+    if (f.settled) continue;
+    f.settled = true;
+    f.pictured = platform_.draw && drawn_in_scene_ && platform_.draw->push_backdrop();
+  }
 }
 
 GroundLook World::ground_look(const Entity& e) {
@@ -427,7 +448,7 @@ void World::discard_entities(bool keep_persistent) {
 
 void World::enter_scene(const SceneDef& s) {
   view_ = s.view;
-  backdrop_ = Backdrop::None;
+  thaw_all();
   drawn_in_scene_ = false;
   followed_ = {};
   background_ = kNoSprite;

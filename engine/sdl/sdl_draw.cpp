@@ -74,7 +74,7 @@ void SdlDraw::begin_frame(const View& view) {
   ++frames_;
   if (targets_lost_.exchange(false)) {
     chunks_.clear();
-    backdrop_kept_ = !targets_lost_;
+    for (Backdrop& b : backdrops_) b.holds = false;
     if (baked_) baked_->clear();
   }
   SDL_SetRenderTarget(renderer_, frame_.get());
@@ -84,27 +84,38 @@ void SdlDraw::begin_frame(const View& view) {
   visible_ = view.rect();
 }
 
-bool SdlDraw::keep_backdrop() {
-  if (!backdrop_) {
+bool SdlDraw::push_backdrop() {
+  TexturePtr next;
+  if (!spare_frames_.empty()) {
+    next = std::move(spare_frames_.back());
+    spare_frames_.pop_back();
+  } else {
     int w = 0, h = 0;
     SDL_QueryTexture(frame_.get(), nullptr, nullptr, &w, &h);
-    backdrop_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
+    next.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
     // Without one the frozen scene shows its bare ground, as before.
-    if (!backdrop_) return false;
-    SDL_SetTextureScaleMode(backdrop_.get(), SDL_ScaleModeLinear);
+    if (!next) return false;
+    SDL_SetTextureScaleMode(next.get(), SDL_ScaleModeLinear);
   }
-  std::swap(frame_, backdrop_);
-  backdrop_kept_ = !targets_lost_;
-  return backdrop_kept_;
+  std::swap(frame_, next);
+  backdrops_.push_back({std::move(next), !targets_lost_});
+  return true;
+}
+
+void SdlDraw::pop_backdrop() {
+  if (backdrops_.empty()) return;
+  spare_frames_.push_back(std::move(backdrops_.back().texture));
+  backdrops_.pop_back();
 }
 
 void SdlDraw::draw_backdrop(double brightness) {
-  if (!backdrop_kept_) return;
+  if (backdrops_.empty() || !backdrops_.back().holds) return;
+  SDL_Texture* picture = backdrops_.back().texture.get();
   const auto level = static_cast<Uint8>(std::clamp(std::lround(brightness * 255), 0L, 255L));
   // Copied as it stands, opaque, over the cleared frame.
-  SDL_SetTextureBlendMode(backdrop_.get(), SDL_BLENDMODE_NONE);
-  SDL_SetTextureColorMod(backdrop_.get(), level, level, level);
-  SDL_RenderCopy(renderer_, backdrop_.get(), nullptr, nullptr);
+  SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(picture, level, level, level);
+  SDL_RenderCopy(renderer_, picture, nullptr, nullptr);
 }
 
 void SdlDraw::begin_layer(Layer layer) {
