@@ -58,10 +58,7 @@ void completion_check(World& w, Entity& self) {
   }
 }
 
-void enemy_tally(World& w, Entity&) {
-  campaign(w).enemies += w.count(w.kind("oSoldier1")) + w.count(w.kind("oTank_ai")) +
-                         w.count(w.kind("oWeaponStatics"));
-}
+void enemy_tally(World& w, Entity&) { campaign(w).enemies += enemies_on_field(w); }
 
 void cull_scenery(World& w, Entity&) {
   for (const char* k : kCulled) w.deactivate_kind(w.kind(k));
@@ -74,6 +71,10 @@ void save_and_restart(World& w, Entity&) {
 }
 
 }  // namespace
+
+double enemies_on_field(World& w) {
+  return w.count(w.kind("oSoldier1")) + w.count(w.kind("oTank_ai")) + w.count(w.kind("oWeaponStatics"));
+}
 
 void register_controller(World& w) {
   w.define(eng::Kind("oController")

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/reals.hpp"
+#include "game/battle/controller.hpp"
 #include "game/battle/touch_keys.hpp"
 #include "game/game_state.hpp"
 #include "game/inked_line.hpp"
@@ -148,8 +149,11 @@ void draw_hud(World& w, const Entity& self) {
   enemy_arrows(w, band_bottom);
   edge_flash(g, look);
   g.rect({0, 0, W, band_bottom}, eng::kBlack, kBandAlpha, false);
+  // A kill before the tally is first counted takes one off that was never added: the HUD never
+  // shows fewer enemies than stand on the field.
+  const double enemies = std::max(c.enemies, enemies_on_field(w));
   const std::string line = "Score: " + eng::number_text(c.score) + "    Highscore: " + eng::number_text(c.hiscore) +
-                           "    Enemies: " + eng::number_text(c.enemies) + "    Level: " + eng::number_text(c.level);
+                           "    Enemies: " + eng::number_text(enemies) + "    Level: " + eng::number_text(c.level);
   g.text({8, 12}, line, {eng::Font::F1, eng::kWhite, 1, eng::HAlign::Left, eng::VAlign::Middle});
   counters(w, c, look);
   draw_touch_keys(w);

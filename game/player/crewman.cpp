@@ -6,6 +6,7 @@
 #include "engine/geometry.hpp"
 #include "engine/keys.hpp"
 #include "engine/reals.hpp"
+#include "game/player/scene_margin.hpp"
 #include "game/player/see_through.hpp"
 #include "game/world/shot_rules.hpp"
 
@@ -127,6 +128,7 @@ void register_crewman(World& w) {
                .on_key_pressed(key::G, grenade_pressed)
                .on_any_key_released([](World&, Entity& e) { e.set_speed(0); })
                .on_contact("oTank1", board)
+               .on_end_update(hold_inside_scene)
                .on_end_draw([](World& ww, Entity& e) { draw_crewman_marker(ww, e); }));
   w.define(eng::Kind("oPlayerRifleBullet")
                .sprite("sPlayerRifleBullet")
