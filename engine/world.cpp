@@ -457,10 +457,14 @@ void World::activate(Entity& e) {
 
 void World::deactivate_all_except(const Entity* keep) {
   forget_kept();
+  // Before this freeze: the overlay of the one under it is still awake.
+  drop_stale_freezes();
   for (std::uint32_t slot : order_) {
     Entity& e = ent(slot);
     if (&e != keep) set_active(e, false);
   }
+  const Handle overlay = keep ? keep->handle() : Handle{};
+  if (freezes_.empty() || freezes_.back().overlay != overlay) freezes_.push_back({overlay});
 }
 
 void World::deactivate_kind(KindId kind) {
@@ -471,6 +475,7 @@ void World::deactivate_kind(KindId kind) {
 void World::activate_all() {
   forget_kept();
   for (std::uint32_t slot : order_) set_active(ent(slot), true);
+  thaw_all();
 }
 
 void World::activate_inside(const Rect& r) {
