@@ -59,6 +59,8 @@ def main():
     ap.add_argument("--build", default="build/ci", help="the build holding app/ and bench/")
     ap.add_argument("--runs", type=int, default=7)
     ap.add_argument("--battle-frames", type=int, default=240)
+    ap.add_argument("--also", metavar="GAME", help="another build of the game, measured in the same rounds "
+                    "(it must write its first frame as this one does)")
     args = ap.parse_args()
     game = os.path.join(args.build, "app", "steelfront")
     bare = os.path.join(args.build, "bench", "bare_window")
@@ -72,30 +74,41 @@ def main():
                        STEELFRONT_REPORT_FIRST_FRAME="1")
             data = os.path.join(tmp, "data")
             if args.what in ("start-up", "all"):
-                times = {"bare": [], "game": []}
+                programs = {"bare SDL window": [bare], "game": [game, "--data-dir", data, "--frames", "3"]}
+                if args.also:
+                    programs["other game"] = [args.also, "--data-dir", data, "--frames", "3"]
+                times = {name: [] for name in programs}
                 for _ in range(args.runs):
-                    times["bare"].append(run([bare], env)[0])
-                    times["game"].append(run([game, "--data-dir", data, "--frames", "3"], env)[0])
-                b, g = (statistics.median(times[k]) * 1000 for k in ("bare", "game"))
+                    for name, cmd in programs.items():
+                        first = run(cmd, env)[0]
+                        if first is None:
+                            sys.exit(f"window_bench: {cmd[0]} did not say when it presented its first frame")
+                        times[name].append(first)
                 print(f"start-up, launch to first frame, median of {args.runs}:")
-                print(f"  bare SDL window {b:7.1f} ms   (runs: {', '.join(f'{t * 1000:.0f}' for t in times['bare'])})")
-                print(f"  game            {g:7.1f} ms   (runs: {', '.join(f'{t * 1000:.0f}' for t in times['game'])})")
-                print(f"  game's own part {g - b:7.1f} ms   target: game under 250 ms")
+                medians = {name: statistics.median(t) * 1000 for name, t in times.items()}
+                for name, t in times.items():
+                    print(f"  {name:16}{medians[name]:7.1f} ms   (runs: {', '.join(f'{x * 1000:.0f}' for x in t)})")
+                print(f"  game's own part {medians['game'] - medians['bare SDL window']:7.1f} ms   target: game under 250 ms")
             if args.what in ("memory", "all"):
                 script = os.path.join(tmp, "battle.txt")
                 with open(script, "w") as f:
                     f.write(BATTLE)
                 runs = max(1, min(args.runs, 3))
-                peaks = {"bare": [], "game": []}
+                frames = str(args.battle_frames)
+                programs = {"bare SDL window": [bare, "--frames", frames],
+                            "game in battle": [game, "--data-dir", data, "--frames", frames, "--script", script]}
+                if args.also:
+                    programs["other game"] = [args.also, "--data-dir", data, "--frames", frames, "--script", script]
+                peaks = {name: [] for name in programs}
                 for _ in range(runs):
-                    peaks["bare"].append(run([bare, "--frames", str(args.battle_frames)], env)[1])
-                    peaks["game"].append(run([game, "--data-dir", data, "--frames", str(args.battle_frames),
-                                              "--script", script], env)[1])
-                b, g = (statistics.median(peaks[k]) for k in ("bare", "game"))
+                    for name, cmd in programs.items():
+                        peaks[name].append(run(cmd, env)[1])
                 print(f"memory, peak resident, median of {runs}:")
-                print(f"  bare SDL window {b:7.1f} MB")
-                print(f"  game in battle  {g:7.1f} MB")
-                print(f"  game's own part {g - b:7.1f} MB   target: under 40 MB")
+                medians = {name: statistics.median(p) for name, p in peaks.items()}
+                for name in programs:
+                    print(f"  {name:16}{medians[name]:7.1f} MB")
+                own = medians["game in battle"] - medians["bare SDL window"]
+                print(f"  game's own part {own:7.1f} MB   target: under 40 MB")
     finally:
         server.terminate()
         server.wait()
