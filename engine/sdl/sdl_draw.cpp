@@ -12,10 +12,9 @@ namespace {
 
 constexpr Rect kGuiRect{0, 0, kGuiWidth, kGuiHeight};
 
-// Square textures kept: the 12 (4 by 3) that a 1280 x 720 view and its margin can overlap,
-// and one column more for the squares it has just left along the road, so that a tank
-// turning back finds them; a square is a megabyte or more.
-constexpr std::size_t kKeptChunks = 15;
+// Square textures kept: the 12 that a 1280 x 720 view can overlap, and as many again for the
+// squares it has just left.
+constexpr std::size_t kKeptChunks = 24;
 // Baked looks kept: the trees of a view with their shadows, twice over.
 constexpr std::size_t kKeptLooks = 512;
 
