@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <fstream>
-#include <future>
 #include <iostream>
 #include <stdexcept>
 
@@ -129,25 +128,15 @@ int run_headless(const Options& o, const fs::path& assets, const eng::SpriteCata
   return 0;
 }
 
-// The sound bank takes a tenth of a second to make and no sound is played before the first
-// frame, so it is made on a thread of its own while the window opens. A build without threads
-// (the web's) makes it when the audio first asks.
-#ifdef __EMSCRIPTEN__
-constexpr auto kSoundBankLaunch = std::launch::deferred;
-#else
-constexpr auto kSoundBankLaunch = std::launch::async;
-#endif
-
 int run_window(const Options& o, const fs::path& assets, const eng::SpriteCatalog& sprites,
                std::optional<eng::Script> script, const PlayerOptions& player_options) {
-  auto sounds = std::async(kSoundBankLaunch, game::make_sound_bank);
   eng::sdl::Options so;
   so.assets = assets;
   so.fullscreen = player_options.in_use.fullscreen;
   so.renderer = o.software ? "software" : "";
   so.offscreen = o.offscreen;
   so.sprite_cache = eng::sdl::default_sprite_cache();
-  eng::sdl::SdlPlatform sdl(so, sprites, std::move(sounds));
+  eng::sdl::SdlPlatform sdl(so, sprites, game::make_sound_bank);
   eng::World world(sdl.platform());
   eng::sdl::SdlServices services;
   Options seeded = o;

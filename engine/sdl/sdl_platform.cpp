@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <thread>
 
 #include "engine/particles.hpp"
@@ -15,16 +16,29 @@
 #include "engine/sdl/sdl_window.hpp"
 
 namespace eng::sdl {
+namespace {
+
+// A build without threads (the web's) makes the sounds when the audio first asks for them.
+#ifdef __EMSCRIPTEN__
+constexpr auto kSoundsLaunch = std::launch::deferred;
+#else
+constexpr auto kSoundsLaunch = std::launch::async;
+#endif
+
+}  // namespace
 
 struct SdlPlatform::Impl {
-  Impl(const Options& o, const SpriteCatalog& sprites, std::future<std::vector<SoundClip>> sounds)
+  Impl(const Options& o, const SpriteCatalog& sprites,
+       const std::function<std::vector<SoundClip>()>& make_sounds)
       : session(o),
         catalog(sprites),
         draw(session.renderer(), session.output_scale(), catalog, o.assets, o.sprite_cache),
         audio(o.silent, {}, o.assets / "sounds"),
         pump(session.window()),
         window(session.window()) {
-    if (sounds.valid()) audio.take_later(std::move(sounds));
+    // Once the sprites are in: made beside them, the sounds' working memory would add to
+    // theirs at the start's peak, and both keep the cores busy anyway.
+    if (make_sounds && audio.open()) audio.take_later(std::async(kSoundsLaunch, make_sounds));
   }
 
   SdlSession session;
@@ -38,8 +52,8 @@ struct SdlPlatform::Impl {
 };
 
 SdlPlatform::SdlPlatform(const Options& options, const SpriteCatalog& sprites,
-                         std::future<std::vector<SoundClip>> sounds)
-    : impl_(std::make_unique<Impl>(options, sprites, std::move(sounds))) {}
+                         const std::function<std::vector<SoundClip>()>& make_sounds)
+    : impl_(std::make_unique<Impl>(options, sprites, make_sounds)) {}
 
 SdlPlatform::~SdlPlatform() = default;
 

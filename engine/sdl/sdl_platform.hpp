@@ -2,7 +2,7 @@
 // The SDL2 presentation: window, renderer, sprites, text, sound and input. No SDL type
 // appears here, so the game and the app never see SDL.
 #include <filesystem>
-#include <future>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,12 +27,12 @@ struct Options {
 class SdlPlatform {
  public:
   // Opens the window, renderer and sound; rasterises every sprite of the catalogue and loads the
-  // fonts; takes the synthesised sounds, with files under assets/sounds/ in their place where
-  // they exist, once they are made (an empty future: none), so that they can be made while
-  // the window opens and the first frames show. Throws std::runtime_error with one clear line
-  // (naming the file of a bad asset).
+  // fonts; then makes the sounds with `make_sounds` (none when it is empty) on a thread of its
+  // own, taking them, with files under assets/sounds/ in their place where they exist, once
+  // they are made: no sound is needed before the first frame. Throws std::runtime_error with
+  // one clear line (naming the file of a bad asset).
   SdlPlatform(const Options& options, const SpriteCatalog& sprites,
-              std::future<std::vector<SoundClip>> sounds);
+              const std::function<std::vector<SoundClip>()>& make_sounds);
   ~SdlPlatform();
   SdlPlatform(const SdlPlatform&) = delete;
   SdlPlatform& operator=(const SdlPlatform&) = delete;

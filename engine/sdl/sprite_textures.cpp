@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <cmath>
 #include <cstdio>
 #include <exception>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -51,40 +53,75 @@ void warn_if_stretched(const SpriteInfo& info, const SDL_Surface& strip,
                  file.string().c_str(), info.cell_w * info.frames, info.cell_h);
 }
 
-// Every strip of the catalogue, rasterised on as many threads as the machine has cores (up
-// to four): most of the start-up's time. A failure is kept with its sprite, so that the first
-// bad file in the list is the one reported, as it is on one thread.
-struct Strips {
-  std::vector<SurfacePtr> surfaces;
-  std::vector<std::exception_ptr> errors;
-};
-
-Strips rasterise_all(const SpriteCatalog& catalog, const std::filesystem::path& dir,
-                     double scale, const SpriteCache& cache) {
-  const auto n = static_cast<std::size_t>(catalog.size());
-  Strips out{std::vector<SurfacePtr>(n), std::vector<std::exception_ptr>(n)};
-  std::atomic<std::size_t> next{0};
-  auto work = [&] {
-    for (std::size_t i = next++; i < n; i = next++) {
-      const SpriteInfo& info = catalog.info(static_cast<SpriteId>(i));
-      try {
-        out.surfaces[i] = rasterise(info, dir / info.file, scale, cache);
-      } catch (...) {
-        out.errors[i] = std::current_exception();
-      }
-    }
-  };
-#ifdef __EMSCRIPTEN__
-  const unsigned helpers = 0;  // no threads on the web
-#else
-  const unsigned helpers = std::min(3u, std::max(1u, std::thread::hardware_concurrency()) - 1);
+// The strips of the catalogue, rasterised on as many threads as the machine has cores (up
+// to four) while the renderer's thread takes them in the list's order and makes textures of
+// them: each strip is freed once uploaded, so few are held at a time. A failure is kept with
+// its sprite, so that the first bad file in the list is the one reported, as on one thread.
+class StripMaker {
+ public:
+  StripMaker(const SpriteCatalog& catalog, const std::filesystem::path& dir, double scale,
+             const SpriteCache& cache)
+      : catalog_(catalog), dir_(dir), scale_(scale), cache_(cache),
+        n_(static_cast<std::size_t>(catalog.size())), strips_(n_), errors_(n_), done_(n_, 0) {
+#ifndef __EMSCRIPTEN__  // no threads on the web: take() rasterises each strip itself
+    const unsigned workers = std::min(4u, std::max(1u, std::thread::hardware_concurrency()));
+    for (unsigned t = 0; t < workers; ++t) threads_.emplace_back([this] { work(); });
 #endif
-  std::vector<std::thread> threads;
-  for (unsigned t = 0; t < helpers; ++t) threads.emplace_back(work);
-  work();
-  for (std::thread& t : threads) t.join();
-  return out;
-}
+  }
+  ~StripMaker() {
+    stop_ = true;
+    for (std::thread& t : threads_) t.join();
+  }
+  StripMaker(const StripMaker&) = delete;
+  StripMaker& operator=(const StripMaker&) = delete;
+
+  // Strip i, waiting for it; rethrows its failure.
+  SurfacePtr take(std::size_t i) {
+    if (threads_.empty()) return make(i);
+    std::unique_lock lock(mutex_);
+    ready_.wait(lock, [&] { return done_[i] != 0; });
+    if (errors_[i]) std::rethrow_exception(errors_[i]);
+    return std::move(strips_[i]);
+  }
+
+ private:
+  SurfacePtr make(std::size_t i) const {
+    const SpriteInfo& info = catalog_.info(static_cast<SpriteId>(i));
+    return rasterise(info, dir_ / info.file, scale_, cache_);
+  }
+  void work() {
+    for (std::size_t i = next_++; i < n_ && !stop_; i = next_++) {
+      SurfacePtr strip;
+      std::exception_ptr error;
+      try {
+        strip = make(i);
+      } catch (...) {
+        error = std::current_exception();
+      }
+      {
+        const std::lock_guard lock(mutex_);
+        strips_[i] = std::move(strip);
+        errors_[i] = error;
+        done_[i] = 1;
+      }
+      ready_.notify_all();
+    }
+  }
+
+  const SpriteCatalog& catalog_;
+  const std::filesystem::path& dir_;
+  double scale_;
+  const SpriteCache& cache_;
+  std::size_t n_;
+  std::vector<SurfacePtr> strips_;
+  std::vector<std::exception_ptr> errors_;
+  std::vector<char> done_;
+  std::atomic<std::size_t> next_{0};
+  std::atomic<bool> stop_{false};
+  std::mutex mutex_;
+  std::condition_variable ready_;
+  std::vector<std::thread> threads_;  // last: they start once all the above is made
+};
 
 TexturePtr texture_of(SDL_Renderer* renderer, SDL_Surface* surface,
                       const std::filesystem::path& file) {
@@ -101,14 +138,13 @@ SpriteTextures::SpriteTextures(SDL_Renderer* renderer, const SpriteCatalog& cata
                                const std::filesystem::path& dir, double scale,
                                const std::filesystem::path& cache_dir) {
   sprites_.resize(static_cast<std::size_t>(catalog.size()));
-  Strips strips = rasterise_all(catalog, dir, scale, SpriteCache(cache_dir));
+  const SpriteCache cache(cache_dir);
+  StripMaker strips(catalog, dir, scale, cache);
   // Textures are made on this thread, the renderer's.
   for (SpriteId id = 0; id < catalog.size(); ++id) {
     const SpriteInfo& info = catalog.info(id);
     const auto file = dir / info.file;
-    const auto i = static_cast<std::size_t>(id);
-    if (strips.errors[i]) std::rethrow_exception(strips.errors[i]);
-    SurfacePtr strip = std::move(strips.surfaces[i]);
+    SurfacePtr strip = strips.take(static_cast<std::size_t>(id));
     warn_if_stretched(info, *strip, file, scale);
     SpriteTexture& s = sprites_[static_cast<std::size_t>(id)];
     const double far_x = std::max(info.origin.x, info.cell_w - info.origin.x);

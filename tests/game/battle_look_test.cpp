@@ -3,10 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <future>
 #include <memory>
 #include <sstream>
-#include <vector>
 
 #include <unistd.h>
 
@@ -45,7 +43,7 @@ class BattleLookTest : public ::testing::TestWithParam<const char*> {
     o.offscreen = true;
     o.silent = true;
     o.renderer = GetParam();
-    sdl = std::make_unique<eng::sdl::SdlPlatform>(o, sprites, std::future<std::vector<eng::SoundClip>>{});
+    sdl = std::make_unique<eng::sdl::SdlPlatform>(o, sprites, nullptr);
     world = std::make_unique<eng::World>(sdl->platform());
     state = std::make_unique<game::GameState>(game::GameState{game::Campaign{}, eng::Storage(dir / "save")});
     state->services = &services;
