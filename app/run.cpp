@@ -41,6 +41,9 @@ class Session {
           std::optional<eng::Script> script)
       : o_(o), world_(world), state_{game::Campaign{}, eng::Storage(*o.data_dir)} {
     state_.services = &services;
+    if (!state_.storage.claim())
+      std::cerr << "steelfront: another copy of the game is using " << o.data_dir->string()
+                << "; progress of this copy will not be saved\n";
     if (script) player_.emplace(std::move(*script));
     const std::uint64_t seed = o.seed.value_or(0);
     world_.rng().reseed(seed);

@@ -1,7 +1,5 @@
 #include "game/game_state.hpp"
 
-#include <iostream>
-
 #include "engine/offline_services.hpp"
 
 namespace game {
@@ -15,10 +13,7 @@ eng::Services& services(eng::World& w) {
 
 void save_campaign(eng::World& w) {
   GameState& g = state(w);
-  if (campaign_save(g.campaign, g.storage) || g.save_failure_told) return;
-  g.save_failure_told = true;
-  std::cerr << "steelfront: could not write " << (g.storage.dir() / kSaveFile).string()
-            << "; the previous save is kept\n";
+  note_save(g.save_notice, campaign_save(g.campaign, g.storage), w.frame());
 }
 
 void start_up(eng::World& w) {

@@ -5,6 +5,7 @@
 #include "game/settings.hpp"
 #include "game/state/campaign.hpp"
 #include "game/state/save_file.hpp"
+#include "game/state/save_notice.hpp"
 
 namespace game {
 
@@ -13,9 +14,9 @@ namespace game {
 struct GameState {
   Campaign campaign;
   eng::Storage storage;
-  bool save_failure_told = false;
   eng::Services* services = nullptr;  // none: the game runs offline
   Settings settings;
+  SaveNotice save_notice;
 };
 
 inline GameState& state(eng::World& w) { return w.state<GameState>(); }
@@ -23,8 +24,9 @@ inline Campaign& campaign(eng::World& w) { return state(w).campaign; }
 // The online services the run was given, or offline ones.
 eng::Services& services(eng::World& w);
 
-// Every save point writes the whole campaign. A failed write is said once on standard error;
-// the previous save stays on disk.
+// Every save point writes the whole campaign. A failed save leaves the previous one on disk,
+// keeps this run's campaign for the next start-up and shows a notice at the first failure of
+// a run of them.
 void save_campaign(eng::World& w);
 
 // Start-up's campaign side: score and tally to 0 and the save file read.
