@@ -39,10 +39,11 @@ class Executable : public ::testing::Test {
     s << in.rdbuf();
     return s.str();
   }
-  // Runs the game with `args`; standard error is kept for the checks.
-  Outcome run(const std::string& args) {
+  // Runs the game with `args` (a run that never ends is stopped: a bad frame count once ran
+  // forever); standard error is kept for the checks.
+  Outcome run(const std::string& args, const std::string& env = "") {
     const fs::path err = dir / "stderr.txt";
-    const std::string cmd = std::string(SF_EXECUTABLE) + " " + args + " 2>" + err.string() + " >/dev/null";
+    const std::string cmd = env + "timeout 60 " + SF_EXECUTABLE + " " + args + " 2>" + err.string() + " >/dev/null";
     const int status = std::system(cmd.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, read(err)};
   }
@@ -219,13 +220,7 @@ TEST_F(Executable, AReplayStartsFromItsRecordedSaveAndSceneAndLeavesThePlayersSa
   fs::create_directories(home);
   const std::string env = "XDG_DATA_HOME=" + home.string() + " HOME=" + home.string() + " ";
   fs::remove_all(dir / "data");
-  auto replay = [&](const std::string& more) {
-    const fs::path err = dir / "stderr.txt";
-    const std::string cmd = env + SF_EXECUTABLE + " --headless --script " + rec.string() + " " +
-                            more + " 2>" + err.string() + " >/dev/null";
-    const int status = std::system(cmd.c_str());
-    return Outcome{WIFEXITED(status) ? WEXITSTATUS(status) : -1, read(err)};
-  };
+  auto replay = [&](const std::string& more) { return run("--headless --script " + rec.string() + " " + more, env); };
   const Outcome r = replay("--frames 50 --dump " + dump2.string());
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(nlohmann::json::parse(read(dump1)), nlohmann::json::parse(read(dump2)));
