@@ -35,7 +35,7 @@ struct DataFolder {
   std::map<std::string, std::string> unsaved;  // commits that failed, by file name
   std::map<std::string, std::string> last_read;
   std::set<std::string> untouchable;  // unreadable, and could not be moved aside
-  std::set<std::string> failing;      // failed last time, and said so
+  std::map<std::string, std::string> failing;  // why the last commit failed, by file name
 
   ~DataFolder() {
     if (lock_fd >= 0) ::close(lock_fd);
@@ -234,12 +234,16 @@ bool Storage::commit_to(DataFolder& f, const std::string& name, std::string_view
     return true;
   }
   f.unsaved[name] = std::string(text);
-  // The second copy said so when it found the folder taken.
-  if (!f.held_elsewhere && f.failing.insert(name).second)
-    std::fprintf(stderr, "storage: could not save %s (%s); progress is kept in memory until a save succeeds\n",
-                 path.c_str(), why.c_str());
+  f.failing[name] = why;
   return false;
 }
+
+std::string Storage::failure(std::string_view name) const {
+  auto it = folder_->failing.find(std::string(name));
+  return it == folder_->failing.end() ? std::string() : it->second;
+}
+
+bool Storage::held_elsewhere() const { return folder_->held_elsewhere; }
 
 std::string Storage::last_read(std::string_view name) const {
   auto it = folder_->last_read.find(std::string(name));

@@ -61,9 +61,12 @@ class Storage {
 
   // Contract: `name` is a plain file name, never a path.
   [[nodiscard]] IniFile open(std::string_view name) const;
-  // Writes `text` as the whole of file `name`. False when it was not written; a failure is said
-  // once on standard error until a commit succeeds again.
+  // Writes `text` as the whole of file `name`. False when it was not written.
   [[nodiscard]] bool commit(std::string_view name, std::string_view text) const;
+  // Why the last commit of `name` failed; empty once one succeeds.
+  [[nodiscard]] std::string failure(std::string_view name) const;
+  // Whether another copy of the game claimed the folder first.
+  [[nodiscard]] bool held_elsewhere() const;
   // The text the last open(name) read: what the game started from.
   [[nodiscard]] std::string last_read(std::string_view name) const;
   [[nodiscard]] const std::filesystem::path& dir() const;

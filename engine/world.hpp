@@ -20,6 +20,7 @@
 #include "engine/scene.hpp"
 #include "engine/sprites.hpp"
 #include "engine/steering.hpp"
+#include "engine/window.hpp"
 
 namespace eng {
 
@@ -30,6 +31,7 @@ struct Platform {
   Audio* audio = nullptr;             // required
   Effects* effects = nullptr;         // required
   const SpriteCatalog* sprites = nullptr;  // required
+  Window* window = nullptr;           // the window shown; null headless
 };
 
 // Which broad phase contacts and queries use; all-pairs exists to measure the grid against.
@@ -145,6 +147,8 @@ class World {
   [[nodiscard]] Rng& rng() { return rng_; }
   [[nodiscard]] Audio& audio() { return *platform_.audio; }
   [[nodiscard]] Effects& effects() { return *platform_.effects; }
+  // The window the game is shown in; null when it runs headless.
+  [[nodiscard]] Window* window() { return platform_.window; }
   // The canvas of the draw phases; draws nothing outside them or headless.
   [[nodiscard]] Canvas& canvas();
   [[nodiscard]] const SpriteCatalog& sprites() const { return *platform_.sprites; }
