@@ -122,6 +122,19 @@ std::string read_for_game(DataFolder& f, const std::string& name) {
   return {};
 }
 
+// What a commit cut short by a crash leaves behind: NAME.tmp- and six letters (see
+// commit_file). Only the copy holding the folder may clear them, as no one else writes there.
+void remove_leftovers(const std::filesystem::path& dir) {
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator(dir, ec)) {
+    const std::string name = e.path().filename().string();
+    const std::size_t at = name.rfind(".tmp-");
+    if (at != std::string::npos && at > 0 && name.size() == at + 5 + 6 &&
+        e.symlink_status(ec).type() == std::filesystem::file_type::regular)
+      std::filesystem::remove(e.path(), ec);
+  }
+}
+
 std::string checked_name(std::string_view name) {
   const std::filesystem::path p(name);
   if (name.empty() || p.has_parent_path() || p.filename() != p || name == "." || name == "..")
@@ -203,6 +216,7 @@ bool Storage::claim() {
     return !other;
   }
   f.lock_fd = fd;
+  remove_leftovers(f.dir);
   return true;
 }
 

@@ -165,7 +165,7 @@ TEST_F(StorageFixture, LeftoversAndPlantedLinksBesideTheSaveAreNeverWrittenThrou
   }
   // What a crash between writing the new file and renaming it leaves behind, and a link
   // planted under the name a commit once used.
-  write_raw("savedata.ini.tmp-leftover", "[save1]\nlevel=4\nfun");
+  write_raw("savedata.ini.tmp-Ab12Cd", "[save1]\nlevel=4\nfun");
   write_raw("outside.txt", "untouched");
   fs::create_symlink(dir / "outside.txt", dir / "savedata.ini.tmp");
   EXPECT_EQ(store.open("savedata.ini").read_real("save1", "level", 0), 3);
@@ -178,6 +178,12 @@ TEST_F(StorageFixture, LeftoversAndPlantedLinksBesideTheSaveAreNeverWrittenThrou
   std::ifstream in(dir / "outside.txt");
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "untouched");
   EXPECT_TRUE(fs::is_symlink(dir / "savedata.ini.tmp"));
+  // The copy that takes the folder clears what a crash left, and nothing else.
+  EXPECT_TRUE(fs::exists(dir / "savedata.ini.tmp-Ab12Cd"));
+  ASSERT_TRUE(store.claim());
+  EXPECT_FALSE(fs::exists(dir / "savedata.ini.tmp-Ab12Cd"));
+  EXPECT_TRUE(fs::is_symlink(dir / "savedata.ini.tmp"));
+  EXPECT_TRUE(fs::exists(dir / "outside.txt"));
 }
 
 TEST_F(StorageFixture, AFailedCommitKeepsTheOldFileAndItsTextUntilACommitSucceeds) {
