@@ -116,7 +116,7 @@ std::string read_for_game(DataFolder& f, const std::string& name) {
     f.untouchable.insert(name);
     std::fprintf(stderr,
                  "storage: cannot read %s (%s) nor move it aside (%s); it is kept, and "
-                 "progress will not be saved in this run\n",
+                 "nothing is written over it in this run\n",
                  path.c_str(), got.why.c_str(), std::strerror(errno));
   }
   return {};
@@ -126,12 +126,14 @@ std::string read_for_game(DataFolder& f, const std::string& name) {
 // commit_file). Only the copy holding the folder may clear them, as no one else writes there.
 void remove_leftovers(const std::filesystem::path& dir) {
   std::error_code ec;
-  for (const auto& e : std::filesystem::directory_iterator(dir, ec)) {
-    const std::string name = e.path().filename().string();
+  for (auto it = std::filesystem::directory_iterator(dir, ec); !ec && it != std::filesystem::directory_iterator();
+       it.increment(ec)) {
+    const std::string name = it->path().filename().string();
     const std::size_t at = name.rfind(".tmp-");
+    std::error_code ignored;
     if (at != std::string::npos && at > 0 && name.size() == at + 5 + 6 &&
-        e.symlink_status(ec).type() == std::filesystem::file_type::regular)
-      std::filesystem::remove(e.path(), ec);
+        it->symlink_status(ignored).type() == std::filesystem::file_type::regular)
+      std::filesystem::remove(it->path(), ignored);
   }
 }
 
