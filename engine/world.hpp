@@ -96,7 +96,7 @@ class World {
   // Reactivates every deactivated entity whose position lies inside `r`.
   void activate_inside(const Rect& r);
 
-  // ---- Queries (active entities only) ----
+  // ---- Queries (active entities only, except the free-place test and the steering step) ----
   [[nodiscard]] int count(KindId kind);
   [[nodiscard]] bool exists(KindId kind) { return first(kind) != nullptr; }
   [[nodiscard]] Entity* first(KindId kind);
@@ -110,7 +110,7 @@ class World {
   [[nodiscard]] Entity* on_segment(KindId kind, Vec2 a, Vec2 b);
   // The first entity of `kind`, other than `e`, that `e`'s shape would overlap at `at`.
   [[nodiscard]] Entity* meeting(const Entity& e, Vec2 at, KindId kind);
-  // Whether `e`'s shape at `at` overlaps no solid entity other than itself.
+  // Whether `e`'s shape at `at` overlaps no solid entity other than itself, active or not.
   [[nodiscard]] bool place_free(const Entity& e, Vec2 at);
   // One step of `step` pixels toward `goal` that keeps off solid entities (see steering.hpp).
   StepResult steer_step(Entity& e, Vec2 goal, double step, const SteerSettings& settings);
