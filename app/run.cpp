@@ -213,8 +213,9 @@ fs::path place_recorded_save(const fs::path& dir, const std::string& save, const
   if (there.status != eng::FileRead::Status::Missing)
     throw std::runtime_error(file.string() + " is not the save " + script.string() +
                              " started from; replay it without --data-dir, or with an empty folder");
-  std::string why;
-  if (!eng::commit_file(file, save, &why)) throw std::runtime_error("cannot place the replay's save: " + why);
+  const eng::Storage folder(dir);
+  if (!folder.commit(game::kSaveFile, save))
+    throw std::runtime_error("cannot place the replay's save: " + folder.failure(game::kSaveFile));
   return dir;
 }
 
