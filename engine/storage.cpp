@@ -108,6 +108,8 @@ std::string read_for_game(DataFolder& f, const std::string& name) {
   FileRead got = read_file(path);
   if (got.status == FileRead::Status::Read) return without_nul_bytes(std::move(got.bytes));
   if (got.status == FileRead::Status::Missing) return {};
+  // The copy that holds the folder deals with it; this one writes nothing there.
+  if (f.held_elsewhere) return {};
   const std::filesystem::path aside = aside_name(path);
   if (::rename(path.c_str(), aside.c_str()) == 0) {
     std::fprintf(stderr, "storage: cannot read %s (%s); moved it to %s and starting afresh\n",

@@ -264,6 +264,10 @@ TEST_F(StorageFixture, ASecondCopyOnTheSameFolderWritesNothing) {
   // The second copy plays on with what it could not save.
   EXPECT_EQ(second.open("savedata.ini").read_real("save1", "level", 0), 9);
   EXPECT_EQ(eng::Storage(dir).open("savedata.ini").read_real("save1", "level", 0), 3);
+  // Nor does it move aside a file it cannot read: that is the first copy's to deal with.
+  fs::create_directories(dir / "options.ini");
+  EXPECT_EQ(second.open("options.ini").read_real("options", "music", 1), 1);
+  EXPECT_TRUE(fs::is_directory(dir / "options.ini"));
   first = eng::Storage(dir / "elsewhere");  // the first copy ends
   eng::Storage third(dir);
   EXPECT_TRUE(third.claim());
