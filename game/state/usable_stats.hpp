@@ -13,6 +13,7 @@ inline constexpr int kMaxReloadFrames = 1800;  // a minute
 inline constexpr double kMaxTopSpeed = 16;     // pixels per frame, a quarter of a hull's length
 inline constexpr double kMaxTurretTurn = 180;  // degrees per frame
 inline constexpr double kMaxFuelBurn = 1e6;    // fuel per tick
+inline constexpr double kMaxFirepower = 1e9;   // hit points per hit, beyond any target's
 inline constexpr double kMaxBonusLevel = 1e12;
 
 // `stat[5]`: whole frames from 1 to a minute (fractions drop, as the timer counts frames).
@@ -23,6 +24,8 @@ inline int reload_frames(const Campaign& c) {
 inline double top_speed(const Campaign& c) { return std::clamp(c.stat[1], 0.0, kMaxTopSpeed); }
 // `stat[3]`, never below 0.
 inline double turret_turn(const Campaign& c) { return std::clamp(c.stat[3], 0.0, kMaxTurretTurn); }
+// `stat[4]`: a hit never heals its target.
+inline double firepower(const Campaign& c) { return std::clamp(c.stat[4], 0.0, kMaxFirepower); }
 // `stat[6]`: driving never makes fuel.
 inline double fuel_burn(const Campaign& c) { return std::clamp(c.stat[6], 0.0, kMaxFuelBurn); }
 // The level counted by the victory bonus, so that the bonus stays a finite number.

@@ -1,5 +1,6 @@
 // The player's turret and what it fires: aim, reloads, shells and rounds spent, the premium
 // patterns' barrels, and each projectile's life.
+#include <cmath>
 #include <fstream>
 #include <map>
 
@@ -353,4 +354,22 @@ TEST_F(Turret, ReloadsFromTheSaveAreBroughtIntoAUsableRange) {
     game::campaign_load(saved, eng::Storage(dir));
     EXPECT_EQ(saved.stat[5], std::stod(c.stat5)) << c.stat5;
   }
+}
+
+TEST_F(Turret, ExtremeStatsFromTheSaveKeepTheTankFiniteAndInItsRules) {
+  // Top speed below 0, a turn of 1e308 degrees a frame, a fuel burn that would make fuel.
+  std::ofstream(dir / "savedata.ini")
+      << "[save1]\nbody = 1\nturret = 1\nstat0 = 1e9\nstat1 = -4\nstat3 = 1e308\nstat5 = 60\nstat6 = -1e308\n";
+  world.start();
+  world.enter_scene_now("rLvl1");
+  clear_enemies();
+  for (int code : {key::W, key::Left}) world.input().key_down(code);
+  frames(400);  // three fuel ticks
+  const Entity* hull = first("oTank1");
+  const Entity* turret = first("oTurret1");
+  ASSERT_TRUE(hull && turret);
+  EXPECT_EQ(hull->speed(), 0);  // no speed to reach
+  EXPECT_TRUE(std::isfinite(turret->angle()));
+  EXPECT_LE(campaign().fuel, 100);
+  EXPECT_TRUE(std::isfinite(campaign().fuel));
 }
