@@ -14,6 +14,9 @@ std::optional<int> parse_command_line(int argc, char** argv, Options& out) {
   cli.add_flag("--offscreen", out.offscreen, "Render without showing a window (screenshots without a display)");
   cli.add_flag("--fullscreen", out.fullscreen, "Start in fullscreen (F11 or Alt+Enter toggles)");
   cli.add_flag("--software", out.software, "Use the software renderer");
+  cli.add_flag("--offline", out.offline,
+               "Play without the game's own leaderboard and rewarded reel: nobody is signed in and no video loads");
+  cli.add_flag("--verbose", out.verbose, "Write the services' debug lines to standard error");
   // Plain values for CLI11, moved into the optionals when given.
   std::uint64_t seed = 0, frames = 0;
   std::string data_dir, assets, scene, script, dump, record, screenshot;

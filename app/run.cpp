@@ -1,6 +1,7 @@
 #include "app/run.hpp"
 
 #include <chrono>
+#include <ctime>
 #include <fstream>
 #include <iostream>
 
@@ -14,6 +15,7 @@
 #include "engine/silent.hpp"
 #include "game/campaign_json.hpp"
 #include "game/game.hpp"
+#include "game/services/local_services.hpp"
 #include "game/sounds/sound_bank.hpp"
 
 namespace fs = std::filesystem;
@@ -33,6 +35,26 @@ std::uint64_t clock_seed() {
   return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
+// The local profile's name: the system's user name where there is one (a browser has none).
+std::string system_user_name() {
+#ifdef __EMSCRIPTEN__
+  return {};
+#else
+  for (const char* var : {"USER", "LOGNAME"})
+    if (const char* v = std::getenv(var); v && *v) return v;
+  return {};
+#endif
+}
+
+// Today in the player's time zone, for the leaderboard's runs.
+std::string local_date() {
+  const std::time_t now = std::time(nullptr);
+  std::tm tm{};
+  char text[16] = {};
+  if (!localtime_r(&now, &tm) || std::strftime(text, sizeof text, "%Y-%m-%d", &tm) == 0) return {};
+  return text;
+}
+
 // One run of the game on a world whose back-ends are ready: start-up, frames, and the files
 // the options ask for on the way out. The options carry the seed already chosen.
 class Session {
@@ -45,6 +67,13 @@ class Session {
     const std::uint64_t seed = o.seed.value_or(0);
     world_.rng().reseed(seed);
     game::register_game(world_, assets, state_);
+    // Where no platform serves (the desktop, the web), the game's own stand-ins do, unless the
+    // command line or the settings turn them off.
+    if (!o.offline && state_.settings.local_services) {
+      local_.emplace(world_, services, system_user_name(), local_date);
+      state_.services = &*local_;
+      state_.local_services = &*local_;
+    }
     if (player_) player_->validate(world_);
     if (o.record) {
       record_.open(*o.record, std::ios::trunc);
@@ -81,6 +110,7 @@ class Session {
   const Options& o_;
   eng::World& world_;
   game::GameState state_;
+  std::optional<game::LocalServices> local_;
   std::optional<eng::ScriptPlayer> player_;
   std::ofstream record_;
   std::optional<eng::ScriptRecorder> recorder_;
@@ -106,7 +136,7 @@ int run_headless(const Options& o, const fs::path& assets, const eng::SpriteCata
   eng::SilentAudio audio;
   eng::NoEffects effects;
   eng::World world(eng::Platform{nullptr, nullptr, &audio, &effects, &sprites});
-  eng::OfflineServices services;
+  eng::OfflineServices services(o.verbose);
   Options seeded = o;
   seeded.seed = choose_seed(o, script);
   Session session(seeded, assets, world, services, std::move(script));
@@ -126,7 +156,7 @@ int run_window(const Options& o, const fs::path& assets, const eng::SpriteCatalo
   if (so.offscreen && !o.offscreen) std::cerr << "steelfront: no display found; drawing offscreen\n";
   eng::sdl::SdlPlatform sdl(so, sprites, game::make_sound_bank());
   eng::World world(sdl.platform());
-  eng::sdl::SdlServices services;
+  eng::sdl::SdlServices services(o.verbose);
   Options seeded = o;
   seeded.seed = choose_seed(o, script);
   Session session(seeded, assets, world, services, std::move(script));

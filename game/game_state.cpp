@@ -24,6 +24,7 @@ void save_campaign(eng::World& w) {
 void start_up(eng::World& w) {
   if (!w.audio().playing("sndTitleMusic")) w.audio().play("sndTitleMusic", true);
   campaign_load(campaign(w), state(w).storage);
+  ++state(w).run;
 }
 
 }  // namespace game

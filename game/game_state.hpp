@@ -8,6 +8,8 @@
 
 namespace game {
 
+class LocalServices;
+
 // What the game keeps beside the world: the campaign and where it is saved, the platform's
 // online services and the deployment's settings.
 struct GameState {
@@ -15,7 +17,13 @@ struct GameState {
   eng::Storage storage;
   bool save_failure_told = false;
   eng::Services* services = nullptr;  // none: the game runs offline
+  // The game's own stand-ins for a platform's services, when they serve this run (their
+  // screens report back to them).
+  LocalServices* local_services = nullptr;
   Settings settings;
+  // Counts the starts of the running score (every start-up): the local leaderboard keeps one
+  // place per run.
+  std::uint64_t run = 0;
 };
 
 inline GameState& state(eng::World& w) { return w.state<GameState>(); }
@@ -27,7 +35,7 @@ eng::Services& services(eng::World& w);
 // the previous save stays on disk.
 void save_campaign(eng::World& w);
 
-// Start-up's campaign side: score and tally to 0 and the save file read.
+// Start-up's campaign side: score and tally to 0 and the save file read; a new run begins.
 void start_up(eng::World& w);
 
 }  // namespace game

@@ -8,6 +8,7 @@ namespace eng::sdl {
 // system browser.
 class SdlServices final : public OfflineServices {
  public:
+  using OfflineServices::OfflineServices;
   void open_url(std::string_view url) override;
 };
 
