@@ -17,19 +17,20 @@ constexpr double kMissing = std::numeric_limits<double>::quiet_NaN();
 
 std::string run_section(std::size_t i) { return "run" + std::to_string(i + 1); }
 
-// Whether the file is there but cannot be read as text: another kind of file, a read error, or
-// zero bytes in it (what a power cut can leave). A missing file is no damage.
-bool unreadable(const fs::path& file) {
+enum class FileState { Missing, Text, Padded, Unreadable };
+
+// What lies at the board's place: nothing, text, text with zero bytes in it (what a power cut
+// can leave), or something that cannot be read as text (another kind of file, a read error).
+FileState file_state(const fs::path& file) {
   std::error_code ec;
   const fs::file_status st = fs::status(file, ec);
-  if (ec) return st.type() != fs::file_type::not_found;
-  if (st.type() == fs::file_type::not_found) return false;
-  if (st.type() != fs::file_type::regular) return true;
+  if (st.type() == fs::file_type::not_found) return FileState::Missing;
+  if (ec || st.type() != fs::file_type::regular) return FileState::Unreadable;
   std::ifstream in(file, std::ios::binary);
-  if (!in) return true;
+  if (!in) return FileState::Unreadable;
   const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return true;
-  return bytes.find('\0') != std::string::npos;
+  if (in.bad()) return FileState::Unreadable;
+  return bytes.find('\0') == std::string::npos ? FileState::Text : FileState::Padded;
 }
 
 bool file_has_text(const fs::path& file) {
@@ -56,17 +57,17 @@ bool enter_run(Board& board, const BoardRun& run) {
 BoardRead read_board(const eng::Storage& storage) {
   BoardRead out;
   const fs::path file = storage.dir() / kBoardFile;
-  if (unreadable(file)) {
-    out.damaged = true;
-    return out;
-  }
+  const FileState found = file_state(file);
+  // What cannot be read is not opened at all; of a padded file the storage reads what it can.
+  out.damaged = found == FileState::Unreadable || found == FileState::Padded;
+  if (found == FileState::Unreadable) return out;
   const eng::IniFile ini = storage.open(kBoardFile);
   Board& b = out.board;
   const double next = ini.read_real(kHead, "next", kMissing);
   const double newest = ini.read_real(kHead, "newest", kMissing);
   const double count = ini.read_real(kHead, "runs", kMissing);
   // Every commit writes the head; a file with text but no head is not one of ours whole.
-  if (std::isnan(next) || std::isnan(newest) || std::isnan(count)) out.damaged = file_has_text(file);
+  if (std::isnan(next) || std::isnan(newest) || std::isnan(count)) out.damaged = out.damaged || file_has_text(file);
   b.next_number = std::isnan(next) ? 1 : next;
   b.newest = std::isnan(newest) ? 0 : newest;
   const std::size_t sections =
@@ -80,6 +81,9 @@ BoardRead read_board(const eng::Storage& storage) {
     r.hull = ini.read_string(s, "hull", "");
     r.turret = ini.read_string(s, "turret", "");
     r.date = ini.read_string(s, "date", "");
+    const bool absent = std::isnan(r.score) && std::isnan(r.level) && std::isnan(r.number) &&
+                        r.hull.empty() && r.turret.empty() && r.date.empty();
+    if (absent) continue;  // the head's count tells whether it should be there
     // A run without its score is lost; one without another of its values was cut short, and
     // is kept with what it has.
     if (std::isnan(r.score)) {
