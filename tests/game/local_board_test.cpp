@@ -206,6 +206,22 @@ TEST_F(LocalBoard, TheTitlesButtonOpensTheBoardOverTheTitle) {
   EXPECT_TRUE(board_open());
 }
 
+TEST_F(LocalBoard, TheProfileIsTheUsersNameCleanedOrCommander) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"", "Commander"},
+      {"   ", "Commander"},
+      {" rowan\t\x7f ", "rowan"},
+      {"a-name-far-too-long-for-the-board", "a-name-far-too-long-for-"},
+      {"Zo\xc3\xab-the-commander-of-all", "Zo\xc3\xab-the-commander-of-al"},
+      // Never cut inside a character.
+      {std::string(23, 'x') + "\xc3\xab", std::string(23, 'x')},
+  };
+  for (const auto& [raw, shown] : cases) {
+    game::LocalServices s(world, services, raw, [] { return std::string(); });
+    EXPECT_EQ(s.profile(), shown) << raw;
+  }
+}
+
 TEST_F(LocalBoard, ADamagedFileIsReadAsFarAsItGoesAndKeptAside) {
   const std::string good =
       "[board]\nnext = 4\nnewest = 3\nruns = 3\n"
