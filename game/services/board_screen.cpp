@@ -73,7 +73,7 @@ void board_draw(World& w, Entity&) {
     const Board& board = local->board();
     g.text({640, 128}, "Best runs of " + local->profile(), eng::centred(Font::F2, eng::kWhite));
     if (board.runs.empty()) {
-      g.text({640, 370}, "No runs on the board yet.\nWin a level to put your score here.",
+      g.text({640, 370}, "No runs on the board yet.\nScore in battle and your run will be kept here.",
              eng::centred(Font::F3, eng::kWhite));
     } else {
       const eng::Color head = eng::kSilver;

@@ -192,7 +192,7 @@ TEST_F(LocalBoard, TheTitlesButtonOpensTheBoardOverTheTitle) {
   frames(60);
   EXPECT_EQ(first("oTitle")->timer(0), flash_in);  // the title waits: no cannon flash yet
   EXPECT_NE(text("Best runs of Tester"), nullptr);
-  EXPECT_NE(text("No runs on the board yet.\nWin a level to put your score here."), nullptr);
+  EXPECT_NE(text("No runs on the board yet.\nScore in battle and your run will be kept here."), nullptr);
   const int clicks = plays("sndButtonPress");
   tap_gui(kCloseCross);
   EXPECT_FALSE(board_open());
