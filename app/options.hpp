@@ -11,6 +11,8 @@ struct Options {
   bool headless = false;
   bool offscreen = false;
   bool fullscreen = false;
+  bool windowed = false;  // this run only, whatever the options file says
+  bool mute = false;      // this run only
   bool software = false;
   bool offline = false;  // no stand-in services: nobody signed in, no video
   bool verbose = false;  // the advertising adapter's debug lines on standard error
