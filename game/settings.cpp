@@ -31,7 +31,7 @@ constexpr Key kKeys[] = {
 };
 
 // "on"/"true"/"yes"/"1" or "off"/"false"/"no"/"0"; anything else keeps the default.
-bool read_switch(const eng::IniFile& ini, const char* section, const char* key, bool fallback) {
+bool read_on_off(const eng::IniFile& ini, const char* section, const char* key, bool fallback) {
   const std::string v = ini.read_string(section, key, "");
   if (v.empty()) return fallback;
   for (const char* on : {"on", "true", "yes", "1"})
@@ -52,7 +52,7 @@ Settings load_settings(const std::filesystem::path& file) {
   const eng::IniFile ini(file);
   Settings s;
   for (const Key& k : kKeys) s.*k.value = ini.read_string(k.section, k.key, "");
-  s.local_services = read_switch(ini, "services", "local_services", s.local_services);
+  s.local_services = read_on_off(ini, "services", "local_services", s.local_services);
   return s;
 }
 
