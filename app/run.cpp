@@ -1,12 +1,11 @@
 #include "app/run.hpp"
 
 #include <chrono>
-#include <cstdlib>
-#include <ctime>
 #include <fstream>
 #include <iostream>
 #include <stdexcept>
 
+#include "app/local_profile.hpp"
 #include "engine/dump.hpp"
 #include "engine/frame_pacer.hpp"
 #include "engine/offline_services.hpp"
@@ -39,26 +38,6 @@ fs::path find_assets(const Options& o) {
 
 std::uint64_t clock_seed() {
   return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-}
-
-// The local profile's name: the system's user name where there is one (a browser has none).
-std::string system_user_name() {
-#ifdef __EMSCRIPTEN__
-  return {};
-#else
-  for (const char* var : {"USER", "LOGNAME"})
-    if (const char* v = std::getenv(var); v && *v) return v;
-  return {};
-#endif
-}
-
-// Today in the player's time zone, for the leaderboard's runs.
-std::string local_date() {
-  const std::time_t now = std::time(nullptr);
-  std::tm tm{};
-  char text[16] = {};
-  if (!localtime_r(&now, &tm) || std::strftime(text, sizeof text, "%Y-%m-%d", &tm) == 0) return {};
-  return text;
 }
 
 // The player's options as options.ini holds them and as this run uses them.
