@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/keys.hpp"
 #include "engine/reals.hpp"
 #include "game/services/local_services.hpp"
 #include "game/services/overlay_screen.hpp"
@@ -99,7 +100,12 @@ void board_draw(World& w, Entity&) {
 }  // namespace
 
 void register_board_screen(World& w) {
-  w.define(overlay_screen_kind(kBoard, close_board).on_tap_anywhere(board_tap).on_gui_draw(board_draw));
+  // The controller's B (which arrives as M) closes it too. The reel does not take M: a press
+  // meant for the machine gun must not forfeit a reward.
+  w.define(overlay_screen_kind(kBoard, close_board)
+               .on_key_pressed(eng::key::M, close_board)
+               .on_tap_anywhere(board_tap)
+               .on_gui_draw(board_draw));
 }
 
 void open_board_screen(World& w) { w.create(kBoard, eng::kGuiWidth / 2, eng::kGuiHeight / 2); }

@@ -10,7 +10,7 @@ eng::Kind overlay_screen_kind(const char* name, eng::Handler close, eng::Handler
     w.open_overlay(e);
     if (then) then(w, e);
   });
-  for (int code : {eng::key::Esc, eng::key::Backspace, eng::key::M}) k.on_key_pressed(code, close);
+  for (int code : {eng::key::Esc, eng::key::Backspace}) k.on_key_pressed(code, close);
   return k;
 }
 

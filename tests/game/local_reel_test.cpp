@@ -127,7 +127,7 @@ TEST_F(LocalReel, AReelClosedEarlyPaysNothingAndTheNextFreeVideoPaysFunds) {
   }
 }
 
-TEST_F(LocalReel, ATapElsewhereOnTheReelKeepsItRunning) {
+TEST_F(LocalReel, ATapElsewhereOrTheMachineGunsKeyKeepsTheReelRunning) {
   open_market();
   wait_for_video();
   frames(1);
@@ -136,8 +136,9 @@ TEST_F(LocalReel, ATapElsewhereOnTheReelKeepsItRunning) {
   const double left = reel()->num("frames_left"_f);
   tap_gui({640, 360});
   tap_gui({70, 300});  // where the free-video button stands under the reel
+  press(key::M);       // the machine gun's key (the controller's B) is not a way out
   ASSERT_NE(reel(), nullptr);
-  EXPECT_EQ(reel()->num("frames_left"_f), left - 2);
+  EXPECT_EQ(reel()->num("frames_left"_f), left - 3);
   EXPECT_EQ(local.reels_shown(), 1);
   EXPECT_EQ(services.log_lines, (std::vector<std::string>{"Rewards Video Opened", "Rewards Video Started"}));
 }
