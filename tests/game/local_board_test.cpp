@@ -206,6 +206,24 @@ TEST_F(LocalBoard, TheTitlesButtonOpensTheBoardOverTheTitle) {
   EXPECT_TRUE(board_open());
 }
 
+TEST_F(LocalBoard, AFailedWriteKeepsTheBoardForTheSessionAndSaysSoOnce) {
+  // A data folder that cannot be made: a file stands where it should be.
+  std::ofstream(dir / "not-a-folder") << "x";
+  state.storage = eng::Storage(dir / "not-a-folder" / "data");
+  testing::internal::CaptureStderr();
+  run_ending_at(700);
+  run_ending_at(300);
+  // (The save fails there too, and says so on its own.)
+  const std::string said = testing::internal::GetCapturedStderr();
+  const auto first = said.find("leaderboard.ini");
+  ASSERT_NE(first, std::string::npos) << said;
+  EXPECT_EQ(said.find("leaderboard.ini", first + 1), std::string::npos) << said;
+  // The runs are on the board for as long as the game runs.
+  std::vector<double> shown;
+  for (const auto& r : local.board().runs) shown.push_back(r.score);
+  EXPECT_EQ(shown, (std::vector<double>{700, 300}));
+}
+
 TEST_F(LocalBoard, TheProfileIsTheUsersNameCleanedOrCommander) {
   const std::pair<std::string, std::string> cases[] = {
       {"", "Commander"},
