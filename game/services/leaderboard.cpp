@@ -70,8 +70,10 @@ BoardRead read_board(const eng::Storage& storage) {
   if (std::isnan(next) || std::isnan(newest) || std::isnan(count)) out.damaged = out.damaged || file_has_text(file);
   b.next_number = std::isnan(next) ? 1 : next;
   b.newest = std::isnan(newest) ? 0 : newest;
-  const std::size_t sections =
-      std::isnan(count) || count < 0 ? kBoardSize : std::min(kBoardSize, static_cast<std::size_t>(count));
+  // Compared as reals first: a hand-edited count may be any number at all.
+  const std::size_t sections = std::isnan(count) || count < 0 || count > static_cast<double>(kBoardSize)
+                                   ? kBoardSize
+                                   : static_cast<std::size_t>(count);
   for (std::size_t i = 0; i < sections; ++i) {
     const std::string s = run_section(i);
     BoardRun r;

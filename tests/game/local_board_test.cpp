@@ -256,6 +256,8 @@ TEST_F(LocalBoard, ADamagedFileIsReadAsFarAsItGoesAndKeptAside) {
       {"a score that is no number", good.substr(0, good.find("score = 2000")) + "score = lots" + good.substr(good.find("score = 2000") + 12), {3000, 1000}, true},
       {"cut short", good.substr(0, good.find("date = 2026-01-03")), {3000, 2000, 1000}, true},
       {"no head", good.substr(good.find("[run1]")), {3000, 2000, 1000}, true},
+      {"a head that counts more runs than it holds", "[board]\nnext = 4\nnewest = 3\nruns = 1e308\n" + good.substr(good.find("[run1]")),
+       {3000, 2000, 1000}, true},
       {"zero bytes after the text", good + std::string(64, '\0'), {}, true},
       {"a folder in its place", "", {}, true},
       // Lines that are no part of a board lose nothing: the runs are all there.
