@@ -87,6 +87,10 @@ class World {
   // ---- Activation ----
   void deactivate(Entity& e);
   void activate(Entity& e);
+  // Freezes the scene under `keep` (an overlay): besides the rules, the frames drawn from now
+  // show the last frame before the freeze, dimmed, under what stays active, until activate_all
+  // or until `keep` is gone or frozen in turn while its freeze is the latest (an overlay
+  // opened over another freezes the first; closing the second shows the first again).
   void deactivate_all_except(const Entity* keep);
   void deactivate_kind(KindId kind);
   void activate_all();
@@ -299,6 +303,20 @@ class World {
   [[nodiscard]] bool held_still(const Entity& e) const;  // paused(), inline for the loops
   GroundLayer ground_;
   SpriteId background_ = kNoSprite;  // the current scene's
+  // Presentation only: a scene frozen under an overlay is drawn as its last frame, dimmed. One
+  // freeze for each overlay over another, the latest last.
+  struct Freeze {
+    Handle overlay;         // null: lasts until everything is active again
+    bool pictured = false;  // the back-end keeps its picture
+    bool settled = false;   // the picture was asked for, at the first frame drawn after it
+  };
+  std::vector<Freeze> freezes_;
+  bool drawn_in_scene_ = false;  // a frame of this scene has been drawn, to keep as a backdrop
+  void thaw_all();
+  // Lets go of the latest freezes whose overlay is gone or frozen.
+  void drop_stale_freezes();
+  // The same, then pictures the new ones.
+  void settle_freezes();
   void* state_ = nullptr;
 };
 

@@ -5,10 +5,12 @@
 #include "engine/services.hpp"
 #include "engine/storage.hpp"
 #include "engine/world.hpp"
+#include "game/battle/hud.hpp"
 #include "game/options/options.hpp"
 #include "game/settings.hpp"
 #include "game/state/campaign.hpp"
 #include "game/state/save_file.hpp"
+#include "game/wheel/prize_wheel.hpp"
 
 namespace game {
 
@@ -25,6 +27,8 @@ struct GameState {
   // screens report back to them).
   LocalServices* local_services = nullptr;
   Settings settings;
+  HudLook hud;  // presentation only
+  PrizePopup prize_popup;  // presentation only
   Options options;        // as this run uses them (the command line may override the file)
   Options saved_options;  // as options.ini holds them
   bool options_failure_told = false;
