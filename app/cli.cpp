@@ -30,6 +30,9 @@ std::optional<int> parse_command_line(int argc, char** argv, Options& out) {
   cli.add_flag("--windowed", out.windowed, "Start in a window, whatever the options say (this run only)")->excludes(o_full);
   cli.add_flag("--mute", out.mute, "No sound this run, whatever the options say");
   cli.add_flag("--software", out.software, "Use the software renderer");
+  cli.add_flag("--offline", out.offline,
+               "Play without the game's own leaderboard and rewarded reel: nobody is signed in and no video loads");
+  cli.add_flag("--verbose", out.verbose, "Write the services' debug lines to standard error");
   // Plain values for CLI11, moved into the optionals when given. Numbers are read as text and
   // checked here: CLI11 would wrap -1 round to the largest number.
   std::string seed, frames;

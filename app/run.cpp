@@ -7,6 +7,7 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "app/local_profile.hpp"
 #include "engine/dump.hpp"
 #include "engine/file_commit.hpp"
 #include "engine/frame_pacer.hpp"
@@ -19,6 +20,7 @@
 #include "engine/silent.hpp"
 #include "game/campaign_json.hpp"
 #include "game/game.hpp"
+#include "game/services/local_services.hpp"
 #include "game/sounds/sound_bank.hpp"
 
 namespace fs = std::filesystem;
@@ -68,6 +70,13 @@ class Session {
     const std::uint64_t seed = o.seed.value_or(0);
     world_.rng().reseed(seed);
     game::register_game(world_, assets, state_);
+    // Where no platform serves (the desktop, the web), the game's own stand-ins do, unless the
+    // command line or the settings turn them off.
+    if (!o.offline && state_.settings.local_services) {
+      local_.emplace(world_, services, system_user_name(), local_date);
+      state_.services = &*local_;
+      state_.local_services = &*local_;
+    }
     if (player_) {
       try {
         player_->validate(world_);
@@ -116,6 +125,7 @@ class Session {
   const Options& o_;
   eng::World& world_;
   game::GameState state_;
+  std::optional<game::LocalServices> local_;
   std::optional<eng::ScriptPlayer> player_;
   std::ofstream record_;
   std::optional<eng::ScriptRecorder> recorder_;
@@ -141,7 +151,7 @@ int run_headless(const Options& o, const fs::path& assets, const eng::SpriteCata
   eng::SilentAudio audio;
   eng::NoEffects effects;
   eng::World world(eng::Platform{nullptr, nullptr, &audio, &effects, &sprites});
-  eng::OfflineServices services;
+  eng::OfflineServices services(o.verbose);
   Options seeded = o;
   seeded.seed = choose_seed(o, script);
   Session session(seeded, assets, world, services, std::move(script), player_options);
@@ -159,7 +169,7 @@ int run_window(const Options& o, const fs::path& assets, const eng::SpriteCatalo
   so.offscreen = o.offscreen;
   eng::sdl::SdlPlatform sdl(so, sprites, game::make_sound_bank());
   eng::World world(sdl.platform());
-  eng::sdl::SdlServices services;
+  eng::sdl::SdlServices services(o.verbose);
   Options seeded = o;
   seeded.seed = choose_seed(o, script);
   Session session(seeded, assets, world, services, std::move(script), player_options);

@@ -54,6 +54,7 @@ void change_options(eng::World& w, const std::function<void(Options&)>& change) 
 void start_up(eng::World& w) {
   if (!w.audio().playing("sndTitleMusic")) w.audio().play("sndTitleMusic", true);
   campaign_load(campaign(w), state(w).storage);
+  ++state(w).run;
 }
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "game/player/hull_damage.hpp"
 #include "game/player/hull_look.hpp"
 #include "game/player/scene_margin.hpp"
+#include "game/player/see_through.hpp"
 
 namespace game {
 namespace {
@@ -198,7 +199,8 @@ void register_hull(World& w) {
                .on_end_update(hold_inside_scene)
                .on_contact("oTree", hull_meets_tree)
                .on_contact("oHedgehog", hull_meets_hedgehog)
-               .on_draw(hull_draw)));
+               .on_draw(hull_draw)
+               .on_end_draw([](World& ww, Entity& e) { draw_hull_through_canopy(ww, e); })));
   w.define(eng::Kind("oTracks").sprite("sTracks").depth(1).on_update(tracks_update));
 }
 

@@ -131,6 +131,36 @@ TEST_F(Executable, ARecordingReplaysToTheSameState) {
   EXPECT_EQ(nlohmann::json::parse(read(dump1)), nlohmann::json::parse(read(dump2)));
 }
 
+TEST_F(Executable, TheGamesOwnServicesServeUnlessOfflineAndLogOnlyWhenVerbose) {
+  // START, then the free video once it has loaded; the reel runs out before the end.
+  const fs::path script = write("video.txt", "5 tap 336 544\n60 tap 70 300\n");
+  struct Case {
+    std::string flags;
+    double funds;     // a fresh campaign's 100, and 25 for a watched video
+    bool log_lines;
+  };
+  const Case cases[] = {{"", 125, false}, {"--verbose", 125, true}, {"--offline --verbose", 100, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.flags);
+    fs::remove_all(dir / "data");
+    const fs::path dump = dir / "dump.json";
+    const Outcome r = run(headless(c.flags + " --frames 300 --script " + script.string() + " --dump " + dump.string()));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(nlohmann::json::parse(read(dump))["campaign"]["funds"].get<double>(), c.funds);
+    const std::string lines = "steelfront: ads: Rewards Video Opened\nsteelfront: ads: Rewards Video Started\n"
+                              "steelfront: ads: Rewards Video Watched\nsteelfront: ads: Rewards Video Closed\n";
+    EXPECT_EQ(r.err, c.log_lines ? lines : "");
+
+    // The title's button opens the board over the title, or, offline, does nothing at all.
+    const fs::path board = write("board.txt", "10 tap 1184 250\n");
+    ASSERT_EQ(run(headless(c.flags + " --frames 40 --script " + board.string() + " --dump " + dump.string())).status, 0);
+    const nlohmann::json doc = nlohmann::json::parse(read(dump));
+    int boards = 0;
+    for (const auto& e : doc["entities"]) boards += e["kind"] == "oBoard";
+    EXPECT_EQ(boards, c.flags.find("--offline") == std::string::npos ? 1 : 0);
+  }
+}
+
 TEST_F(Executable, BadInputStopsWithOneClearLine) {
   const fs::path bad = write("bad.txt", "0 down W\n3 jump\n");
   struct Case {
