@@ -8,14 +8,15 @@
 #include <cmath>
 #include <cstdio>
 #include <exception>
-#include <fstream>
-#include <iterator>
 #include <mutex>
 #include <stdexcept>
 #include <string>
 #include <thread>
 
 #include "engine/sdl/sprite_cache.hpp"
+
+#include "engine/file_commit.hpp"
+#include "engine/svg_check.hpp"
 
 namespace eng::sdl {
 namespace {
@@ -26,9 +27,14 @@ namespace {
 
 SurfacePtr rasterise(const SpriteInfo& info, const std::filesystem::path& file, double scale,
                      const SpriteCache& cache) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) fail("cannot read", file);
-  const std::string svg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const FileRead read = read_file(file);
+  if (read.status != FileRead::Status::Read)
+    throw std::runtime_error("sprites: cannot read " + file.string() +
+                             (read.status == FileRead::Status::Missing ? "" : ": " + read.why));
+  const std::string& svg = read.bytes;
+  // A drawing cut short would rasterise to part of itself, or to nothing, without a word.
+  if (const auto problem = svg_problem(svg))
+    throw std::runtime_error("sprites: " + file.string() + " is not a whole drawing: " + *problem);
   const int w = static_cast<int>(std::lround(info.cell_w * info.frames * scale));
   const int h = static_cast<int>(std::lround(info.cell_h * scale));
   const std::uint64_t key = sprite_key(svg, w, h);
