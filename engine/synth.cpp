@@ -68,12 +68,11 @@ Buffer run(std::span<const float> freq_hz) {
   return out;
 }
 
-// A raised-cosine rise from 0 (at i = 0) towards 1 (at i = n).
-double rise(std::size_t i, std::size_t n) {
+}  // namespace
+
+double fade_rise(std::size_t i, std::size_t n) {
   return 0.5 - 0.5 * std::cos(std::numbers::pi * static_cast<double>(i) / static_cast<double>(n));
 }
-
-}  // namespace
 
 std::size_t samples_for(double seconds) {
   return seconds <= 0 ? 0 : static_cast<std::size_t>(std::llround(seconds * kRate));
@@ -284,8 +283,9 @@ void extend(Buffer& x, double seconds) { x.resize(x.size() + samples_for(seconds
 void fade(Buffer& x, double in_s, double out_s) {
   const std::size_t in = std::min(samples_for(in_s), x.size());
   const std::size_t out = std::min(samples_for(out_s), x.size());
-  for (std::size_t i = 0; i < in; ++i) x[i] *= static_cast<float>(rise(i, in));
-  for (std::size_t j = 0; j < out; ++j) x[x.size() - 1 - j] *= static_cast<float>(rise(j, out));
+  for (std::size_t i = 0; i < in; ++i) x[i] *= static_cast<float>(fade_rise(i, in));
+  for (std::size_t j = 0; j < out; ++j)
+    x[x.size() - 1 - j] *= static_cast<float>(fade_rise(j, out));
 }
 
 void echo(Buffer& x, double delay_s, float feedback) {

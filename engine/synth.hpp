@@ -101,6 +101,8 @@ void mix(Buffer& dst, std::span<const float> src, std::size_t offset = 0, float 
 void extend(Buffer& x, double seconds);
 // Raised-cosine fades; the first and the last sample end up at exactly 0.
 void fade(Buffer& x, double in_s, double out_s);
+// The shape of those fades: from 0 at sample i = 0 towards 1 at i = n.
+[[nodiscard]] double fade_rise(std::size_t i, std::size_t n);
 // Feedback echo in place: each repeat `delay_s` after the previous, `feedback` times as loud.
 void echo(Buffer& x, double delay_s, float feedback);
 // A smooth (tanh) limiter: small samples pass almost unchanged, none reaches `ceiling`.

@@ -2,6 +2,7 @@
 // One recipe per sound of the game, grouped by theme in the files named below. Each returns
 // the raw sound; the bank sets its level and, for one-shots, guarantees silent ends.
 #include "engine/synth.hpp"
+#include "engine/synth_score.hpp"
 
 namespace game::sounds {
 
@@ -38,7 +39,7 @@ using eng::synth::Buffer;
 [[nodiscard]] Buffer wheeled_engine();
 [[nodiscard]] Buffer tracked_engine();
 
-// title_music.cpp: a loop
-[[nodiscard]] Buffer title_music();
+// title_music.cpp: a loop, written as a score to be rendered as it plays or whole
+[[nodiscard]] eng::synth::Score title_score();
 
 }  // namespace game::sounds

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 
 #include "game/sounds/recipes.hpp"
 
@@ -12,7 +13,7 @@ using eng::synth::Buffer;
 
 struct Entry {
   const char* name;
-  Buffer (*recipe)();
+  Buffer (*recipe)();  // null where the sound is written as a score
   bool loops;
   // The loudest sample. Low enough that twenty cannon shots started together stay near full
   // scale before the mixer's limiter (a shot at 0.12: twenty add up to 2.4, and the mixer
@@ -20,6 +21,7 @@ struct Entry {
   // effects.
   float peak;
   bool music = false;  // plays at the music's volume
+  eng::synth::Score (*score)() = nullptr;
 };
 
 constexpr Entry kSounds[] = {
@@ -44,7 +46,7 @@ constexpr Entry kSounds[] = {
     {"sndWinLevel", sounds::win_level, false, 0.18f},
     {"sndWheeledVehicle", sounds::wheeled_engine, true, 0.07f},
     {"sndTrackedVehicle", sounds::tracked_engine, true, 0.08f},
-    {"sndTitleMusic", sounds::title_music, true, 0.085f, true},
+    {"sndTitleMusic", nullptr, true, 0.085f, true, sounds::title_score},
 };
 
 // One-shots get a short fade at both ends, so that even a sharp attack starts from silence.
@@ -53,11 +55,17 @@ constexpr double kEdgeFadeOut_s = 0.005;
 
 }  // namespace
 
-std::vector<eng::SoundClip> make_sound_bank() {
+std::vector<eng::SoundClip> make_sound_bank(Music music) {
   std::vector<eng::SoundClip> bank;
   bank.reserve(std::size(kSounds));
   for (const Entry& e : kSounds) {
-    Buffer x = e.recipe();
+    if (e.score && music == Music::Streamed) {
+      auto streams = std::make_shared<const eng::synth::ScoreStreams>(
+          std::make_shared<const eng::synth::Score>(e.score()), e.peak);
+      bank.push_back({e.name, eng::synth::kRate, {}, e.music, [streams] { return streams->stream(); }});
+      continue;
+    }
+    Buffer x = e.score ? eng::synth::render(e.score()) : e.recipe();
     if (!e.loops) eng::synth::fade(x, kEdgeFadeIn_s, kEdgeFadeOut_s);
     eng::synth::normalise(x, e.peak);
     bank.push_back({e.name, eng::synth::kRate, std::move(x), e.music});

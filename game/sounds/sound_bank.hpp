@@ -8,9 +8,12 @@
 
 namespace game {
 
+// How the long title music comes: rendered whole, or as a stream that makes it as it plays.
+enum class Music { Rendered, Streamed };
+
 // One clip for each of sound_names(), in that order. Deterministic: every call gives the same
-// samples.
-[[nodiscard]] std::vector<eng::SoundClip> make_sound_bank();
+// samples, and a streamed clip plays exactly those of its rendered form.
+[[nodiscard]] std::vector<eng::SoundClip> make_sound_bank(Music music = Music::Rendered);
 
 // The names of all the game's sounds.
 [[nodiscard]] const std::vector<std::string>& sound_names();

@@ -2,6 +2,9 @@
 // over strings, bass and a snare-led drum line. The last bar sits on the dominant, so the loop
 // falls back into the first bar as a phrase would.
 #include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
 
 #include "game/sounds/recipes.hpp"
 #include "game/sounds/voices.hpp"
@@ -60,74 +63,83 @@ constexpr char kSnares[] = "a..gA..ga..gA.gg";
 
 float snare_level(char c) { return c == 'A' ? 1.0f : c == 'a' ? 0.55f : c == 'g' ? 0.25f : 0; }
 
-Buffer lead_part() {
-  Buffer x;
-  NoteCache horn(brass);
-  play_line(x, kTheme, horn, kBeat_s, 0, 1);
-  play_line(x, kAnswer, horn, kBeat_s, 8 * kBar_s, 1);
+eng::synth::ScorePart lead_part() {
+  eng::synth::ScorePart part;
+  PartWriter lead(part);
+  lead.line(kTheme, kBrass, kBeat_s, 0, 1);
+  lead.line(kAnswer, kBrass, kBeat_s, 8 * kBar_s, 1);
   // The answer doubled an octave down, for weight.
   std::array<Step, std::size(kAnswer)> low{};
   for (std::size_t i = 0; i < low.size(); ++i)
     low[i] = {kAnswer[i].note == kRest ? kRest : kAnswer[i].note - 12, kAnswer[i].beats};
-  play_line(x, low, horn, kBeat_s, 8 * kBar_s, 0.5f);
-  extend(x, kTail_s);
-  echo(x, 0.75 * kBeat_s, 0.22f);
-  return x;
+  lead.line(low, kBrass, kBeat_s, 8 * kBar_s, 0.5f);
+  part.gain = 0.5f;
+  part.tail_s = kTail_s;
+  part.echo_delay_s = 0.75 * kBeat_s;
+  part.echo_feedback = 0.22f;
+  return part;
 }
 
-Buffer band_part() {
-  Buffer x;
-  NoteCache section(strings), low(bass);
+eng::synth::ScorePart band_part() {
+  eng::synth::ScorePart part;
+  PartWriter band(part);
   for (int bar = 0; bar < kBars; ++bar) {
     const Chord& c = kChords[bar];
     const double at = bar * kBar_s;
-    for (const double note : c.strings)
-      mix(x, section.note(note, kBar_s * 0.95), samples_for(at), 0.5f);
+    for (const double note : c.strings) band.note(kStrings, note, kBar_s * 0.95, at, 0.5f);
     const Step walk[] = {{c.root, 1}, {c.root + 7, 1}, {c.root, 1}, {c.root + 7, 1}};
-    play_line(x, walk, low, kBeat_s, at, 1.8f, 0.8);
+    band.line(walk, kBass, kBeat_s, at, 1.8f, 0.8);
   }
-  return x;
+  part.gain = 0.3f;
+  return part;
 }
 
-Buffer drum_part() {
+eng::synth::ScorePart drum_part() {
   constexpr double kStep_s = kBeat_s / 4;
-  const Buffer boom = kick();
-  const std::array<Buffer, 3> snares = {snare(5001), snare(5002), snare(5003)};
-  const Buffer cymbal = crash(5004);
-  Buffer x;
+  constexpr std::uint32_t kSnareSeeds[] = {5001, 5002, 5003};
+  constexpr std::uint32_t kCrashSeed = 5004;
+  const std::size_t kick_length = kick().size(), crash_length = crash(kCrashSeed).size();
+  std::array<std::size_t, std::size(kSnareSeeds)> snare_length{};
+  for (std::size_t i = 0; i < snare_length.size(); ++i)
+    snare_length[i] = snare(kSnareSeeds[i]).size();
+  eng::synth::ScorePart part;
+  PartWriter drums(part);
   std::size_t hit = 0;
+  auto snare_at = [&](double at_s, float gain) {
+    const std::size_t which = hit++ % std::size(kSnareSeeds);
+    const std::uint32_t seed = kSnareSeeds[which];
+    drums.stroke("snare " + std::to_string(seed), [seed] { return snare(seed); },
+                 snare_length[which], at_s, gain);
+  };
   for (int bar = 0; bar < kBars; ++bar) {
     const double bar_s = bar * kBar_s;
     // The phrase ends (bars 8 and 16) hand over with a swelling roll on their last beat.
     const bool roll = bar % 8 == 7;
     for (int s = 0; s < 16; ++s) {
-      const std::size_t at = samples_for(bar_s + s * kStep_s);
-      if (kKicks[s] == 'k') mix(x, boom, at, 0.9f);
+      const double at_s = bar_s + s * kStep_s;
+      if (kKicks[s] == 'k') drums.stroke("kick", kick, kick_length, at_s, 0.9f);
       if (roll && s >= 12) continue;
-      if (const float level = snare_level(kSnares[s]); level > 0)
-        mix(x, snares[hit++ % snares.size()], at, 0.6f * level);
+      if (const float level = snare_level(kSnares[s]); level > 0) snare_at(at_s, 0.6f * level);
     }
     if (roll)
-      for (int k = 0; k < 8; ++k)
-        mix(x, snares[hit++ % snares.size()],
-            samples_for(bar_s + (3 + k / 8.0) * kBeat_s), 0.15f + 0.06f * k);
-    if (bar % 8 == 0) mix(x, cymbal, samples_for(bar_s), 0.35f);
+      for (int k = 0; k < 8; ++k) snare_at(bar_s + (3 + k / 8.0) * kBeat_s, 0.15f + 0.06f * k);
+    if (bar % 8 == 0)
+      drums.stroke("crash", [] { return crash(kCrashSeed); }, crash_length, bar_s, 0.35f);
   }
-  return x;
+  part.gain = 0.45f;
+  return part;
 }
 
 }  // namespace
 
-Buffer title_music() {
-  const std::size_t loop = samples_for(kBars * kBar_s);
-  Buffer x(loop + samples_for(kTail_s), 0.0f);
-  mix(x, lead_part(), 0, 0.5f);
-  mix(x, band_part(), 0, 0.3f);
-  mix(x, drum_part(), 0, 0.45f);
+eng::synth::Score title_score() {
+  eng::synth::Score score;
+  score.parts = {lead_part(), band_part(), drum_part()};
+  score.loop_length = samples_for(kBars * kBar_s);
+  score.min_length = score.loop_length + samples_for(kTail_s);
   // What still rings past the tail is far below hearing; the fade only keeps it from a jump.
-  fade(x, 0, 0.3);
-  wrap_tail(x, loop);
-  return x;
+  score.fade_out_s = 0.3;
+  return score;
 }
 
 }  // namespace game::sounds

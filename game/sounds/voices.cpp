@@ -65,6 +65,10 @@ void saturate(Buffer& x, float ceiling) {
 
 namespace {
 
+constexpr double kBrassRelease_s = 0.12;
+constexpr double kStringsRelease_s = 0.5;
+constexpr double kBassRelease_s = 0.07;
+
 // Two saws a few cents apart, following a vibrato: the body of brass and strings.
 Buffer detuned_saws(double freq_hz, double detune, double vibrato_depth, double vibrato_hz,
                     double seconds) {
@@ -78,7 +82,7 @@ Buffer detuned_saws(double freq_hz, double detune, double vibrato_depth, double 
 }  // namespace
 
 Buffer brass(double note, double held_s) {
-  constexpr double kRelease = 0.12;
+  constexpr double kRelease = kBrassRelease_s;
   Buffer x = detuned_saws(midi_hz(note), 0.004, 0.0035, 5.2, held_s + kRelease);
   // The brightness follows its own envelope: a blare on the attack, mellower while held.
   Buffer cutoff = adsr({0.035, 0.25, 0.5, kRelease}, held_s);
@@ -90,7 +94,7 @@ Buffer brass(double note, double held_s) {
 }
 
 Buffer strings(double note, double held_s) {
-  constexpr double kRelease = 0.5;
+  constexpr double kRelease = kStringsRelease_s;
   Buffer x = detuned_saws(midi_hz(note), 0.007, 0.003, 4.6, held_s + kRelease);
   filter(x, Pass::low, 1500);
   multiply(x, adsr({0.18, 0.3, 0.85, kRelease}, held_s));
@@ -99,7 +103,7 @@ Buffer strings(double note, double held_s) {
 }
 
 Buffer bass(double note, double held_s) {
-  constexpr double kRelease = 0.07;
+  constexpr double kRelease = kBassRelease_s;
   const double f = midi_hz(note);
   Buffer x = tone(Wave::triangle, f, held_s + kRelease);
   mix(x, tone(Wave::saw, f, held_s + kRelease), 0, 0.3f);
@@ -141,6 +145,36 @@ const Buffer& NoteCache::note(double note, double held_s) {
   auto it = notes_.find(key);
   if (it == notes_.end()) it = notes_.emplace(key, voice_(note, held_s)).first;
   return it->second;
+}
+
+const Instrument kBrass{brass, kBrassRelease_s};
+const Instrument kStrings{strings, kStringsRelease_s};
+const Instrument kBass{bass, kBassRelease_s};
+
+std::size_t PartWriter::sound_number(std::tuple<Voice, double, double, std::string> key) {
+  return sounds_.try_emplace(std::move(key), sounds_.size()).first->second;
+}
+
+void PartWriter::note(const Instrument& voice, double note, double held_s, double at_s,
+                      float gain) {
+  part_.notes.push_back({samples_for(at_s), samples_for(held_s + voice.release_s), gain,
+                         [play = voice.voice, note, held_s] { return play(note, held_s); },
+                         sound_number({voice.voice, note, held_s, {}})});
+}
+
+void PartWriter::line(std::span<const Step> line, const Instrument& voice, double beat_s,
+                      double start_s, float gain, double legato) {
+  double t = start_s;
+  for (const Step& step : line) {
+    if (step.note != kRest) note(voice, step.note, step.beats * beat_s * legato, t, gain);
+    t += step.beats * beat_s;
+  }
+}
+
+void PartWriter::stroke(std::string_view drum, std::function<Buffer()> render, std::size_t length,
+                        double at_s, float gain) {
+  part_.notes.push_back({samples_for(at_s), length, gain, std::move(render),
+                         sound_number({nullptr, 0, 0, std::string(drum)})});
 }
 
 void play_line(Buffer& out, std::span<const Step> line, NoteCache& voice, double beat_s,

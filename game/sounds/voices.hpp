@@ -2,11 +2,16 @@
 // The layers and instruments the sound recipes share: struck bodies, noise bursts, metal, the
 // band's brass, strings, bass and drums, and a way to play a written line.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <span>
+#include <string>
+#include <string_view>
+#include <tuple>
 #include <utility>
 
 #include "engine/synth.hpp"
+#include "engine/synth_score.hpp"
 
 namespace game::sounds {
 
@@ -72,6 +77,14 @@ using Voice = Buffer (*)(double note, double held_s);
 [[nodiscard]] Buffer strings(double note, double held_s);
 // The bass: a triangle with a little saw for bite, plucked.
 [[nodiscard]] Buffer bass(double note, double held_s);
+
+// A voice and how long its notes ring on once let go: a note held for h seconds is
+// h + release_s long.
+struct Instrument {
+  Voice voice;
+  double release_s;
+};
+extern const Instrument kBrass, kStrings, kBass;
 // A timpani stroke.
 [[nodiscard]] Buffer timpani(double note, double held_s);
 
@@ -102,5 +115,26 @@ class NoteCache {
 // step, so that repeated notes are heard apart.
 void play_line(Buffer& out, std::span<const Step> line, NoteCache& voice, double beat_s,
                double start_s, float gain, double legato = 0.9);
+// Writes the notes of a part of a score. Notes that sound alike (a voice's pitch and length,
+// or the same drum) share a sound number, so that one rendering serves those that come close
+// together.
+class PartWriter {
+ public:
+  explicit PartWriter(eng::synth::ScorePart& part) : part_(part) {}
+  // `note` held for `held_s` from `at_s` on.
+  void note(const Instrument& voice, double note, double held_s, double at_s, float gain);
+  // A line, as play_line() plays it.
+  void line(std::span<const Step> line, const Instrument& voice, double beat_s, double start_s,
+            float gain, double legato = 0.9);
+  // A drum stroke of `length` samples from `at_s` on; `drum` names it among the part's drums.
+  void stroke(std::string_view drum, std::function<Buffer()> render, std::size_t length,
+              double at_s, float gain);
+
+ private:
+  std::size_t sound_number(std::tuple<Voice, double, double, std::string> key);
+
+  eng::synth::ScorePart& part_;
+  std::map<std::tuple<Voice, double, double, std::string>, std::size_t> sounds_;
+};
 
 }  // namespace game::sounds

@@ -1,8 +1,10 @@
 #include "engine/synth.hpp"
+#include "engine/synth_score.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <numbers>
 
 namespace {
@@ -254,3 +256,60 @@ TEST(SynthLoop, CrossfadeJoinsTheEndToTheStart) {
 }
 
 }  // namespace
+
+// A score renders as the whole-buffer operations would mix, echo, fade and fold it, and its
+// streams play exactly that, brought to the peak asked for, in blocks of any size.
+TEST(SynthScore, RendersAsTheWholeBufferOperationsAndStreamsTheSame) {
+  const Buffer low = tone(Wave::sine, 220, 0.02), high = tone(Wave::saw, 660, 0.01);
+  auto note = [](const Buffer& b, std::size_t at, float gain, std::size_t sound) {
+    return ScoreNote{at, b.size(), gain, [b] { return b; }, sound};
+  };
+  Score score;
+  ScorePart lead;  // written out of order, overlapping, one sound twice, with an echo
+  lead.notes = {note(high, 900, 0.8f, 0), note(low, 100, 0.5f, 1), note(high, 400, 0.3f, 0)};
+  lead.gain = 0.6f;
+  lead.tail_s = 300.0 / kRate;
+  lead.echo_delay_s = 150.0 / kRate;
+  lead.echo_feedback = 0.4f;
+  ScorePart bass;
+  bass.notes = {note(low, 0, 1, ScoreNote::kUnique), note(low, 1200, 1, ScoreNote::kUnique)};
+  bass.gain = 0.3f;
+  score.parts = {lead, bass};
+  score.loop_length = 1500;
+  score.min_length = 1600;
+  score.fade_out_s = 200.0 / kRate;
+
+  Buffer part_lead;
+  mix(part_lead, low, 100, 0.5f);  // the notes' own order, whatever their starts
+  mix(part_lead, high, 400, 0.3f);
+  mix(part_lead, high, 900, 0.8f);
+  Buffer written;
+  mix(written, high, 900, 0.8f);
+  mix(written, low, 100, 0.5f);
+  mix(written, high, 400, 0.3f);
+  extend(written, 300.0 / kRate);
+  echo(written, 150.0 / kRate, 0.4f);
+  Buffer part_bass;
+  mix(part_bass, low, 0, 1);
+  mix(part_bass, low, 1200, 1);
+  Buffer whole(1600, 0.0f);
+  mix(whole, written, 0, 0.6f);
+  mix(whole, part_bass, 0, 0.3f);
+  fade(whole, 0, 200.0 / kRate);
+  wrap_tail(whole, 1500);
+
+  const Buffer rendered = render(score);
+  ASSERT_EQ(rendered.size(), whole.size());
+  for (std::size_t i = 0; i < whole.size(); ++i) ASSERT_FLOAT_EQ(rendered[i], whole[i]) << i;
+
+  Buffer normalised = rendered;
+  normalise(normalised, 0.3f);
+  const ScoreStreams streams(std::make_shared<const Score>(score), 0.3f);
+  for (std::size_t block : {1u, 7u, 4096u}) {
+    SCOPED_TRACE(block);
+    const auto stream = streams.stream();
+    Buffer played, part(block);
+    while (const std::size_t n = stream->read(part)) played.insert(played.end(), part.begin(), part.begin() + n);
+    EXPECT_EQ(played, normalised);
+  }
+}

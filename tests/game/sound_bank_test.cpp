@@ -147,6 +147,30 @@ TEST_F(SoundBank, LoopsJoinTheirEndToTheirStartWithoutAJump) {
   }
 }
 
+// The game plays the title music as a stream, made as it plays: its samples are those of the
+// rendered clip, from the first to the last, and then it ends.
+TEST_F(SoundBank, TheStreamedMusicPlaysExactlyTheRenderedOne) {
+  const std::vector<eng::SoundClip> streamed = game::make_sound_bank(game::Music::Streamed);
+  ASSERT_EQ(streamed.size(), bank().size());
+  for (std::size_t i = 0; i < streamed.size(); ++i) {
+    SCOPED_TRACE(streamed[i].name);
+    EXPECT_EQ(streamed[i].name, bank()[i].name);
+    EXPECT_EQ(static_cast<bool>(streamed[i].stream), streamed[i].name == "sndTitleMusic");
+    if (!streamed[i].stream) {
+      EXPECT_EQ(streamed[i].samples, bank()[i].samples);
+    }
+  }
+  const auto& music = *std::find_if(streamed.begin(), streamed.end(),
+                                    [](const eng::SoundClip& c) { return c.stream != nullptr; });
+  EXPECT_TRUE(music.samples.empty()) << "nothing of it is held";
+  EXPECT_TRUE(music.music);
+  const auto& rendered = clip("sndTitleMusic").samples;
+  const auto stream = music.stream();
+  std::vector<float> played, block(1000);
+  while (const std::size_t n = stream->read(block)) played.insert(played.end(), block.begin(), block.begin() + n);
+  EXPECT_EQ(played, rendered);
+}
+
 TEST_F(SoundBank, TitleMusicRunsAtLeastHalfAMinute) {
   const auto& music = clip("sndTitleMusic");
   EXPECT_GE(music.samples.size(), static_cast<std::size_t>(30 * music.rate));
