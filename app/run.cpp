@@ -168,7 +168,8 @@ int run_window(const Options& o, const fs::path& assets, const eng::SpriteCatalo
   so.renderer = o.software ? "software" : "";
   so.offscreen = o.offscreen;
   so.sprite_cache = eng::sdl::default_sprite_cache();
-  eng::sdl::SdlPlatform sdl(so, sprites, game::make_sound_bank);
+  // The title music is made as it plays rather than held.
+  eng::sdl::SdlPlatform sdl(so, sprites, [] { return game::make_sound_bank(game::Music::Streamed); });
   eng::World world(sdl.platform());
   eng::sdl::SdlServices services(o.verbose);
   Options seeded = o;

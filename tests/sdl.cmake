@@ -17,6 +17,7 @@ add_executable(sdl_tests
   engine/sdl/sprite_cache_test.cpp
   engine/sdl/sprite_textures_test.cpp
   engine/sdl/text_cache_test.cpp
+  engine/sdl/voice_mixer_test.cpp
 )
 target_compile_definitions(sdl_tests PRIVATE SF_FONT_DIR="${SF_FONT_SOURCE_DIR}")
 target_link_libraries(sdl_tests PRIVATE sf_engine_sdl SDL2::SDL2 SDL2_image::SDL2_image

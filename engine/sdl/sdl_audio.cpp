@@ -1,20 +1,20 @@
 #include "engine/sdl/sdl_audio.hpp"
 
-#include <algorithm>
-#include <chrono>
-#include <utility>
+#include <SDL.h>
+#include <SDL_mixer.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 namespace eng::sdl {
 namespace {
 
 constexpr int kChunkFrames = 1024;  // about 23 ms at 44.1 kHz
-// Each channel plays below full scale and the limiter catches what many channels add up to.
-constexpr int kChannelVolume = MIX_MAX_VOLUME * 5 / 8;
-constexpr int kOneShotGroup = 1, kLoopGroup = 2;
+// Each voice plays below full scale and the limiter catches what many voices add up to.
+constexpr int kVoiceVolume = VoiceMixer::kFullVolume * 5 / 8;
 
 bool use_dummy_driver() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -22,32 +22,25 @@ bool use_dummy_driver() {
   return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
 }
 
+// Stereo floats at the mixing rate whatever the device plays: SDL converts the rest.
 bool open_mixer() {
-  return Mix_OpenAudio(44100, AUDIO_F32SYS, 2, kChunkFrames) == 0;
+  return Mix_OpenAudioDevice(SdlAudio::kRate, AUDIO_F32SYS, 2, kChunkFrames, nullptr, 0) == 0;
 }
 
 }  // namespace
 
-SdlAudio::SdlAudio(bool silent, const std::vector<SoundClip>& clips,
+SdlAudio::SdlAudio(bool silent, std::vector<SoundClip> clips,
                    const std::filesystem::path& sounds_dir)
     : sounds_dir_(sounds_dir) {
   if (silent || !open_device()) return;
   open_ = true;
-  Mix_AllocateChannels(kChannels);
-  Mix_Volume(-1, volume_for(false));
-  int channels = 0;
-  Mix_QuerySpec(&device_.rate, &device_.format, &channels);
-  device_.channels = channels;
-  limiter_ = Limiter(device_.rate);
-  if (device_.format == AUDIO_F32SYS) Mix_SetPostMix(&SdlAudio::limit, this);
-  sounds_ = load_sounds(clips, sounds_dir, device_);
+  mixer_.set_sounds(load_sounds(std::move(clips), sounds_dir, kRate));
+  Mix_HookMusic(&SdlAudio::fill, this);
 }
 
 SdlAudio::~SdlAudio() {
   if (!open_) return;
-  Mix_HaltChannel(-1);
-  Mix_SetPostMix(nullptr, nullptr);
-  sounds_.clear();
+  Mix_HookMusic(nullptr, nullptr);
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -69,64 +62,36 @@ bool SdlAudio::open_device() {
   return false;
 }
 
+void SdlAudio::fill(void* self, std::uint8_t* stream, int bytes) {
+  auto* audio = static_cast<SdlAudio*>(self);
+  auto* out = reinterpret_cast<float*>(stream);
+  const std::size_t frames = static_cast<std::size_t>(bytes) / (2 * sizeof(float));
+  audio->mixer_.mix(out, frames);
+  audio->limiter_.process(out, frames, 2);
+}
+
 void SdlAudio::take_later(std::future<std::vector<SoundClip>> clips) { later_ = std::move(clips); }
 
 bool SdlAudio::take_ready_clips() {
   if (!waiting()) return true;
   if (later_.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) return false;
-  sounds_ = load_sounds(later_.get(), sounds_dir_, device_);
+  mixer_.set_sounds(load_sounds(later_.get(), sounds_dir_, kRate));
   for (const Waiting& w : std::exchange(waiting_, {})) play(w.sound, w.loop);
   return true;
-}
-
-void SdlAudio::limit(void* self, Uint8* stream, int bytes) {
-  auto* audio = static_cast<SdlAudio*>(self);
-  const auto frame_bytes = sizeof(float) * static_cast<std::size_t>(audio->device_.channels);
-  audio->limiter_.process(reinterpret_cast<float*>(stream),
-                          static_cast<std::size_t>(bytes) / frame_bytes, audio->device_.channels);
-}
-
-const Mix_Chunk* SdlAudio::find(std::string_view sound) const {
-  auto it = sounds_.find(std::string(sound));
-  return it == sounds_.end() ? nullptr : it->second.chunk.get();
-}
-
-Mix_Chunk* SdlAudio::find(std::string_view sound) {
-  auto it = sounds_.find(std::string(sound));
-  if (it != sounds_.end()) return it->second.chunk.get();
-  if (open_ && unknown_.insert(std::string(sound)).second)
-    std::fprintf(stderr, "audio: no sound named %.*s\n", static_cast<int>(sound.size()),
-                 sound.data());
-  return nullptr;
-}
-
-bool SdlAudio::on_channel(int channel, const Mix_Chunk* chunk) const {
-  return chunk && Mix_Playing(channel) && Mix_GetChunk(channel) == chunk;
 }
 
 int SdlAudio::volume_for(bool music) const {
   const Mix& m = mix();
   const double level = m.muted ? 0 : std::clamp(music ? m.music : m.effects, 0.0, 1.0);
-  return static_cast<int>(std::lround(kChannelVolume * level));
+  return static_cast<int>(std::lround(kVoiceVolume * level));
 }
 
-int SdlAudio::volume_of(std::string_view sound) const {
-  const Mix_Chunk* chunk = find(sound);
-  for (int c = 0; c < kChannels; ++c)
-    if (on_channel(c, chunk)) return Mix_Volume(c, -1);
-  return -1;
-}
+int SdlAudio::volume_of(std::string_view sound) const { return mixer_.volume_of(sound); }
 
 void SdlAudio::mix_changed() {
   if (!open_) return;
-  for (int c = 0; c < kChannels; ++c) Mix_Volume(c, volume_for(music_[c]));
-}
-
-// A silent channel, or else the oldest one-shot, which gives way.
-int SdlAudio::free_channel() const {
-  for (int c = 0; c < kChannels; ++c)
-    if (!Mix_Playing(c)) return c;
-  return Mix_GroupOldest(kOneShotGroup);
+  mixer_.set_volume(true, volume_for(true));
+  mixer_.set_volume(false, volume_for(false));
 }
 
 void SdlAudio::play(std::string_view sound, bool loop) {
@@ -134,21 +99,15 @@ void SdlAudio::play(std::string_view sound, bool loop) {
     waiting_.push_back({std::string(sound), loop});
     return;
   }
-  Mix_Chunk* chunk = find(sound);
-  if (!chunk) return;
-  const bool music = sounds_.find(std::string(sound))->second.music;
-  if (loop) {
-    for (int c = 0; c < kChannels; ++c)
-      if (looping_[c] && on_channel(c, chunk)) return;
+  if (!open_) return;
+  if (!mixer_.knows(sound)) {
+    if (unknown_.insert(std::string(sound)).second)
+      std::fprintf(stderr, "audio: no sound named %.*s\n", static_cast<int>(sound.size()),
+                   sound.data());
+    return;
   }
-  // The channel takes its volume before it starts, so that no sample plays at the last one's.
-  const int channel = free_channel();
-  if (channel < 0) return;
-  Mix_Volume(channel, volume_for(music));
-  if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) return;
-  Mix_GroupChannel(channel, loop ? kLoopGroup : kOneShotGroup);
-  looping_[channel] = loop;
-  music_[channel] = music;
+  // The voice takes its volume before it starts, so that no sample plays at the last one's.
+  (void)mixer_.play(sound, loop, volume_for(mixer_.is_music(sound)));
 }
 
 void SdlAudio::stop(std::string_view sound) {
@@ -156,14 +115,12 @@ void SdlAudio::stop(std::string_view sound) {
     std::erase_if(waiting_, [&](const Waiting& w) { return w.sound == sound; });
     return;
   }
-  const Mix_Chunk* chunk = static_cast<const SdlAudio*>(this)->find(sound);
-  for (int c = 0; c < kChannels; ++c)
-    if (on_channel(c, chunk)) Mix_HaltChannel(c);
+  mixer_.stop(sound);
 }
 
 void SdlAudio::stop_all() {
   waiting_.clear();
-  if (open_) Mix_HaltChannel(-1);
+  mixer_.stop_all();
 }
 
 bool SdlAudio::playing(std::string_view sound) const { return channels_playing(sound) > 0; }
@@ -172,10 +129,7 @@ int SdlAudio::channels_playing(std::string_view sound) const {
   if (waiting())
     return static_cast<int>(std::count_if(waiting_.begin(), waiting_.end(),
                                           [&](const Waiting& w) { return w.sound == sound; }));
-  const Mix_Chunk* chunk = find(sound);
-  int n = 0;
-  for (int c = 0; c < kChannels; ++c) n += on_channel(c, chunk) ? 1 : 0;
-  return n;
+  return mixer_.voices_playing(sound);
 }
 
 }  // namespace eng::sdl

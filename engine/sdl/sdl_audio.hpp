@@ -1,28 +1,30 @@
 #pragma once
-// Named sounds on SDL2_mixer. One-shots overlap on free channels (the oldest one-shot gives
-// way when all are busy); a loop already playing is left alone. Without a sound device the
-// sounds play on SDL's dummy driver, so that what is playing still runs its course.
-#include <array>
+// Named sounds on the game's own mixer, through the device SDL2_mixer opens. One-shots overlap
+// on free voices (the oldest one-shot gives way when all are busy); a loop already playing is
+// left alone. Without a sound device the sounds play on SDL's dummy driver, so that what is
+// playing still runs its course.
+#include <cstdint>
 #include <filesystem>
 #include <future>
 #include <set>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/audio.hpp"
 #include "engine/sdl/limiter.hpp"
-#include "engine/sdl/sound_chunks.hpp"
+#include "engine/sdl/sound_pcm.hpp"
+#include "engine/sdl/voice_mixer.hpp"
 
 namespace eng::sdl {
 
 class SdlAudio final : public Audio {
  public:
-  static constexpr int kChannels = 32;
+  static constexpr int kChannels = VoiceMixer::kVoices;
+  // The rate the sounds are mixed at; SDL converts to the device's own.
+  static constexpr int kRate = 44100;
 
   // `silent` opens no device at all: nothing plays and nothing is heard playing.
-  SdlAudio(bool silent, const std::vector<SoundClip>& clips,
-           const std::filesystem::path& sounds_dir);
+  SdlAudio(bool silent, std::vector<SoundClip> clips, const std::filesystem::path& sounds_dir);
   ~SdlAudio() override;
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
@@ -41,7 +43,7 @@ class SdlAudio final : public Audio {
 
   [[nodiscard]] bool open() const { return open_; }
   [[nodiscard]] int channels_playing(std::string_view sound) const;
-  // The mixer's volume (0 to MIX_MAX_VOLUME) of the channels playing `sound`, as the mix and
+  // The volume (0 to VoiceMixer::kFullVolume) of the voices playing `sound`, as the mix and
   // the sound's group make it; -1 when it is not playing.
   [[nodiscard]] int volume_of(std::string_view sound) const;
 
@@ -51,19 +53,13 @@ class SdlAudio final : public Audio {
  private:
   bool open_device();
   [[nodiscard]] bool waiting() const { return open_ && later_.valid(); }
-  [[nodiscard]] Mix_Chunk* find(std::string_view sound);
-  [[nodiscard]] const Mix_Chunk* find(std::string_view sound) const;
-  [[nodiscard]] bool on_channel(int channel, const Mix_Chunk* chunk) const;
   [[nodiscard]] int volume_for(bool music) const;
-  [[nodiscard]] int free_channel() const;
-  static void limit(void* self, Uint8* stream, int bytes);
+  // Fills the device's stream: the voices mixed, then limited.
+  static void fill(void* self, std::uint8_t* stream, int bytes);
 
   bool open_ = false;
-  DeviceFormat device_;
-  Limiter limiter_{44100};
-  std::unordered_map<std::string, MixedSound> sounds_;
-  std::array<bool, kChannels> looping_{};
-  std::array<bool, kChannels> music_{};  // the channel plays music
+  VoiceMixer mixer_;
+  Limiter limiter_{kRate};
   std::set<std::string, std::less<>> unknown_;  // names already reported
   std::filesystem::path sounds_dir_;
   std::future<std::vector<SoundClip>> later_;

@@ -1,7 +1,11 @@
-#include "engine/sdl/sound_chunks.hpp"
+#include "engine/sdl/sound_pcm.hpp"
+
+#include <SDL_mixer.h>
 
 #include <cstring>
 #include <stdexcept>
+
+#include "engine/sdl/sdl_handles.hpp"
 
 namespace eng::sdl {
 namespace {
@@ -10,41 +14,79 @@ namespace {
   throw std::runtime_error("audio: " + what + ": " + SDL_GetError());
 }
 
-}  // namespace
-
-MixedSound sound_from_clip(const SoundClip& clip, const DeviceFormat& device) {
+// `bytes` of samples in `from` converted to 16 bits at `rate`, with as many channels.
+Pcm convert(const void* samples, std::size_t bytes, SDL_AudioFormat from, int channels,
+            int from_rate, int rate, const std::string& what) {
   SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, 1, clip.rate, device.format,
-                        static_cast<Uint8>(device.channels), device.rate) < 0)
-    fail("cannot convert the clip " + clip.name);
-  const std::size_t bytes = clip.samples.size() * sizeof(float);
-  MixedSound s;
-  s.pcm.resize(bytes * static_cast<std::size_t>(cvt.len_mult));
-  if (bytes > 0) std::memcpy(s.pcm.data(), clip.samples.data(), bytes);
-  cvt.buf = s.pcm.data();
+  if (SDL_BuildAudioCVT(&cvt, from, static_cast<Uint8>(channels), from_rate, AUDIO_S16SYS,
+                        static_cast<Uint8>(channels), rate) < 0)
+    fail("cannot convert " + what);
+  std::vector<Uint8> work(std::max<std::size_t>(bytes * static_cast<std::size_t>(cvt.len_mult), 1));
+  if (bytes > 0) std::memcpy(work.data(), samples, bytes);
+  cvt.buf = work.data();
   cvt.len = static_cast<int>(bytes);
-  if (cvt.needed && SDL_ConvertAudio(&cvt) < 0) fail("cannot convert the clip " + clip.name);
-  s.pcm.resize(static_cast<std::size_t>(cvt.needed ? cvt.len_cvt : cvt.len));
-  s.chunk.reset(Mix_QuickLoad_RAW(s.pcm.data(), static_cast<Uint32>(s.pcm.size())));
-  if (!s.chunk) fail("cannot make a chunk of the clip " + clip.name);
-  return s;
+  if (cvt.needed && SDL_ConvertAudio(&cvt) < 0) fail("cannot convert " + what);
+  const auto out_bytes = static_cast<std::size_t>(cvt.needed ? cvt.len_cvt : cvt.len);
+  Pcm pcm;
+  pcm.channels = channels;
+  pcm.samples.resize(out_bytes / sizeof(std::int16_t));
+  std::memcpy(pcm.samples.data(), work.data(), pcm.samples.size() * sizeof(std::int16_t));
+  return pcm;
 }
 
-std::unordered_map<std::string, MixedSound> load_sounds(const std::vector<SoundClip>& clips,
+// Stereo whose two channels are the same everywhere is kept as mono.
+void keep_mono_as_mono(Pcm& pcm) {
+  if (pcm.channels != 2) return;
+  const std::size_t frames = pcm.frames();
+  for (std::size_t f = 0; f < frames; ++f)
+    if (pcm.samples[2 * f] != pcm.samples[2 * f + 1]) return;
+  for (std::size_t f = 0; f < frames; ++f) pcm.samples[f] = pcm.samples[2 * f];
+  pcm.samples.resize(frames);
+  pcm.samples.shrink_to_fit();
+  pcm.channels = 1;
+}
+
+Pcm pcm_from_file(const std::filesystem::path& file) {
+  const ChunkPtr chunk(Mix_LoadWAV(file.string().c_str()));
+  if (!chunk) fail("cannot load " + file.string());
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  if (Mix_QuerySpec(&rate, &format, &channels) == 0) fail("no mixer to load " + file.string());
+  Pcm pcm = convert(chunk->abuf, chunk->alen, format, channels, rate, rate, file.string());
+  keep_mono_as_mono(pcm);
+  return pcm;
+}
+
+}  // namespace
+
+Pcm pcm_from_clip(const SoundClip& clip, int rate) {
+  return convert(clip.samples.data(), clip.samples.size() * sizeof(float), AUDIO_F32SYS, 1,
+                 clip.rate, rate, "the clip " + clip.name);
+}
+
+std::unordered_map<std::string, MixerSound> load_sounds(std::vector<SoundClip> clips,
                                                         const std::filesystem::path& dir,
-                                                        const DeviceFormat& device) {
-  std::unordered_map<std::string, MixedSound> sounds;
-  for (const SoundClip& clip : clips) {
-    MixedSound s;
+                                                        int rate) {
+  std::unordered_map<std::string, MixerSound> sounds;
+  for (SoundClip& clip : clips) {
+    MixerSound s;
+    s.music = clip.music;
+    bool from_file = false;
     for (const char* ext : {".wav", ".ogg"}) {
       const auto file = dir / (clip.name + ext);
-      if (s.chunk || !std::filesystem::exists(file)) continue;
-      s.chunk.reset(Mix_LoadWAV(file.string().c_str()));
-      if (!s.chunk) fail("cannot load " + file.string());
+      if (from_file || !std::filesystem::exists(file)) continue;
+      s.pcm = pcm_from_file(file);
+      from_file = true;
     }
-    MixedSound sound = s.chunk ? std::move(s) : sound_from_clip(clip, device);
-    sound.music = clip.music;
-    sounds.insert_or_assign(clip.name, std::move(sound));
+    if (!from_file && clip.stream) {
+      if (clip.rate != rate)
+        throw std::runtime_error("audio: the stream " + clip.name + " is not at the mixer's rate");
+      s.stream = std::move(clip.stream);
+    } else if (!from_file) {
+      s.pcm = pcm_from_clip(clip, rate);
+    }
+    clip.samples = {};
+    sounds.insert_or_assign(clip.name, std::move(s));
   }
   return sounds;
 }

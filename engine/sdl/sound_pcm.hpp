@@ -1,37 +1,25 @@
 #pragma once
-// The game's sounds as the mixer plays them: synthesised clips converted to the device's
-// format, or the files under assets/sounds/ that take their place.
-#include <SDL.h>
-
+// The game's sounds as the mixer holds them: synthesised clips and the files under
+// assets/sounds/ that take their place, as 16-bit samples at the mixer's rate, mono unless
+// they were made in stereo; sounds made as they play stay streams.
 #include <filesystem>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
-#include "engine/sdl/sdl_handles.hpp"
+#include "engine/sdl/voice_mixer.hpp"
 #include "engine/sound_clip.hpp"
 
 namespace eng::sdl {
 
-struct DeviceFormat {
-  int rate = 44100;
-  SDL_AudioFormat format = AUDIO_F32SYS;
-  int channels = 2;
-};
-
-struct MixedSound {
-  std::vector<Uint8> pcm;  // the samples of a converted clip (empty for a loaded file)
-  ChunkPtr chunk;          // freed before `pcm`, which it points into
-  bool music = false;      // the clip's group, also for a file that takes its place
-};
-
-// A clip in the device's format. Throws std::runtime_error when SDL cannot convert it.
-[[nodiscard]] MixedSound sound_from_clip(const SoundClip& clip, const DeviceFormat& device);
+// A clip as 16-bit mono samples at `rate`. Throws std::runtime_error when SDL cannot convert it.
+[[nodiscard]] Pcm pcm_from_clip(const SoundClip& clip, int rate);
 
 // Every clip by its name, a file `<dir>/NAME.wav` or `<dir>/NAME.ogg` in place of the clip
-// where one exists. A file that does not load throws std::runtime_error naming it.
-[[nodiscard]] std::unordered_map<std::string, MixedSound> load_sounds(
-    const std::vector<SoundClip>& clips, const std::filesystem::path& dir,
-    const DeviceFormat& device);
+// where one exists; each clip's samples are let go once converted. Files are read through the
+// open mixer, whose format they come in. A file that does not load throws std::runtime_error
+// naming it.
+[[nodiscard]] std::unordered_map<std::string, MixerSound> load_sounds(
+    std::vector<SoundClip> clips, const std::filesystem::path& dir, int rate);
 
 }  // namespace eng::sdl

@@ -2,6 +2,7 @@
 // driver, which runs them in real time all the same.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <future>
 #include <numbers>
@@ -89,46 +90,55 @@ TEST_F(AudioTest, UnknownSoundsAndASilentRunDoNothing) {
   silent.stop_all();
 }
 
-TEST_F(AudioTest, ClipsAreConvertedToTheDeviceFormat) {
-  eng::sdl::SdlAudio open(false, {}, assets.dir / "sounds");  // the mixer must be open
-  ASSERT_TRUE(open.open());
-  const eng::sdl::DeviceFormat stereo{44100, AUDIO_F32SYS, 2};
+TEST_F(AudioTest, ClipsAreHeldAs16BitMonoAtTheMixingRate) {
   eng::SoundClip clip{"sndBeep", 44100, {0.5f, -0.25f, 1.0f}};
-  const auto same_rate = eng::sdl::sound_from_clip(clip, stereo);
-  ASSERT_EQ(same_rate.pcm.size(), 3 * 2 * sizeof(float));
-  const auto* f = reinterpret_cast<const float*>(same_rate.pcm.data());
-  EXPECT_FLOAT_EQ(f[0], 0.5f);
-  EXPECT_FLOAT_EQ(f[1], 0.5f);
-  EXPECT_FLOAT_EQ(f[2], -0.25f);
-  EXPECT_FLOAT_EQ(f[5], 1.0f);
-  const auto half_rate = eng::sdl::sound_from_clip(tone("sndLow", 1, 22050), stereo);
-  EXPECT_NEAR(static_cast<double>(half_rate.pcm.size()) / (2 * sizeof(float)), 44100, 64);
+  const eng::sdl::Pcm same_rate = eng::sdl::pcm_from_clip(clip, 44100);
+  EXPECT_EQ(same_rate.channels, 1);
+  ASSERT_EQ(same_rate.samples.size(), 3u);
+  EXPECT_NEAR(same_rate.samples[0], 16384, 1);
+  EXPECT_NEAR(same_rate.samples[1], -8192, 1);
+  EXPECT_NEAR(same_rate.samples[2], 32767, 1);
+  const eng::sdl::Pcm half_rate = eng::sdl::pcm_from_clip(tone("sndLow", 1, 22050), 44100);
+  EXPECT_NEAR(static_cast<double>(half_rate.frames()), 44100, 64);
 }
 
-// A minimal mono 16-bit WAV of `frames` silent frames.
-std::string wav(int frames) {
+// A minimal 16-bit WAV of `frames` frames; in stereo the right channel is `right`, the left
+// silent.
+std::string wav(int frames, int channels = 1, std::int16_t right = 0) {
   auto u32 = [](std::uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; };
   auto u16 = [](std::uint16_t v) { return std::string{char(v), char(v >> 8)}; };
-  const std::uint32_t data = static_cast<std::uint32_t>(frames) * 2;
-  return "RIFF" + u32(36 + data) + "WAVEfmt " + u32(16) + u16(1) + u16(1) + u32(44100) +
-         u32(88200) + u16(2) + u16(16) + "data" + u32(data) + std::string(data, '\0');
+  const auto block = static_cast<std::uint16_t>(2 * channels);
+  const std::uint32_t data = static_cast<std::uint32_t>(frames) * block;
+  std::string samples;
+  for (int f = 0; f < frames; ++f) samples += channels == 1 ? u16(0) : u16(0) + u16(static_cast<std::uint16_t>(right));
+  return "RIFF" + u32(36 + data) + "WAVEfmt " + u32(16) + u16(1) + u16(static_cast<std::uint16_t>(channels)) +
+         u32(44100) + u32(44100u * block) + u16(block) + u16(16) + "data" + u32(data) + samples;
 }
 
 TEST_F(AudioTest, AFileTakesThePlaceOfItsClipAndABrokenOneIsAnError) {
   eng::sdl::SdlAudio open(false, {}, assets.dir / "sounds");
   ASSERT_TRUE(open.open());
   test::write_file(assets.dir / "sounds" / "sndHorn.wav", wav(441));
-  const eng::sdl::DeviceFormat device{44100, AUDIO_F32SYS, 2};
   const auto sounds = eng::sdl::load_sounds({tone("sndHorn"), tone("sndBell", 0.1)},
-                                            assets.dir / "sounds", device);
+                                            assets.dir / "sounds", 44100);
   ASSERT_EQ(sounds.size(), 2u);
-  EXPECT_TRUE(sounds.at("sndHorn").pcm.empty()) << "loaded from the file";
-  EXPECT_EQ(sounds.at("sndHorn").chunk->alen, 441u * 2 * sizeof(float));
-  EXPECT_FALSE(sounds.at("sndBell").pcm.empty()) << "synthesised";
+  const eng::sdl::Pcm& horn = sounds.at("sndHorn").pcm;
+  EXPECT_EQ(horn.channels, 1) << "a mono file stays mono";
+  EXPECT_EQ(horn.frames(), 441u) << "loaded from the file";
+  EXPECT_EQ(std::count(horn.samples.begin(), horn.samples.end(), 0), 441);
+  EXPECT_EQ(sounds.at("sndBell").pcm.frames(), 4410u) << "synthesised";
+
+  test::write_file(assets.dir / "sounds" / "sndSiren.wav", wav(100, 2, 8000));
+  const eng::sdl::Pcm siren =
+      eng::sdl::load_sounds({tone("sndSiren")}, assets.dir / "sounds", 44100).at("sndSiren").pcm;
+  EXPECT_EQ(siren.channels, 2) << "a stereo file stays stereo";
+  ASSERT_EQ(siren.frames(), 100u);
+  EXPECT_EQ(siren.samples[0], 0);
+  EXPECT_NEAR(siren.samples[1], 8000, 2);
 
   test::write_file(assets.dir / "sounds" / "sndBell.ogg", "not a sound");
   try {
-    (void)eng::sdl::load_sounds({tone("sndBell", 0.1)}, assets.dir / "sounds", device);
+    (void)eng::sdl::load_sounds({tone("sndBell", 0.1)}, assets.dir / "sounds", 44100);
     ADD_FAILURE() << "a broken file was accepted";
   } catch (const std::runtime_error& e) {
     EXPECT_NE(std::string(e.what()).find("sndBell.ogg"), std::string::npos) << e.what();
