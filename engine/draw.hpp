@@ -61,8 +61,9 @@ class Canvas {
 
 enum class Layer { World, Gui };
 
-// Cached layers are cut into squares of this many scene units.
-inline constexpr double kLayerChunk = 512;
+// Cached layers are cut into squares of this many scene units: small enough that the squares
+// a view overlaps hold little more than the view.
+inline constexpr double kLayerChunk = 256;
 
 // One square of a cached layer: which layer (a scene may show the same square two ways), and
 // its column and row, from the scene's origin in steps of kLayerChunk.

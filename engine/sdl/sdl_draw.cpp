@@ -12,9 +12,14 @@ namespace {
 
 constexpr Rect kGuiRect{0, 0, kGuiWidth, kGuiHeight};
 
-// Square textures kept: the 12 that a 1280 x 720 view can overlap, and as many again for the
-// squares it has just left.
-constexpr std::size_t kKeptChunks = 24;
+// Square textures kept: as many as a view of the GUI's size can overlap (6 by 4), and no
+// more, since each is a quarter megabyte or more; a square the view has just left is painted
+// again if it comes back.
+constexpr std::size_t squares_across(double span) {
+  const auto whole = static_cast<std::size_t>(span / kLayerChunk);
+  return whole + (static_cast<double>(whole) * kLayerChunk < span ? 1 : 0) + 1;
+}
+constexpr std::size_t kKeptChunks = squares_across(kGuiWidth) * squares_across(kGuiHeight);
 // Baked looks kept: the trees of a view with their shadows, twice over.
 constexpr std::size_t kKeptLooks = 512;
 

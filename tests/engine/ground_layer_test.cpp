@@ -163,7 +163,8 @@ TEST(GroundLayer, DrawsCulledPiecesButNoneWhileEveryPieceInViewIsDeactivated) {
 TEST(GroundLayer, APieceOverASquareBorderIsDrawnOnceAndChangesBothSquares) {
   Field f;
   f.t.world.start("rField");
-  Entity& over = f.make("oStone", 512, 100);  // reaches 504..520: the first two squares
+  // Reaching 8 units either side of the first border: the first two squares.
+  Entity& over = f.make("oStone", eng::kLayerChunk, 100);
   f.make("oDirt", 1290, 300);                 // outside the view, its sprite reaching in
   f.t.frames(1);
   EXPECT_EQ(sprites_at(f.t, over.pos()), 1);
@@ -190,7 +191,8 @@ TEST(GroundLayer, SquareVersionsFollowEveryChangeOfWhatIsDrawnInThem) {
       {"hidden", [](Field&, Entity& e) { e.visible = false; }},
       {"depth", [](Field&, Entity& e) { e.depth = 7; }},
       {"removed", [](Field& f, Entity& e) { f.t.world.remove(e); }},
-      {"another created", [](Field& f, Entity&) { f.make("oDirt", 300, 300); }},
+      {"another created",
+       [](Field& f, Entity&) { f.make("oDirt", eng::kLayerChunk / 2, eng::kLayerChunk / 2); }},
       {"changed into a crate",
        [](Field& f, Entity& e) { f.t.world.change_kind(e, f.t.world.kind("oCrate")); }},
   };
@@ -198,7 +200,7 @@ TEST(GroundLayer, SquareVersionsFollowEveryChangeOfWhatIsDrawnInThem) {
     Field f;
     f.t.world.start("rField");
     Entity& piece = f.make("oStone", 100, 100);
-    f.make("oDirt", 700, 100);  // the next square
+    f.make("oDirt", 700, 100);  // a square of its own
     f.t.frames(2);
     const auto before = versions(f.t);
     c.change(f, piece);

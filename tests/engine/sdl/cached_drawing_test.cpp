@@ -75,8 +75,8 @@ class CachedDrawingTest : public ::testing::TestWithParam<Setup> {
 };
 
 // The ground pieces of the field, as the world draws them: over square borders, turned,
-// faded and tinted. The view starts at (1000, 500); squares meet at x 1024 and 1536 and at
-// y 512 and 1024.
+// faded and tinted. The view starts at (1000, 500); squares meet every 256 units, at x 1024,
+// 1280, 1536 ... and at y 512, 768 and 1024.
 struct Piece {
   const char* sprite;
   Vec2 pos;
@@ -88,7 +88,7 @@ const std::vector<Piece> kPieces{
     {"sTwo", {1536, 1024}},                        // on the corner of four squares
     {"sTwo", {1024, 700}},                         // on a border
     {"sTwo", {1300, 1024}},                        // on a border; changes its frame below
-    {"sBar", {1500, 800}, 30},                     // turned across a border
+    {"sBar", {1500, 880}, 30},                     // turned across a border
     {"sRed", {1100, 600}, 0, eng::kWhite, 0.5},    // half faded
     {"sWhite", {1200, 600}, 0, eng::kBlack, 0.5},  // a shadow
     {"sBar", {1100, 515}, 200, eng::kGreen, 0.75},
