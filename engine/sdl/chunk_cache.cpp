@@ -2,6 +2,12 @@
 
 namespace eng::sdl {
 
+const ChunkCache::Chunk* ChunkCache::find(ChunkKey key, int w, int h) const {
+  for (const Chunk& c : chunks_)
+    if (c.key == key && c.w == w && c.h == h) return &c;
+  return nullptr;
+}
+
 ChunkCache::Chunk* ChunkCache::take(ChunkKey key, int w, int h, std::uint64_t frame) {
   Chunk* oldest = nullptr;
   for (Chunk& c : chunks_) {

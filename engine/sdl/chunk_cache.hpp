@@ -30,6 +30,8 @@ class ChunkCache {
   // still kept, else a texture taken from the square shown longest ago (unpainted). Null when
   // every kept texture is shown in this frame already or no texture can be made.
   [[nodiscard]] Chunk* take(ChunkKey key, int w, int h, std::uint64_t frame);
+  // The texture kept for `key` at w x h, if any, without marking it shown.
+  [[nodiscard]] const Chunk* find(ChunkKey key, int w, int h) const;
   // Forgets every picture (the renderer lost them, or the scene changed).
   void clear() { chunks_.clear(); }
   [[nodiscard]] std::size_t size() const { return chunks_.size(); }

@@ -41,30 +41,58 @@ std::vector<std::string_view> split_lines(std::string_view text) {
 
 double align_offset(double size, int where) { return where == 0 ? 0 : where == 1 ? size / 2 : size; }
 
+// What is left of `rects` once `cut` is taken out of them.
+void cut_out(std::vector<SDL_Rect>& rects, const SDL_Rect& cut) {
+  std::vector<SDL_Rect> left;
+  for (const SDL_Rect& r : rects) {
+    SDL_Rect in;
+    if (!SDL_IntersectRect(&r, &cut, &in)) {
+      left.push_back(r);
+      continue;
+    }
+    if (in.y > r.y) left.push_back({r.x, r.y, r.w, in.y - r.y});
+    if (in.y + in.h < r.y + r.h) left.push_back({r.x, in.y + in.h, r.w, r.y + r.h - in.y - in.h});
+    if (in.x > r.x) left.push_back({r.x, in.y, in.x - r.x, in.h});
+    if (in.x + in.w < r.x + r.w) left.push_back({in.x + in.w, in.y, r.x + r.w - in.x - in.w, in.h});
+  }
+  rects = std::move(left);
+}
+
 }  // namespace
 
 SdlDraw::SdlDraw(SDL_Renderer* renderer, double scale, const SpriteCatalog& catalog,
                  const std::filesystem::path& assets, const std::filesystem::path& sprite_cache)
     : renderer_(renderer),
       scale_(scale),
+      direct_(true),
       catalog_(catalog),
       sprites_(renderer, catalog, assets / "sprites", scale, sprite_cache),
       text_(renderer, assets / "fonts", scale),
       chunks_(renderer, kKeptChunks) {
-  const int w = static_cast<int>(std::lround(kGuiWidth * scale));
-  const int h = static_cast<int>(std::lround(kGuiHeight * scale));
-  frame_.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
-  if (!frame_) throw std::runtime_error(std::string("video: cannot make the frame: ") + SDL_GetError());
-  SDL_SetTextureScaleMode(frame_.get(), SDL_ScaleModeLinear);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderTarget(renderer_, frame_.get());
-  SDL_SetRenderDrawColor(renderer_, kGroundColor.r, kGroundColor.g, kGroundColor.b, 255);
-  SDL_RenderClear(renderer_);
-  SDL_SetRenderTarget(renderer_, nullptr);
-  SDL_AddEventWatch(&SdlDraw::watch_resets, this);
   SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0)
+  const bool software =
+      SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  direct_ = !software;
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  if (software) {
+    frame_ = frame_texture();
+    if (!frame_)
+      throw std::runtime_error(std::string("video: cannot make the frame: ") + SDL_GetError());
+    SDL_SetRenderTarget(renderer_, frame_.get());
+    SDL_SetRenderDrawColor(renderer_, kGroundColor.r, kGroundColor.g, kGroundColor.b, 255);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderTarget(renderer_, nullptr);
     baked_.emplace(renderer_, kKeptLooks);
+  }
+  SDL_AddEventWatch(&SdlDraw::watch_resets, this);
+}
+
+TexturePtr SdlDraw::frame_texture() const {
+  const int w = static_cast<int>(std::lround(kGuiWidth * scale_));
+  const int h = static_cast<int>(std::lround(kGuiHeight * scale_));
+  TexturePtr t(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
+  if (t) SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
+  return t;
 }
 
 SdlDraw::~SdlDraw() { SDL_DelEventWatch(&SdlDraw::watch_resets, this); }
@@ -76,17 +104,68 @@ int SdlDraw::watch_resets(void* self, SDL_Event* event) {
 }
 
 void SdlDraw::begin_frame(const View& view) {
-  ++frames_;
-  if (targets_lost_.exchange(false)) {
-    chunks_.clear();
-    for (Backdrop& b : backdrops_) b.holds = false;
-    if (baked_) baked_->clear();
+  int w = 0, h = 0;
+  if (replay_target_) {
+    SDL_SetRenderTarget(renderer_, replay_target_);
+    SDL_QueryTexture(replay_target_, nullptr, nullptr, &w, &h);
+    px_ = scale_;
+  } else {
+    ++frames_;
+    if (targets_lost_.exchange(false)) {
+      chunks_.clear();
+      for (Backdrop& b : backdrops_) b.holds = false;
+      if (baked_) baked_->clear();
+    }
   }
-  SDL_SetRenderTarget(renderer_, frame_.get());
-  SDL_SetRenderDrawColor(renderer_, kGroundColor.r, kGroundColor.g, kGroundColor.b, 255);
-  SDL_RenderClear(renderer_);
-  layer_ = {view.x, view.y, scale_ * kGuiWidth / view.w, scale_ * kGuiHeight / view.h};
+  if (recording()) {
+    record_.begin(view);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    const Letterbox box = letterbox(w, h);
+    viewport_ = {static_cast<int>(std::lround(box.x)), static_cast<int>(std::lround(box.y)),
+                 static_cast<int>(std::lround(kGuiWidth * box.scale)),
+                 static_cast<int>(std::lround(kGuiHeight * box.scale))};
+    // Bars only where the frame leaves some of the window.
+    if (viewport_.x > 0 || viewport_.y > 0 || viewport_.w < w || viewport_.h < h) {
+      SDL_RenderSetViewport(renderer_, nullptr);
+      SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+      SDL_RenderClear(renderer_);
+    }
+    SDL_RenderSetViewport(renderer_, &viewport_);
+    w = viewport_.w;
+    h = viewport_.h;
+    px_ = viewport_.w / kGuiWidth;
+  } else if (!replay_target_) {
+    SDL_SetRenderTarget(renderer_, frame_.get());
+    SDL_QueryTexture(frame_.get(), nullptr, nullptr, &w, &h);
+    px_ = scale_;
+  }
+  ground_colour_due_ = true;
+  uncovered_.assign(1, SDL_Rect{0, 0, w, h});
+  layer_ = {view.x, view.y, px_ * kGuiWidth / view.w, px_ * kGuiHeight / view.h};
   visible_ = view.rect();
+}
+
+void SdlDraw::lay_ground_colour() {
+  if (!ground_colour_due_) return;
+  ground_colour_due_ = false;
+  if (uncovered_.empty()) return;
+  SDL_SetRenderDrawColor(renderer_, kGroundColor.r, kGroundColor.g, kGroundColor.b, 255);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_RenderFillRects(renderer_, uncovered_.data(), static_cast<int>(uncovered_.size()));
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void SdlDraw::replay_into(SDL_Texture* target) {
+  replay_target_ = target;
+  if (record_.complete()) {
+    record_.replay(*this);
+  } else {
+    begin_frame({});
+    end_frame();
+  }
+  replay_target_ = nullptr;
+  SDL_SetRenderTarget(renderer_, nullptr);
 }
 
 bool SdlDraw::push_backdrop() {
@@ -95,14 +174,15 @@ bool SdlDraw::push_backdrop() {
     next = std::move(spare_frames_.back());
     spare_frames_.pop_back();
   } else {
-    int w = 0, h = 0;
-    SDL_QueryTexture(frame_.get(), nullptr, nullptr, &w, &h);
-    next.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
+    next = frame_texture();
     // Without one the frozen scene shows its bare ground, as before.
     if (!next) return false;
-    SDL_SetTextureScaleMode(next.get(), SDL_ScaleModeLinear);
   }
-  std::swap(frame_, next);
+  if (direct_) {
+    replay_into(next.get());
+  } else {
+    std::swap(frame_, next);
+  }
   backdrops_.push_back({std::move(next), !targets_lost_});
   return true;
 }
@@ -114,6 +194,7 @@ void SdlDraw::pop_backdrop() {
 }
 
 void SdlDraw::draw_backdrop(double brightness) {
+  if (recording()) record_.backdrop(brightness);
   if (backdrops_.empty() || !backdrops_.back().holds) return;
   SDL_Texture* picture = backdrops_.back().texture.get();
   const auto level = static_cast<Uint8>(std::clamp(std::lround(brightness * 255), 0L, 255L));
@@ -121,16 +202,27 @@ void SdlDraw::draw_backdrop(double brightness) {
   SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
   SDL_SetTextureColorMod(picture, level, level, level);
   SDL_RenderCopy(renderer_, picture, nullptr, nullptr);
+  // It covers the whole frame.
+  if (ground_colour_due_) uncovered_.clear();
 }
 
 void SdlDraw::begin_layer(Layer layer) {
+  if (recording()) record_.layer(layer);
   if (layer == Layer::Gui) {
-    layer_ = {0, 0, scale_, scale_};
+    lay_ground_colour();
+    layer_ = {0, 0, px_, px_};
     visible_ = kGuiRect;
   }
 }
 
 void SdlDraw::end_frame() {
+  lay_ground_colour();
+  if (replay_target_) return;
+  if (direct_) {
+    record_.end();
+    SDL_RenderPresent(renderer_);
+    return;
+  }
   SDL_SetRenderTarget(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   int w = 0, h = 0;
@@ -150,6 +242,7 @@ void SdlDraw::end_frame() {
 void SdlDraw::cached_layer(ChunkKey key, const Rect& area, std::uint64_t version,
                            const std::function<void(Canvas&)>& paint) {
   if (!area.overlaps(visible_)) return;
+  if (recording()) record_.begin_square(key, area, version);
   // Whole pixels on the frame, so that neighbouring squares meet without a seam; at the
   // output's own scale a square is copied pixel for pixel.
   const Rect px = layer_.px(area);
@@ -159,24 +252,44 @@ void SdlDraw::cached_layer(ChunkKey key, const Rect& area, std::uint64_t version
                     static_cast<int>(std::lround(px.bottom)) - top};
   const int w = static_cast<int>(std::lround(area.width() * scale_));
   const int h = static_cast<int>(std::lround(area.height() * scale_));
-  ChunkCache::Chunk* chunk = chunks_.take(key, w, h, frames_);
+  ChunkCache::Chunk* chunk = nullptr;
+  if (replay_target_) {
+    // Drawn again: the picture kept of the square, or what was painted of it straight.
+    const ChunkCache::Chunk* kept = chunks_.find(key, w, h);
+    if (kept && kept->painted && kept->version == version) {
+      copy_square(kept->texture.get(), to, w, h);
+      return;
+    }
+  } else {
+    chunk = chunks_.take(key, w, h, frames_);
+  }
   if (!chunk) {
     // More squares in view than textures kept: this one is painted straight onto the frame.
+    if (!paint) return;
+    lay_ground_colour();
     SDL_RenderSetClipRect(renderer_, &to);
     painting_chunk_ = true;
     paint(*this);
     painting_chunk_ = false;
     SDL_RenderSetClipRect(renderer_, nullptr);
+    if (recording()) record_.end_square();
     return;
   }
+  if (recording()) record_.end_square();
   if (!chunk->painted || chunk->version != version) {
     paint_chunk(chunk->texture.get(), area, paint);
     chunk->version = version;
     chunk->painted = true;
   }
-  SDL_SetTextureScaleMode(chunk->texture.get(), to.w == w && to.h == h ? SDL_ScaleModeNearest
-                                                                        : SDL_ScaleModeLinear);
-  SDL_RenderCopy(renderer_, chunk->texture.get(), nullptr, &to);
+  copy_square(chunk->texture.get(), to, w, h);
+}
+
+void SdlDraw::copy_square(SDL_Texture* texture, const SDL_Rect& to, int w, int h) {
+  SDL_SetTextureScaleMode(texture, to.w == w && to.h == h ? SDL_ScaleModeNearest
+                                                          : SDL_ScaleModeLinear);
+  SDL_RenderCopy(renderer_, texture, nullptr, &to);
+  // A square is opaque: where it lies, the ground colour need not be laid first.
+  if (ground_colour_due_) cut_out(uncovered_, to);
 }
 
 void SdlDraw::paint_chunk(SDL_Texture* texture, const Rect& area,
@@ -192,12 +305,13 @@ void SdlDraw::paint_chunk(SDL_Texture* texture, const Rect& area,
   const Rect frame_visible = visible_;
   layer_ = {area.left, area.top, scale_, scale_};
   visible_ = area;
-  painting_chunk_ = true;
+  painting_chunk_ = into_texture_ = true;
   paint(*this);
-  painting_chunk_ = false;
+  painting_chunk_ = into_texture_ = false;
   layer_ = frame_layer;
   visible_ = frame_visible;
-  SDL_SetRenderTarget(renderer_, frame_.get());
+  SDL_SetRenderTarget(renderer_, replay_target_ ? replay_target_ : direct_ ? nullptr : frame_.get());
+  if (direct_ && !replay_target_) SDL_RenderSetViewport(renderer_, &viewport_);
 }
 
 void SdlDraw::quad(SDL_Texture* texture, const SDL_FPoint (&corners)[4], SDL_Color color) {
@@ -210,6 +324,10 @@ void SdlDraw::quad(SDL_Texture* texture, const SDL_FPoint (&corners)[4], SDL_Col
 }
 
 void SdlDraw::sprite(const SpriteDraw& s) {
+  if (!into_texture_) {
+    if (recording()) record_.sprite(s);
+    lay_ground_colour();
+  }
   const SpriteTexture* tex = sprites_.get(s.sprite);
   if (!tex || s.alpha <= 0) return;
   // Cheap culling: the circle the sprite can reach at any angle.
@@ -269,18 +387,30 @@ void SdlDraw::shape(bool outline, SDL_Color color) {
 }
 
 void SdlDraw::rect(const Rect& r, Color c, double alpha, bool outline) {
+  if (!into_texture_) {
+    if (recording()) record_.rect(r, c, alpha, outline);
+    lay_ground_colour();
+  }
   if (!r.overlaps(visible_) || alpha <= 0) return;
   box_corners(layer_.px(r), corners_);
   shape(outline, sdl_color(c, alpha));
 }
 
 void SdlDraw::round_rect(const Rect& r, double radius, Color c, double alpha, bool outline) {
+  if (!into_texture_) {
+    if (recording()) record_.round_rect(r, radius, c, alpha, outline);
+    lay_ground_colour();
+  }
   if (!r.overlaps(visible_) || alpha <= 0) return;
   round_box_corners(layer_.px(r), radius * layer_.sx, corners_);
   shape(outline, sdl_color(c, alpha));
 }
 
 void SdlDraw::line(Vec2 a, Vec2 b, double width, Color c, double alpha) {
+  if (!into_texture_) {
+    if (recording()) record_.line(a, b, width, c, alpha);
+    lay_ground_colour();
+  }
   const Rect span{std::min(a.x, b.x) - width, std::min(a.y, b.y) - width,
                   std::max(a.x, b.x) + width, std::max(a.y, b.y) + width};
   if (!span.overlaps(visible_) || alpha <= 0) return;
@@ -289,6 +419,10 @@ void SdlDraw::line(Vec2 a, Vec2 b, double width, Color c, double alpha) {
 }
 
 void SdlDraw::circle(Vec2 centre, double radius, Color c, double alpha, bool outline) {
+  if (!into_texture_) {
+    if (recording()) record_.circle(centre, radius, c, alpha, outline);
+    lay_ground_colour();
+  }
   const Rect box{centre.x - radius, centre.y - radius, centre.x + radius, centre.y + radius};
   if (!box.overlaps(visible_) || alpha <= 0) return;
   circle_corners(layer_.px(centre), radius * layer_.sx, corners_);
@@ -296,6 +430,10 @@ void SdlDraw::circle(Vec2 centre, double radius, Color c, double alpha, bool out
 }
 
 void SdlDraw::text(Vec2 pos, std::string_view text, const TextStyle& style) {
+  if (!into_texture_) {
+    if (recording()) record_.text(pos, text, style);
+    lay_ground_colour();
+  }
   if (style.alpha <= 0) return;
   const std::vector<std::string_view> lines = split_lines(text);
   // Text is rasterised for the GUI; a zoomed world view scales it.
@@ -328,14 +466,23 @@ SurfacePtr SdlDraw::read_frame() {
                                                 static_cast<int>(kGuiHeight), 32,
                                                 SDL_PIXELFORMAT_ARGB8888));
   if (!out) return nullptr;
+  // A frame drawn straight into the window is drawn again into a texture to be read.
+  TexturePtr replayed;
+  SDL_Texture* frame = frame_.get();
+  if (direct_) {
+    replayed = frame_texture();
+    if (!replayed) return nullptr;
+    replay_into(replayed.get());
+    frame = replayed.get();
+  }
   // A frame drawn at a higher scale is first brought down to the GUI size.
   TexturePtr small;
-  SDL_Texture* source = frame_.get();
+  SDL_Texture* source = frame;
   if (scale_ != 1) {
     small.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                   out->w, out->h));
     if (!small || SDL_SetRenderTarget(renderer_, small.get()) != 0) return nullptr;
-    SDL_RenderCopy(renderer_, frame_.get(), nullptr, nullptr);
+    SDL_RenderCopy(renderer_, frame, nullptr, nullptr);
     source = small.get();
   }
   const bool ok = SDL_SetRenderTarget(renderer_, source) == 0 &&

@@ -1,8 +1,11 @@
 #pragma once
-// Drawing on SDL_Renderer. A frame is drawn 1:1 into a target texture of the GUI size times
-// the output scale, then copied once into the window with letterbox bars; drawing through a
-// target of fixed size keeps every renderer's placement of rotated copies right whatever the
-// window's shape.
+// Drawing on SDL_Renderer. On the accelerated renderers a frame is drawn straight into the
+// window, inside the letterbox's viewport, and the last one is kept call by call so that it
+// can be drawn again for a frozen scene or a screenshot. The software renderer draws 1:1 into
+// a target texture of the GUI size times the output scale, then copies it once into the
+// window: through a target of fixed size it places rotated copies right whatever the window's
+// shape. Either way the bare ground colour is only laid where the ground's squares leave some
+// of the frame.
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
@@ -13,6 +16,7 @@
 #include "engine/draw.hpp"
 #include "engine/sdl/baked_sprites.hpp"
 #include "engine/sdl/chunk_cache.hpp"
+#include "engine/sdl/frame_record.hpp"
 #include "engine/sdl/sdl_handles.hpp"
 #include "engine/sdl/shape_mesh.hpp"
 #include "engine/sdl/sprite_textures.hpp"
@@ -41,8 +45,8 @@ class SdlDraw final : public DrawBackend {
   void cached_layer(ChunkKey key, const Rect& area, std::uint64_t version,
                     const std::function<void(Canvas&)>& paint) override;
   void forget_cached_layers() override { chunks_.clear(); }
-  // The last frame becomes the top backdrop (the frame takes a spare texture in its place,
-  // nothing is copied).
+  // The last frame becomes the top backdrop: drawn again from its calls into a texture, or,
+  // drawn into a texture already, that texture (the frame takes a spare one in its place).
   [[nodiscard]] bool push_backdrop() override;
   void pop_backdrop() override;
   void draw_backdrop(double brightness) override;
@@ -67,6 +71,16 @@ class SdlDraw final : public DrawBackend {
       return {(r.left - ox) * sx, (r.top - oy) * sy, (r.right - ox) * sx, (r.bottom - oy) * sy};
     }
   };
+  // What the next frame drawn goes into: the window, the frame texture, or a texture the last
+  // frame is drawn again into.
+  [[nodiscard]] bool recording() const { return direct_ && !replay_target_; }
+  [[nodiscard]] TexturePtr frame_texture() const;
+  // Draws the last frame again into `target`.
+  void replay_into(SDL_Texture* target);
+  // Before anything but the ground's squares is drawn on the frame: the bare ground colour
+  // where they left some of it.
+  void lay_ground_colour();
+  void copy_square(SDL_Texture* texture, const SDL_Rect& to, int w, int h);
   void shape(bool outline, SDL_Color color);
   void quad(SDL_Texture* texture, const SDL_FPoint (&corners)[4], SDL_Color color);
   // Paints a square of a cached layer into its texture, then draws on the frame again.
@@ -76,8 +90,15 @@ class SdlDraw final : public DrawBackend {
   static int SDLCALL watch_resets(void* self, SDL_Event* event);
 
   SDL_Renderer* renderer_;
-  double scale_;
-  TexturePtr frame_;
+  double scale_;     // target pixels per GUI unit that sprites, text and squares are made at
+  bool direct_;      // frames go straight into the window
+  TexturePtr frame_;  // where the software renderer draws a frame
+  FrameRecord record_;
+  SDL_Texture* replay_target_ = nullptr;  // while the last frame is drawn again
+  SDL_Rect viewport_{};  // the frame's place in the window, drawn straight into it
+  double px_ = 1;        // target pixels per GUI unit of the frame being drawn
+  std::vector<SDL_Rect> uncovered_;  // of the frame, what no square has covered yet
+  bool ground_colour_due_ = false;
   // Frames kept under overlays, the top one last; each holds its frame unless the renderer
   // lost its targets since.
   struct Backdrop {
@@ -95,7 +116,8 @@ class SdlDraw final : public DrawBackend {
   Rect visible_;  // what the layer shows, in its own units
   ChunkCache chunks_;
   std::optional<BakedSprites> baked_;  // on the software renderer
-  bool painting_chunk_ = false;
+  bool painting_chunk_ = false;  // ground pieces are being painted: none is baked
+  bool into_texture_ = false;    // into a square's texture rather than onto the frame
   std::uint64_t frames_ = 0;
   std::atomic<bool> targets_lost_{false};
 };
