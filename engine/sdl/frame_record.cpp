@@ -29,42 +29,39 @@ void FrameRecord::sprite(const SpriteDraw& s) {
   drawing_.ops.push_back(op);
 }
 
-void FrameRecord::rect(const Rect& r, Color c, double alpha, bool outline) {
-  Op op{Type::Rect};
-  op.rect = r;
+FrameRecord::Op FrameRecord::shape(Type type, Color c, double alpha, bool outline) {
+  Op op{type};
   op.color = c;
   op.alpha = alpha;
   op.outline = outline;
+  return op;
+}
+
+void FrameRecord::rect(const Rect& r, Color c, double alpha, bool outline) {
+  Op op = shape(Type::Rect, c, alpha, outline);
+  op.rect = r;
   drawing_.ops.push_back(op);
 }
 
 void FrameRecord::round_rect(const Rect& r, double radius, Color c, double alpha, bool outline) {
-  Op op{Type::RoundRect};
+  Op op = shape(Type::RoundRect, c, alpha, outline);
   op.rect = r;
   op.size = radius;
-  op.color = c;
-  op.alpha = alpha;
-  op.outline = outline;
   drawing_.ops.push_back(op);
 }
 
 void FrameRecord::line(Vec2 a, Vec2 b, double width, Color c, double alpha) {
-  Op op{Type::Line};
+  Op op = shape(Type::Line, c, alpha, false);
   op.a = a;
   op.b = b;
   op.size = width;
-  op.color = c;
-  op.alpha = alpha;
   drawing_.ops.push_back(op);
 }
 
 void FrameRecord::circle(Vec2 centre, double radius, Color c, double alpha, bool outline) {
-  Op op{Type::Circle};
+  Op op = shape(Type::Circle, c, alpha, outline);
   op.a = centre;
   op.size = radius;
-  op.color = c;
-  op.alpha = alpha;
-  op.outline = outline;
   drawing_.ops.push_back(op);
 }
 

@@ -59,6 +59,7 @@ class FrameRecord {
     std::vector<Op> ops;
     std::vector<std::string> texts;
   };
+  static Op shape(Type type, Color c, double alpha, bool outline);
   // The ops [from, to) of the last frame onto `to`.
   void replay(std::size_t from, std::size_t to_op, Canvas& to) const;
 
