@@ -64,6 +64,7 @@ SdlDraw::SdlDraw(SDL_Renderer* renderer, double scale, const SpriteCatalog& cata
                  const std::filesystem::path& assets, const std::filesystem::path& sprite_cache)
     : renderer_(renderer),
       scale_(scale),
+      accelerated_(true),
       direct_(true),
       catalog_(catalog),
       sprites_(renderer, catalog, assets / "sprites", scale, sprite_cache),
@@ -72,18 +73,9 @@ SdlDraw::SdlDraw(SDL_Renderer* renderer, double scale, const SpriteCatalog& cata
   SDL_RendererInfo info;
   const bool software =
       SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-  direct_ = !software;
+  accelerated_ = !software;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  if (software) {
-    frame_ = frame_texture();
-    if (!frame_)
-      throw std::runtime_error(std::string("video: cannot make the frame: ") + SDL_GetError());
-    SDL_SetRenderTarget(renderer_, frame_.get());
-    SDL_SetRenderDrawColor(renderer_, kGroundColor.r, kGroundColor.g, kGroundColor.b, 255);
-    SDL_RenderClear(renderer_);
-    SDL_SetRenderTarget(renderer_, nullptr);
-    baked_.emplace(renderer_, kKeptLooks);
-  }
+  if (software) baked_.emplace(renderer_, kKeptLooks);
   SDL_AddEventWatch(&SdlDraw::watch_resets, this);
 }
 
@@ -117,14 +109,23 @@ void SdlDraw::begin_frame(const View& view) {
       if (baked_) baked_->clear();
     }
   }
-  if (recording()) {
-    record_.begin(view);
+  if (!replay_target_) {
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     const Letterbox box = letterbox(w, h);
     viewport_ = {static_cast<int>(std::lround(box.x)), static_cast<int>(std::lround(box.y)),
                  static_cast<int>(std::lround(kGuiWidth * box.scale)),
                  static_cast<int>(std::lround(kGuiHeight * box.scale))};
+    // The software renderer draws straight only where the window holds the frame at the
+    // scale its sprites are made at; elsewhere it draws into the frame texture, to be scaled.
+    const bool at_own_scale = viewport_.w == std::lround(kGuiWidth * scale_) &&
+                              viewport_.h == std::lround(kGuiHeight * scale_);
+    direct_ = accelerated_ || at_own_scale;
+    if (!direct_ && !frame_) frame_ = frame_texture();
+    if (!frame_) direct_ = true;
+  }
+  if (recording()) {
+    record_.begin(view);
     // Bars only where the frame leaves some of the window.
     if (viewport_.x > 0 || viewport_.y > 0 || viewport_.w < w || viewport_.h < h) {
       SDL_RenderSetViewport(renderer_, nullptr);

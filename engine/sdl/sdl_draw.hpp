@@ -1,11 +1,11 @@
 #pragma once
-// Drawing on SDL_Renderer. On the accelerated renderers a frame is drawn straight into the
-// window, inside the letterbox's viewport, and the last one is kept call by call so that it
-// can be drawn again for a frozen scene or a screenshot. The software renderer draws 1:1 into
-// a target texture of the GUI size times the output scale, then copies it once into the
-// window: through a target of fixed size it places rotated copies right whatever the window's
-// shape. Either way the bare ground colour is only laid where the ground's squares leave some
-// of the frame.
+// Drawing on SDL_Renderer. A frame is drawn straight into the window, inside the letterbox's
+// viewport, and the last one is kept call by call so that it can be drawn again for a frozen
+// scene or a screenshot. The software renderer does so only where the window holds the frame
+// at the output scale; elsewhere it draws 1:1 into a target texture of the GUI size times the
+// output scale, then copies it once into the window: through a target of fixed size it places
+// rotated copies right whatever the window's shape. Either way the bare ground colour is only
+// laid where the ground's squares leave some of the frame.
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
@@ -91,7 +91,8 @@ class SdlDraw final : public DrawBackend {
 
   SDL_Renderer* renderer_;
   double scale_;     // target pixels per GUI unit that sprites, text and squares are made at
-  bool direct_;      // frames go straight into the window
+  bool accelerated_;
+  bool direct_;      // the last frame went straight into the window
   TexturePtr frame_;  // where the software renderer draws a frame
   FrameRecord record_;
   SDL_Texture* replay_target_ = nullptr;  // while the last frame is drawn again

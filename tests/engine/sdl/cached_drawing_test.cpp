@@ -293,7 +293,8 @@ TEST_P(CachedDrawingTest, StillTurnedAndTintedSpritesLookTheSameFrameAfterFrame)
 
 INSTANTIATE_TEST_SUITE_P(Renderers, CachedDrawingTest,
                          ::testing::Values(Setup{"software", 1280, 720},
-                                           Setup{"software", 2560, 1440}, Setup{"", 1280, 720},
+                                           Setup{"software", 2560, 1440},
+                                           Setup{"software", 1366, 768}, Setup{"", 1280, 720},
                                            Setup{"", 1600, 900}),
                          [](const auto& info) {
                            std::ostringstream os;

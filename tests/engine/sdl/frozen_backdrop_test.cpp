@@ -79,6 +79,7 @@ TEST_P(FrozenBackdropTest, EachOverlayShowsWhatItFroze) {
 
 INSTANTIATE_TEST_SUITE_P(Renderers, FrozenBackdropTest,
                          ::testing::Values(Setup{"software", 1280, 720}, Setup{"software", 2560, 1440},
+                                           Setup{"software", 1366, 768},
                                            Setup{"", 1280, 720}, Setup{"", 1600, 900}),
                          [](const auto& info) {
                            std::ostringstream os;
