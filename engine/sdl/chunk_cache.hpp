@@ -32,8 +32,15 @@ class ChunkCache {
   [[nodiscard]] Chunk* take(ChunkKey key, int w, int h, std::uint64_t frame);
   // The texture kept for `key` at w x h, if any, without marking it shown.
   [[nodiscard]] const Chunk* find(ChunkKey key, int w, int h) const;
-  // Forgets every picture (the renderer lost them, or the scene changed).
-  void clear() { chunks_.clear(); }
+  // Forgets every picture (the renderer lost them, or the scene changed); the textures stay,
+  // to be painted again.
+  void clear() {
+    for (Chunk& c : chunks_) {
+      c.painted = false;
+      c.shown = 0;
+      c.key = {-1, 0, 0};
+    }
+  }
   [[nodiscard]] std::size_t size() const { return chunks_.size(); }
 
  private:

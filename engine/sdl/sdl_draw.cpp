@@ -286,8 +286,11 @@ void SdlDraw::cached_layer(ChunkKey key, const Rect& area, std::uint64_t version
 }
 
 void SdlDraw::copy_square(SDL_Texture* texture, const SDL_Rect& to, int w, int h) {
-  SDL_SetTextureScaleMode(texture, to.w == w && to.h == h ? SDL_ScaleModeNearest
-                                                          : SDL_ScaleModeLinear);
+  // Set only when it changes: the renderer waits on a texture whose sampling changes.
+  const SDL_ScaleMode mode = to.w == w && to.h == h ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+  SDL_ScaleMode now = mode;
+  if (SDL_GetTextureScaleMode(texture, &now) != 0 || now != mode)
+    SDL_SetTextureScaleMode(texture, mode);
   SDL_RenderCopy(renderer_, texture, nullptr, &to);
   // A square is opaque: where it lies, the ground colour need not be laid first.
   if (ground_colour_due_) cut_out(uncovered_, to);
