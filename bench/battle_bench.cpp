@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "counting_draw.hpp"
-#include "engine/keys.hpp"
+#include "fight.hpp"
 #include "engine/recording.hpp"
 #include "engine/silent.hpp"
 #include "engine/world.hpp"
@@ -40,47 +40,6 @@ struct Battle {
   }
 };
 
-// A fight on the real battlefield: a strong tank whose supplies never run out drives a loop in the
-// middle of the field with the turret sweeping and both guns firing, so that enemy tanks, soldiers and
-// emplacements answer and shots are in flight. The fight is replayed from the same start every
-// kFightFrames, so every run times the same mix of frames.
-constexpr int kFightFrames = 600;
-
-void arm_fight(Battle& b) {
-  game::Campaign& c = b.state.campaign;
-  c.body = 21;    // a premium hull that fells trees and flattens hedgehogs
-  c.turret = 13;  // a premium turret firing three shells a shot
-  // Armor that a minute of enemy fire cannot wear down, no fuel burnt, endless shells and
-  // rounds, and a firepower of 1 so that the enemies stay alive through the fight.
-  c.stat = {1e9, 3, 1, 3, 1, 30, 0};
-  c.ammo = 1e9;
-  c.mgrnds = 1e9;
-  c.fuel = 1e9;
-  b.world.rng().reseed(11);
-  b.enter();
-  // Into the middle of the field, among the camps and strongpoints, so the fight starts at once.
-  if (eng::Entity* hull = b.world.first(b.world.kind("oTank1"))) hull->set_pos(2000, 1056);
-}
-
-// The player's hands: full ahead, the hull turning left for one second in every four, the turret
-// sweeping one way and then the other, the cannon and the machine gun held down.
-void fight_input(eng::World& w, int frame) {
-  eng::Input& in = w.input();
-  if (frame == 0) {
-    for (int k : {eng::key::W, eng::key::Space, eng::key::M}) in.key_down(k);
-  }
-  if (frame % 120 == 0) {
-    const bool left = (frame / 120) % 2 == 0;
-    in.key_up(left ? eng::key::Right : eng::key::Left);
-    in.key_down(left ? eng::key::Left : eng::key::Right);
-  }
-  if (frame % 120 == 0) in.key_down(eng::key::A);
-  if (frame % 120 == 30) in.key_up(eng::key::A);
-}
-
-const int kFightKeys[] = {eng::key::W, eng::key::A, eng::key::Space, eng::key::M, eng::key::Left,
-                          eng::key::Right};
-
 struct FightCounters {
   double live = 0, active = 0, enemies = 0, shots = 0;
 };
@@ -105,12 +64,12 @@ void battle_fight(benchmark::State& st, eng::BroadPhase mode, eng::Shortcuts sho
   Battle b;
   b.world.set_broad_phase(mode);
   b.world.set_shortcuts(shortcuts);
-  arm_fight(b);
+  bench::arm_fight(b.world, b.state);
   int frame = 0;
   FightCounters sum;
   long sampled = 0;
   for (auto _ : st) {
-    fight_input(b.world, frame);
+    bench::fight_input(b.world, frame);
     b.world.step(draw);
     if (++frame % 30 == 0) {  // the counters once a second, outside the timed frames
       st.PauseTiming();
@@ -118,10 +77,9 @@ void battle_fight(benchmark::State& st, eng::BroadPhase mode, eng::Shortcuts sho
       ++sampled;
       st.ResumeTiming();
     }
-    if (frame == kFightFrames || b.world.scene().name != "rLvl1") {
+    if (frame == bench::kFightFrames || b.world.scene().name != "rLvl1") {
       st.PauseTiming();
-      for (int k : kFightKeys) b.world.input().key_up(k);
-      arm_fight(b);
+      bench::arm_fight(b.world, b.state);
       frame = 0;
       st.ResumeTiming();
     }
@@ -163,7 +121,7 @@ BENCHMARK(BM_BattleFightLogic_NoShortcuts)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 // Every pair is slow: one whole fight, so that it times the same frames as the grid's cycles.
-BENCHMARK(BM_BattleFight_AllPairs)->Unit(benchmark::kMicrosecond)->Iterations(kFightFrames);
+BENCHMARK(BM_BattleFight_AllPairs)->Unit(benchmark::kMicrosecond)->Iterations(bench::kFightFrames);
 
 // The same battle with 200 of the player's shells and rounds in flight around the tank, topped
 // up as they expire, so contacts with the scenery (trees, hedgehogs) are part of the cost.
