@@ -35,20 +35,23 @@ void GroundLayer::leave(std::uint32_t slot, Piece& p, std::uint64_t version) {
 }
 
 void GroundLayer::place(std::uint32_t slot, std::uint64_t serial, const GroundLook& look,
-                        const SpriteCatalog& sprites) {
+                        const SpriteCatalog& sprites, const GroundShadow* shadow, double reach) {
   if (slot >= pieces_.size()) pieces_.resize(slot + 1);
   Piece& p = pieces_[slot];
-  if (p.held && p.serial == serial && p.look == look) return;
+  if (p.held && p.serial == serial && p.look == look && p.shadow == shadow) return;
   const std::uint64_t v = ++next_version_;
   if (p.held) leave(slot, p, v);
   p.held = true;
   p.serial = serial;
   p.look = look;
+  p.shadow = shadow;
   if (look.sprite == kNoSprite) return;
   const SpriteInfo& info = sprites.info(look.sprite);
   const Rect cell{-info.origin.x, -info.origin.y, info.cell_w - info.origin.x,
                   info.cell_h - info.origin.y};
-  const Rect extent = transformed_bounds(cell, look.pos, look.xscale, look.yscale, look.angle);
+  Rect extent = transformed_bounds(cell, look.pos, look.xscale, look.yscale, look.angle);
+  if (shadow)
+    extent = {extent.left - reach, extent.top - reach, extent.right + reach, extent.bottom + reach};
   if (extent.empty()) return;
   reach_ = std::max({reach_, look.pos.x - extent.left, extent.right - look.pos.x,
                      look.pos.y - extent.top, extent.bottom - look.pos.y});
@@ -81,14 +84,21 @@ void GroundLayer::paint(Canvas& canvas, int col, int row) {
     std::sort(sq.slots.begin(), sq.slots.end(), [this](std::uint32_t a, std::uint32_t b) {
       const Piece& pa = pieces_[a];
       const Piece& pb = pieces_[b];
+      const bool sa = pa.shadow != nullptr, sb = pb.shadow != nullptr;
+      if (sa != sb) return sb;
       return pa.look.depth != pb.look.depth ? pa.look.depth > pb.look.depth : pa.serial < pb.serial;
     });
     sq.sorted = true;
   }
   for (std::uint32_t slot : sq.slots) {
-    const GroundLook& l = pieces_[slot].look;
-    if (l.visible)
+    const Piece& p = pieces_[slot];
+    const GroundLook& l = p.look;
+    if (!l.visible) continue;
+    if (p.shadow) {
+      (*p.shadow)(canvas, l);
+    } else {
       canvas.sprite({l.sprite, l.frame, l.pos, l.xscale, l.yscale, l.angle, l.tint, l.alpha});
+    }
   }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/color.hpp"
 #include "engine/draw.hpp"
 #include "engine/geometry.hpp"
+#include "engine/kind.hpp"
 #include "engine/sprites.hpp"
 
 namespace eng {
@@ -27,16 +28,19 @@ struct GroundLook {
   friend bool operator==(const GroundLook&, const GroundLook&) = default;
 };
 
-// Squares of kLayerChunk by column and row, with pieces known by slot.
+// Squares of kLayerChunk by column and row, with pieces known by slot: ground entities, drawn
+// as their sprites, and entities that cast something onto the ground, drawn by their shadow.
 class GroundLayer {
  public:
   // A new scene: no pieces, and every square at a version not given out before.
   void reset();
   // Records how piece `slot` looks now (`serial`, its creation number, orders equal depths).
   // When that differs from what was recorded, the squares it reached and the squares it
-  // reaches now change version.
+  // reaches now change version. A piece with a `shadow` (which must outlive it) paints that,
+  // reaching `reach` beyond its sprite, rather than its sprite.
   void place(std::uint32_t slot, std::uint64_t serial, const GroundLook& look,
-             const SpriteCatalog& sprites);
+             const SpriteCatalog& sprites, const GroundShadow* shadow = nullptr,
+             double reach = 0);
   // Whether piece `slot` is recorded as looking just so; what place() would leave as it is.
   [[nodiscard]] bool unchanged(std::uint32_t slot, std::uint64_t serial,
                                const GroundLook& look) const {
@@ -77,7 +81,7 @@ class GroundLayer {
   // How far a piece has reached beyond its position, at most, since the scene began.
   [[nodiscard]] double reach() const { return reach_; }
   // Draws the visible pieces that reach into the square: the deepest first, equal depths in
-  // creation order.
+  // creation order; then, in the same order, the shadows over them.
   void paint(Canvas& canvas, int col, int row);
 
  private:
@@ -85,6 +89,7 @@ class GroundLayer {
     bool held = false;
     std::uint64_t serial = 0;
     GroundLook look;
+    const GroundShadow* shadow = nullptr;
     int col0 = 0, row0 = 0, col1 = -1, row1 = -1;  // squares reached, inclusive
   };
   struct Square {

@@ -12,6 +12,8 @@ namespace eng {
 
 class World;
 class Entity;
+class Canvas;
+struct GroundLook;
 
 using KindId = int;
 inline constexpr KindId kNoKind = -1;
@@ -19,6 +21,8 @@ inline constexpr KindId kNoKind = -1;
 using Handler = std::function<void(World&, Entity&)>;
 // `self` is the entity whose kind has the rule, `other` the partner it touches.
 using ContactHandler = std::function<void(World&, Entity& self, Entity& other)>;
+// Paints what an entity that looks so casts onto the ground.
+using GroundShadow = std::function<void(Canvas&, const GroundLook&)>;
 
 // The definition of an entity kind: data and handlers, built fluently:
 //   Kind("oTree").sprite("sTree").solid().on_create(tree_create).on_contact("oStatics", ...)
@@ -45,6 +49,16 @@ class Kind {
   // whose position lies inside the view is deactivated (a pause screen freezes everything),
   // none is drawn.
   Kind& ground(bool g = true) { ground_ = g; return *this; }
+  // What its entities cast onto the ground (a standing tree's shadow), painted from their look
+  // into the ground layer, over the ground entities and under all other world drawing, and
+  // kept with the layer for as long as the look stays the same; like the entity itself it
+  // shows only while the entity is active and visible. It reaches at most `reach` beyond the
+  // entity's sprite. Its entities themselves are drawn as usual.
+  Kind& ground_shadow(GroundShadow paint, double reach) {
+    shadow_ = std::move(paint);
+    shadow_reach_ = reach;
+    return *this;
+  }
   Kind& field(std::string name, FieldValue initial, bool shown = false) {
     fields_.push_back({std::move(name), std::move(initial), shown});
     return *this;
@@ -100,6 +114,8 @@ class Kind {
   Handler any_released_, tap_, tap_anywhere_, pointer_enter_, pointer_leave_;
   Handler update_, end_update_, draw_, end_draw_, gui_draw_;
   std::vector<std::pair<std::string, ContactHandler>> contacts_;
+  GroundShadow shadow_;
+  double shadow_reach_ = 0;
 };
 
 }  // namespace eng

@@ -289,6 +289,8 @@ void World::seal_kinds() {
     if (k.gui_draw) m |= 1u << kGuiDraw;
     k.phases = m;
     k.ground = d.ground_ && !k.draw;
+    k.shadow = d.shadow_ ? d.shadow_ : p ? p->shadow : GroundShadow{};
+    k.shadow_reach = d.shadow_ ? d.shadow_reach_ : p ? p->shadow_reach : 0;
     k.runs_under_overlays = d.runs_under_overlays_ || (p && p->runs_under_overlays);
     k.resolved = true;
   };

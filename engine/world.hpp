@@ -249,7 +249,9 @@ class World {
   void run_motion();
   void run_contacts();
   void run_draw();
-  static GroundLook ground_look(const Entity& e);
+  // How a ground entity shows in the ground layer. What one casts onto the ground shows only
+  // while it is active, as the entity itself is drawn only then.
+  [[nodiscard]] GroundLook ground_look(const Entity& e) const;
   // Records how a ground entity looks now, or that it is none (any more).
   void track_ground(const Entity& e);
   void draw_ground();

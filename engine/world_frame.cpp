@@ -255,17 +255,19 @@ void World::settle_freezes() {
   }
 }
 
-GroundLook World::ground_look(const Entity& e) {
-  return {e.sprite_, e.frame, e.pos_,  e.xscale_, e.yscale_,
-          e.angle_,  e.tint,  e.alpha, e.visible, e.depth};
+GroundLook World::ground_look(const Entity& e) const {
+  const bool shows = e.visible && (kinds_[e.kind_].ground || e.active_);
+  return {e.sprite_, e.frame, e.pos_, e.xscale_, e.yscale_, e.angle_, e.tint, e.alpha, shows, e.depth};
 }
 
 void World::track_ground(const Entity& e) {
-  if (!kinds_[e.kind_].ground) {
+  const KindInfo& k = kinds_[e.kind_];
+  if (!k.on_ground()) {
     ground_.lift(e.handle_.slot);
     return;
   }
-  ground_.place(e.handle_.slot, e.serial_, ground_look(e), sprites());
+  ground_.place(e.handle_.slot, e.serial_, ground_look(e), sprites(),
+                k.ground ? nullptr : &k.shadow, k.shadow_reach);
 }
 
 // The background and the ground pieces, square by square, under all other world drawing.
@@ -318,7 +320,7 @@ bool World::refresh_ground() {
   ground_.visit_once(
       in_view.col0, in_view.row0, in_view.col1, in_view.row1, [&](std::uint32_t slot) {
         const Entity& e = ent(slot);
-        if (!kinds_[e.kind_].ground || !ground_.unchanged(slot, e.serial_, ground_look(e)))
+        if (!kinds_[e.kind_].on_ground() || !ground_.unchanged(slot, e.serial_, ground_look(e)))
           ground_stale_.push_back(slot);
         shown = shown || (e.active_ && seen.contains(e.pos_));
       });

@@ -23,6 +23,10 @@ struct World::KindInfo {
   std::vector<std::pair<KindId, ContactHandler>> contacts;
   std::uint32_t phases = 0;  // bit per phase whose list it joins
   bool ground = false;       // drawn into the ground layer
+  GroundShadow shadow;       // cast into the ground layer
+  double shadow_reach = 0;
+  // Whether its entities have a part in the ground layer.
+  [[nodiscard]] bool on_ground() const { return ground || shadow; }
   bool runs_under_overlays = false;
   bool resolved = false;
 

@@ -91,7 +91,7 @@ void World::sync_grid() {
     grid_place(e);
     if (kept_valid_ && kept_kind_[e.kind_]) kept_check_.push_back(e.handle_.slot);
     // The ground layer takes its changes once a frame, when it is drawn.
-    if ((kinds_[e.kind_].ground || ground_.holds(e.handle_.slot)) && !e.in_ground_list_) {
+    if ((kinds_[e.kind_].on_ground() || ground_.holds(e.handle_.slot)) && !e.in_ground_list_) {
       e.in_ground_list_ = true;
       ground_changed_.push_back(e.handle_.slot);
     }

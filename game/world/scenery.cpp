@@ -42,15 +42,16 @@ void tree_create(World& w, Entity& self) {
   }
 }
 
-void tree_draw(World& w, Entity& e) {
-  const int frame = static_cast<int>(e.frame);
+// A standing tree's shadows, cast onto the ground: once or twice by how it stands. They stay
+// with the ground layer for as long as the tree looks the same.
+constexpr double kTreeShadowReach = 6;
+void tree_shadows(eng::Canvas& c, const eng::GroundLook& l) {
+  const int frame = static_cast<int>(l.frame);
   auto shadow = [&](double d) {
-    w.canvas().sprite({e.sprite(), e.frame, {e.x() + d, e.y() - d}, e.xscale(), e.yscale(), e.angle(),
-                       eng::kBlack, 0.5});
+    c.sprite({l.sprite, l.frame, {l.pos.x + d, l.pos.y - d}, l.xscale, l.yscale, l.angle, eng::kBlack, 0.5});
   };
-  if (frame != 4) shadow(6);
+  if (frame != 4) shadow(kTreeShadowReach);
   if (frame == 4 || frame == 6) shadow(3);
-  w.draw_self(e);
 }
 
 // A hedgehog stays only where nothing covers it: at its creation and again 30 frames later,
@@ -140,7 +141,8 @@ void register_scenery(World& w) {
   w.define(eng::Kind("oDirtRoad").sprite("sDirtRoad").depth(4).ground().on_create([](World&, Entity& e) {
     e.set_frame_speed(0);
   }));
-  eng::Kind tree = eng::Kind("oTree").sprite("sTree").solid().on_create(tree_create).on_draw(tree_draw);
+  eng::Kind tree = eng::Kind("oTree").sprite("sTree").solid().on_create(tree_create).ground_shadow(
+      tree_shadows, kTreeShadowReach);
   // A tree never grows through a building, the title picture or a menu button.
   for (const char* k : {"oStatics", "oWeaponStatics", "oFoundation", "oTitle", "oMenuButton"})
     tree.on_contact(k, [](World& ww, Entity& self, Entity&) { ww.remove(self); });

@@ -266,3 +266,46 @@ TEST(GroundLayer, ANewSceneForgetsTheKeptSquaresAndNeverReusesAVersion) {
   for (const auto& [id, v] : again)
     for (const auto& [old_id, old_v] : first) EXPECT_NE(v, old_v);
 }
+
+// What an entity casts onto the ground is painted with the ground layer, over the ground
+// pieces and under all else, from the entity's look; the entity itself is drawn as usual. The
+// squares change with its look, and it shows only while the entity is active and visible.
+TEST(GroundLayer, ShadowsAreCastOverTheGroundWhileTheirEntityStandsActive) {
+  Field f;
+  f.t.world.define(Kind("oPost").sprite("sBox").ground_shadow(
+      [](eng::Canvas& c, const eng::GroundLook& l) {
+        c.sprite({l.sprite, l.frame, {l.pos.x + 5, l.pos.y - 5}, 1, 1, 0, eng::kBlack, 0.5});
+      },
+      5));
+  f.t.world.start("rField");
+  f.make("oDirt", 100, 100);
+  Entity& post = f.make("oPost", 150, 100, -3);
+  f.make("oDirt", 120, 100, -9);  // a ground piece on top of every other: under the shadow
+  f.t.frames(1);
+  // In the squares: the pieces, then the shadow; then the world's own pass: the post.
+  EXPECT_EQ(sprite_xs(f.t), (std::vector<double>{100, 120, 155, 150}));
+  const DrawOp& shadow = sprite_ops(f.t)[2];
+  EXPECT_EQ(shadow.sprite.tint, eng::kBlack);
+  EXPECT_EQ(shadow.sprite.pos, (eng::Vec2{155, 95}));
+
+  auto before = versions(f.t);
+  post.frame = 1;
+  f.t.frames(1);
+  EXPECT_EQ(changed(before, versions(f.t)), (std::vector<SquareId>{{0, 0, 0}})) << "its look";
+  before = versions(f.t);
+  f.t.frames(1);
+  EXPECT_EQ(versions(f.t), before) << "then nothing more";
+
+  f.t.world.deactivate(post);
+  f.t.frames(1);
+  EXPECT_EQ(changed(before, versions(f.t)), (std::vector<SquareId>{{0, 0, 0}}));
+  EXPECT_EQ(sprite_xs(f.t), (std::vector<double>{100, 120})) << "no shadow without its entity";
+  f.t.world.activate(post);
+  post.visible = false;
+  f.t.frames(1);
+  EXPECT_EQ(sprite_xs(f.t), (std::vector<double>{100, 120}));
+  post.visible = true;
+  f.t.world.remove(post);
+  f.t.frames(1);
+  EXPECT_EQ(sprite_xs(f.t), (std::vector<double>{100, 120}));
+}
