@@ -292,6 +292,7 @@ void World::seal_kinds() {
     k.shadow = d.shadow_ ? d.shadow_ : p ? p->shadow : GroundShadow{};
     k.shadow_reach = d.shadow_ ? d.shadow_reach_ : p ? p->shadow_reach : 0;
     k.runs_under_overlays = d.runs_under_overlays_ || (p && p->runs_under_overlays);
+    k.touching.assign(k.contacts.size(), {});
     k.resolved = true;
   };
   for (auto& k : kinds_) resolve(k, 0);
@@ -447,6 +448,7 @@ void World::count_active(const Entity& e, int delta) {
 
 void World::set_active(Entity& e, bool on) {
   if (e.active_ == on) return;
+  ++contact_epoch_;
   e.active_ = on;
   if (e.alive_) count_active(e, on ? 1 : -1);
 }

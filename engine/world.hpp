@@ -240,6 +240,9 @@ class World {
   const Grid& kind_grid(KindId kind);
   [[nodiscard]] bool lineage_has(KindId k, KindId group) const;
   // Active, live entities of `kind` whose boxes overlap `r`, in creation order.
+  // Whether a contact rule of `kind` may find a partner for `self`; with the shortcuts, what
+  // cannot touch an active member of the other kind is skipped.
+  bool may_touch(KindId kind, std::size_t rule, const Entity& self);
   void collect_overlapping(const Rect& r, KindId kind, const Entity* except,
                            std::vector<std::uint32_t>& out);
   template <class Fn>
@@ -306,6 +309,8 @@ class World {
   std::vector<std::uint32_t> ground_stale_;    // refresh_ground's own, kept for its capacity
   std::uint64_t next_serial_ = 1;
   std::uint64_t frame_ = 0;
+  // Counts every change to where an entity lies, what it is or whether it is active.
+  std::uint64_t contact_epoch_ = 0;
   std::uint32_t query_stamp_ = 0;
   std::vector<std::uint32_t> removed_;
   std::vector<char> dead_slot_;  // by slot: removed this frame, while compact() sweeps

@@ -136,6 +136,7 @@ void World::run_contacts() {
       const auto& [other_kind, handler] = rules[r];
       // No partner can be found among no active members.
       if (shortcuts_ == Shortcuts::On && active_count_[other_kind] == 0) continue;
+      if (shortcuts_ == Shortcuts::On && !may_touch(kind, r, self)) continue;
       collect_overlapping(self.box(), other_kind, &self, partners);
       for (std::uint32_t slot : partners) {
         if (!self.active() || self.kind_ != kind || held_still(self)) return;

@@ -21,6 +21,15 @@ struct World::KindInfo {
   Handler any_released, tap, tap_anywhere, pointer_enter, pointer_leave;
   Handler update, end_update, draw, end_draw, gui_draw;
   std::vector<std::pair<KindId, ContactHandler>> contacts;
+  // By contact rule, with the shortcuts: the entities of the kind that touch an active member
+  // of the other kind, found from the other kind's side where it has far fewer members, as
+  // they stood in `frame` while nothing moved, turned, changed or woke (`epoch`).
+  struct Touching {
+    std::uint64_t frame = ~std::uint64_t{0}, epoch = 0;
+    bool known = false;  // false: the rule is asked of every entity of the kind
+    std::vector<std::uint32_t> slots;  // sorted
+  };
+  std::vector<Touching> touching;
   std::uint32_t phases = 0;  // bit per phase whose list it joins
   bool ground = false;       // drawn into the ground layer
   GroundShadow shadow;       // cast into the ground layer

@@ -7,6 +7,7 @@
 namespace eng {
 
 void World::mark_dirty(Entity& e) {
+  ++contact_epoch_;
   e.box_stale_ = true;
   if (!e.in_dirty_list_ && e.alive_) {
     e.in_dirty_list_ = true;
@@ -97,6 +98,35 @@ void World::sync_grid() {
     }
   }
   dirty_.clear();
+}
+
+bool World::may_touch(KindId kind, std::size_t rule, const Entity& self) {
+  KindInfo& k = kinds_[kind];
+  KindInfo::Touching& t = k.touching[rule];
+  if (t.frame != frame_ || t.epoch != contact_epoch_) {
+    t.frame = frame_;
+    t.epoch = contact_epoch_;
+    t.slots.clear();
+    const KindId other = k.contacts[rule].first;
+    // Worth it only where the other kind has far fewer active members than this one asks.
+    constexpr int kFewer = 4;
+    t.known = active_count_[other] * kFewer < active_count_[kind];
+    if (t.known) {
+      const Grid& mine = kind_grid(kind);
+      for (std::uint32_t slot : kind_members_[other]) {
+        const Entity& o = ent(slot);
+        if (!o.alive_ || !o.active_) continue;
+        const Rect box = o.box();
+        if (box.empty()) continue;
+        mine.visit(mine.range_of(box), [&](std::uint32_t s) {
+          if (s != slot && ent(s).box().overlaps(box)) t.slots.push_back(s);
+        });
+      }
+      std::sort(t.slots.begin(), t.slots.end());
+      t.slots.erase(std::unique(t.slots.begin(), t.slots.end()), t.slots.end());
+    }
+  }
+  return !t.known || std::binary_search(t.slots.begin(), t.slots.end(), self.handle_.slot);
 }
 
 void World::collect_overlapping(const Rect& r, KindId kind, const Entity* except,
