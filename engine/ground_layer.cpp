@@ -8,6 +8,8 @@ namespace eng {
 void GroundLayer::reset() {
   pieces_.clear();
   squares_.clear();
+  near_.clear();
+  near_stale_ = true;
   base_ = ++next_version_;
   reach_ = 0;
 }
@@ -22,6 +24,7 @@ void GroundLayer::leave(std::uint32_t slot, Piece& p, std::uint64_t version) {
     for (int col = p.col0; col <= p.col1; ++col) {
       Square& sq = squares_[key(col, row)];
       sq.version = version;
+      touched(col, row);
       auto it = std::find(sq.slots.begin(), sq.slots.end(), slot);
       if (it != sq.slots.end()) {
         *it = sq.slots.back();
@@ -53,6 +56,7 @@ void GroundLayer::place(std::uint32_t slot, std::uint64_t serial, const GroundLo
   if (shadow)
     extent = {extent.left - reach, extent.top - reach, extent.right + reach, extent.bottom + reach};
   if (extent.empty()) return;
+  p.extent = extent;
   reach_ = std::max({reach_, look.pos.x - extent.left, extent.right - look.pos.x,
                      look.pos.y - extent.top, extent.bottom - look.pos.y});
   p.col0 = static_cast<int>(std::floor(extent.left / kLayerChunk));
@@ -63,10 +67,23 @@ void GroundLayer::place(std::uint32_t slot, std::uint64_t serial, const GroundLo
     for (int col = p.col0; col <= p.col1; ++col) {
       Square& sq = squares_[key(col, row)];
       sq.version = v;
+      touched(col, row);
       sq.slots.push_back(slot);
       sq.sorted = false;
     }
   }
+}
+
+const std::vector<GroundLayer::Near>& GroundLayer::near(int col0, int row0, int col1, int row1) {
+  const std::array<int, 4> range{col0, row0, col1, row1};
+  if (near_stale_ || range != near_range_) {
+    near_.clear();
+    visit_once(col0, row0, col1, row1,
+               [&](std::uint32_t slot) { near_.push_back({slot, pieces_[slot].extent}); });
+    near_range_ = range;
+    near_stale_ = false;
+  }
+  return near_;
 }
 
 void GroundLayer::lift(std::uint32_t slot) {

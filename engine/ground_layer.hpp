@@ -3,6 +3,7 @@
 // and for each square a version that changes whenever anything drawn in it changes, so that
 // a back-end may keep a square's picture for as long as its version stands.
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -75,6 +76,16 @@ class GroundLayer {
     }
   }
 
+  // A piece by its slot, with the rectangle it reaches over.
+  struct Near {
+    std::uint32_t slot;
+    Rect extent;
+  };
+  // The pieces that reach into the squares col0..col1 by row0..row1, each once, in the order
+  // of visit_once(); kept from call to call while nothing placed or lifted touches those
+  // squares.
+  const std::vector<Near>& near(int col0, int row0, int col1, int row1);
+
   [[nodiscard]] std::uint64_t version(int col, int row) const;
   // The version of the scene's plain ground, without pieces; it changes with the scene.
   [[nodiscard]] std::uint64_t base_version() const { return base_; }
@@ -90,6 +101,7 @@ class GroundLayer {
     std::uint64_t serial = 0;
     GroundLook look;
     const GroundShadow* shadow = nullptr;
+    Rect extent;
     int col0 = 0, row0 = 0, col1 = -1, row1 = -1;  // squares reached, inclusive
   };
   struct Square {
@@ -102,11 +114,19 @@ class GroundLayer {
   }
   // Takes the piece out of the squares it reached, which change to `version`.
   void leave(std::uint32_t slot, Piece& p, std::uint64_t version);
+  // A square's pieces changed: near() looks again if it is among the squares it keeps.
+  void touched(int col, int row) {
+    near_stale_ = near_stale_ || (col >= near_range_[0] && row >= near_range_[1] &&
+                                  col <= near_range_[2] && row <= near_range_[3]);
+  }
 
   std::vector<Piece> pieces_;
   std::unordered_map<std::int64_t, Square> squares_;
   std::uint64_t next_version_ = 0, base_ = 0;
   double reach_ = 0;
+  std::vector<Near> near_;
+  std::array<int, 4> near_range_{0, 0, -1, -1};
+  bool near_stale_ = true;
 };
 
 }  // namespace eng

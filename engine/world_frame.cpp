@@ -318,13 +318,22 @@ bool World::refresh_ground() {
   // rearranges; they are placed in the order they were found.
   bool shown = false;
   ground_stale_.clear();
-  ground_.visit_once(
-      in_view.col0, in_view.row0, in_view.col1, in_view.row1, [&](std::uint32_t slot) {
-        const Entity& e = ent(slot);
-        if (!kinds_[e.kind_].on_ground() || !ground_.unchanged(slot, e.serial_, ground_look(e)))
-          ground_stale_.push_back(slot);
-        shown = shown || (e.active_ && seen.contains(e.pos_));
-      });
+  auto look_at = [&](std::uint32_t slot) {
+    const Entity& e = ent(slot);
+    if (!kinds_[e.kind_].on_ground() || !ground_.unchanged(slot, e.serial_, ground_look(e)))
+      ground_stale_.push_back(slot);
+    shown = shown || (e.active_ && seen.contains(e.pos_));
+  };
+  if (shortcuts_ == Shortcuts::On) {
+    // With the shortcuts only the pieces that reach into the view itself, from a list kept
+    // while the squares stay the same: what lies in a square's part outside the view shows
+    // nothing, and is looked at when it comes into view.
+    for (const GroundLayer::Near& n : ground_.near(in_view.col0, in_view.row0, in_view.col1,
+                                                   in_view.row1))
+      if (n.extent.overlaps(seen)) look_at(n.slot);
+  } else {
+    ground_.visit_once(in_view.col0, in_view.row0, in_view.col1, in_view.row1, look_at);
+  }
   for (std::uint32_t slot : ground_stale_) track_ground(ent(slot));
   return shown;
 }

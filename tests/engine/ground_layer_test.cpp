@@ -309,3 +309,28 @@ TEST(GroundLayer, ShadowsAreCastOverTheGroundWhileTheirEntityStandsActive) {
   f.t.frames(1);
   EXPECT_EQ(sprite_xs(f.t), (std::vector<double>{100, 120}));
 }
+
+// A piece that changes where its square lies outside the view shows its change as soon as it
+// comes into view, with the runtime's shortcuts as without them.
+TEST(GroundLayer, AChangeOutsideTheViewShowsWhenThePieceComesIntoView) {
+  for (const auto shortcuts : {eng::Shortcuts::On, eng::Shortcuts::Off}) {
+    Field f;
+    f.t.world.set_shortcuts(shortcuts);
+    f.t.world.start("rField");
+    // Below the view, in a square the view's bottom edge crosses.
+    Entity& stone = f.make("oStone", 100, 740);
+    f.make("oStone", 100, 700);
+    f.t.frames(1);
+    stone.frame = 1;
+    f.t.frames(1);
+    f.t.world.view().y = 100;
+    f.t.frames(1);
+    bool found = false;
+    for (const DrawOp& op : sprite_ops(f.t)) {
+      if (op.sprite.pos != eng::Vec2{100, 740}) continue;
+      found = true;
+      EXPECT_EQ(op.sprite.frame, 1);
+    }
+    EXPECT_TRUE(found);
+  }
+}
