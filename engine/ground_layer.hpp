@@ -49,6 +49,15 @@ class GroundLayer {
     const Piece& p = pieces_[slot];
     return p.serial == serial && p.look == look;
   }
+  // Whether the look fields that change without telling anyone (frame, tint, opacity,
+  // visibility, depth) are as recorded for piece `slot`: where everything else goes through
+  // place() as it changes, all that needs looking at. Reads a small record of its own.
+  [[nodiscard]] bool plain_unchanged(std::uint32_t slot, const GroundLook& look) const {
+    if (slot >= plain_.size()) return false;
+    const Plain& p = plain_[slot];
+    return p.held && p.frame == look.frame && p.tint == look.tint && p.alpha == look.alpha &&
+           p.visible == look.visible && p.depth == look.depth;
+  }
   // The piece is gone: the squares it reached change version.
   void lift(std::uint32_t slot);
   [[nodiscard]] bool holds(std::uint32_t slot) const {
@@ -120,7 +129,13 @@ class GroundLayer {
                                   col <= near_range_[2] && row <= near_range_[3]);
   }
 
+  struct Plain {
+    double frame = 0, alpha = 1, depth = 0;
+    Color tint = kWhite;
+    bool held = false, visible = true;
+  };
   std::vector<Piece> pieces_;
+  std::vector<Plain> plain_;  // by slot: the plain look fields of pieces_, packed
   std::unordered_map<std::int64_t, Square> squares_;
   std::uint64_t next_version_ = 0, base_ = 0;
   double reach_ = 0;

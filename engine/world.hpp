@@ -269,7 +269,8 @@ class World {
     std::uint32_t slot;
     std::uint64_t key = 0;
   };
-  static void sort_for_drawing(std::vector<DrawItem>& items);
+  void sort_for_drawing(std::vector<DrawItem>& items);
+  std::vector<DrawItem> sort_scratch_;  // the radix sort's other half
   void end_of_frame();
   void compact();
   void enter_scene(const SceneDef& s);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/world_internal.hpp"
 
@@ -327,10 +328,16 @@ bool World::refresh_ground() {
   if (shortcuts_ == Shortcuts::On) {
     // With the shortcuts only the pieces that reach into the view itself, from a list kept
     // while the squares stay the same: what lies in a square's part outside the view shows
-    // nothing, and is looked at when it comes into view.
+    // nothing, and is looked at when it comes into view. Of those only the plain look
+    // fields: a change of place, sprite, turn, scale or kind, a new entity in a slot and a
+    // removal come through the changed entities above.
     for (const GroundLayer::Near& n : ground_.near(in_view.col0, in_view.row0, in_view.col1,
-                                                   in_view.row1))
-      if (n.extent.overlaps(seen)) look_at(n.slot);
+                                                   in_view.row1)) {
+      if (!n.extent.overlaps(seen)) continue;
+      const Entity& e = ent(n.slot);
+      if (!ground_.plain_unchanged(n.slot, ground_look(e))) ground_stale_.push_back(n.slot);
+      shown = shown || (e.active_ && seen.contains(e.pos_));
+    }
   } else {
     ground_.visit_once(in_view.col0, in_view.row0, in_view.col1, in_view.row1, look_at);
   }
@@ -387,6 +394,14 @@ void World::sort_for_drawing(std::vector<DrawItem>& items) {
     return;
   }
   std::sort(depths.begin(), depths.end(), std::greater<>());
+  const bool radix = shortcuts_ == Shortcuts::On;
+  // For the radix sort, keys as small as the depths and creation numbers allow.
+  std::uint64_t first_serial = ~std::uint64_t{0}, last_serial = 0;
+  for (const DrawItem& it : items) {
+    first_serial = std::min(first_serial, it.serial);
+    last_serial = std::max(last_serial, it.serial);
+  }
+  const std::uint64_t span = items.empty() ? 1 : last_serial - first_serial + 1;
   std::uint64_t rank = 0;
   for (std::size_t i = 0; i < items.size(); ++i) {
     DrawItem& it = items[i];
@@ -394,10 +409,29 @@ void World::sort_for_drawing(std::vector<DrawItem>& items) {
       rank = static_cast<std::uint64_t>(
           std::lower_bound(depths.begin(), depths.end(), it.depth, std::greater<>()) -
           depths.begin());
-    it.key = (rank << 48) | it.serial;
+    it.key = radix ? rank * span + (it.serial - first_serial) : (rank << 48) | it.serial;
   }
-  std::sort(items.begin(), items.end(),
-            [](const DrawItem& a, const DrawItem& b) { return a.key < b.key; });
+  if (!radix) {
+    std::sort(items.begin(), items.end(),
+              [](const DrawItem& a, const DrawItem& b) { return a.key < b.key; });
+    return;
+  }
+  // With the shortcuts, eight bits of the key a pass: two or three passes over the items
+  // rather than a comparison sort.
+  int bits = 0;
+  for (std::uint64_t top = depths.size() * span - 1; top > 0; top >>= 1) ++bits;
+  constexpr int kDigit = 8;
+  constexpr std::size_t kBuckets = std::size_t{1} << kDigit;
+  sort_scratch_.resize(items.size());
+  std::vector<std::uint32_t> count(kBuckets);
+  for (int shift = 0; shift < bits; shift += kDigit) {
+    std::fill(count.begin(), count.end(), 0);
+    for (const DrawItem& it : items) ++count[(it.key >> shift) & (kBuckets - 1)];
+    std::uint32_t at = 0;
+    for (std::uint32_t& c : count) at += std::exchange(c, at);
+    for (const DrawItem& it : items) sort_scratch_[count[(it.key >> shift) & (kBuckets - 1)]++] = it;
+    items.swap(sort_scratch_);
+  }
 }
 
 void World::draw_self(const Entity& e) {
