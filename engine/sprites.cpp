@@ -76,7 +76,7 @@ SpriteId SpriteCatalog::add(SpriteInfo info) {
 }
 
 std::optional<SpriteId> SpriteCatalog::find(std::string_view name) const {
-  auto it = by_name_.find(std::string(name));
+  auto it = by_name_.find(name);
   if (it == by_name_.end()) return std::nullopt;
   return it->second;
 }

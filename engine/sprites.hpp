@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/geometry.hpp"
+#include "engine/name_hash.hpp"
 
 namespace eng {
 
@@ -43,7 +44,7 @@ class SpriteCatalog {
 
  private:
   std::vector<SpriteInfo> sprites_;
-  std::unordered_map<std::string, SpriteId> by_name_;
+  std::unordered_map<std::string, SpriteId, NameHash, std::equal_to<>> by_name_;
 };
 
 }  // namespace eng

@@ -173,7 +173,7 @@ KindId World::define(Kind kind) {
 }
 
 std::optional<KindId> World::find_kind(std::string_view name) const {
-  auto it = kind_by_name_.find(std::string(name));
+  auto it = kind_by_name_.find(name);
   if (it == kind_by_name_.end()) return std::nullopt;
   return it->second;
 }

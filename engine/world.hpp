@@ -14,6 +14,7 @@
 #include "engine/entity.hpp"
 #include "engine/grid.hpp"
 #include "engine/ground_layer.hpp"
+#include "engine/name_hash.hpp"
 #include "engine/input.hpp"
 #include "engine/kind.hpp"
 #include "engine/random.hpp"
@@ -279,7 +280,7 @@ class World {
 
   Platform platform_;
   std::vector<KindInfo> kinds_;
-  std::unordered_map<std::string, KindId> kind_by_name_;
+  std::unordered_map<std::string, KindId, NameHash, std::equal_to<>> kind_by_name_;
   bool sealed_ = false;
   std::vector<std::uint8_t> is_a_;  // kind x group, once sealed
   std::size_t kinds_count_ = 0;
