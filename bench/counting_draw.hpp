@@ -1,7 +1,8 @@
 #pragma once
 // A draw back-end that only counts sprites, so a benchmark measures the world's gathering and
-// sorting of what it draws but no drawing. Like the window's back-end, it keeps each square of
-// the cached ground layer until its version changes, and paints it only then.
+// sorting of what it draws but no drawing. Like the window's back-end, it skips the squares of
+// the cached ground layer that the view does not reach, and keeps each other one until its
+// version changes, painting it only then.
 #include <map>
 #include <tuple>
 
@@ -12,7 +13,7 @@ namespace bench {
 class CountingDraw final : public eng::DrawBackend {
  public:
   long sprites = 0;
-  void begin_frame(const eng::View&) override {}
+  void begin_frame(const eng::View& view) override { seen_ = view.rect(); }
   void begin_layer(eng::Layer) override {}
   void end_frame() override {}
   void sprite(const eng::SpriteDraw&) override { ++sprites; }
@@ -23,6 +24,7 @@ class CountingDraw final : public eng::DrawBackend {
   void text(eng::Vec2, std::string_view, const eng::TextStyle&) override {}
   void cached_layer(eng::ChunkKey key, const eng::Rect& area, std::uint64_t version,
                     const std::function<void(eng::Canvas&)>& paint) override {
+    if (!area.overlaps(seen_)) return;
     auto [it, fresh] = kept_.try_emplace(std::make_tuple(key.layer, key.col, key.row), version);
     if (!fresh && it->second == version) return;
     it->second = version;
@@ -31,6 +33,7 @@ class CountingDraw final : public eng::DrawBackend {
   void forget_cached_layers() override { kept_.clear(); }
 
  private:
+  eng::Rect seen_;
   std::map<std::tuple<int, int, int>, std::uint64_t> kept_;
 };
 

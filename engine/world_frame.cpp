@@ -281,14 +281,21 @@ void World::draw_ground() {
   const Rect seen = view_.rect();
   const double m = ground_margin();
   const Squares all = squares_over({seen.left - m, seen.top - m, seen.right + m, seen.bottom + m});
+  // One painter for every square, told which one it paints: made afresh for each square, it
+  // would take an allocation each time.
+  struct Square {
+    int col = 0, row = 0;
+    Rect area;
+  } square;
+  const std::function<void(Canvas&)> paint = [this, &square, shown](Canvas& c) {
+    paint_background(c, square.area);
+    if (shown) ground_.paint(c, square.col, square.row);
+  };
   for (int row = all.row0; row <= all.row1; ++row) {
     for (int col = all.col0; col <= all.col1; ++col) {
       const Rect area{col * kLayerChunk, row * kLayerChunk, (col + 1) * kLayerChunk,
                       (row + 1) * kLayerChunk};
-      const std::function<void(Canvas&)> paint = [&](Canvas& c) {
-        paint_background(c, area);
-        if (shown) ground_.paint(c, col, row);
-      };
+      square = {col, row, area};
       if (!platform_.draw) {
         paint_pieces_inside(*platform_.canvas, area, paint);
       } else if (shown) {
