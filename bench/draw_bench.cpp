@@ -3,8 +3,8 @@
 // accelerated and on the software renderer. Beside each, in the same run, a minimal program
 // draws the same frames (recorded from the same fight) straight into the window with bare SDL
 // calls: what the game spends beyond it is the back-end's and the world's own work. Each
-// fight runs kCycle frames from its start, again and again, the ground's squares forgotten and
-// painted afresh each time, as on entering the battle.
+// repetition draws kCycle frames of the fight from its start, both programs rasterising their
+// text and painting the ground's squares as they first show them, as on entering the battle.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -93,10 +93,6 @@ void BM_DrawFight(benchmark::State& state, const char* renderer) {
   eng::sdl::SdlDraw draw(window.session.renderer(), window.session.output_scale(),
                          window.catalog, kAssets);
   Fight fight(draw, window.catalog);
-  // Once through first, as the minimal program goes, so that its text is rasterised.
-  while (fight.step()) {
-  }
-  fight.again();
   window.label(state);
   for (auto _ : state) {
     const bool on = fight.step();
@@ -120,9 +116,6 @@ void BM_DrawFightMinimal(benchmark::State& state, const char* renderer) {
     }
   }
   bench::MinimalDraw minimal(window.session.renderer(), window.catalog, kAssets, recorded);
-  // Once through first, so that every line of text is rasterised before the timing starts.
-  for (std::size_t i = 0; i < recorded.frames.size(); ++i) minimal.draw(i);
-  minimal.forget_cached_layers();
   window.label(state);
   std::size_t i = 0;
   for (auto _ : state) {
@@ -138,18 +131,15 @@ void BM_DrawFightMinimal(benchmark::State& state, const char* renderer) {
 }
 
 // Targets: the accelerated frame under 3 ms and the software one under 6 ms, each within 10%
-// of the minimal program's beside it.
+// of the minimal program's beside it. Each run draws one cycle; for figures, ask for several
+// (--benchmark_repetitions=5 --benchmark_report_aggregates_only=true) and read the medians.
 #define DRAW_BENCH(renderer, name)                                                 \
   BENCHMARK_CAPTURE(BM_DrawFight, name, renderer)                                  \
       ->Unit(benchmark::kMillisecond)                                              \
-      ->Iterations(kCycle)                                                         \
-      ->Repetitions(5)                                                             \
-      ->ReportAggregatesOnly(true);                                                \
+      ->Iterations(kCycle);                                                        \
   BENCHMARK_CAPTURE(BM_DrawFightMinimal, name, renderer)                           \
       ->Unit(benchmark::kMillisecond)                                              \
-      ->Iterations(kCycle)                                                         \
-      ->Repetitions(5)                                                             \
-      ->ReportAggregatesOnly(true)
+      ->Iterations(kCycle)
 
 DRAW_BENCH("", accelerated);
 DRAW_BENCH("software", software);

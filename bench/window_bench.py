@@ -7,7 +7,9 @@ same window in the same run, both under one Xvfb server.
             the two programs taking turns.
   memory:   peak resident memory of a battle (into the market, the first hull and turret,
             BEGIN, then driving and firing for a few seconds) and of the bare window held
-            open as long, median of --runs runs each.
+            open as long, median of --runs runs each: over the whole run, and in battle (the
+            peak is reset BATTLE_AFTER_S after the first frame, once the battle has begun,
+            and read until the program ends).
 """
 import argparse
 import os
@@ -16,11 +18,14 @@ import statistics
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 FIRST_FRAME = re.compile(r"first frame presented at ([0-9.]+)")
 BATTLE = ("5 tap 336 544\n10 tap 960 360\n15 tap 288 384\n20 tap 288 672\n25 tap 1208 656\n"
           "40 down W\n40 down Space\n40 down M\n100 down Left\n")
+# BEGIN is tapped at frame 25, under a second after the first frame at 30 frames a second.
+BATTLE_AFTER_S = 1.5
 
 
 def start_xvfb():
@@ -39,18 +44,56 @@ def start_xvfb():
     sys.exit("window_bench: no Xvfb display would start")
 
 
-def run(cmd, env):
-    """Runs cmd; returns (seconds from launch to its first frame or None, peak RSS in MB)."""
+def high_water_mb(pid):
+    """The process's peak resident memory so far (VmHWM), or None once it is gone."""
+    try:
+        with open(f"/proc/{pid}/status") as f:
+            for line in f:
+                if line.startswith("VmHWM:"):
+                    return int(line.split()[1]) / 1024.0
+    except OSError:
+        return None
+    return None
+
+
+def run(cmd, env, battle_after_s=None):
+    """Runs cmd; returns (seconds from launch to its first frame or None, peak RSS in MB over
+    the run, peak RSS in MB from battle_after_s after the first frame on, or None)."""
     launched = time.monotonic()
     child = subprocess.Popen(cmd, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
-    err = child.stderr.read()
-    _, status, usage = os.wait4(child.pid, 0)
+    err_lines, first_seen = [], []
+    def read_errors():
+        for line in child.stderr:
+            err_lines.append(line)
+            if not first_seen and FIRST_FRAME.search(line):
+                first_seen.append(time.monotonic())
+    reader = threading.Thread(target=read_errors)
+    reader.start()
+    battle_peak, reset = None, False
+    while True:
+        pid, status, usage = os.wait4(child.pid, os.WNOHANG if battle_after_s is not None else 0)
+        if pid:
+            break
+        # The peak is reset (writing 5 to clear_refs) once the battle is under way, then read
+        # until the program ends.
+        if not reset and first_seen and time.monotonic() >= first_seen[0] + battle_after_s:
+            try:
+                with open(f"/proc/{child.pid}/clear_refs", "w") as f:
+                    f.write("5")
+                reset = True
+            except OSError:
+                battle_after_s = None
+        if reset:
+            battle_peak = high_water_mb(child.pid) or battle_peak
+        time.sleep(0.01)
+    reader.join()
+    err = "".join(err_lines)
     child.returncode = os.waitstatus_to_exitcode(status)
     if child.returncode != 0:
         sys.exit(f"window_bench: {' '.join(cmd)} failed ({child.returncode}):\n{err}")
     m = FIRST_FRAME.search(err)
     first = float(m.group(1)) - launched if m else None
-    return first, usage.ru_maxrss / 1024.0
+    return first, usage.ru_maxrss / 1024.0, battle_peak
 
 
 def main():
@@ -100,15 +143,25 @@ def main():
                 if args.also:
                     programs["other game"] = [args.also, "--data-dir", data, "--frames", frames, "--script", script]
                 peaks = {name: [] for name in programs}
+                in_battle = {name: [] for name in programs}
                 for _ in range(runs):
                     for name, cmd in programs.items():
-                        peaks[name].append(run(cmd, env)[1])
-                print(f"memory, peak resident, median of {runs}:")
+                        _, whole, battle = run(cmd, env, BATTLE_AFTER_S)
+                        peaks[name].append(whole)
+                        if battle is not None:
+                            in_battle[name].append(battle)
+                print(f"memory, peak resident, median of {runs}:   whole run    in battle")
                 medians = {name: statistics.median(p) for name, p in peaks.items()}
+                battle = {name: statistics.median(p) if len(p) == runs else None
+                          for name, p in in_battle.items()}
+                shown = lambda v: f"{v:7.1f} MB" if v is not None else "      ? MB"
                 for name in programs:
-                    print(f"  {name:16}{medians[name]:7.1f} MB")
+                    print(f"  {name:16}            {shown(medians[name])}   {shown(battle[name])}")
                 own = medians["game in battle"] - medians["bare SDL window"]
-                print(f"  game's own part {own:7.1f} MB   target: under 40 MB")
+                own_battle = (battle["game in battle"] - battle["bare SDL window"]
+                              if battle["game in battle"] is not None and battle["bare SDL window"] is not None
+                              else None)
+                print(f"  game's own part             {shown(own)}   {shown(own_battle)}   target: under 40 MB")
     finally:
         server.terminate()
         server.wait()

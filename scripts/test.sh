@@ -24,5 +24,5 @@ rm -rf "$root"
 for bench in build/ci/bench/*_bench; do
   [ -x "$bench" ] || continue
   echo "== $bench"
-  "$bench" --benchmark_min_time=0.05
+  "$bench" --benchmark_min_time=0.05 --benchmark_repetitions=1
 done
