@@ -284,7 +284,7 @@ TEST(GroundLayer, ShadowsAreCastOverTheGroundWhileTheirEntityStandsActive) {
   f.t.frames(1);
   // In the squares: the pieces, then the shadow; then the world's own pass: the post.
   EXPECT_EQ(sprite_xs(f.t), (std::vector<double>{100, 120, 155, 150}));
-  const DrawOp& shadow = sprite_ops(f.t)[2];
+  const DrawOp shadow = sprite_ops(f.t)[2];
   EXPECT_EQ(shadow.sprite.tint, eng::kBlack);
   EXPECT_EQ(shadow.sprite.pos, (eng::Vec2{155, 95}));
 
