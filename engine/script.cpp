@@ -4,6 +4,7 @@
 #include <charconv>
 #include <fstream>
 #include <sstream>
+#include <type_traits>
 
 #include "engine/reals.hpp"
 #include "engine/world.hpp"
@@ -21,8 +22,12 @@ std::vector<std::string> words_of(std::string_view line) {
 template <class T>
 std::optional<T> number(const std::string& s) {
   T v{};
-  const auto res = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (res.ec != std::errc{} || res.ptr != s.data() + s.size()) return std::nullopt;
+  if constexpr (std::is_floating_point_v<T>) {
+    if (!read_real(s, v)) return std::nullopt;
+  } else {
+    const auto res = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (res.ec != std::errc{} || res.ptr != s.data() + s.size()) return std::nullopt;
+  }
   return v;
 }
 

@@ -31,9 +31,7 @@ bool parse_real(std::string_view text, double& out) {
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
   if (text.empty()) return false;
   double v = 0;
-  const auto res = std::from_chars(text.data(), text.data() + text.size(), v);
-  if (res.ec != std::errc{} || res.ptr != text.data() + text.size() || !std::isfinite(v))
-    return false;
+  if (!read_real(text, v) || !std::isfinite(v)) return false;
   out = v;
   return true;
 }

@@ -15,6 +15,8 @@ struct GameState {
   eng::Storage storage;
   bool save_failure_told = false;
   eng::Services* services = nullptr;  // none: the game runs offline
+  // A browser page cannot close itself: there EXIT returns to the title instead.
+  bool can_end_program = true;
   Settings settings;
 };
 

@@ -1,7 +1,8 @@
 #include "game/market/catalogue.hpp"
 
-#include <charconv>
 #include <cstdio>
+
+#include "engine/reals.hpp"
 
 namespace game {
 namespace {
@@ -72,15 +73,9 @@ const std::array<TurretEntry, kPartCount> kTurrets{{
 
 bool in_range(double id) { return id >= 1 && id <= kPartCount; }
 
-// Card numbers: the value as written in the tables (24, 1.5, 2.5).
-std::string plain(double v) {
-  char buf[32];
-  const auto r = std::to_chars(buf, buf + sizeof buf, v);
-  return {buf, r.ptr};
-}
-
+// A card line: its fixed text, or the label and the value as written in the tables (24, 1.5).
 std::string line(const char* fixed, const char* label, double value, const char* unit = "") {
-  return fixed ? fixed : label + plain(value) + unit;
+  return fixed ? fixed : label + eng::exact_text(value) + unit;
 }
 
 std::string digits(double v, int width) {

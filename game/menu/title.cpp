@@ -55,7 +55,11 @@ void menu_tap(World& w, Entity& self) {
     case Menu::Credits: w.goto_scene("rCredits"); break;
     case Menu::Exit:
       save_campaign(w);
-      w.end_game();
+      if (state(w).can_end_program) {
+        w.end_game();
+      } else {
+        w.restart_game();
+      }
       break;
     case Menu::MoreGames: open_store_page(w); break;
     case Menu::None: break;
