@@ -1,20 +1,17 @@
 #include "app/run.hpp"
 
 #include <chrono>
-#include <fstream>
-#include <iostream>
+#include <memory>
 
-#include "engine/dump.hpp"
-#include "engine/frame_pacer.hpp"
+#include "app/session.hpp"
+#include "app/window_run.hpp"
 #include "engine/offline_services.hpp"
 #include "engine/script.hpp"
-#include "engine/sdl/sdl_platform.hpp"
-#include "engine/sdl/sdl_services.hpp"
 #include "engine/sdl/user_data_dir.hpp"
 #include "engine/silent.hpp"
-#include "game/campaign_json.hpp"
-#include "game/game.hpp"
-#include "game/sounds/sound_bank.hpp"
+#ifdef __EMSCRIPTEN__
+#include "app/browser_loop.hpp"
+#endif
 
 namespace fs = std::filesystem;
 
@@ -32,59 +29,6 @@ fs::path find_assets(const Options& o) {
 std::uint64_t clock_seed() {
   return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
-
-// One run of the game on a world whose back-ends are ready: start-up, frames, and the files
-// the options ask for on the way out. The options carry the seed already chosen.
-class Session {
- public:
-  Session(const Options& o, const fs::path& assets, eng::World& world, eng::Services& services,
-          std::optional<eng::Script> script)
-      : o_(o), world_(world), state_{game::Campaign{}, eng::Storage(*o.data_dir)} {
-    state_.services = &services;
-    if (script) player_.emplace(std::move(*script));
-    const std::uint64_t seed = o.seed.value_or(0);
-    world_.rng().reseed(seed);
-    game::register_game(world_, assets, state_);
-    if (player_) player_->validate(world_);
-    if (o.record) {
-      record_.open(*o.record, std::ios::trunc);
-      if (!record_) throw std::runtime_error("cannot write the recording " + o.record->string());
-      recorder_.emplace(record_, seed);
-      world_.input().set_listener([this](const eng::InputEvent& e) { recorder_->record(world_.frame(), e); });
-    }
-    world_.start();
-    if (o.scene) world_.enter_scene_now(*o.scene);
-  }
-
-  [[nodiscard]] bool finished() const {
-    return world_.ended() || world_.input().quit_requested() || (o_.frames && world_.frame() >= *o_.frames);
-  }
-  // Whether the frame about to run is the last one the options allow.
-  [[nodiscard]] bool last_allowed_frame() const { return o_.frames && world_.frame() + 1 >= *o_.frames; }
-
-  void step(bool draw) {
-    if (player_) player_->feed(world_);
-    world_.step(draw);
-  }
-
-  void finish() {
-    if (o_.dump) {
-      std::ofstream out(*o_.dump, std::ios::trunc);
-      auto doc = eng::dump_world(world_);
-      doc["campaign"] = game::campaign_json(state_.campaign);
-      out << doc.dump(2) << '\n';
-      if (!out) throw std::runtime_error("cannot write the dump " + o_.dump->string());
-    }
-  }
-
- private:
-  const Options& o_;
-  eng::World& world_;
-  game::GameState state_;
-  std::optional<eng::ScriptPlayer> player_;
-  std::ofstream record_;
-  std::optional<eng::ScriptRecorder> recorder_;
-};
 
 std::optional<eng::Script> read_script(const Options& o) {
   if (!o.script) return std::nullopt;
@@ -117,37 +61,17 @@ int run_headless(const Options& o, const fs::path& assets, const eng::SpriteCata
 
 int run_window(const Options& o, const fs::path& assets, const eng::SpriteCatalog& sprites,
                std::optional<eng::Script> script) {
-  eng::sdl::Options so;
-  so.assets = assets;
-  so.fullscreen = o.fullscreen;
-  so.renderer = o.software ? "software" : "";
-  // Without a display the window is drawn offscreen, which still serves screenshots.
-  so.offscreen = o.offscreen || (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"));
-  if (so.offscreen && !o.offscreen) std::cerr << "steelfront: no display found; drawing offscreen\n";
-  eng::sdl::SdlPlatform sdl(so, sprites, game::make_sound_bank());
-  eng::World world(sdl.platform());
-  eng::sdl::SdlServices services;
   Options seeded = o;
   seeded.seed = choose_seed(o, script);
-  Session session(seeded, assets, world, services, std::move(script));
-  eng::FramePacer pacer;
-  while (!session.finished()) {
-    if (!sdl.pump(world.input())) {
-      // The window was closed: one more frame takes in the quit, so a recording ends with it.
-      session.step(false);
-      break;
-    }
-    // Offscreen nobody watches: run as fast as possible and draw every frame.
-    const int due = so.offscreen ? 1 : pacer.frames_due(sdl.now());
-    for (int i = 0; i < due && !session.finished(); ++i) {
-      session.step(i == due - 1 || session.last_allowed_frame());
-    }
-    if (due == 0) sdl.sleep(pacer.seconds_to_next());
-  }
-  session.finish();
-  if (o.screenshot && !sdl.screenshot(*o.screenshot))
-    throw std::runtime_error("cannot write the screenshot " + o.screenshot->string());
+#ifdef __EMSCRIPTEN__
+  // The browser's frame callback runs the game from then on.
+  return run_in_browser(std::move(seeded), assets, sprites, std::move(script));
+#else
+  WindowRun game(seeded, assets, sprites, std::move(script));
+  while (game.tick()) game.wait_for_next_frame();
+  game.finish();
   return 0;
+#endif
 }
 
 }  // namespace

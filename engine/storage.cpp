@@ -14,6 +14,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "engine/commit_listener.hpp"
 #include "engine/reals.hpp"
 
 namespace eng {
@@ -108,6 +109,7 @@ bool IniFile::close() {
     return false;
   }
   changed_ = false;
+  notify_committed(path_);
   return true;
 }
 

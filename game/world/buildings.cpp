@@ -216,9 +216,10 @@ eng::Kind tent() {
                     .on_create(tent_create)
                     .on_timer(1, tent_smoulder)
                     .on_draw(shadowed(4));
-  for (const auto& [kind, hit] : kTentHits)
-    k.on_contact(kind,
-                 [hit](World& w, Entity& self, Entity& shot) { tent_hit(w, self, shot, hit); });
+  for (const auto& entry : kTentHits) {
+    const auto hit = entry.second;  // a plain name: clang 14 cannot capture a binding
+    k.on_contact(entry.first, [hit](World& w, Entity& self, Entity& shot) { tent_hit(w, self, shot, hit); });
+  }
   return k;
 }
 

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Builds the game for the web into build/web/: index.html, steelfront.js, steelfront.wasm and
+# the packed assets steelfront.data. Installs what is missing (Debian packages only) and builds
+# the SDL2 family from Debian's sources once per machine (scripts/web/build-libs.sh).
+#   scripts/build-web.sh            build
+#   scripts/build-web.sh --serve    build, then serve it on 127.0.0.1 (PORT, default 8080)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+serve=0
+for arg in "$@"; do
+  case "$arg" in
+    --serve) serve=1 ;;
+    *) echo "usage: scripts/build-web.sh [--serve]" >&2; exit 2 ;;
+  esac
+done
+
+scripts/setup.sh
+web_packages=(emscripten node-acorn dpkg-dev python3)
+missing=()
+for p in "${web_packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  sudo_cmd=()
+  [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+  "${sudo_cmd[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+# Emscripten's optimiser needs Debian's acorn, which a node from elsewhere does not look for.
+export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
+
+prefix="$(scripts/web/build-libs.sh | tail -n 1)"
+jobs="${SF_WEB_JOBS:-$(nproc)}"
+tree=build/web-cmake
+emcmake cmake -S . -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSF_WERROR=ON \
+  -DSF_TESTS=OFF -DSF_BENCH=OFF -DCMAKE_FIND_ROOT_PATH="$prefix" >/dev/null
+cmake --build "$tree" -j "$jobs" --target steelfront
+
+out=build/web
+mkdir -p "$out"
+cp "$tree/app/steelfront.html" "$out/index.html"
+cp "$tree/app/steelfront.js" "$tree/app/steelfront.wasm" "$tree/app/steelfront.data" "$out/"
+echo "The web version is in $out/ (put the folder on any static web server)"
+
+if [ "$serve" -eq 1 ]; then
+  port="${PORT:-8080}"
+  echo "Serving it at http://127.0.0.1:$port/ (Ctrl+C stops)"
+  exec python3 -m http.server "$port" --bind 127.0.0.1 --directory "$out"
+fi
