@@ -1,0 +1,157 @@
+// The web build end to end in Debian's headless Chromium: the title as the desktop draws it,
+// touch on the menu and on the battle keys, the shared input scripts, and saves across a reload.
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { dump, launch, openGame, repo, serve, waitFinished, waitForScene } from './harness.mjs';
+
+const desktopGame = process.env.SF_DESKTOP_GAME || join(repo, 'build', 'ci', 'app', 'steelfront');
+
+let server;
+let browser;
+before(async () => {
+  server = await serve();
+  browser = await launch();
+});
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+// A page of its own: its own storage, as a new visitor has.
+async function freshPage() {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({ width: 1280, height: 720, hasTouch: true });
+  return page;
+}
+
+// Compares two PNGs in the browser (which decodes them): their sizes, and how far apart they
+// are once both are shrunk to a coarse grid (0 the same, 255 opposite), and how many colours
+// the first has.
+async function comparePictures(page, a, b) {
+  return page.evaluate(async (a64, b64) => {
+    const load = (b) => new Promise((ok, fail) => {
+      const img = new Image();
+      img.onload = () => ok(img);
+      img.onerror = fail;
+      img.src = 'data:image/png;base64,' + b;
+    });
+    const [ia, ib] = [await load(a64), await load(b64)];
+    const pixels = (img, w, h) => {
+      const c = document.createElement('canvas');
+      c.width = w; c.height = h;
+      const g = c.getContext('2d');
+      g.imageSmoothingQuality = 'high';
+      g.drawImage(img, 0, 0, w, h);
+      return g.getImageData(0, 0, w, h).data;
+    };
+    const full = pixels(ia, ia.width, ia.height);
+    const colours = new Set();
+    for (let i = 0; i < full.length; i += 4 * 7) colours.add((full[i] << 16) | (full[i + 1] << 8) | full[i + 2]);
+    const [pa, pb] = [pixels(ia, 64, 36), pixels(ib, 64, 36)];
+    let diff = 0;
+    for (let i = 0; i < pa.length; i += 4) {
+      diff += Math.abs(pa[i] - pb[i]) + Math.abs(pa[i + 1] - pb[i + 1]) + Math.abs(pa[i + 2] - pb[i + 2]);
+    }
+    return { a: [ia.width, ia.height], b: [ib.width, ib.height], colours: colours.size, diff: diff / (64 * 36 * 3) };
+  }, a.toString('base64'), b.toString('base64'));
+}
+
+describe('the web build', () => {
+  test('draws the title as the desktop does', async () => {
+    assert.ok(existsSync(desktopGame), `the desktop game is needed for the comparison: ${desktopGame}`);
+    const page = await freshPage();
+    await openGame(page, server.url, 'seed=7&frames=20');
+    await waitFinished(page);
+    await page.evaluate(() => document.querySelectorAll('.notice, #fullscreen').forEach((e) => { e.style.visibility = 'hidden'; }));
+    const web = await page.screenshot({ type: 'png' });
+
+    const dir = mkdtempSync(join(process.env.TMPDIR || tmpdir(), 'sf-web-title-'));
+    try {
+      execFileSync(desktopGame, ['--offscreen', '--seed', '7', '--frames', '20', '--data-dir', join(dir, 'data'),
+                                 '--screenshot', join(dir, 'title.png')],
+                   { env: { ...process.env, SDL_VIDEODRIVER: 'offscreen', SDL_AUDIODRIVER: 'dummy' } });
+      const desktop = readFileSync(join(dir, 'title.png'));
+      const c = await comparePictures(page, web, desktop);
+      assert.deepEqual(c.a, [1280, 720]);
+      assert.deepEqual(c.b, [1280, 720]);
+      assert.ok(c.colours > 500, `a title full of detail, not a blank page (${c.colours} colours)`);
+      assert.ok(c.diff < 12, `the same picture as the desktop's (mean difference ${c.diff.toFixed(1)})`);
+    } finally {
+      rmSync(dir, { recursive: true, force: true });
+    }
+    assert.deepEqual(page.errors, []);
+    await page.browserContext().close();
+  });
+
+  test('a touch on START reaches the market, and two fingers hold two battle keys', async () => {
+    const page = await freshPage();
+    await openGame(page, server.url, 'seed=3');
+    await page.waitForFunction(() => window.steelfront.firstFrameMs !== null);
+    assert.equal((await dump(page)).scene, 'rTitle');
+    await page.touchscreen.tap(336, 544);
+    await waitForScene(page, 'rBuy');
+
+    // Into a battle with the catalogue's first tank, by taps.
+    for (const [x, y] of [[960, 360], [288, 384], [288, 672], [1208, 656]]) {
+      await page.touchscreen.tap(x, y);
+      await page.evaluate(() => new Promise((ok) => setTimeout(ok, 250)));
+    }
+    await waitForScene(page, 'rLvl1');
+    const turretAngle = (d) => d.entities.find((e) => e.kind === 'oTurret1' || e.kind.startsWith('oTurret')).angle;
+    const tank = (d) => d.entities.find((e) => e.kind === 'oTank1');
+    await page.evaluate(() => new Promise((ok) => setTimeout(ok, 3000)));  // past the briefing
+    const before = await dump(page);
+    // W on the left pad and turret-left on the right pad, held together.
+    const cdp = await page.createCDPSession();
+    const points = [{ x: 144, y: 480, id: 1 }, { x: 1040, y: 576, id: 2 }];
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: points });
+    await page.evaluate(() => new Promise((ok) => setTimeout(ok, 1500)));
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    const held = await dump(page);
+    assert.ok(tank(held).speed > tank(before).speed, `the tank speeds up (${tank(before).speed} -> ${tank(held).speed})`);
+    assert.notEqual(turretAngle(held), turretAngle(before), 'the turret turns at the same time');
+    assert.deepEqual(page.errors, []);
+    await page.browserContext().close();
+  });
+
+  test('the shared input script reaches a battle, read back through the dump', async () => {
+    const page = await freshPage();
+    await openGame(page, server.url, 'script=/scripts/reach_battle.txt&frames=60&dump');
+    const final = await waitFinished(page);
+    assert.equal(final.scene, 'rLvl1');
+    assert.equal(final.frame, 60);
+    assert.equal(final.campaign.body, 1);
+    assert.equal(final.campaign.turret, 1);
+    assert.ok(final.entities.some((e) => e.kind === 'oTank1'), 'the player tank is on the field');
+    await page.browserContext().close();
+  });
+
+  test('a save written in one visit is there after a reload', async () => {
+    const page = await freshPage();
+    await openGame(page, server.url, 'script=/scripts/fire_and_save.txt&frames=200&dump');
+    const first = await waitFinished(page);
+    assert.equal(await page.evaluate(() => window.steelfront.storageKept), true);
+    assert.equal(first.campaign.ammo, 120 - 2);
+    await openGame(page, server.url, 'seed=1&frames=2&dump');
+    const second = await waitFinished(page);
+    assert.deepEqual(second.campaign, first.campaign);
+    await page.browserContext().close();
+  });
+
+  test('a browser that refuses storage still plays, and says so once', async () => {
+    const page = await freshPage();
+    await page.evaluateOnNewDocument(() => { Object.defineProperty(window, 'indexedDB', { value: undefined }); });
+    await openGame(page, server.url, 'script=/scripts/reach_battle.txt&frames=60&dump');
+    const final = await waitFinished(page);
+    assert.equal(final.scene, 'rLvl1');
+    assert.equal(await page.evaluate(() => window.steelfront.storageKept), false);
+    const notices = await page.$$eval('#storage:not([hidden])', (n) => n.map((e) => e.textContent));
+    assert.deepEqual(notices, ['This browser keeps no saved games here: progress will not be kept.']);
+    await page.browserContext().close();
+  });
+});
