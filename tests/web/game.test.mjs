@@ -61,8 +61,20 @@ async function comparePictures(page, a, b) {
   }, a.toString('base64'), b.toString('base64'));
 }
 
+// Two dumps alike: the same structure and texts, and reals equal to a few parts in a billion.
+function assertSameState(a, b, at = 'dump') {
+  if (typeof a === 'number' && typeof b === 'number') {
+    assert.ok(Math.abs(a - b) <= 1e-9 * Math.max(1, Math.abs(a), Math.abs(b)), `${at}: ${a} against ${b}`);
+  } else if (a && b && typeof a === 'object' && typeof b === 'object') {
+    assert.deepEqual(Object.keys(a), Object.keys(b), at);
+    for (const k of Object.keys(a)) assertSameState(a[k], b[k], `${at}.${k}`);
+  } else {
+    assert.equal(a, b, at);
+  }
+}
+
 describe('the web build', () => {
-  test('draws the title as the desktop does', async () => {
+  test('draws the title as the desktop does', async (t) => {
     assert.ok(existsSync(desktopGame), `the desktop game is needed for the comparison: ${desktopGame}`);
     const page = await freshPage();
     await openGame(page, server.url, 'seed=7&frames=20');
@@ -80,7 +92,8 @@ describe('the web build', () => {
       assert.deepEqual(c.a, [1280, 720]);
       assert.deepEqual(c.b, [1280, 720]);
       assert.ok(c.colours > 500, `a title full of detail, not a blank page (${c.colours} colours)`);
-      assert.ok(c.diff < 12, `the same picture as the desktop's (mean difference ${c.diff.toFixed(1)})`);
+      t.diagnostic(`mean difference from the desktop's title: ${c.diff.toFixed(2)}`);
+      assert.ok(c.diff < 3, `the same picture as the desktop's (mean difference ${c.diff.toFixed(1)})`);
     } finally {
       rmSync(dir, { recursive: true, force: true });
     }
@@ -119,7 +132,7 @@ describe('the web build', () => {
     await page.browserContext().close();
   });
 
-  test('the shared input script reaches a battle, read back through the dump', async () => {
+  test('the shared input script reaches a battle, the same one as on the desktop', async () => {
     const page = await freshPage();
     await openGame(page, server.url, 'script=/scripts/reach_battle.txt&frames=60&dump');
     const final = await waitFinished(page);
@@ -129,6 +142,17 @@ describe('the web build', () => {
     assert.equal(final.campaign.turret, 1);
     assert.ok(final.entities.some((e) => e.kind === 'oTank1'), 'the player tank is on the field');
     await page.browserContext().close();
+
+    // The desktop plays the same script to the same battlefield, entity for entity; only the
+    // last bits of the two maths libraries' angles may differ.
+    const dir = mkdtempSync(join(process.env.TMPDIR || tmpdir(), 'sf-web-dump-'));
+    try {
+      execFileSync(desktopGame, ['--headless', '--data-dir', join(dir, 'data'), '--frames', '60', '--script',
+                                 join(repo, 'tests', 'scripts', 'reach_battle.txt'), '--dump', join(dir, 'dump.json')]);
+      assertSameState(final, JSON.parse(readFileSync(join(dir, 'dump.json'), 'utf8')));
+    } finally {
+      rmSync(dir, { recursive: true, force: true });
+    }
   });
 
   test('a save written in one visit is there after a reload', async () => {
