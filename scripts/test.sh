@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets up, builds (warnings as errors) and runs the whole test suite, then runs each benchmark
-# briefly so that they stay working.
+# briefly so that they stay working; then the same for the web version in headless Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -14,3 +14,4 @@ for bench in build/ci/bench/*_bench; do
   echo "== $bench"
   "$bench" --benchmark_min_time=0.05
 done
+scripts/test-web.sh

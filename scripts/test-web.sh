@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Builds the web version (scripts/build-web.sh) and runs its end-to-end tests in Debian's
+# headless Chromium, then its size and start-time benchmark. The tests compare the page with
+# the desktop build in build/ci (scripts/test.sh builds it first).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/build-web.sh
+
+# The browser and node come from Debian's packages when they are missing.
+packages=(chromium)
+command -v node >/dev/null || packages+=(nodejs)
+command -v npm >/dev/null || packages+=(npm)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  sudo_cmd=()
+  [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+  "${sudo_cmd[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+cd tests/web
+# puppeteer-core only: it drives the system's Chromium and downloads no browser of its own.
+if [ ! -d node_modules ] || [ package-lock.json -nt node_modules ]; then
+  npm ci --no-audit --no-fund
+  touch node_modules
+fi
+SF_DESKTOP_GAME="${SF_DESKTOP_GAME:-$PWD/../../build/ci/app/steelfront}" node --test --test-concurrency=1
+cd ../..
+echo "== web benchmark"
+node bench/web/web_bench.mjs --loads 3
