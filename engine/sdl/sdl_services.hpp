@@ -5,7 +5,7 @@ namespace eng::sdl {
 
 // The desktop's online services. The desktop has no game-services platform and no advertising
 // service: nobody is signed in and no rewarded video ever loads. Web addresses open in the
-// system browser.
+// system browser (in a page: in a new tab).
 class SdlServices final : public OfflineServices {
  public:
   void open_url(std::string_view url) override;

@@ -101,17 +101,24 @@ describe('the web build', () => {
     await page.browserContext().close();
   });
 
-  test('a touch on START reaches the market, and two fingers hold two battle keys', async () => {
+  test('on a phone, a touch on START reaches the market, and two fingers hold two battle keys', async () => {
     const page = await freshPage();
+    // A phone held sideways: the game letterboxed into a wider screen, three pixels a point.
+    const phone = { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true };
+    await page.setViewport(phone);
+    const scale = Math.min(phone.width / 1280, phone.height / 720);
+    const at = (x, y) => ({ x: (phone.width - 1280 * scale) / 2 + x * scale, y: (phone.height - 720 * scale) / 2 + y * scale });
+    const tap = (x, y) => page.touchscreen.tap(at(x, y).x, at(x, y).y);
     await openGame(page, server.url, 'seed=3');
     await page.waitForFunction(() => window.steelfront.firstFrameMs !== null);
     assert.equal((await dump(page)).scene, 'rTitle');
-    await page.touchscreen.tap(336, 544);
+    assert.equal(await page.$eval('#turn', (e) => getComputedStyle(e).display), 'none', 'no notice held sideways');
+    await tap(336, 544);
     await waitForScene(page, 'rBuy');
 
     // Into a battle with the catalogue's first tank, by taps.
     for (const [x, y] of [[960, 360], [288, 384], [288, 672], [1208, 656]]) {
-      await page.touchscreen.tap(x, y);
+      await tap(x, y);
       await page.evaluate(() => new Promise((ok) => setTimeout(ok, 250)));
     }
     await waitForScene(page, 'rLvl1');
@@ -121,14 +128,68 @@ describe('the web build', () => {
     const before = await dump(page);
     // W on the left pad and turret-left on the right pad, held together.
     const cdp = await page.createCDPSession();
-    const points = [{ x: 144, y: 480, id: 1 }, { x: 1040, y: 576, id: 2 }];
+    const points = [{ ...at(144, 480), id: 1 }, { ...at(1040, 576), id: 2 }];
     await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: points });
     await page.evaluate(() => new Promise((ok) => setTimeout(ok, 1500)));
     await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
     const held = await dump(page);
     assert.ok(tank(held).speed > tank(before).speed, `the tank speeds up (${tank(before).speed} -> ${tank(held).speed})`);
     assert.notEqual(turretAngle(held), turretAngle(before), 'the turret turns at the same time');
+
+    // Upright, the page asks for the phone to be turned.
+    await page.setViewport({ ...phone, width: phone.height, height: phone.width, isLandscape: false });
+    assert.equal(await page.$eval('#turn', (e) => getComputedStyle(e).display), 'flex');
+    assert.match(await page.$eval('#turn', (e) => e.textContent), /Turn your phone/);
     assert.deepEqual(page.errors, []);
+    await page.browserContext().close();
+  });
+
+  test('a hidden page pauses the game, and it goes on when shown again', async () => {
+    const page = await freshPage();
+    await openGame(page, server.url, 'script=/scripts/reach_battle.txt');
+    await waitForScene(page, 'rLvl1', 30000);
+    const setHidden = (hidden) => page.evaluate((h) => {
+      Object.defineProperty(document, 'visibilityState', { value: h ? 'hidden' : 'visible', configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+    const frameAfter = async (ms) => {
+      await page.evaluate((t) => new Promise((ok) => setTimeout(ok, t)), ms);
+      return (await dump(page)).frame;
+    };
+    await setHidden(true);
+    const paused = await frameAfter(100);
+    assert.equal(await frameAfter(1000), paused, 'no frames while hidden');
+    await setHidden(false);
+    const resumed = await frameAfter(1000);
+    assert.ok(resumed > paused + 10 && resumed < paused + 40, `about 30 frames a second again (${resumed - paused})`);
+    await page.browserContext().close();
+  });
+
+  test('EXIT saves and returns to the title; links open in a new tab', async () => {
+    const page = await freshPage();
+    await openGame(page, server.url, 'seed=4');
+    await page.waitForFunction(() => window.steelfront.firstFrameMs !== null);
+    const titleId = (d) => d.entities.find((e) => e.kind === 'oTitle').id;
+    const before = titleId(await dump(page));
+    await page.touchscreen.tap(944, 544);  // EXIT
+    // The title starts afresh: a new title entity.
+    await page.waitForFunction((id) => {
+      const title = window.steelfront.dump().entities.find((e) => e.kind === 'oTitle');
+      return title && title.id !== id;
+    }, { timeout: 10000, polling: 100 }, before);
+    await page.waitForFunction(() => !window.steelfront.savesPending);
+    const after = await dump(page);
+    assert.equal(after.scene, 'rTitle');
+    assert.equal(await page.evaluate(() => window.steelfront.finished), false, 'the page goes on');
+    const saved = await page.evaluate(() => Module.FS.readFile('/save/savedata.ini', { encoding: 'utf8' }));
+    assert.match(saved, /\[save1\]/);
+
+    const opened = page.browserContext().waitForTarget((t) => t.url().startsWith('https://'), { timeout: 10000 });
+    // A click this time: the tab that opens takes the touch's end away from this page.
+    await page.mouse.click(944, 656);  // MORE GAMES
+    const tab = await opened;
+    assert.match(tab.url(), /^https:\/\//);
+    assert.equal(page.url().startsWith(server.url), true, 'the game stays in its own tab');
     await page.browserContext().close();
   });
 
