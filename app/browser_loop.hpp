@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/options.hpp"
+#include "app/session.hpp"
 #include "engine/script.hpp"
 #include "engine/sprites.hpp"
 
@@ -13,7 +14,7 @@ namespace app {
 // the page keeps running it. `o` carries the seed already chosen. The page's script reaches
 // the game through the functions below.
 int run_in_browser(Options o, const std::filesystem::path& assets, const eng::SpriteCatalog& sprites,
-                   std::optional<eng::Script> script);
+                   std::optional<eng::Script> script, const PlayerOptions& player_options);
 
 }  // namespace app
 

@@ -1,12 +1,13 @@
 #include "app/run.hpp"
 
 #include <chrono>
-#include <memory>
+#include <stdexcept>
 
 #include "app/session.hpp"
 #include "app/window_run.hpp"
 #include "engine/offline_services.hpp"
 #include "engine/script.hpp"
+#include "engine/sdl/program_dir.hpp"
 #include "engine/sdl/user_data_dir.hpp"
 #include "engine/silent.hpp"
 #ifdef __EMSCRIPTEN__
@@ -18,12 +19,15 @@ namespace fs = std::filesystem;
 namespace app {
 namespace {
 
+// The assets of the game as installed (PREFIX/bin/steelfront with PREFIX/share/steelfront) and
+// of the build tree, which has the same layout; --assets comes first.
 fs::path find_assets(const Options& o) {
   if (o.assets) return *o.assets;
-  std::error_code ec;
-  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  if (!ec && fs::exists(exe.parent_path() / "assets" / "sprites.json")) return exe.parent_path() / "assets";
-  return SF_ASSET_DIR;
+  const auto program = eng::sdl::program_dir();
+  if (!program) throw std::runtime_error("cannot tell where the game is installed; give --assets DIR");
+  const fs::path installed = (*program / ".." / "share" / "steelfront").lexically_normal();
+  if (fs::exists(installed / "sprites.json")) return installed;
+  throw std::runtime_error("no assets in " + installed.string() + "; give --assets DIR");
 }
 
 std::uint64_t clock_seed() {
@@ -46,28 +50,28 @@ std::uint64_t choose_seed(const Options& o, const std::optional<eng::Script>& sc
 }
 
 int run_headless(const Options& o, const fs::path& assets, const eng::SpriteCatalog& sprites,
-                 std::optional<eng::Script> script) {
+                 std::optional<eng::Script> script, const PlayerOptions& player_options) {
   eng::SilentAudio audio;
   eng::NoEffects effects;
   eng::World world(eng::Platform{nullptr, nullptr, &audio, &effects, &sprites});
   eng::OfflineServices services;
   Options seeded = o;
   seeded.seed = choose_seed(o, script);
-  Session session(seeded, assets, world, services, std::move(script));
+  Session session(seeded, assets, world, services, std::move(script), player_options);
   while (!session.finished()) session.step(false);
   session.finish();
   return 0;
 }
 
 int run_window(const Options& o, const fs::path& assets, const eng::SpriteCatalog& sprites,
-               std::optional<eng::Script> script) {
+               std::optional<eng::Script> script, const PlayerOptions& player_options) {
   Options seeded = o;
   seeded.seed = choose_seed(o, script);
 #ifdef __EMSCRIPTEN__
   // The browser's frame callback runs the game from then on.
-  return run_in_browser(std::move(seeded), assets, sprites, std::move(script));
+  return run_in_browser(std::move(seeded), assets, sprites, std::move(script), player_options);
 #else
-  WindowRun game(seeded, assets, sprites, std::move(script));
+  WindowRun game(seeded, assets, sprites, std::move(script), player_options);
   while (game.tick()) game.wait_for_next_frame();
   game.finish();
   return 0;
@@ -82,8 +86,11 @@ int run(const Options& o) {
   auto script = read_script(o);
   Options resolved = o;
   if (!resolved.data_dir) resolved.data_dir = eng::sdl::user_data_dir();
-  return o.headless ? run_headless(resolved, assets, sprites, std::move(script))
-                    : run_window(resolved, assets, sprites, std::move(script));
+  PlayerOptions player_options;
+  player_options.saved = game::load_options(eng::Storage(*resolved.data_dir));
+  player_options.in_use = game::with_overrides(player_options.saved, {o.mute, o.windowed, o.fullscreen});
+  return o.headless ? run_headless(resolved, assets, sprites, std::move(script), player_options)
+                    : run_window(resolved, assets, sprites, std::move(script), player_options);
 }
 
 }  // namespace app

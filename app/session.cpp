@@ -9,9 +9,12 @@
 namespace app {
 
 Session::Session(const Options& o, const std::filesystem::path& assets, eng::World& world,
-                 eng::Services& services, std::optional<eng::Script> script)
+                 eng::Services& services, std::optional<eng::Script> script,
+                 const PlayerOptions& player_options)
     : o_(o), world_(world), state_{game::Campaign{}, eng::Storage(*o.data_dir)} {
   state_.services = &services;
+  state_.saved_options = player_options.saved;
+  state_.options = player_options.in_use;
 #ifdef __EMSCRIPTEN__
   state_.can_end_program = false;  // a page cannot close its own tab
 #endif
@@ -33,6 +36,7 @@ Session::Session(const Options& o, const std::filesystem::path& assets, eng::Wor
 std::string Session::dump_text() const {
   auto doc = eng::dump_world(world_);
   doc["campaign"] = game::campaign_json(state_.campaign);
+  doc["options"] = game::options_json(state_.options);
   return doc.dump(2);
 }
 

@@ -9,15 +9,21 @@
 #include "engine/services.hpp"
 #include "engine/world.hpp"
 #include "game/game_state.hpp"
+#include "game/options/options.hpp"
 
 namespace app {
+
+// The player's options as options.ini holds them and as this run uses them.
+struct PlayerOptions {
+  game::Options saved, in_use;
+};
 
 // One run of the game on a world whose back-ends are ready: start-up, frames, and the files
 // the options ask for on the way out. The options carry the seed already chosen.
 class Session {
  public:
   Session(const Options& o, const std::filesystem::path& assets, eng::World& world,
-          eng::Services& services, std::optional<eng::Script> script);
+          eng::Services& services, std::optional<eng::Script> script, const PlayerOptions& player_options);
 
   [[nodiscard]] bool finished() const {
     return world_.ended() || world_.input().quit_requested() || (o_.frames && world_.frame() >= *o_.frames);
@@ -30,7 +36,7 @@ class Session {
     world_.step(draw);
   }
 
-  // The game's state as --dump writes it: the world and the campaign, as JSON text.
+  // The game's state as --dump writes it: the world, the campaign and the options, as JSON text.
   [[nodiscard]] std::string dump_text() const;
   // Writes the dump the options ask for, if any.
   void finish();

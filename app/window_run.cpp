@@ -1,7 +1,5 @@
 #include "app/window_run.hpp"
 
-#include <cstdlib>
-#include <iostream>
 #include <stdexcept>
 
 #include "game/sounds/sound_bank.hpp"
@@ -9,28 +7,26 @@
 namespace app {
 namespace {
 
-eng::sdl::Options sdl_options(const Options& o, const std::filesystem::path& assets) {
+eng::sdl::Options sdl_options(const Options& o, const std::filesystem::path& assets,
+                              const PlayerOptions& player_options) {
   eng::sdl::Options so;
   so.assets = assets;
-  so.fullscreen = o.fullscreen;
+  so.fullscreen = player_options.in_use.fullscreen;
   so.renderer = o.software ? "software" : "";
-#ifndef __EMSCRIPTEN__
-  // Without a display the window is drawn offscreen, which still serves screenshots.
-  so.offscreen = o.offscreen || (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"));
-  if (so.offscreen && !o.offscreen) std::cerr << "steelfront: no display found; drawing offscreen\n";
-#endif
+  so.offscreen = o.offscreen;
   return so;
 }
 
 }  // namespace
 
 WindowRun::WindowRun(const Options& o, const std::filesystem::path& assets,
-                     const eng::SpriteCatalog& sprites, std::optional<eng::Script> script)
+                     const eng::SpriteCatalog& sprites, std::optional<eng::Script> script,
+                     const PlayerOptions& player_options)
     : o_(o),
-      so_(sdl_options(o, assets)),
+      so_(sdl_options(o, assets, player_options)),
       sdl_(so_, sprites, game::make_sound_bank()),
       world_(sdl_.platform()),
-      session_(o, assets, world_, services_, std::move(script)) {}
+      session_(o, assets, world_, services_, std::move(script), player_options) {}
 
 bool WindowRun::tick() {
   if (session_.finished()) return false;
@@ -40,7 +36,7 @@ bool WindowRun::tick() {
     return false;
   }
   // Offscreen nobody watches: run as fast as possible and draw every frame.
-  due_ = so_.offscreen ? 1 : pacer_.frames_due(sdl_.now());
+  due_ = sdl_.offscreen() ? 1 : pacer_.frames_due(sdl_.now());
   for (int i = 0; i < due_ && !session_.finished(); ++i) {
     session_.step(i == due_ - 1 || session_.last_allowed_frame());
   }

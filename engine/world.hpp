@@ -20,6 +20,7 @@
 #include "engine/scene.hpp"
 #include "engine/sprites.hpp"
 #include "engine/steering.hpp"
+#include "engine/window.hpp"
 
 namespace eng {
 
@@ -30,6 +31,7 @@ struct Platform {
   Audio* audio = nullptr;             // required
   Effects* effects = nullptr;         // required
   const SpriteCatalog* sprites = nullptr;  // required
+  Window* window = nullptr;           // the window shown; null headless
 };
 
 // Which broad phase contacts and queries use; all-pairs exists to measure the grid against.
@@ -91,7 +93,7 @@ class World {
   // Reactivates every deactivated entity whose position lies inside `r`.
   void activate_inside(const Rect& r);
 
-  // ---- Queries (active entities only) ----
+  // ---- Queries (active entities only, except the free-place test and the steering step) ----
   [[nodiscard]] int count(KindId kind);
   [[nodiscard]] bool exists(KindId kind) { return first(kind) != nullptr; }
   [[nodiscard]] Entity* first(KindId kind);
@@ -105,7 +107,7 @@ class World {
   [[nodiscard]] Entity* on_segment(KindId kind, Vec2 a, Vec2 b);
   // The first entity of `kind`, other than `e`, that `e`'s shape would overlap at `at`.
   [[nodiscard]] Entity* meeting(const Entity& e, Vec2 at, KindId kind);
-  // Whether `e`'s shape at `at` overlaps no solid entity other than itself.
+  // Whether `e`'s shape at `at` overlaps no solid entity other than itself, active or not.
   [[nodiscard]] bool place_free(const Entity& e, Vec2 at);
   // One step of `step` pixels toward `goal` that keeps off solid entities (see steering.hpp).
   StepResult steer_step(Entity& e, Vec2 goal, double step, const SteerSettings& settings);
@@ -142,6 +144,8 @@ class World {
   [[nodiscard]] Rng& rng() { return rng_; }
   [[nodiscard]] Audio& audio() { return *platform_.audio; }
   [[nodiscard]] Effects& effects() { return *platform_.effects; }
+  // The window the game is shown in; null when it runs headless.
+  [[nodiscard]] Window* window() { return platform_.window; }
   // The canvas of the draw phases; draws nothing outside them or headless.
   [[nodiscard]] Canvas& canvas();
   [[nodiscard]] const SpriteCatalog& sprites() const { return *platform_.sprites; }

@@ -8,6 +8,7 @@ packages=(
   libsimpleini-dev libcli11-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
+  appstream desktop-file-utils
 )
 
 missing=()

@@ -1,5 +1,6 @@
 #include "game/battle/controller.hpp"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -77,10 +78,12 @@ void completion_check(World& w, Entity& self) {
   }
 }
 
-void enemy_tally(World& w, Entity&) {
-  campaign(w).enemies += w.count(w.kind("oSoldier1")) + w.count(w.kind("oTank_ai")) +
-                         w.count(w.kind("oWeaponStatics"));
+// Soldiers, enemy tanks and weapon placements standing now.
+double enemies_on_field(World& w) {
+  return w.count(w.kind("oSoldier1")) + w.count(w.kind("oTank_ai")) + w.count(w.kind("oWeaponStatics"));
 }
+
+void enemy_tally(World& w, Entity&) { campaign(w).enemies += enemies_on_field(w); }
 
 void cull_scenery(World& w, Entity&) {
   for (const char* k : kCulled) w.deactivate_kind(w.kind(k));
@@ -97,8 +100,11 @@ void draw_hud(World& w, Entity& self) {
   eng::Canvas& g = w.canvas();
   using eng::number_text;
   g.rect({0, 0, W, self.y() + 64}, eng::kBlack, 0.5, false);
+  // A kill before the tally is first counted takes one off that was never added: the HUD never
+  // shows fewer enemies than stand on the field.
+  const double enemies = std::max(c.enemies, enemies_on_field(w));
   const std::string line = "Score: " + number_text(c.score) + "    Highscore: " + number_text(c.hiscore) +
-                           "    Enemies: " + number_text(c.enemies) + "    Level: " + number_text(c.level);
+                           "    Enemies: " + number_text(enemies) + "    Level: " + number_text(c.level);
   g.text({8, 12}, line, {eng::Font::F1, eng::kWhite, 1, eng::HAlign::Left, eng::VAlign::Middle});
   struct Counter {
     const char* sprite;

@@ -195,7 +195,7 @@ void register_enemy_tank(World& w) {
   eng::Kind tank = eng::Kind("oTank_ai")
                        .parent("oEnemies")
                        .sprite(kHullSprites[0])
-                       .depth(-1)
+                       // No depth of its own: one born of a placement marker keeps the marker's.
                        .shown_field("stat[0]", 0.0)
                        .field("turret", eng::Handle{})
                        .on_create(tank_create)

@@ -18,6 +18,7 @@ struct Entry {
   // before the mixer's limiter has to act; the loops play under everything and stay lower, the
   // title music lowest of all.
   float peak;
+  bool music = false;  // plays at the music's volume
 };
 
 constexpr Entry kSounds[] = {
@@ -42,7 +43,7 @@ constexpr Entry kSounds[] = {
     {"sndWinLevel", sounds::win_level, false, 0.45f},
     {"sndWheeledVehicle", sounds::wheeled_engine, true, 0.18f},
     {"sndTrackedVehicle", sounds::tracked_engine, true, 0.20f},
-    {"sndTitleMusic", sounds::title_music, true, 0.22f},
+    {"sndTitleMusic", sounds::title_music, true, 0.22f, true},
 };
 
 // One-shots get a short fade at both ends, so that even a sharp attack starts from silence.
@@ -58,7 +59,7 @@ std::vector<eng::SoundClip> make_sound_bank() {
     Buffer x = e.recipe();
     if (!e.loops) eng::synth::fade(x, kEdgeFadeIn_s, kEdgeFadeOut_s);
     eng::synth::normalise(x, e.peak);
-    bank.push_back({e.name, eng::synth::kRate, std::move(x)});
+    bank.push_back({e.name, eng::synth::kRate, std::move(x), e.music});
   }
   return bank;
 }

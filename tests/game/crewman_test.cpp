@@ -254,6 +254,40 @@ TEST_F(Crewman, WalkingIntoTheTankPutsTheCrewBackAboard) {
 
 namespace {
 
+TEST_F(Crewman, AtTheSceneEdgeHeStepsOutInsideItAndWalksNoFurther) {
+  const eng::SpriteInfo& tank = world.sprites().info(world.sprite("sTank1"));
+  struct Case {
+    eng::Vec2 hull;
+    double facing;   // the way he walks, straight at the edge
+    eng::Vec2 side;  // where he steps out, in hull sprites from the hull
+  };
+  const Case cases[] = {
+      {{4000 - 32, 1000}, 0, {-1, 1}},   // right edge: on the hull's left
+      {{2000, 2112 - 32}, 270, {1, -1}}, // bottom edge: above it
+      {{32, 32}, 180, {1, 1}},           // top-left corner: where he always does
+  };
+  for (const Case& c : cases) {
+    Entity& hull = quiet_battle();
+    hull.set_pos(c.hull);
+    frames(1);
+    press(key::E);
+    ASSERT_EQ(count("oPlayerSoldier"), 1);
+    Entity& man = *first("oPlayerSoldier");
+    EXPECT_EQ(man.pos(), (eng::Vec2{c.hull.x + c.side.x * tank.cell_w, c.hull.y + c.side.y * tank.cell_h}));
+    man.set_angle(c.facing);
+    world.input().key_down(key::W);
+    for (int f = 0; f < 400; ++f) {
+      frames(1);
+      ASSERT_EQ(count("oPlayerSoldier"), 1) << "he walked into the tank";
+      ASSERT_TRUE(man.x() >= 32 && man.x() <= 4000 - 32 && man.y() >= 32 && man.y() <= 2112 - 32)
+          << man.x() << ", " << man.y() << " frame " << f;
+    }
+    world.input().key_up(key::W);
+    world.remove(man);
+    hull.num("active"_f) = 1;
+  }
+}
+
 TEST_F(Crewman, TheCameraGoesWithHimAndBackToTheTank) {
   Entity& man = crewman_out();
   Entity& hull = *first("oTank1");

@@ -282,4 +282,31 @@ TEST_F(EnemyTank, TheLabelShowsTheHitPointsAboveTheHull) {
   EXPECT_EQ(hp_labels(), (std::vector<std::pair<std::string, Vec2>>{{"HP 23.50", label_at}}));
 }
 
+// Off screen the scenery is culled, but it still stands in the way: after thousands of frames of
+// real battles no enemy tank has driven into a tree or a hedgehog.
+class EnemyTankInBattle : public test::GameFixture {};
+
+TEST_F(EnemyTankInBattle, NeverDrivesIntoTreesOrHedgehogs) {
+  int tanks_seen = 0;
+  for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+    world.rng().reseed(seed);
+    start_battle(1e9);  // the player's tank waits at its start and outlasts the enemy's fire
+    for (int f = 0; f < 2400; ++f) {
+      frames(1);
+      if (f % 20 != 19) continue;
+      world.for_each(world.kind("oTank_ai"), [&](Entity& tank) {
+        for (const char* k : {"oTree", "oHedgehog"}) {
+          world.for_each(world.kind(k), [&](Entity& obstacle) {
+            ASSERT_FALSE(tank.box().overlaps(obstacle.box()))
+                << "seed " << seed << " frame " << f << ": the tank at " << tank.x() << ", " << tank.y()
+                << " stands in a " << k << (obstacle.active() ? "" : " off screen");
+          });
+        }
+      });
+    }
+    tanks_seen += count("oTank_ai");
+  }
+  EXPECT_GT(tanks_seen, 6 * 5 - 1);
+}
+
 }  // namespace
