@@ -14,6 +14,11 @@ eng::sdl::Options sdl_options(const Options& o, const std::filesystem::path& ass
   so.fullscreen = player_options.in_use.fullscreen;
   so.renderer = o.software ? "software" : "";
   so.offscreen = o.offscreen;
+#ifdef __EMSCRIPTEN__
+  // A page plays no sound before the first tap anyway: the title shows first, the sounds are
+  // made right after.
+  so.sounds_later = true;
+#endif
   return so;
 }
 
@@ -24,9 +29,10 @@ WindowRun::WindowRun(const Options& o, const std::filesystem::path& assets,
                      const PlayerOptions& player_options)
     : o_(o),
       so_(sdl_options(o, assets, player_options)),
-      sdl_(so_, sprites, game::make_sound_bank()),
+      sdl_(so_, sprites, so_.sounds_later ? std::vector<eng::SoundClip>{} : game::make_sound_bank()),
       world_(sdl_.platform()),
-      session_(o, assets, world_, services_, std::move(script), player_options) {}
+      session_(o, assets, world_, services_, std::move(script), player_options),
+      sounds_to_make_(so_.sounds_later) {}
 
 bool WindowRun::tick() {
   if (session_.finished()) return false;
@@ -39,6 +45,11 @@ bool WindowRun::tick() {
   due_ = sdl_.offscreen() ? 1 : pacer_.frames_due(sdl_.now());
   for (int i = 0; i < due_ && !session_.finished(); ++i) {
     session_.step(i == due_ - 1 || session_.last_allowed_frame());
+  }
+  // Once a frame has been shown (it is shown when this pass returns), the sounds.
+  if (sounds_to_make_ && world_.frame() > 0 && ++passes_since_first_frame_ > 1) {
+    sdl_.add_sounds(game::make_sound_bank());
+    sounds_to_make_ = false;
   }
   return !session_.finished();
 }

@@ -41,6 +41,8 @@ class WindowRun {
   Session session_;
   eng::FramePacer pacer_;
   int due_ = 0;
+  bool sounds_to_make_;
+  int passes_since_first_frame_ = 0;
 };
 
 }  // namespace app

@@ -79,7 +79,7 @@ const Mix_Chunk* SdlAudio::find(std::string_view sound) const {
 Mix_Chunk* SdlAudio::find(std::string_view sound) {
   auto it = sounds_.find(std::string(sound));
   if (it != sounds_.end()) return it->second.chunk.get();
-  if (open_ && unknown_.insert(std::string(sound)).second)
+  if (open_ && !awaiting_ && unknown_.insert(std::string(sound)).second)
     std::fprintf(stderr, "audio: no sound named %.*s\n", static_cast<int>(sound.size()),
                  sound.data());
   return nullptr;
@@ -116,7 +116,10 @@ int SdlAudio::free_channel() const {
 
 void SdlAudio::play(std::string_view sound, bool loop) {
   Mix_Chunk* chunk = find(sound);
-  if (!chunk) return;
+  if (!chunk) {
+    if (awaiting_ && loop && open_) awaited_loops_.emplace(sound);
+    return;
+  }
   const bool music = sounds_.find(std::string(sound))->second.music;
   if (loop) {
     for (int c = 0; c < kChannels; ++c)
@@ -132,17 +135,30 @@ void SdlAudio::play(std::string_view sound, bool loop) {
   music_[channel] = music;
 }
 
+void SdlAudio::add_clips(const std::vector<SoundClip>& clips, const std::filesystem::path& sounds_dir) {
+  awaiting_ = false;
+  if (!open_) return;
+  for (auto& [name, sound] : load_sounds(clips, sounds_dir, device_)) sounds_.try_emplace(name, std::move(sound));
+  const auto loops = std::move(awaited_loops_);
+  awaited_loops_.clear();
+  for (const std::string& name : loops) play(name, true);
+}
+
 void SdlAudio::stop(std::string_view sound) {
+  if (const auto it = awaited_loops_.find(sound); it != awaited_loops_.end()) awaited_loops_.erase(it);
   const Mix_Chunk* chunk = static_cast<const SdlAudio*>(this)->find(sound);
   for (int c = 0; c < kChannels; ++c)
     if (on_channel(c, chunk)) Mix_HaltChannel(c);
 }
 
 void SdlAudio::stop_all() {
+  awaited_loops_.clear();
   if (open_) Mix_HaltChannel(-1);
 }
 
-bool SdlAudio::playing(std::string_view sound) const { return channels_playing(sound) > 0; }
+bool SdlAudio::playing(std::string_view sound) const {
+  return channels_playing(sound) > 0 || awaited_loops_.count(sound) > 0;
+}
 
 int SdlAudio::channels_playing(std::string_view sound) const {
   const Mix_Chunk* chunk = find(sound);

@@ -31,6 +31,12 @@ class SdlAudio final : public Audio {
   void stop_all() override;
   [[nodiscard]] bool playing(std::string_view sound) const override;
 
+  // The sounds are still to come (a page makes them after its first frame): until add_clips,
+  // a loop asked for is kept and counts as playing, and nothing is reported unknown.
+  void await_clips() { awaiting_ = true; }
+  // More sounds; each loop asked for while they were awaited starts now.
+  void add_clips(const std::vector<SoundClip>& clips, const std::filesystem::path& sounds_dir);
+
   [[nodiscard]] bool open() const { return open_; }
   [[nodiscard]] int channels_playing(std::string_view sound) const;
   // The mixer's volume (0 to MIX_MAX_VOLUME) of the channels playing `sound`, as the mix and
@@ -56,6 +62,8 @@ class SdlAudio final : public Audio {
   std::array<bool, kChannels> looping_{};
   std::array<bool, kChannels> music_{};  // the channel plays music
   std::set<std::string, std::less<>> unknown_;  // names already reported
+  bool awaiting_ = false;
+  std::set<std::string, std::less<>> awaited_loops_;
 };
 
 }  // namespace eng::sdl

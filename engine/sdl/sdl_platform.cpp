@@ -21,7 +21,10 @@ struct SdlPlatform::Impl {
         draw(session.renderer(), session.output_scale(), catalog, o.assets),
         audio(o.silent, sounds, o.assets / "sounds"),
         pump(session.window()),
-        window(session.window()) {}
+        window(session.window()),
+        sounds_dir(o.assets / "sounds") {
+    if (o.sounds_later) audio.await_clips();
+  }
 
   SdlSession session;
   SpriteCatalog catalog;
@@ -30,6 +33,7 @@ struct SdlPlatform::Impl {
   ParticleEffects effects;
   EventPump pump;
   SdlWindow window;
+  std::filesystem::path sounds_dir;
 };
 
 SdlPlatform::SdlPlatform(const Options& options, const SpriteCatalog& sprites,
@@ -50,6 +54,10 @@ bool SdlPlatform::screenshot(const std::filesystem::path& png) {
 }
 
 bool SdlPlatform::offscreen() const { return impl_->session.offscreen(); }
+
+void SdlPlatform::add_sounds(const std::vector<SoundClip>& sounds) {
+  impl_->audio.add_clips(sounds, impl_->sounds_dir);
+}
 
 double SdlPlatform::now() const {
   return static_cast<double>(SDL_GetPerformanceCounter()) /

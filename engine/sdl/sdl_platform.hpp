@@ -18,6 +18,7 @@ struct Options {
   bool fullscreen = false;
   bool offscreen = false;  // SDL's offscreen video driver even where a display could open
   bool silent = false;     // no sound device at all
+  bool sounds_later = false;  // the sounds come through add_sounds, after the first frame
   std::string renderer;    // "" for the default accelerated renderer, "software"
   int width = 1280, height = 720;
 };
@@ -42,6 +43,9 @@ class SdlPlatform {
   [[nodiscard]] bool screenshot(const std::filesystem::path& png);
   // Whether the frames are drawn offscreen: asked for, or no video driver could start.
   [[nodiscard]] bool offscreen() const;
+  // The sounds, when the options said they come later (files under assets/sounds/ in their
+  // place as at the start); the loops the game asked for meanwhile start now.
+  void add_sounds(const std::vector<SoundClip>& sounds);
   // Seconds on a monotonic clock, and a sleep that does not busy-wait.
   [[nodiscard]] double now() const;
   void sleep(double seconds) const;

@@ -87,6 +87,27 @@ TEST_F(AudioTest, UnknownSoundsAndASilentRunDoNothing) {
   silent.stop_all();
 }
 
+// A page makes its sounds after its first frame: the title's music, asked for before, starts
+// when they come; a one-shot asked for meanwhile is let go, and nothing else changes.
+TEST_F(AudioTest, SoundsThatComeLaterStartTheLoopsAskedForMeanwhile) {
+  eng::sdl::SdlAudio audio(false, {}, assets.dir / "sounds");
+  audio.await_clips();
+  audio.play("sndMusic", true);
+  audio.play("sndClick", false);
+  audio.play("sndStopped", true);
+  audio.stop("sndStopped");
+  EXPECT_TRUE(audio.playing("sndMusic"));  // the title does not ask again
+  EXPECT_EQ(audio.channels_playing("sndMusic"), 0);
+  audio.add_clips({tone("sndMusic"), tone("sndClick"), tone("sndStopped")}, assets.dir / "sounds");
+  EXPECT_EQ(audio.channels_playing("sndMusic"), 1);
+  EXPECT_FALSE(audio.playing("sndClick"));
+  EXPECT_FALSE(audio.playing("sndStopped"));
+  audio.play("sndClick", false);
+  EXPECT_TRUE(audio.playing("sndClick"));
+  audio.play("sndNothing", true);  // no longer awaited: unknown, and not kept
+  EXPECT_FALSE(audio.playing("sndNothing"));
+}
+
 TEST_F(AudioTest, ClipsAreConvertedToTheDeviceFormat) {
   eng::sdl::SdlAudio open(false, {}, assets.dir / "sounds");  // the mixer must be open
   ASSERT_TRUE(open.open());
