@@ -94,7 +94,11 @@ void tank_create(World& w, Entity& self) {
 void tank_update(World& w, Entity& self) {
   if (const Entity* player = w.first(w.kind("oTank1")); player && w.gap(self, *player) > kHoldGap) {
     const eng::StepResult step = w.steer_step(self, player->pos(), kStepPx, kHunting);
+    // The hull's outline turns with it: a turn that would swing it into a tree is not taken,
+    // or the tank would stand inside the tree and never get free.
+    const double facing = self.angle();
     self.set_angle(step.direction);
+    if (!w.place_free(self, self.pos())) self.set_angle(facing);
   }
   if (Entity* turret = w.get(self.ref(kTurret))) turret->set_pos(self.pos());
 }
