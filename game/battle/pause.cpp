@@ -87,7 +87,12 @@ void pause_battle(World& w) {
   if (!battle_paused(w)) w.create(kPause, eng::kGuiWidth / 2, eng::kGuiHeight / 2);
 }
 
-bool battle_paused(World& w) { return w.exists(w.kind(kPause)); }
+// The options screen over the pause deactivates it: it still counts.
+bool battle_paused(World& w) {
+  bool found = false;
+  w.for_each(w.kind(kPause), [&](Entity&) { found = true; });
+  return found;
+}
 
 void keep_battle_on_focus_loss(World& w, bool may_pause) {
   if (!w.input().focus_lost()) return;
