@@ -61,6 +61,9 @@ class World {
   void add_scene(SceneDef scene);
   // Runs at the start and at every restart, before the first scene is entered.
   void on_game_start(std::function<void(World&)> fn) { game_start_ = std::move(fn); }
+  // Draws on the GUI layer above every entity, in every scene, at every drawn frame: notices
+  // that outlive scenes and restarts. It reads the game and never changes it.
+  void on_gui_overlay(std::function<void(World&)> fn) { gui_overlay_ = std::move(fn); }
   // Enters the first scene (or `first`); the start-up handlers run at once.
   void start(std::string_view first = {});
   // Leaves the current scene for `name` at once (outside a frame: the command line's --scene).
@@ -264,6 +267,7 @@ class World {
   std::optional<int> next_scene_;
   bool restart_pending_ = false, ended_ = false;
   std::function<void(World&)> game_start_;
+  std::function<void(World&)> gui_overlay_;
   View view_;
   Handle followed_;  // the camera's own target, when one is set
 

@@ -221,6 +221,7 @@ void World::run_draw() {
   if (platform_.draw) platform_.draw->begin_layer(Layer::Gui);
   collect(kGuiDraw);
   draw_items(&KindInfo::gui_draw, false);
+  if (gui_overlay_) gui_overlay_(*this);
   if (platform_.draw) platform_.draw->end_frame();
   drawing_ = false;
   drawn_in_scene_ = true;

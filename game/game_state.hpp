@@ -10,6 +10,7 @@
 #include "game/settings.hpp"
 #include "game/state/campaign.hpp"
 #include "game/state/save_file.hpp"
+#include "game/state/save_notice.hpp"
 #include "game/wheel/prize_wheel.hpp"
 
 namespace game {
@@ -21,12 +22,12 @@ class LocalServices;
 struct GameState {
   Campaign campaign;
   eng::Storage storage;
-  bool save_failure_told = false;
   eng::Services* services = nullptr;  // none: the game runs offline
   // The game's own stand-ins for a platform's services, when they serve this run (their
   // screens report back to them).
   LocalServices* local_services = nullptr;
   Settings settings;
+  SaveNotice save_notice;
   HudLook hud;  // presentation only
   PrizePopup prize_popup;  // presentation only
   Options options;        // as this run uses them (the command line may override the file)
@@ -44,8 +45,9 @@ inline Campaign& campaign(eng::World& w) { return state(w).campaign; }
 // The online services the run was given, or offline ones.
 eng::Services& services(eng::World& w);
 
-// Every save point writes the whole campaign. A failed write is said once on standard error;
-// the previous save stays on disk.
+// Every save point writes the whole campaign. A failed save leaves the previous one on disk,
+// keeps this run's campaign for the next start-up and shows a notice at the first failure of
+// a run of them.
 void save_campaign(eng::World& w);
 
 // Sends the options in use to the audio and the window.

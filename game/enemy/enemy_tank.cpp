@@ -8,6 +8,7 @@
 #include "engine/reals.hpp"
 #include "game/enemy/enemy.hpp"
 #include "game/game_state.hpp"
+#include "game/state/usable_stats.hpp"
 
 namespace game {
 namespace {
@@ -151,7 +152,7 @@ void take_fire(World& w, Entity& self, eng::Vec2 at, double points) {
   Campaign& c = campaign(w);
   smoke(w, at, eng::kDarkGrey);
   w.audio().play(kHitSound, false);
-  self.num(kHitPoints) -= c.stat[4];
+  self.num(kHitPoints) -= firepower(c);
   c.score += points;
   if (worn_out(self)) destroyed_by_fire(w, self);
   raise_high_score(c);

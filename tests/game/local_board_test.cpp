@@ -258,7 +258,7 @@ TEST_F(LocalBoard, ADamagedFileIsReadAsFarAsItGoesAndKeptAside) {
       {"no head", good.substr(good.find("[run1]")), {3000, 2000, 1000}, true},
       {"a head that counts more runs than it holds", "[board]\nnext = 4\nnewest = 3\nruns = 1e308\n" + good.substr(good.find("[run1]")),
        {3000, 2000, 1000}, true},
-      {"zero bytes after the text", good + std::string(64, '\0'), {}, true},
+      {"zero bytes after the text", good + std::string(64, '\0'), {3000, 2000, 1000}, true},
       {"a folder in its place", "", {}, true},
       // Lines that are no part of a board lose nothing: the runs are all there.
       {"stray lines", "#!? not a board line\n" + good + "\n=== more\n", {3000, 2000, 1000}, false},
