@@ -100,10 +100,11 @@ void board_draw(World& w, Entity&) {
 }  // namespace
 
 void register_board_screen(World& w) {
-  // The controller's B (which arrives as M) closes it too. The reel does not take M: a press
-  // meant for the machine gun must not forfeit a reward.
+  // The controller's B and Start (which arrive as M and P) close it too. The reel takes
+  // neither: a press meant for the machine gun or the pause must not forfeit a reward.
   w.define(overlay_screen_kind(kBoard, close_board)
                .on_key_pressed(eng::key::M, close_board)
+               .on_key_pressed(eng::key::P, close_board)
                .on_tap_anywhere(board_tap)
                .on_gui_draw(board_draw));
 }
