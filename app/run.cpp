@@ -1,15 +1,19 @@
 #include "app/run.hpp"
 
+#include <stdlib.h>
+
 #include <chrono>
 #include <stdexcept>
 
 #include "app/session.hpp"
 #include "app/window_run.hpp"
+#include "engine/file_commit.hpp"
 #include "engine/offline_services.hpp"
 #include "engine/script.hpp"
 #include "engine/sdl/program_dir.hpp"
 #include "engine/sdl/user_data_dir.hpp"
 #include "engine/silent.hpp"
+#include "game/game.hpp"
 #ifdef __EMSCRIPTEN__
 #include "app/browser_loop.hpp"
 #endif
@@ -39,7 +43,7 @@ std::optional<eng::Script> read_script(const Options& o) {
   try {
     return eng::load_script(*o.script);
   } catch (const eng::ScriptError& e) {
-    throw std::runtime_error(o.script->string() + ": " + e.what());
+    throw script_failure(o, e);
   }
 }
 
@@ -54,7 +58,7 @@ int run_headless(const Options& o, const fs::path& assets, const eng::SpriteCata
   eng::SilentAudio audio;
   eng::NoEffects effects;
   eng::World world(eng::Platform{nullptr, nullptr, &audio, &effects, &sprites});
-  eng::OfflineServices services;
+  eng::OfflineServices services(o.verbose);
   Options seeded = o;
   seeded.seed = choose_seed(o, script);
   Session session(seeded, assets, world, services, std::move(script), player_options);
@@ -78,6 +82,44 @@ int run_window(const Options& o, const fs::path& assets, const eng::SpriteCatalo
 #endif
 }
 
+// A fresh folder for a replay's save, removed with everything in it when the replay ends.
+class ReplayFolder {
+ public:
+  ReplayFolder() {
+    std::error_code ec;
+    std::string name = (fs::temp_directory_path(ec) / "steelfront-replay-XXXXXX").string();
+    if (ec || !::mkdtemp(name.data())) throw std::runtime_error("cannot make a folder for the replay's save");
+    path_ = name;
+  }
+  ~ReplayFolder() {
+    std::error_code ec;
+    if (!path_.empty()) fs::remove_all(path_, ec);
+  }
+  ReplayFolder(const ReplayFolder&) = delete;
+  ReplayFolder& operator=(const ReplayFolder&) = delete;
+  [[nodiscard]] const fs::path& path() const { return path_; }
+  // Leaves the folder where it is: the game goes on using it after this returns.
+  void keep() { path_.clear(); }
+
+ private:
+  fs::path path_;
+};
+
+// Puts a recording's save in `dir` for the replay. A folder that holds another save already is
+// left alone: the replay stops rather than write over someone's progress.
+fs::path place_recorded_save(const fs::path& dir, const std::string& save, const fs::path& script) {
+  const fs::path file = dir / game::kSaveFile;
+  const eng::FileRead there = eng::read_file(file);
+  if (there.status == eng::FileRead::Status::Read && there.bytes == save) return dir;
+  if (there.status != eng::FileRead::Status::Missing)
+    throw std::runtime_error(file.string() + " is not the save " + script.string() +
+                             " started from; replay it without --data-dir, or with an empty folder");
+  const eng::Storage folder(dir);
+  if (!folder.commit(game::kSaveFile, save))
+    throw std::runtime_error("cannot place the replay's save: " + folder.failure(game::kSaveFile));
+  return dir;
+}
+
 }  // namespace
 
 int run(const Options& o) {
@@ -85,10 +127,22 @@ int run(const Options& o) {
   const auto sprites = eng::SpriteCatalog::load(assets / "sprites.json");
   auto script = read_script(o);
   Options resolved = o;
+  if (!resolved.scene && script && script->scene) resolved.scene = script->scene;
+  // A recording replays from the save it started from, never from the player's own.
+  std::optional<ReplayFolder> replay;
+  if (script && script->save) {
+    if (!resolved.data_dir) replay.emplace();
+    resolved.data_dir = place_recorded_save(replay ? replay->path() : *resolved.data_dir, *script->save,
+                                            *o.script);
+  }
   if (!resolved.data_dir) resolved.data_dir = eng::sdl::user_data_dir();
   PlayerOptions player_options;
   player_options.saved = game::load_options(eng::Storage(*resolved.data_dir));
   player_options.in_use = game::with_overrides(player_options.saved, {o.mute, o.windowed, o.fullscreen});
+#ifdef __EMSCRIPTEN__
+  // A page runs on after this returns; its files live in memory and go with the page.
+  if (replay && !o.headless) replay->keep();
+#endif
   return o.headless ? run_headless(resolved, assets, sprites, std::move(script), player_options)
                     : run_window(resolved, assets, sprites, std::move(script), player_options);
 }

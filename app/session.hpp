@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "app/options.hpp"
@@ -10,6 +11,7 @@
 #include "engine/world.hpp"
 #include "game/game_state.hpp"
 #include "game/options/options.hpp"
+#include "game/services/local_services.hpp"
 
 namespace app {
 
@@ -17,6 +19,9 @@ namespace app {
 struct PlayerOptions {
   game::Options saved, in_use;
 };
+
+// A script's error, with the script it is in.
+[[nodiscard]] std::runtime_error script_failure(const Options& o, const eng::ScriptError& e);
 
 // One run of the game on a world whose back-ends are ready: start-up, frames, and the files
 // the options ask for on the way out. The options carry the seed already chosen.
@@ -45,6 +50,7 @@ class Session {
   const Options& o_;
   eng::World& world_;
   game::GameState state_;
+  std::optional<game::LocalServices> local_;
   std::optional<eng::ScriptPlayer> player_;
   std::ofstream record_;
   std::optional<eng::ScriptRecorder> recorder_;

@@ -31,6 +31,7 @@ WindowRun::WindowRun(const Options& o, const std::filesystem::path& assets,
       so_(sdl_options(o, assets, player_options)),
       sdl_(so_, sprites, so_.sounds_later ? std::vector<eng::SoundClip>{} : game::make_sound_bank()),
       world_(sdl_.platform()),
+      services_(o.verbose),
       session_(o, assets, world_, services_, std::move(script), player_options),
       sounds_to_make_(so_.sounds_later) {}
 

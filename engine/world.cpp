@@ -241,9 +241,9 @@ void World::seal_kinds() {
       std::vector<std::pair<int, Handler>> out = own;
       if (inherited) {
         for (const auto& entry : *inherited) {
-          const int code = entry.first;  // a plain name: clang 14 cannot capture a binding
+          const int code = entry.first;
           bool overridden = std::any_of(out.begin(), out.end(), [&](auto& x) { return x.first == code; });
-          if (!overridden) out.emplace_back(code, entry.second);
+          if (!overridden) out.push_back(entry);
         }
       }
       std::stable_sort(out.begin(), out.end(), [](auto& a, auto& b) { return a.first < b.first; });
@@ -268,11 +268,11 @@ void World::seal_kinds() {
       k.contacts.emplace_back(*other, h);
     }
     if (p) {
-      for (const auto& contact : p->contacts) {
-        const auto& other = contact.first;  // a plain name: clang 14 cannot capture a binding
+      for (const auto& inherited : p->contacts) {
+        const auto other = inherited.first;
         bool overridden = std::any_of(k.contacts.begin(), k.contacts.end(),
                                       [&](auto& c) { return c.first == other; });
-        if (!overridden) k.contacts.emplace_back(other, contact.second);
+        if (!overridden) k.contacts.push_back(inherited);
       }
     }
     std::uint32_t m = 0;
@@ -289,6 +289,7 @@ void World::seal_kinds() {
     if (k.gui_draw) m |= 1u << kGuiDraw;
     k.phases = m;
     k.ground = d.ground_ && !k.draw;
+    k.runs_under_overlays = d.runs_under_overlays_ || (p && p->runs_under_overlays);
     k.resolved = true;
   };
   for (auto& k : kinds_) resolve(k, 0);
@@ -373,6 +374,7 @@ Entity& World::create(KindId kind, double x, double y, std::optional<double> dep
 
 void World::remove(Entity& e) {
   if (!e.alive_) return;
+  if (overlay_open()) close_overlay_of(e);
   e.alive_ = false;
   grid_remove(e);
   ground_.lift(e.handle_.slot);
@@ -434,10 +436,14 @@ void World::deactivate(Entity& e) { e.active_ = false; }
 void World::activate(Entity& e) { e.active_ = true; }
 
 void World::deactivate_all_except(const Entity* keep) {
+  // Before this freeze: the overlay of the one under it is still awake.
+  drop_stale_freezes();
   for (std::uint32_t slot : order_) {
     Entity& e = ent(slot);
     if (&e != keep) e.active_ = false;
   }
+  const Handle overlay = keep ? keep->handle() : Handle{};
+  if (freezes_.empty() || freezes_.back().overlay != overlay) freezes_.push_back({overlay});
 }
 
 void World::deactivate_kind(KindId kind) {
@@ -450,6 +456,7 @@ void World::deactivate_kind(KindId kind) {
 
 void World::activate_all() {
   for (std::uint32_t slot : order_) ent(slot).active_ = true;
+  thaw_all();
 }
 
 void World::activate_inside(const Rect& r) {
@@ -465,6 +472,24 @@ void World::activate_inside(const Rect& r) {
     Entity& e = ent(slot);
     if (e.alive_ && !e.active_ && r.contains(e.pos_)) e.active_ = true;
   });
+}
+
+// ---- Overlays ----
+
+void World::open_overlay(const Entity& owner) {
+  if (!owner.alive_) broken("an overlay's owner must be alive");
+  overlay_owners_.push_back(owner.handle_);
+  paused_before_ = std::max(paused_before_, owner.serial_);
+}
+
+bool World::paused(const Entity& e) const { return held_still(e); }
+
+void World::close_overlay_of(const Entity& e) {
+  const auto gone = std::remove(overlay_owners_.begin(), overlay_owners_.end(), e.handle_);
+  if (gone == overlay_owners_.end()) return;
+  overlay_owners_.erase(gone, overlay_owners_.end());
+  paused_before_ = 0;
+  for (Handle h : overlay_owners_) paused_before_ = std::max(paused_before_, ent(h.slot).serial_);
 }
 
 // ---- End of frame: free what was removed, drop stale list entries ----

@@ -16,6 +16,10 @@ constexpr double kSpriteMargin = 128;
 // or the background alone while the ground is not drawn.
 constexpr int kGroundSquares = 0, kBareSquares = 1;
 
+// How bright a frozen scene shows under its overlay: dim enough that the overlay reads first,
+// bright enough that the player sees where he left off.
+constexpr double kBackdropBrightness = 0.4;
+
 struct Squares {
   int col0, row0, col1, row1;  // inclusive
 };
@@ -59,7 +63,7 @@ void World::run_timers() {
     const KindId kind = e.kind_;
     for (int n = 0; n < 4; ++n) {
       if (!fire[n]) continue;
-      if (!e.active() || e.kind_ != kind) return;
+      if (!e.active() || e.kind_ != kind || held_still(e)) return;
       if (const Handler& h = kinds_[kind].timers[n]) h(*this, e);
     }
   });
@@ -71,7 +75,8 @@ void World::run_input() {
   for_phase(kInput, [&](Entity& e) {
     const KindId kind = e.kind_;
     const KindInfo& k = kinds_[kind];
-    auto still = [&] { return e.active() && e.kind_ == kind; };
+    // A handler may remove the entity, change its kind or open an overlay over it.
+    auto still = [&] { return e.active() && e.kind_ == kind && !held_still(e); };
     for (const auto& [code, h] : k.held) {
       if (!still()) return;
       if (input_.held(code)) h(*this, e);
@@ -127,11 +132,11 @@ void World::run_contacts() {
     const KindId kind = self.kind_;
     const auto& rules = kinds_[kind].contacts;
     for (std::size_t r = 0; r < rules.size(); ++r) {
-      if (!self.active() || self.kind_ != kind) return;
+      if (!self.active() || self.kind_ != kind || held_still(self)) return;
       const auto& [other_kind, handler] = rules[r];
       collect_overlapping(self.box(), other_kind, &self, partners);
       for (std::uint32_t slot : partners) {
-        if (!self.active() || self.kind_ != kind) return;
+        if (!self.active() || self.kind_ != kind || held_still(self)) return;
         Entity& other = ent(slot);
         // Earlier rules may have moved, changed or removed either one.
         if (!other.active() || !is_a(other.kind_, other_kind)) continue;
@@ -146,11 +151,18 @@ void World::run_contacts() {
 void World::run_draw() {
   if (!platform_.canvas) return;
   drawing_ = true;
+  settle_freezes();
+  const bool frozen = std::any_of(freezes_.begin(), freezes_.end(), [](const Freeze& f) { return f.pictured; });
   if (platform_.draw) {
     platform_.draw->begin_frame(view_);
     platform_.draw->begin_layer(Layer::World);
   }
-  draw_ground();
+  if (frozen) {
+    platform_.draw->draw_backdrop(kBackdropBrightness);
+  } else {
+    draw_ground();
+    platform_.effects->draw_marks(*platform_.canvas);
+  }
   std::vector<DrawItem> items;
   auto add = [&](std::uint32_t slot) {
     Entity& e = ent(slot);
@@ -203,12 +215,42 @@ void World::run_draw() {
   };
   collect(kEndDraw);
   draw_items(&KindInfo::end_draw, false);
-  platform_.effects->update_and_draw(*platform_.canvas);
+  // The effects of a frozen scene are in its picture, and wait with it; under a screen that
+  // pauses the game they hold still.
+  if (!frozen) platform_.effects->update_and_draw(*platform_.canvas, !overlay_open());
   if (platform_.draw) platform_.draw->begin_layer(Layer::Gui);
   collect(kGuiDraw);
   draw_items(&KindInfo::gui_draw, false);
+  if (gui_overlay_) gui_overlay_(*this);
   if (platform_.draw) platform_.draw->end_frame();
   drawing_ = false;
+  drawn_in_scene_ = true;
+}
+
+void World::thaw_all() {
+  for (const Freeze& f : freezes_)
+    if (f.pictured) platform_.draw->pop_backdrop();
+  freezes_.clear();
+}
+
+void World::drop_stale_freezes() {
+  while (!freezes_.empty() && !freezes_.back().overlay.null()) {
+    const Entity* overlay = get(freezes_.back().overlay);
+    if (overlay && overlay->active()) return;
+    if (freezes_.back().pictured) platform_.draw->pop_backdrop();
+    freezes_.pop_back();
+  }
+}
+
+void World::settle_freezes() {
+  drop_stale_freezes();
+  // The frame presented before a freeze is the picture of the frozen scene; a scene frozen
+  // before any frame of it was drawn has none and shows its ground (or the freeze under it).
+  for (Freeze& f : freezes_) {
+    if (f.settled) continue;
+    f.settled = true;
+    f.pictured = platform_.draw && drawn_in_scene_ && platform_.draw->push_backdrop();
+  }
 }
 
 GroundLook World::ground_look(const Entity& e) {
@@ -409,6 +451,8 @@ void World::discard_entities(bool keep_persistent) {
 
 void World::enter_scene(const SceneDef& s) {
   view_ = s.view;
+  thaw_all();
+  drawn_in_scene_ = false;
   followed_ = {};
   background_ = kNoSprite;
   if (!s.background.empty()) {
@@ -433,7 +477,9 @@ void World::enter_scene(const SceneDef& s) {
 
 void World::end_of_frame() {
   compact();
-  if (restart_pending_) {
+  if (overlay_open()) {
+    // Scene changes and restarts wait for the screen over the game to close.
+  } else if (restart_pending_) {
     restart_pending_ = false;
     next_scene_.reset();
     discard_entities(false);

@@ -8,11 +8,13 @@ add_executable(sdl_tests
   engine/sdl/audio_test.cpp
   engine/sdl/cached_drawing_test.cpp
   engine/sdl/event_pump_test.cpp
+  engine/sdl/frozen_backdrop_test.cpp
   engine/sdl/frame_pacing_test.cpp
   engine/sdl/key_map_test.cpp
   engine/sdl/letterbox_test.cpp
   engine/sdl/limiter_test.cpp
   engine/sdl/render_test.cpp
+  engine/sdl/sprite_textures_test.cpp
   engine/sdl/text_cache_test.cpp
 )
 target_compile_definitions(sdl_tests PRIVATE SF_FONT_DIR="${SF_FONT_SOURCE_DIR}")
@@ -24,6 +26,14 @@ gtest_discover_tests(sdl_tests DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${SF
 add_executable(particles_tests engine/particles_test.cpp)
 target_link_libraries(particles_tests PRIVATE sf_engine GTest::gtest_main)
 gtest_discover_tests(particles_tests DISCOVERY_TIMEOUT 60)
+
+# What a player sees of a battle, on the game's own built assets.
+add_executable(game_look_tests game/battle_look_test.cpp)
+target_compile_definitions(game_look_tests PRIVATE SF_BUILT_ASSETS="${SF_ASSET_DIR}")
+target_link_libraries(game_look_tests PRIVATE sf_game sf_engine_sdl SDL2::SDL2 SDL2_image::SDL2_image
+  GTest::gtest_main)
+add_dependencies(game_look_tests sf_assets)
+gtest_discover_tests(game_look_tests DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${SF_SDL_TEST_ENV}")
 
 # The market's card texts against the real fonts.
 add_executable(card_text_tests game/card_text_fit_test.cpp)

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/keys.hpp"
+#include "game/battle/pause.hpp"
 #include "game/game_state.hpp"
 #include "game/services/score_submission.hpp"
 #include "game/services/services_entity.hpp"
@@ -68,7 +69,9 @@ void offer_no(World& w, Entity&) {
 void offer_draw(World& w, Entity& e, const Offer& offer) {
   eng::Canvas& g = w.canvas();
   const double x = e.x(), y = e.y();
-  g.round_rect({x - 224, y - 96, x + 224, y + 96}, 16, eng::kBlack, 0.7, false);
+  // The panel reaches 16 units past the YES and NO buttons on every side, so that they sit
+  // inside it.
+  g.round_rect({x - 240, y - 96, x + 240, y + 112}, 16, eng::kBlack, 0.7, false);
   g.text({x - 212, y - 84}, offer.message, {eng::Font::F2, eng::kWhite});
   g.sprite({w.sprite("sGui_Icons"), static_cast<double>(offer.icon_frame), {x - 16, y + 64}});
   g.text({x + 16, y + 64}, offer.reward_label, eng::centred(eng::Font::F2, eng::kYellow));
@@ -87,6 +90,8 @@ void register_offers(World& w) {
                  .field("yes_key", 0.0)
                  .field("no_key", 0.0)
                  .on_create([&offer](World& ww, Entity& e) { offer_create(ww, e, offer); })
+                 // The battle is frozen already, but its progress is still to be kept.
+                 .on_update([](World& ww, Entity&) { keep_battle_on_focus_loss(ww, false); })
                  .on_key_pressed(key::Y, offer_yes)
                  .on_key_pressed(key::N, offer_no)
                  .on_gui_draw([&offer](World& ww, Entity& e) { offer_draw(ww, e, offer); }));

@@ -14,10 +14,9 @@ using eng::World;
 
 void plant(World& w, const char* kind, int count, double depth) {
   for (int i = 0; i < count; ++i) {
-    // Drawn in two statements: the order of a call's arguments differs between compilers, and
-    // a seed must plant the same field everywhere (y first, as the desktop always has).
-    const double y = w.rng().random_range(0, w.scene_height());
+    // One after the other: the order of a call's arguments differs between compilers.
     const double x = w.rng().random_range(0, w.scene_width());
+    const double y = w.rng().random_range(0, w.scene_height());
     w.create(kind, x, y, depth);
   }
 }

@@ -19,7 +19,7 @@ struct Drawn {
 Drawn draw_once(eng::ParticleEffects& fx, eng::Vec2 at) {
   eng::RecordingDraw canvas;
   canvas.begin_frame({});
-  fx.update_and_draw(canvas);
+  fx.update_and_draw(canvas, true);
   Drawn d;
   for (const auto& op : canvas.ops) {
     EXPECT_EQ(op.type, eng::DrawOp::Type::Circle);
@@ -70,7 +70,7 @@ TEST(Particles, TheyAreDrawnInTheBurstsColour) {
   eng::ParticleEffects fx;
   fx.burst(EffectKind::Smoke, EffectSize::Small, {0, 0}, eng::Color{100, 120, 140});
   eng::RecordingDraw canvas;
-  fx.update_and_draw(canvas);
+  fx.update_and_draw(canvas, true);
   ASSERT_FALSE(canvas.ops.empty());
   for (const auto& op : canvas.ops) {
     // A little lighter or darker, never another hue.
@@ -85,11 +85,41 @@ TEST(Particles, RisingSmokeRises) {
   eng::ParticleEffects fx;
   fx.burst(EffectKind::RisingSmoke, EffectSize::Large, {0, 0}, eng::kDarkGrey);
   eng::RecordingDraw canvas;
-  for (int i = 0; i < 20; ++i) fx.update_and_draw(canvas);
+  for (int i = 0; i < 20; ++i) fx.update_and_draw(canvas, true);
   canvas.begin_frame({});
-  fx.update_and_draw(canvas);
+  fx.update_and_draw(canvas, true);
   ASSERT_FALSE(canvas.ops.empty());
   for (const auto& op : canvas.ops) EXPECT_LT((op.rect.top + op.rect.bottom) / 2, -10);
+}
+
+TEST(Particles, AScorchLiesOnTheGroundForAWhileAndAFireFlickersOnTheSpot) {
+  eng::ParticleEffects fx;
+  const eng::Vec2 at{300, 200};
+  fx.burst(EffectKind::Scorch, EffectSize::Medium, at, eng::kDarkGrey);
+  fx.burst(EffectKind::Fire, EffectSize::Medium, at, eng::kOrange);
+  auto marks = [&] {
+    eng::RecordingDraw ground;
+    fx.draw_marks(ground);
+    return ground.ops.size();
+  };
+  ASSERT_GT(marks(), 0u);
+  EXPECT_EQ(draw_once(fx, at).circles, 2) << "the first flames; the scorch is not drawn over the scene";
+  int burning = 0;
+  for (int frame = 1; frame < 560; ++frame) {
+    const Drawn d = draw_once(fx, at);
+    if (d.circles > 0) {
+      ++burning;
+      EXPECT_LT(d.max_distance, 60) << "the flames stay on the spot";
+    }
+  }
+  EXPECT_GT(burning, 60) << "the fire burns for a couple of seconds";
+  EXPECT_LT(burning, 110);
+  EXPECT_GT(marks(), 0u) << "the scorch is still there";
+  for (int frame = 560; frame < 600; ++frame) draw_once(fx, at);
+  EXPECT_EQ(marks(), 0u) << "and fades after twenty seconds";
+  fx.burst(EffectKind::Scorch, EffectSize::Small, at, eng::kDarkGrey);
+  fx.clear();
+  EXPECT_EQ(marks(), 0u);
 }
 
 TEST(Particles, ClearRemovesEveryBurstAndTheNumberIsBounded) {
@@ -120,3 +150,23 @@ TEST(Particles, BurstsInAWorldLeaveTheGamesGeneratorAlone) {
 }
 
 }  // namespace
+
+TEST(Particles, HeldStillTheyAreDrawnAsTheyStand) {
+  eng::ParticleEffects fx;
+  fx.burst(EffectKind::Explosion, EffectSize::Medium, {0, 0}, eng::kOrange);
+  eng::RecordingDraw canvas;
+  fx.update_and_draw(canvas, true);
+  const auto moving = canvas.ops;
+  for (int i = 0; i < 100; ++i) {
+    canvas.begin_frame({});
+    fx.update_and_draw(canvas, false);
+  }
+  ASSERT_EQ(canvas.ops.size(), moving.size());
+  for (std::size_t i = 0; i < moving.size(); ++i) {
+    EXPECT_EQ(canvas.ops[i].rect.left, moving[i].rect.left);
+    EXPECT_EQ(canvas.ops[i].alpha, moving[i].alpha);
+  }
+  canvas.begin_frame({});
+  fx.update_and_draw(canvas, true);
+  EXPECT_NE(canvas.ops[0].rect.left, moving[0].rect.left);
+}

@@ -304,3 +304,72 @@ TEST_F(Crewman, TheCameraGoesWithHimAndBackToTheTank) {
 }
 
 }  // namespace
+
+namespace {
+
+// The crewman's on-screen keys, above the right pad: E over the turret's right key, G over the
+// cannon's.
+struct CrewKey {
+  int code;
+  eng::Vec2 centre;
+};
+constexpr CrewKey kExitKey{key::E, {1232, 480}}, kGrenadeKey{key::G, {1136, 480}};
+
+}  // namespace
+
+TEST_F(Crewman, TheTouchKeysForEAndGHoldExactlyAsTheKeyboardDoes) {
+  Entity& hull = quiet_battle();
+  // Held and pressed, frame by frame, as a key goes down for three frames and comes up.
+  auto key_flags = [&](int code, const std::function<void(bool)>& hold) {
+    std::vector<std::pair<bool, bool>> out;
+    for (int f = 0; f < 5; ++f) {
+      if (f == 0) hold(true);
+      if (f == 3) hold(false);
+      frames(1);
+      out.push_back({world.input().held(code), world.input().pressed(code)});
+    }
+    return out;
+  };
+  for (const CrewKey& k : {kExitKey, kGrenadeKey}) {
+    SCOPED_TRACE(k.code);
+    auto& in = world.input();
+    const auto typed = key_flags(k.code, [&](bool down) { down ? in.key_down(k.code) : in.key_up(k.code); });
+    if (k.code == key::E) press(key::E);  // the typed E stepped out: back in for the finger's
+    world.for_each(world.kind("oPlayerSoldier"), [&](Entity& e) { world.remove(e); });
+    hull.num("active"_f) = 1;
+    world.for_each(world.kind("oPlayerGrenade"), [&](Entity& e) { world.remove(e); });
+    const auto touched = key_flags(k.code, [&](bool down) { down ? in.finger_down(1, k.centre) : in.finger_up(1); });
+    EXPECT_EQ(typed, touched);
+  }
+  // What they do: a finger held on E steps out once, on G throws one grenade.
+  world.for_each(world.kind("oPlayerSoldier"), [&](Entity& e) { world.remove(e); });
+  hull.num("active"_f) = 1;
+  world.input().finger_down(2, kExitKey.centre);
+  frames(10);
+  world.input().finger_up(2);
+  frames(1);
+  EXPECT_EQ(count("oPlayerSoldier"), 1);
+  world.input().finger_down(3, kGrenadeKey.centre);
+  frames(10);
+  world.input().finger_up(3);
+  frames(1);
+  EXPECT_EQ(count("oPlayerGrenade"), 1);
+}
+
+TEST_F(Crewman, TheGrenadeKeyShowsOnlyWhileHeIsOutAndTheExitKeyWhileHeIsIn) {
+  quiet_battle();
+  auto key_drawn = [&](int frame) {
+    for (const eng::DrawOp& op : draw.ops)
+      if (op.type == eng::DrawOp::Type::Sprite && op.sprite.sprite == world.sprite("sPadKeys") && op.sprite.frame == frame)
+        return true;
+    return false;
+  };
+  constexpr int kExitFace = 0, kGrenadeFace = 1;
+  frames(1);
+  EXPECT_TRUE(key_drawn(kExitFace));
+  EXPECT_FALSE(key_drawn(kGrenadeFace));
+  press(key::E);
+  frames(1);
+  EXPECT_FALSE(key_drawn(kExitFace));
+  EXPECT_TRUE(key_drawn(kGrenadeFace));
+}

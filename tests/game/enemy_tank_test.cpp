@@ -259,6 +259,15 @@ TEST_F(EnemyTank, DestructionPaysTakesItOffTheTallyAndLeavesDebris) {
               c.explosions)
         << what;
     EXPECT_EQ(count("oFragments"), fragments + 10) << what;
+    // Where it stood: a scorch mark and a short fire, both effects only.
+    int scorches = 0, fires = 0;
+    for (std::size_t i = from; i < effects.bursts.size(); ++i) {
+      const auto& b = effects.bursts[i];
+      scorches += b.kind == eng::EffectKind::Scorch && b.pos == kNear;
+      fires += b.kind == eng::EffectKind::Fire && b.pos == kNear;
+    }
+    EXPECT_EQ(scorches, 1) << what;
+    EXPECT_EQ(fires, 1) << what;
     const int marks = count("oStructureHit");
     EXPECT_GE(marks, 1) << what;
     EXPECT_LE(marks, 6) << what;

@@ -407,3 +407,18 @@ TEST_F(Market, TheGarageClearsTheLettersAndNothingElse) {
 }
 
 }  // namespace
+
+TEST_F(Market, TheNoticeTellsAPlayerWithoutATankSo) {
+  const std::string line = "You have no tank: choose a body and a turret.";
+  world.start();
+  world.enter_scene_now("rBuy");
+  campaign().stat[0] = 0;
+  frames(1);
+  EXPECT_TRUE(texts().contains(line));
+  EXPECT_TRUE(texts().contains("Building a new tank will replace your current tank.\nYou can still browse the "
+                               "shop, however if you select\na new tank body or turret, your current one will\nbe "
+                               "replaced."));
+  campaign().stat[0] = 24;
+  frames(1);
+  EXPECT_FALSE(texts().contains(line));
+}
