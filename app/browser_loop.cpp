@@ -24,10 +24,12 @@ struct BrowserRun {
 // The one game of the page, reached by the browser's callbacks (which carry no context).
 BrowserRun* g_run = nullptr;
 
-void frame(void* arg) {
-  auto& run = *static_cast<BrowserRun*>(arg);
+// Runs `pass` of the game; once the game is over (or fails), stops the loop and writes what
+// the options ask for on the way out.
+template <class Pass>
+void run_pass(BrowserRun& run, Pass pass) {
   try {
-    if (run.game->tick()) return;
+    if (pass()) return;
     emscripten_cancel_main_loop();
     run.finished = true;
     run.game->finish();
@@ -37,6 +39,11 @@ void frame(void* arg) {
     std::cerr << "steelfront: " << e.what() << '\n';
   }
   EM_ASM(if (Module.onGameFinished) Module.onGameFinished(););
+}
+
+void frame(void* arg) {
+  auto& run = *static_cast<BrowserRun*>(arg);
+  run_pass(run, [&] { return run.game->tick(); });
 }
 
 // Every save that lands is copied to the browser's lasting storage at once.
@@ -73,8 +80,13 @@ EMSCRIPTEN_KEEPALIVE void sf_set_hidden(int hidden) {
   if (!app::g_run || app::g_run->finished) return;
   if (hidden) {
     emscripten_pause_main_loop();
+    app::BrowserRun& run = *app::g_run;
+    app::run_pass(run, [&] {
+      run.game->lose_attention();
+      return !run.game->session().finished();
+    });
   } else {
-    app::g_run->game->restart_pacing();
+    app::g_run->game->regain_attention();
     emscripten_resume_main_loop();
   }
 }

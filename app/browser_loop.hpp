@@ -23,6 +23,7 @@ extern "C" {
 const char* sf_dump();
 // Whether the game has ended (the frames asked for have run); its dump is then final.
 int sf_finished();
-// The page was hidden or shown: a hidden page runs no frames, and counts time afresh after.
+// The page was hidden or shown: hiding it pauses a battle and writes the campaign, as losing
+// focus does on the desktop; a hidden page runs no frames, and counts time afresh after.
 void sf_set_hidden(int hidden);
 }

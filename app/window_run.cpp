@@ -55,6 +55,16 @@ bool WindowRun::tick() {
   return !session_.finished();
 }
 
+void WindowRun::lose_attention() {
+  world_.input().focus(false);
+  if (!session_.finished()) session_.step(true);
+}
+
+void WindowRun::regain_attention() {
+  world_.input().focus(true);
+  pacer_ = eng::FramePacer{};
+}
+
 void WindowRun::wait_for_next_frame() const {
   if (due_ == 0) sdl_.sleep(pacer_.seconds_to_next());
 }

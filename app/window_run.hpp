@@ -26,8 +26,12 @@ class WindowRun {
   [[nodiscard]] bool tick();
   // Sleeps until the next frame is due when this pass ran none (the desktop's loop).
   void wait_for_next_frame() const;
-  // After a pause (a hidden page), counts time afresh instead of catching up.
-  void restart_pacing() { pacer_ = eng::FramePacer{}; }
+  // The page was hidden: the game hears at once that it lost the player's attention and takes
+  // one frame to act on it (a battle pauses under its pause screen and the campaign is
+  // written), as a window that loses focus does; the page then runs no frames until shown.
+  void lose_attention();
+  // The page is shown again: its attention back, and time counted afresh instead of caught up.
+  void regain_attention();
   // The dump and the screenshot the options ask for.
   void finish();
   [[nodiscard]] const Session& session() const { return session_; }

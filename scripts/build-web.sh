@@ -15,24 +15,15 @@ for arg in "$@"; do
 done
 
 scripts/setup.sh
-web_packages=(emscripten node-acorn dpkg-dev python3)
-missing=()
-for p in "${web_packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  sudo_cmd=()
-  [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
-  "${sudo_cmd[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+scripts/install-packages.sh emscripten node-acorn dpkg-dev python3
 # Emscripten's optimiser needs Debian's acorn, which a node from elsewhere does not look for.
 export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
 
 prefix="$(scripts/web/build-libs.sh | tail -n 1)"
 jobs="${SF_WEB_JOBS:-$(nproc)}"
 tree=build/web-cmake
+# A tree configured against other libraries (older versions) starts afresh.
+[ "$(cat "$tree/libraries" 2>/dev/null)" = "$prefix" ] || { rm -rf "$tree"; mkdir -p "$tree"; echo "$prefix" > "$tree/libraries"; }
 emcmake cmake -S . -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSF_WERROR=ON \
   -DSF_TESTS=OFF -DSF_BENCH=OFF -DCMAKE_FIND_ROOT_PATH="$prefix" >/dev/null
 cmake --build "$tree" -j "$jobs" --target steelfront

@@ -16,8 +16,10 @@ declare -A versions=(
   [libsdl2-mixer]="$(src_version libsdl2-mixer-dev)"
 )
 emcc_version="$(src_version emscripten)"
-script_hash="$(sha256sum "$0" | cut -c1-12)"
-key="emscripten-${emcc_version}_sdl2-${versions[libsdl2]}_${script_hash}"
+# Every library's version and this script's text make the key: any of them changed, all build anew.
+inputs_hash="$(for pkg in $(printf '%s\n' "${!versions[@]}" | sort); do echo "$pkg=${versions[$pkg]}"; done |
+  cat - "$0" | sha256sum | cut -c1-12)"
+key="emscripten-${emcc_version}_sdl2-${versions[libsdl2]}_${inputs_hash}"
 cache_root="${SF_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/steelfront-web}"
 work="$cache_root/$key"
 prefix="$work/prefix"

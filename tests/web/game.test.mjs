@@ -144,7 +144,7 @@ describe('the web build', () => {
     await page.browserContext().close();
   });
 
-  test('a hidden page pauses the game, and it goes on when shown again', async () => {
+  test('a hidden page pauses the battle under its pause screen and saves; shown again, the game goes on', async () => {
     const page = await freshPage();
     await openGame(page, server.url, 'script=/scripts/reach_battle.txt');
     await waitForScene(page, 'rLvl1', 30000);
@@ -152,16 +152,31 @@ describe('the web build', () => {
       Object.defineProperty(document, 'visibilityState', { value: h ? 'hidden' : 'visible', configurable: true });
       document.dispatchEvent(new Event('visibilitychange'));
     }, hidden);
-    const frameAfter = async (ms) => {
-      await page.evaluate((t) => new Promise((ok) => setTimeout(ok, t)), ms);
-      return (await dump(page)).frame;
-    };
+    const wait = (ms) => page.evaluate((t) => new Promise((ok) => setTimeout(ok, t)), ms);
+    const paused = (d) => d.entities.some((e) => e.kind === 'oPause');
+    const tank = (d) => d.entities.find((e) => e.kind === 'oTank1');
+    await page.evaluate(() => { try { Module.FS.unlink('/save/savedata.ini'); } catch (e) { /* none yet */ } });
     await setHidden(true);
-    const paused = await frameAfter(100);
-    assert.equal(await frameAfter(1000), paused, 'no frames while hidden');
+    const hidden = await dump(page);
+    assert.ok(paused(hidden), 'the pause screen is up as the page hides');
+    await page.waitForFunction(() => !window.steelfront.savesPending);
+    assert.match(await page.evaluate(() => Module.FS.readFile('/save/savedata.ini', { encoding: 'utf8' })), /\[save1\]/);
+    await wait(1000);
+    assert.equal((await dump(page)).frame, hidden.frame, 'no frames while hidden');
+
     await setHidden(false);
-    const resumed = await frameAfter(1000);
-    assert.ok(resumed > paused + 10 && resumed < paused + 40, `about 30 frames a second again (${resumed - paused})`);
+    await wait(1000);
+    const shown = await dump(page);
+    const ran = shown.frame - hidden.frame;
+    assert.ok(ran > 10 && ran < 40, `about 30 frames a second again (${ran})`);
+    assert.ok(paused(shown), 'the battle waits for the player');
+    assert.equal(tank(shown).x, tank(hidden).x, 'the tank held still under the pause screen');
+    await page.touchscreen.tap(640, 280);  // RESUME
+    await page.waitForFunction(() => !window.steelfront.dump().entities.some((e) => e.kind === 'oPause'),
+                               { timeout: 5000, polling: 100 });
+    await wait(500);
+    assert.notEqual(tank(await dump(page)).x, tank(shown).x, 'the tank drives on');
+    assert.deepEqual(page.errors, []);
     await page.browserContext().close();
   });
 
