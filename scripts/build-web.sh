@@ -19,7 +19,10 @@ scripts/install-packages.sh emscripten node-acorn dpkg-dev python3
 # Emscripten's optimiser needs Debian's acorn, which a node from elsewhere does not look for.
 export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
 
+started=$SECONDS
 prefix="$(scripts/web/build-libs.sh | tail -n 1)"
+echo "== web: libraries ready in $((SECONDS - started)) s"
+started=$SECONDS
 jobs="${SF_WEB_JOBS:-$(nproc)}"
 tree=build/web-cmake
 # A tree configured against other libraries (older versions) starts afresh.
@@ -32,6 +35,7 @@ out=build/web
 mkdir -p "$out"
 cp "$tree/app/steelfront.html" "$out/index.html"
 cp "$tree/app/steelfront.js" "$tree/app/steelfront.wasm" "$tree/app/steelfront.data" "$out/"
+echo "== web: game built in $((SECONDS - started)) s"
 echo "The web version is in $out/ (put the folder on any static web server)"
 
 if [ "$serve" -eq 1 ]; then

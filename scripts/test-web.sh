@@ -12,13 +12,23 @@ command -v node >/dev/null || packages+=(nodejs)
 command -v npm >/dev/null || packages+=(npm)
 scripts/install-packages.sh "${packages[@]}"
 
+# How long each step takes, for CI's time budget.
+started=$SECONDS
+took() {
+  echo "== web: $1 in $((SECONDS - started)) s"
+  started=$SECONDS
+}
+
 cd tests/web
 # puppeteer-core only: it drives the system's Chromium and downloads no browser of its own.
 if [ ! -d node_modules ] || [ package-lock.json -nt node_modules ]; then
   npm ci --no-audit --no-fund
   touch node_modules
 fi
+took "test tools installed"
 SF_DESKTOP_GAME="${SF_DESKTOP_GAME:-$PWD/../../build/ci/app/steelfront}" node --test --test-concurrency=1
+took "browser tests run"
 cd ../..
 echo "== web benchmark"
 node bench/web/web_bench.mjs --loads 3
+took "benchmark run"

@@ -144,6 +144,45 @@ describe('the web build', () => {
     await page.browserContext().close();
   });
 
+  test('the page keeps browser gestures off the game, has a fullscreen button, and starts sound at the first tap', async () => {
+    const page = await freshPage();
+    // As a browser that plays nothing before a gesture: every sound context starts suspended.
+    await page.evaluateOnNewDocument(() => {
+      const Real = window.AudioContext;
+      window.AudioContext = window.webkitAudioContext = class extends Real {
+        constructor(...args) {
+          super(...args);
+          this.suspend();
+        }
+      };
+    });
+    await openGame(page, server.url, 'seed=2');
+    await page.waitForFunction(() => window.steelfront.firstFrameMs !== null);
+    const prevented = await page.evaluate(() => {
+      const canvas = document.getElementById('canvas');
+      const events = [new MouseEvent('contextmenu', { bubbles: true, cancelable: true }),
+                      new WheelEvent('wheel', { bubbles: true, cancelable: true, deltaY: 100 }),
+                      new TouchEvent('touchmove', { bubbles: true, cancelable: true }),
+                      new MouseEvent('dblclick', { bubbles: true, cancelable: true })];
+      return events.map((e) => { canvas.dispatchEvent(e); return [e.type, e.defaultPrevented]; });
+    });
+    assert.deepEqual(prevented, [['contextmenu', true], ['wheel', true], ['touchmove', true], ['dblclick', true]]);
+    assert.equal(await page.$eval('#canvas', (e) => getComputedStyle(e).touchAction), 'none');
+
+    const sound = () => page.evaluate(() => Module.SDL2.audioContext.state);
+    await page.waitForFunction(() => Module.SDL2 && Module.SDL2.audioContext, { timeout: 10000 });
+    await page.evaluate(() => new Promise((ok) => setTimeout(ok, 300)));
+    assert.equal(await sound(), 'suspended', 'no sound before a tap');
+    await page.touchscreen.tap(640, 200);
+    await page.waitForFunction(() => Module.SDL2.audioContext.state === 'running', { timeout: 5000 });
+
+    await page.click('#fullscreen');
+    await page.waitForFunction(() => !!document.fullscreenElement, { timeout: 5000 });
+    assert.equal(await page.$eval('#fullscreen', (e) => e.hidden), true, 'the button steps aside in fullscreen');
+    assert.deepEqual(page.errors, []);
+    await page.browserContext().close();
+  });
+
   test('a hidden page pauses the battle under its pause screen and saves; shown again, the game goes on', async () => {
     const page = await freshPage();
     await openGame(page, server.url, 'script=/scripts/reach_battle.txt');
