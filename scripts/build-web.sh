@@ -15,9 +15,12 @@ for arg in "$@"; do
 done
 
 scripts/setup.sh
-scripts/install-packages.sh emscripten node-acorn dpkg-dev python3
+scripts/install-packages.sh emscripten node-acorn dpkg-dev python3 ccache
 # Emscripten's optimiser needs Debian's acorn, which a node from elsewhere does not look for.
 export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
+# Kept between runs: a CI that keeps this folder builds the libraries once, and compiles again
+# only the game's files that changed.
+export SF_WEB_CACHE="${SF_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/steelfront-web}"
 
 started=$SECONDS
 prefix="$(scripts/web/build-libs.sh | tail -n 1)"
@@ -29,7 +32,8 @@ tree=build/web-cmake
 [ "$(cat "$tree/libraries" 2>/dev/null)" = "$prefix" ] || { rm -rf "$tree"; mkdir -p "$tree"; echo "$prefix" > "$tree/libraries"; }
 emcmake cmake -S . -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSF_WERROR=ON \
   -DSF_TESTS=OFF -DSF_BENCH=OFF -DCMAKE_FIND_ROOT_PATH="$prefix" >/dev/null
-cmake --build "$tree" -j "$jobs" --target steelfront
+EM_COMPILER_WRAPPER=ccache CCACHE_DIR="$SF_WEB_CACHE/ccache" CCACHE_MAXSIZE=1G CCACHE_BASEDIR="$PWD" \
+  cmake --build "$tree" -j "$jobs" --target steelfront
 
 out=build/web
 mkdir -p "$out"

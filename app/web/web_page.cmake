@@ -24,7 +24,10 @@ add_custom_target(sf_web_data DEPENDS ${web_out}/steelfront.data ${web_out}/stee
 add_dependencies(sf_web_data sf_assets)
 add_dependencies(steelfront sf_web_data)
 
+# The code is optimised as it compiles; the link's -O2 makes a smaller .wasm than -O3, in half
+# the time.
 target_link_options(steelfront PRIVATE
+  -O2
   --shell-file ${web_src}/shell.html -sMINIFY_HTML=0
   --pre-js ${web_out}/steelfront.data.js
   -lidbfs.js -sFORCE_FILESYSTEM=1 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Builds the SDL2 family (and FreeType) for the web from Debian's own source packages, once per
-# machine, into a cache folder outside the checkout. Prints the install prefix on its last line.
+# machine, into the cache folder SF_WEB_CACHE (outside the checkout; scripts/build-web.sh sets
+# it). Prints the install prefix on its last line.
 # The cache is keyed by the toolchain's and the sources' versions and by this script, so a new
 # version of any of them builds afresh; a finished prefix is marked and reused as it stands.
 set -euo pipefail
-here="$(cd "$(dirname "$0")" && pwd)"
 
 src_version() { dpkg-query -W -f='${source:Version}' "$1"; }
 # The versions of the desktop libraries installed on this machine: the web gets the same ones.
@@ -20,7 +20,7 @@ emcc_version="$(src_version emscripten)"
 inputs_hash="$(for pkg in $(printf '%s\n' "${!versions[@]}" | sort); do echo "$pkg=${versions[$pkg]}"; done |
   cat - "$0" | sha256sum | cut -c1-12)"
 key="emscripten-${emcc_version}_sdl2-${versions[libsdl2]}_${inputs_hash}"
-cache_root="${SF_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/steelfront-web}"
+cache_root="${SF_WEB_CACHE:?the cache folder, as scripts/build-web.sh sets it}"
 work="$cache_root/$key"
 prefix="$work/prefix"
 
@@ -95,5 +95,5 @@ cp -r /usr/share/cmake/nlohmann_json /usr/share/cmake/CLI11 "$prefix/share/cmake
 
 touch "$prefix/.complete"
 # Older builds of the libraries are of no further use.
-find "$cache_root" -mindepth 1 -maxdepth 1 -type d ! -name apt ! -name "$key" -exec rm -rf {} +
+find "$cache_root" -mindepth 1 -maxdepth 1 -type d ! -name apt ! -name ccache ! -name "$key" -exec rm -rf {} +
 echo "$prefix"
