@@ -31,13 +31,16 @@ try {
     const page = await context.newPage();
     await openGame(page, server.url, 'seed=1');
     await page.waitForFunction(() => window.steelfront.firstFrameMs !== null, { timeout: 60000 });
-    firsts.push(await page.evaluate(() => window.steelfront.firstFrameMs));
+    firsts.push(await page.evaluate(() => ({ frame: window.steelfront.firstFrameMs, runtime: window.steelfront.runtimeMs })));
     await context.close();
   }
-  firsts.sort((a, b) => a - b);
+  firsts.sort((a, b) => a.frame - b.frame);
   const median = firsts[Math.floor(firsts.length / 2)];
-  console.log(`first frame after navigation: median ${median.toFixed(0)} ms, slowest ${firsts.at(-1).toFixed(0)} ms ` +
-              `over ${loads} loads, of 1500 ms: ${verdict(firsts.at(-1) <= 1500)}`);
+  console.log(`first frame after navigation: median ${median.frame.toFixed(0)} ms, slowest ${firsts.at(-1).frame.toFixed(0)} ms ` +
+              `over ${loads} loads, of 1500 ms: ${verdict(firsts.at(-1).frame <= 1500)}`);
+  // The baseline: how much of it is the browser loading the page, the .wasm and the assets.
+  console.log(`  of the median load: ${median.runtime.toFixed(0)} ms loading, ` +
+              `${(median.frame - median.runtime).toFixed(0)} ms the game's start-up to its first frame`);
 
   // The pace of the logic in a battle, drawn by software WebGL.
   const context = await browser.createBrowserContext();
