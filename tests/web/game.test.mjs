@@ -282,6 +282,29 @@ describe('the web build', () => {
     await page.browserContext().close();
   });
 
+  test('a second tab plays on without writing its progress over the first tab\'s', async () => {
+    const context = await browser.createBrowserContext();
+    const first = await context.newPage();
+    await openGame(first, server.url, 'seed=1');
+    assert.equal(await first.evaluate(() => window.steelfront.storageKept), true);
+    const second = await context.newPage();
+    await openGame(second, server.url, 'script=/scripts/fire_and_save.txt&frames=170&dump');
+    const played = await waitFinished(second);
+    assert.equal(played.campaign.ammo, 120 - 2, 'the second tab plays and saves for itself');
+    assert.equal(await second.evaluate(() => window.steelfront.storageKept), false);
+    assert.deepEqual(await second.$$eval('#storage:not([hidden])', (n) => n.map((e) => e.textContent)),
+                     ['The game is open in another tab: progress here will not be kept.']);
+    await second.close();
+    await first.close();
+
+    const later = await context.newPage();
+    await openGame(later, server.url, 'seed=1&frames=2&dump');
+    const kept = await waitFinished(later);
+    assert.equal(await later.evaluate(() => window.steelfront.storageKept), true, 'the saves are free again');
+    assert.equal(kept.campaign.ammo, 120, 'the first tab\'s campaign, untouched');
+    await context.close();
+  });
+
   test('a browser that refuses storage still plays, and says so once', async () => {
     const page = await freshPage();
     await page.evaluateOnNewDocument(() => { Object.defineProperty(window, 'indexedDB', { value: undefined }); });
