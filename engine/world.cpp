@@ -9,6 +9,10 @@ namespace {
 
 [[noreturn]] void broken(const std::string& what) { throw std::logic_error("runtime: " + what); }
 
+std::string named(const KindRef& ref) {
+  return ref.id == kNoKind ? ref.name : "id " + std::to_string(ref.id);
+}
+
 // Inserts `slot` into a list kept in creation order.
 template <class SerialOf>
 void insert_ordered(std::vector<std::uint32_t>& list, std::uint32_t slot, SerialOf serial_of) {
@@ -160,16 +164,45 @@ Canvas& World::canvas() {
   return drawing_ && platform_.canvas ? *platform_.canvas : static_cast<Canvas&>(null_canvas);
 }
 
+void World::reserve_kinds(std::span<const std::string_view> names) {
+  if (!kinds_.empty()) broken("kinds reserved after others were defined");
+  for (std::string_view name : names) {
+    const std::string n(name);
+    if (kind_by_name_.contains(n)) broken("kind " + n + " reserved twice");
+    add_kind(Kind(n)).defined = false;
+  }
+}
+
 KindId World::define(Kind kind) {
   if (sealed_) broken("kind " + kind.name() + " defined after the game started");
-  if (kind_by_name_.contains(kind.name())) broken("kind " + kind.name() + " defined twice");
+  if (kind.self_.id != kNoKind) {
+    if (kind.self_.id < 0 || static_cast<std::size_t>(kind.self_.id) >= kinds_.size())
+      broken("kind " + named(kind.self_) + " defined but never reserved");
+    kind.self_.name = kinds_[kind.self_.id].def.name();
+  }
+  const auto found = kind_by_name_.find(kind.name());
+  if (found == kind_by_name_.end()) return add_kind(std::move(kind)).id;
+  KindInfo& reserved = kinds_[found->second];
+  if (reserved.defined) broken("kind " + kind.name() + " defined twice");
+  reserved.def = std::move(kind);
+  reserved.defined = true;
+  return reserved.id;
+}
+
+World::KindInfo& World::add_kind(Kind kind) {
   const KindId id = static_cast<KindId>(kinds_.size());
   kind_by_name_.emplace(kind.name(), id);
   kinds_.emplace_back(std::move(kind));
   kinds_.back().id = id;
   kind_members_.emplace_back();
   kind_grids_.emplace_back();
-  return id;
+  return kinds_.back();
+}
+
+std::optional<KindId> World::resolve_ref(const KindRef& ref) const {
+  if (ref.id == kNoKind) return find_kind(ref.name);
+  if (ref.id < 0 || static_cast<std::size_t>(ref.id) >= kinds_.size()) return std::nullopt;
+  return ref.id;
 }
 
 std::optional<KindId> World::find_kind(std::string_view name) const {
@@ -204,9 +237,10 @@ void World::seal_kinds() {
     if (depth > 32) broken("kind " + k.def.name() + " is its own group");
     const Kind& d = k.def;
     const KindInfo* p = nullptr;
+    if (!k.defined) broken("kind " + d.name() + " was reserved but never defined");
     if (!d.parent_.empty()) {
-      auto pid = find_kind(d.parent_);
-      if (!pid) broken("kind " + d.name() + " names unknown group " + d.parent_);
+      auto pid = resolve_ref(d.parent_);
+      if (!pid) broken("kind " + d.name() + " names unknown group " + named(d.parent_));
       resolve(kinds_[*pid], depth + 1);
       p = &kinds_[*pid];
       k.parent = *pid;
@@ -262,9 +296,9 @@ void World::seal_kinds() {
     k.draw = pick(d.draw_, &KindInfo::draw);
     k.end_draw = pick(d.end_draw_, &KindInfo::end_draw);
     k.gui_draw = pick(d.gui_draw_, &KindInfo::gui_draw);
-    for (const auto& [name, h] : d.contacts_) {
-      auto other = find_kind(name);
-      if (!other) broken("kind " + d.name() + " has a contact rule with unknown kind " + name);
+    for (const auto& [ref, h] : d.contacts_) {
+      auto other = resolve_ref(ref);
+      if (!other) broken("kind " + d.name() + " has a contact rule with unknown kind " + named(ref));
       k.contacts.emplace_back(*other, h);
     }
     if (p) {

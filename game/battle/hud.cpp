@@ -10,6 +10,7 @@
 #include "game/battle/touch_keys.hpp"
 #include "game/game_state.hpp"
 #include "game/inked_line.hpp"
+#include "game/state/kinds.hpp"
 
 namespace game {
 namespace {
@@ -111,7 +112,7 @@ void arrow(eng::Canvas& g, Vec2 tip, double angle_rad) {
 // Enemies within the turret's reach that are off screen, or under the pads or the band, get an
 // arrow at the edge of the clear view, pointing at them.
 void enemy_arrows(World& w, double band_bottom) {
-  const Entity* hull = w.first(w.kind("oTank1"));
+  const Entity* hull = w.first(oTank1);
   if (!hull) return;
   const Vec2 centre{W / 2, H / 2};
   auto point_at = [&](Entity& enemy) {
@@ -130,10 +131,10 @@ void enemy_arrows(World& w, double band_bottom) {
     }
     arrow(w.canvas(), tip, angle);
   };
-  w.for_each(w.kind("oEnemies"), [&](Entity& e) {
+  w.for_each(oEnemies, [&](Entity& e) {
     if (e.active()) point_at(e);
   });
-  w.for_each(w.kind("oWeaponStatics"), [&](Entity& e) {
+  w.for_each(oWeaponStatics, [&](Entity& e) {
     if (e.active()) point_at(e);
   });
 }

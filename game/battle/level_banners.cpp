@@ -5,6 +5,7 @@
 
 #include "engine/reals.hpp"
 #include "game/game_state.hpp"
+#include "game/state/kinds.hpp"
 #include "game/state/usable_stats.hpp"
 #include "game/services/score_submission.hpp"
 #include "game/shown_place.hpp"
@@ -30,7 +31,7 @@ void briefing_draw(World& w, Entity& e) {
 void engage_tap(World& w, Entity& self) {
   w.audio().play("sndButtonPress", false);
   w.activate_all();
-  w.for_each(w.kind("oNewLevel"), [&](Entity& b) { w.remove(b); });
+  w.for_each(oNewLevel, [&](Entity& b) { w.remove(b); });
   w.remove(self);
 }
 
@@ -38,8 +39,8 @@ void engage_tap(World& w, Entity& self) {
 // his end, and only while the briefing is up. It keeps to the part of the view clear of the
 // HUD and the touch pads, so that it stays in reach when the tank drives away from it.
 std::optional<eng::Vec2> engage_shown_at(World& w, const Entity& e) {
-  if (!w.exists(w.kind("oNewLevel"))) return std::nullopt;
-  if (const Entity* hull = w.first(w.kind("oTank1"))) {
+  if (!w.exists(oNewLevel)) return std::nullopt;
+  if (const Entity* hull = w.first(oTank1)) {
     const double half = w.scene_width() / 2;
     if ((hull->x() < half) != (e.x() < half)) return std::nullopt;
   }
@@ -115,7 +116,7 @@ void game_over_draw(World& w, Entity& e) {
 }  // namespace
 
 void register_level_banners(World& w) {
-  w.define(eng::Kind("oNewLevel")
+  w.define(eng::Kind(oNewLevel)
                .on_create([](World&, Entity& e) { e.arm(0, 120); })
                .on_timer(0,
                          [](World& ww, Entity& e) {
@@ -123,7 +124,7 @@ void register_level_banners(World& w) {
                            ww.remove(e);
                          })
                .on_gui_draw(briefing_draw));
-  w.define(eng::Kind("oEngageButton")
+  w.define(eng::Kind(oEngageButton)
                .sprite("sEngageButton")
                .on_create([](World&, Entity& e) {
                  e.set_frame_speed(0.35);
@@ -132,12 +133,12 @@ void register_level_banners(World& w) {
                .on_tap(engage_tap)
                .on_tap_anywhere(engage_tap_shown)
                .on_draw(engage_draw));
-  w.define(eng::Kind("oNextLevel")
+  w.define(eng::Kind(oNextLevel)
                .shown_field("bonus", 0.0)
                .on_create(victory_create)
                .on_timer(0, victory_timer)
                .on_gui_draw(victory_draw));
-  w.define(eng::Kind("oGameOver")
+  w.define(eng::Kind(oGameOver)
                .on_create(game_over_create)
                .on_timer(0, game_over_timer)
                .on_gui_draw(game_over_draw));

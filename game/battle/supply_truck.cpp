@@ -1,6 +1,7 @@
 #include "game/battle/supply_truck.hpp"
 
 #include "engine/reals.hpp"
+#include "game/state/kinds.hpp"
 
 namespace game {
 namespace {
@@ -13,7 +14,7 @@ constexpr double kRoadY = 1056, kOffScene = 112, kTruckSpeed = 2, kMeetingGap = 
 
 void message_create(World& w, Entity& self) {
   self.set_pos(eng::kGuiWidth / 2, eng::kGuiHeight / 4);
-  w.create("oSupplyTruck", -kOffScene, kRoadY, 0.0);
+  w.create(oSupplyTruck, -kOffScene, kRoadY, 0.0);
   self.arm(0, 240);
 }
 
@@ -36,7 +37,7 @@ void truck_create(World& w, Entity& self) {
 }
 
 void truck_update(World& w, Entity& self) {
-  const Entity* hull = w.first(w.kind("oTank1"));
+  const Entity* hull = w.first(oTank1);
   // It stops only once wholly inside the scene, so that its crates land where the tank can
   // reach them.
   const bool inside = self.box().left >= 0;
@@ -47,7 +48,7 @@ void truck_update(World& w, Entity& self) {
   }
   if (self.speed() > 0 && self.num("maketrack"_f) == 0) {
     self.num("maketrack"_f) = 1;
-    w.create("oTracksTruck", self.x(), self.y(), 1.0).set_angle(self.angle());
+    w.create(oTracksTruck, self.x(), self.y(), 1.0).set_angle(self.angle());
     self.arm(1, 1);
   }
   self.set_angle(self.direction());
@@ -55,7 +56,7 @@ void truck_update(World& w, Entity& self) {
 }
 
 void truck_unload(World& w, Entity& self) {
-  for (double dx : {-32.0, 0.0, 32.0}) w.create("oPickUps", self.x() + dx, self.y() - 48, 0.0);
+  for (double dx : {-32.0, 0.0, 32.0}) w.create(oPickUps, self.x() + dx, self.y() - 48, 0.0);
   self.num("loaded"_f) = -1;
   self.arm(2, 60);
 }
@@ -79,11 +80,11 @@ void prints_fade(World& w, Entity& self) {
 }  // namespace
 
 void register_supply_truck(World& w) {
-  w.define(eng::Kind("oSpawnSupplyTruck")
+  w.define(eng::Kind(oSpawnSupplyTruck)
                .on_create(message_create)
                .on_timer(0, [](World& ww, Entity& e) { ww.remove(e); })
                .on_gui_draw(message_draw));
-  w.define(eng::Kind("oSupplyTruck")
+  w.define(eng::Kind(oSupplyTruck)
                .sprite("sSupplyTruck")
                .shown_field("loaded", 1.0)
                .shown_field("maketrack", 0.0)
@@ -94,7 +95,7 @@ void register_supply_truck(World& w) {
                .on_timer(2, drive_on)
                .on_draw(truck_draw)
                .on_gui_draw(truck_marker));
-  w.define(eng::Kind("oTracksTruck").sprite("sTracksTruck").on_update(prints_fade));
+  w.define(eng::Kind(oTracksTruck).sprite("sTracksTruck").on_update(prints_fade));
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/reals.hpp"
+#include "game/state/kinds.hpp"
 #include "game/world/shot_rules.hpp"
 
 namespace game {
@@ -21,7 +22,7 @@ enum Trait : unsigned {
 };
 
 struct EnemyShot {
-  const char* kind;
+  GameKind kind;
   const char* sprite;
   const char* sound;
   int lifetime_timer;
@@ -35,16 +36,16 @@ constexpr unsigned kShell = kFlash | kDamage | kBlocks;
 // The three enemy shells share one form, so a shell of any turret sounds, flashes, ranges and
 // stops the same way. The twin and light machine-gun rounds slip through block buildings.
 constexpr std::array<EnemyShot, 9> kShots{{
-    {"oAiTurretBullet1", "sAiTurretBullet1", "sndTankShot", 0, 60, AtStructure::Standing, kShell},
-    {"oAiTurretBullet2", "sAiTurretBullet2", "sndTankShot", 0, 60, AtStructure::Standing, kShell},
-    {"oAiTurretBullet3", "sAiTurretBullet3", "sndTankShot", 0, 60, AtStructure::Standing, kShell},
-    {"oAiHeavyMG", "sAiHeavyMG", "snd_heavymg", 0, 75, AtStructure::Any, kDamage | kBlocks},
-    {"oAiTankTwinMg", "sAiTankTwinMg", "sndMG", 1, 60, AtStructure::Standing, kDamage},
-    {"oAiTankMg", "sAiTankMg", "sndMG", 0, 60, AtStructure::Standing, kDamage},
-    {"oRifleBullet1", "sRifleBullet1", "sndRifle", 0, 60, AtStructure::Any, kBlocks},
-    {"oBazookaBullet", "sBazookaBullet", "sndBazooka", 1, 60, AtStructure::Standing,
+    {oAiTurretBullet1, "sAiTurretBullet1", "sndTankShot", 0, 60, AtStructure::Standing, kShell},
+    {oAiTurretBullet2, "sAiTurretBullet2", "sndTankShot", 0, 60, AtStructure::Standing, kShell},
+    {oAiTurretBullet3, "sAiTurretBullet3", "sndTankShot", 0, 60, AtStructure::Standing, kShell},
+    {oAiHeavyMG, "sAiHeavyMG", "snd_heavymg", 0, 75, AtStructure::Any, kDamage | kBlocks},
+    {oAiTankTwinMg, "sAiTankTwinMg", "sndMG", 1, 60, AtStructure::Standing, kDamage},
+    {oAiTankMg, "sAiTankMg", "sndMG", 0, 60, AtStructure::Standing, kDamage},
+    {oRifleBullet1, "sRifleBullet1", "sndRifle", 0, 60, AtStructure::Any, kBlocks},
+    {oBazookaBullet, "sBazookaBullet", "sndBazooka", 1, 60, AtStructure::Standing,
      kBlocks | kTrail},
-    {"oBunkerMG", "sBunkerMG", "sndBunkerMG", 0, 75, AtStructure::Any, kBlocks},
+    {oBunkerMG, "sBunkerMG", "sndBunkerMG", 0, 75, AtStructure::Any, kBlocks},
 }};
 
 constexpr int kRocketTrailFrames = 5;
@@ -66,10 +67,10 @@ eng::Kind shot_kind(const EnemyShot& s) {
      if (s.traits & kTrail) e.arm(0, kRocketTrailFrames);
    })
       .on_timer(s.lifetime_timer, remove_self)
-      .on_contact("oStatics", structure_rule(s.stop))
+      .on_contact(oStatics, structure_rule(s.stop))
       .on_end_update(leave_scene);
   if (s.traits & kBlocks)
-    k.on_contact("oBuildBlock", [](World& w, Entity& self, Entity&) { stop_in_smoke(w, self); });
+    k.on_contact(oBuildBlock, [](World& w, Entity& self, Entity&) { stop_in_smoke(w, self); });
   if (s.traits & kTrail)
     k.on_timer(0,
                [](World& w, Entity& e) { smoke(w, e.pos(), eng::EffectSize::Small, eng::kGrey); });
@@ -79,15 +80,15 @@ eng::Kind shot_kind(const EnemyShot& s) {
 // A grenade tumbles at the angle it was thrown with and comes to rest on the tank it reaches;
 // it is drawn over everything, trees included, so that the player sees it coming.
 eng::Kind grenade() {
-  return eng::Kind("oGrenade1")
+  return eng::Kind(oGrenade1)
       .sprite("sGrenade")
       .on_create([](World& w, Entity& e) {
         e.set_frame_speed(0);
         e.set_angle(static_cast<double>(w.rng().irandom(360)));
         e.arm(0, kGrenadeFuseFrames);
       })
-      .on_timer(0, [](World& w, Entity& e) { w.change_kind(e, w.kind("oGrenadeExplode")); })
-      .on_contact("oTank1", [](World&, Entity& self, Entity&) { self.set_speed(0); })
+      .on_timer(0, [](World& w, Entity& e) { w.change_kind(e, oGrenadeExplode); })
+      .on_contact(oTank1, [](World&, Entity& self, Entity&) { self.set_speed(0); })
       .on_draw([](World&, Entity&) {})
       .on_end_draw([](World& w, Entity& e) { w.draw_self(e); });
 }
@@ -126,7 +127,7 @@ void aim_at(Entity& shot, eng::Vec2 target, double speed) {
 void register_enemy_fire(World& w) {
   for (const EnemyShot& s : kShots) w.define(shot_kind(s));
   w.define(grenade());
-  w.define(eng::Kind("oGrenadeExplode")
+  w.define(eng::Kind(oGrenadeExplode)
                .sprite("sGrenadeExplode")
                .shown_field("explode", 0.0)
                .on_create(burst_create)

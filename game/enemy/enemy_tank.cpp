@@ -8,6 +8,7 @@
 #include "engine/reals.hpp"
 #include "game/enemy/enemy.hpp"
 #include "game/game_state.hpp"
+#include "game/state/kinds.hpp"
 #include "game/state/usable_stats.hpp"
 
 namespace game {
@@ -47,16 +48,16 @@ enum class Hit {
   LightRound,  // machine-gun rounds: a grey puff on the armour and nothing more
 };
 
-constexpr std::array<std::pair<const char*, Hit>, 9> kHits{{
-    {"oTurretBullet1", Hit::Shell},
-    {"oTurretBullet2", Hit::Shell},
-    {"oTurretBullet3", Hit::Shell},
-    {"oTank1TwinMg", Hit::Shell},
-    {"oTurretHowitzer", Hit::Shell},
-    {"oTankHeavyMg", Hit::Shell},
-    {"oMissileExplosion", Hit::Blast},
-    {"oPlayerGrenadeExplode", Hit::Burst},
-    {"oTank1mg", Hit::LightRound},
+constexpr std::array<std::pair<GameKind, Hit>, 9> kHits{{
+    {oTurretBullet1, Hit::Shell},
+    {oTurretBullet2, Hit::Shell},
+    {oTurretBullet3, Hit::Shell},
+    {oTank1TwinMg, Hit::Shell},
+    {oTurretHowitzer, Hit::Shell},
+    {oTankHeavyMg, Hit::Shell},
+    {oMissileExplosion, Hit::Blast},
+    {oPlayerGrenadeExplode, Hit::Burst},
+    {oTank1mg, Hit::LightRound},
 }};
 
 void smoke(World& w, eng::Vec2 at, eng::Color colour) {
@@ -86,13 +87,13 @@ void tank_create(World& w, Entity& self) {
   self.frame = static_cast<double>(frame);
   self.num(kHitPoints) = kHullHitPoints[s][frame];
   self.tint = kEnemyTint;
-  self.ref(kTurret) = w.create("oTurret_ai", self.x(), self.y(), -2.0).handle();
+  self.ref(kTurret) = w.create(oTurret_ai, self.x(), self.y(), -2.0).handle();
 }
 
 // Closes in on the player's tank one pixel a frame, facing the way it drives, and holds once
 // within gun range; the turret rides along either way.
 void tank_update(World& w, Entity& self) {
-  if (const Entity* player = w.first(w.kind("oTank1")); player && w.gap(self, *player) > kHoldGap) {
+  if (const Entity* player = w.first(oTank1); player && w.gap(self, *player) > kHoldGap) {
     const eng::StepResult step = w.steer_step(self, player->pos(), kStepPx, kHunting);
     // The hull's outline turns with it: a turn that would swing it into a tree is not taken,
     // or the tank would stand inside the tree and never get free.
@@ -109,7 +110,7 @@ void hit_marks(World& w, eng::Vec2 centre, double depth) {
   for (long long i = 0; i < count; ++i) {
     const double x = centre.x + w.rng().random_range(-kDebrisSpread, kDebrisSpread);
     const double y = centre.y + w.rng().random_range(-kDebrisSpread, kDebrisSpread);
-    w.create("oStructureHit", x, y, depth);
+    w.create(oStructureHit, x, y, depth);
   }
 }
 
@@ -118,7 +119,7 @@ void wreck(World& w, Entity& self, double marks_depth) {
   const eng::Vec2 centre = self.pos();
   hit_marks(w, centre, marks_depth);
   if (Entity* turret = w.get(self.ref(kTurret))) w.remove(*turret);
-  for (int i = 0; i < 10; ++i) w.create("oFragments", centre.x, centre.y, 0.0);
+  for (int i = 0; i < 10; ++i) w.create(oFragments, centre.x, centre.y, 0.0);
   // Where it stood the ground is scorched and the wreck burns a while (drawing only).
   w.effects().burst(eng::EffectKind::Scorch, eng::EffectSize::Medium, centre, eng::Color{24, 20, 16});
   w.effects().burst(eng::EffectKind::Fire, eng::EffectSize::Medium, centre, eng::kOrange);
@@ -200,8 +201,8 @@ void hp_label(World& w, Entity& e) {
 }  // namespace
 
 void register_enemy_tank(World& w) {
-  eng::Kind tank = eng::Kind("oTank_ai")
-                       .parent("oEnemies")
+  eng::Kind tank = eng::Kind(oTank_ai)
+                       .parent(oEnemies)
                        .sprite(kHullSprites[0])
                        // No depth of its own: one born of a placement marker keeps the marker's.
                        .shown_field("stat[0]", 0.0)

@@ -2,6 +2,7 @@
 
 #include "engine/reals.hpp"
 #include "game/game_state.hpp"
+#include "game/state/kinds.hpp"
 
 namespace game {
 
@@ -48,8 +49,8 @@ void draw_header(eng::World& w, eng::Vec2 at, const char* title) {
 void button_sound(eng::World& w) { w.audio().play("sndButtonPress", false); }
 
 void replace_short_funds_notice(eng::World& w, eng::Vec2 at) {
-  w.for_each(w.kind("oNotEnoughFunds"), [&](eng::Entity& n) { w.remove(n); });
-  w.create("oNotEnoughFunds", at.x, at.y, -10.0);
+  w.for_each(oNotEnoughFunds, [&](eng::Entity& n) { w.remove(n); });
+  w.create(oNotEnoughFunds, at.x, at.y, -10.0);
 }
 
 void lift_notice(eng::World&, eng::Entity& notice) {
@@ -58,15 +59,15 @@ void lift_notice(eng::World&, eng::Entity& notice) {
 }
 
 namespace {
-constexpr const char* kCatalogueKinds[] = {"oBuyBox", "o128x64", "oRightArrow"};
+constexpr GameKind kCatalogueKinds[] = {oBuyBox, o128x64, oRightArrow};
 }
 
 void hide_catalogue(eng::World& w) {
-  for (const char* k : kCatalogueKinds) w.deactivate_kind(w.kind(k));
+  for (GameKind k : kCatalogueKinds) w.deactivate_kind(k);
 }
 
 void show_catalogue(eng::World& w) {
-  for (const char* k : kCatalogueKinds) w.for_each(w.kind(k), [&](eng::Entity& e) { w.activate(e); });
+  for (GameKind k : kCatalogueKinds) w.for_each(k, [&](eng::Entity& e) { w.activate(e); });
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 
 #include "engine/reals.hpp"
 #include "game/game_state.hpp"
+#include "game/state/kinds.hpp"
 #include "game/state/usable_stats.hpp"
 #include "game/market/catalogue.hpp"
 #include "game/player/hull_damage.hpp"
@@ -52,10 +53,10 @@ void hull_create(World& w, Entity& self) {
   self.set_sprite(w.sprite(look.sprite));
   self.frame = look.frame;
   self.tint = hull_tint(c.body);
-  self.ref("turret"_f) = w.create("oTurret1", self.x(), self.y(), -2.0).handle();
-  if (Entity* s = w.at_point(w.kind("oStatics"), self.pos())) w.remove(*s);
+  self.ref("turret"_f) = w.create(oTurret1, self.x(), self.y(), -2.0).handle();
+  if (Entity* s = w.at_point(oStatics, self.pos())) w.remove(*s);
   self.arm(2, kDrivePollFrames);
-  if (Entity* t = w.at_point(w.kind("oTree"), self.pos())) w.remove(*t);
+  if (Entity* t = w.at_point(oTree, self.pos())) w.remove(*t);
   self.arm(3, kFuelTickFrames);
 }
 
@@ -89,7 +90,7 @@ void hull_update(World& w, Entity& self) {
   if (self.speed() != 0 && self.num("maketrack"_f) == 0) {
     self.num("maketrack"_f) = 1;
     const HullLook look = hull_look(campaign(w).body);
-    Entity& mark = w.create("oTracks", self.x(), self.y(), 1.0);
+    Entity& mark = w.create(oTracks, self.x(), self.y(), 1.0);
     mark.set_angle(self.angle());
     if (look.tracks) mark.set_sprite(w.sprite(look.tracks));
     self.arm(0, look.track_spacing);
@@ -104,7 +105,7 @@ void fuel_tick(World& w, Entity& self) {
     if (c.fuel <= 0) {
       c.fuel = 0;
       self.set_speed(0);
-      if (!w.exists(w.kind("oOutOfFuel"))) w.create("oOutOfFuel", 0, 0, 0.0);
+      if (!w.exists(oOutOfFuel)) w.create(oOutOfFuel, 0, 0, 0.0);
     }
   }
   self.arm(3, kFuelTickFrames);
@@ -112,9 +113,9 @@ void fuel_tick(World& w, Entity& self) {
 
 void call_truck(World& w, Entity&) {
   Campaign& c = campaign(w);
-  if (c.trucks > 0 && !w.exists(w.kind("oSpawnSupplyTruck"))) {
+  if (c.trucks > 0 && !w.exists(oSpawnSupplyTruck)) {
     c.trucks -= 1;
-    w.create("oSpawnSupplyTruck", 0, 0, 0.0);
+    w.create(oSpawnSupplyTruck, 0, 0, 0.0);
   }
 }
 
@@ -128,7 +129,7 @@ void crew_out(World& w, Entity& self) {
   double x = self.x() + s.cell_w, y = self.y() + s.cell_h;
   if (!within_margin(w, x, false)) x = self.x() - s.cell_w;
   if (!within_margin(w, y, true)) y = self.y() - s.cell_h;
-  w.create("oPlayerSoldier", x, y, -1.0);
+  w.create(oPlayerSoldier, x, y, -1.0);
 }
 
 void wreck_smoke(World& w, Entity& self) {
@@ -148,14 +149,14 @@ bool hull_sprite_is(World& w, const Entity& hull, std::initializer_list<std::str
 // only under the four heaviest. A tree the hull cannot fell holds it back (trees are solid).
 void hull_meets_tree(World& w, Entity& self, Entity& tree) {
   if (tree.frame != 0 || hull_sprite_is(w, self, {"sHellRaiser", "sTheBeast", "sAftermath", "sScorpion"}))
-    w.change_kind(tree, w.kind("oTreeDown"));
+    w.change_kind(tree, oTreeDown);
 }
 
 // Only the Aftermath rolls over anti-tank hedgehogs.
 void hull_meets_hedgehog(World& w, Entity& self, Entity& hedgehog) {
   if (!hull_sprite_is(w, self, {"sAftermath"})) return;
   w.effects().burst(eng::EffectKind::Smoke, eng::EffectSize::Large, hedgehog.pos(), eng::kGrey);
-  w.change_kind(hedgehog, w.kind("oHedgehogDown"));
+  w.change_kind(hedgehog, oHedgehogDown);
 }
 
 void hull_draw(World& w, Entity& self) {
@@ -173,7 +174,7 @@ void tracks_update(World& w, Entity& self) {
 }  // namespace
 
 void register_hull(World& w) {
-  w.define(add_damage_rules(eng::Kind("oTank1")
+  w.define(add_damage_rules(eng::Kind(oTank1)
                .sprite("sTank1")
                .depth(-1)
                .shown_field("active", 1.0)
@@ -197,11 +198,11 @@ void register_hull(World& w) {
                .on_update(hull_update)
                // After the frame's motion, so that no frame ends nearer the edge than the margin.
                .on_end_update(hold_inside_scene)
-               .on_contact("oTree", hull_meets_tree)
-               .on_contact("oHedgehog", hull_meets_hedgehog)
+               .on_contact(oTree, hull_meets_tree)
+               .on_contact(oHedgehog, hull_meets_hedgehog)
                .on_draw(hull_draw)
                .on_end_draw([](World& ww, Entity& e) { draw_hull_through_canopy(ww, e); })));
-  w.define(eng::Kind("oTracks").sprite("sTracks").depth(1).on_update(tracks_update));
+  w.define(eng::Kind(oTracks).sprite("sTracks").depth(1).on_update(tracks_update));
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 
 #include "engine/world.hpp"
 #include "game/game_state.hpp"
+#include "game/state/kinds.hpp"
 
 namespace game {
 namespace {
@@ -18,21 +19,21 @@ using namespace eng::literals;
 // What one projectile costs. Shots from the enemy turrets, the heavy bunker and the anti-tank
 // gun carry their shooter's damage; the infantry's and the bunkers' cost a fixed amount.
 struct Hit {
-  const char* kind;
+  GameKind kind;
   bool carries_damage;
   double armor;  // the fixed cost, where the shot carries none
   double hatch_extra;
 };
 
 constexpr std::array<Hit, 8> kHits{{
-    {"oRifleBullet1", false, 1, 1},
-    {"oBazookaBullet", false, 6, 6},
-    {"oBunkerMG", false, 2, 2},
-    {"oAiHeavyMG", true, 0, 2},
-    {"oAiTurretBullet1", true, 0, 4},
-    {"oAiTurretBullet2", true, 0, 6},
-    {"oAiTurretBullet3", true, 0, 8},
-    {"oAiTankTwinMg", true, 0, 2},
+    {oRifleBullet1, false, 1, 1},
+    {oBazookaBullet, false, 6, 6},
+    {oBunkerMG, false, 2, 2},
+    {oAiHeavyMG, true, 0, 2},
+    {oAiTurretBullet1, true, 0, 4},
+    {oAiTurretBullet2, true, 0, 6},
+    {oAiTurretBullet3, true, 0, 8},
+    {oAiTankTwinMg, true, 0, 2},
 }};
 
 constexpr double kGrenadeLoss = 4;
@@ -63,13 +64,13 @@ void lose_tank(World& w, Entity& hull, eng::Vec2 impact) {
   for (long long i = 0; i < pieces; ++i) {
     const double x = hull.x() + w.rng().random_range(-24, 24);
     const double y = hull.y() + w.rng().random_range(-24, 24);
-    w.create("oStructureHit", x, y, -2.0);
+    w.create(oStructureHit, x, y, -2.0);
   }
   hull.tint = eng::kDarkGrey;
   if (Entity* turret = w.get(hull.ref("turret"_f))) w.remove(*turret);
-  for (int i = 0; i < 10; ++i) w.create("oFragments", hull.x(), hull.y(), 0.0);
+  for (int i = 0; i < 10; ++i) w.create(oFragments, hull.x(), hull.y(), 0.0);
   hull.arm(1, static_cast<int>(w.rng().irandom_range(4, 30)));
-  w.create("oGameOver", eng::kGuiWidth / 2, eng::kGuiHeight / 2 - 64, 0.0);
+  w.create(oGameOver, eng::kGuiWidth / 2, eng::kGuiHeight / 2 - 64, 0.0);
   hull.set_speed(0);
 }
 
@@ -107,8 +108,8 @@ eng::Kind& add_damage_rules(eng::Kind& hull) {
   for (const Hit& h : kHits)
     hull.on_contact(
         h.kind, [h](World& w, Entity& self, Entity& shot) { projectile_hit(w, self, shot, h); });
-  hull.on_contact("oAiTankMg", glancing_round);
-  hull.on_contact("oGrenadeExplode", grenade_blast);
+  hull.on_contact(oAiTankMg, glancing_round);
+  hull.on_contact(oGrenadeExplode, grenade_blast);
   return hull;
 }
 

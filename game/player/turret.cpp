@@ -5,6 +5,7 @@
 #include "engine/geometry.hpp"
 #include "engine/keys.hpp"
 #include "game/game_state.hpp"
+#include "game/state/kinds.hpp"
 #include "game/state/usable_stats.hpp"
 #include "game/market/catalogue.hpp"
 #include "game/player/weapon_patterns.hpp"
@@ -21,11 +22,11 @@ constexpr int kMachineGunReload = 10;
 constexpr double kProjectileSpeed = 8;
 
 // What a standard turret's single barrel fires, by turret id 1 to 9.
-constexpr std::array<const char*, 9> kStandardShot{
-    "oTurretBullet1", "oTurretBullet1", "oTankHeavyMg", "oTurretBullet1", "oTurretBullet2",
-    "oTankHeavyMg",   "oTurretBullet1", "oTurretBullet3", "oTank1TwinMg"};
+constexpr std::array<GameKind, 9> kStandardShot{
+    oTurretBullet1, oTurretBullet1, oTankHeavyMg, oTurretBullet1, oTurretBullet2,
+    oTankHeavyMg,   oTurretBullet1, oTurretBullet3, oTank1TwinMg};
 
-Entity* hull_of(World& w) { return w.first(w.kind("oTank1")); }
+Entity* hull_of(World& w) { return w.first(oTank1); }
 
 // Whether the crew is aboard a hull that still has armor: every weapon and the turning need it.
 bool can_act(World& w) {
@@ -87,7 +88,7 @@ void cannon_held(World& w, Entity& self) {
   }
   if (c.ammo <= 0) {
     c.ammo = 0;
-    if (!w.exists(w.kind("oOutOfAmmo"))) w.create("oOutOfAmmo", self.x(), self.y(), 0.0);
+    if (!w.exists(oOutOfAmmo)) w.create(oOutOfAmmo, self.x(), self.y(), 0.0);
   }
 }
 
@@ -128,7 +129,7 @@ void turret_draw(World& w, Entity& e) {
 }  // namespace
 
 void register_turret(World& w) {
-  w.define(eng::Kind("oTurret1")
+  w.define(eng::Kind(oTurret1)
                .depth(-2)
                .shown_field("cannonshot", 0.0)
                .shown_field("mgshot", 0.0)

@@ -1,14 +1,16 @@
 #include "game/player/weapon_patterns.hpp"
 
+#include "game/state/kinds.hpp"
+
 #include <array>
 
 namespace game {
 namespace {
 
-constexpr const char* kShell = "oTurretBullet1";
-constexpr const char* kHowitzer = "oTurretHowitzer";
-constexpr const char* kMissile = "oMissile";
-constexpr const char* kRound = "oTank1mg";
+constexpr GameKind kShell = oTurretBullet1;
+constexpr GameKind kHowitzer = oTurretHowitzer;
+constexpr GameKind kMissile = oMissile;
+constexpr GameKind kRound = oTank1mg;
 
 constexpr Barrel kFatBoy[] = {{kHowitzer, 70, 0, -4}};
 constexpr Barrel kHavoc[] = {{kShell, 48, -6, -2}, {kShell, 48, 6, -2}};

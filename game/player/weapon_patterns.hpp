@@ -2,12 +2,14 @@
 #include <span>
 #include <string_view>
 
+#include "game/state/kinds.hpp"
+
 namespace game {
 
 // One barrel of a turret: what it fires, from where (forward along the barrel and to its right,
 // as the muzzle point measures them) and at which depth.
 struct Barrel {
-  const char* kind;
+  GameKind kind;
   double forward, side;
   double depth;
 };

@@ -6,6 +6,7 @@
 #include "game/services/board_screen.hpp"
 #include "game/services/reward_reel.hpp"
 #include "game/services/video_button.hpp"
+#include "game/state/kinds.hpp"
 
 namespace game {
 namespace {
@@ -15,9 +16,7 @@ using eng::ServiceResult;
 using eng::World;
 using namespace eng::literals;
 
-constexpr const char* kServices = "obj_googleservices";
-
-Entity* services_entity(World& w) { return w.first(w.kind(kServices)); }
+Entity* services_entity(World& w) { return w.first(obj_googleservices); }
 
 void request_video(World& w, Entity& self) { services(w).load_rewarded(self.text("rewarded_id"_f)); }
 
@@ -101,12 +100,12 @@ void show_rewarded_video(World& w) {
 }
 
 void keep_services_running(World& w) {
-  w.for_each(w.kind(kServices), [&](Entity& s) { w.activate(s); });
+  w.for_each(obj_googleservices, [&](Entity& s) { w.activate(s); });
 }
 
 void register_services(World& w) {
   // It keeps running under the screens that pause the game, so that results keep arriving.
-  w.define(eng::Kind(kServices).persistent().runs_under_overlays()
+  w.define(eng::Kind(obj_googleservices).persistent().runs_under_overlays()
                .shown_field("videotype", 0.0)
                .shown_field("rewarded_loaded", 0.0)
                .shown_field("rewarded_viewed", 0.0)
@@ -116,8 +115,8 @@ void register_services(World& w) {
                .on_timer(0, take_results));
   // Exactly one, made afresh at every start (a restart has discarded the old one already).
   w.on_game_start([](World& ww) {
-    ww.for_each(ww.kind(kServices), [&](Entity& e) { ww.remove(e); });
-    ww.create(kServices, 0, 0);
+    ww.for_each(obj_googleservices, [&](Entity& e) { ww.remove(e); });
+    ww.create(obj_googleservices, 0, 0);
   });
   register_video_button(w);
   register_board_screen(w);

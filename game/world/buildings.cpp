@@ -6,6 +6,7 @@
 
 #include "engine/reals.hpp"
 #include "game/game_state.hpp"
+#include "game/state/kinds.hpp"
 #include "game/state/usable_stats.hpp"
 #include "game/world/structures.hpp"
 
@@ -37,12 +38,12 @@ void hit_marks(World& w, eng::Vec2 centre, double spread, int count) {
   for (int i = 0; i < count; ++i) {
     const double x = centre.x + w.rng().random_range(-spread, spread);
     const double y = centre.y + w.rng().random_range(-spread, spread);
-    w.create("oStructureHit", x, y, 0.0);
+    w.create(oStructureHit, x, y, 0.0);
   }
 }
 
 void fragments(World& w, eng::Vec2 at, int count) {
-  for (int i = 0; i < count; ++i) w.create("oFragments", at.x, at.y, 0.0);
+  for (int i = 0; i < count; ++i) w.create(oFragments, at.x, at.y, 0.0);
 }
 
 // The sprite in black a little to the right and up, then the sprite.
@@ -64,14 +65,13 @@ double either_way_round(World& w) {
 // ---- Placement markers ----
 
 // A camp: a house of either kind, a supply tent, a block house or the watchtower over them.
-constexpr std::array<const char*, 5> kCampSites{"oBuilding1", "oBuilding2", "oTent", "oFoundation",
-                                                "oTower"};
+constexpr std::array<GameKind, 5> kCampSites{oBuilding1, oBuilding2, oTent, oFoundation, oTower};
 // A strongpoint: one of the five emplacements or a tank.
-constexpr std::array<const char*, 6> kGunSites{"oBunker",      "oHeavyBunker", "oMgMount",
-                                               "oAntiTankGun", "oTower",       "oTank_ai"};
+constexpr std::array<GameKind, 6> kGunSites{oBunker,      oHeavyBunker, oMgMount,
+                                            oAntiTankGun, oTower,       oTank_ai};
 
-void become_one_of(World& w, Entity& marker, std::span<const char* const> kinds) {
-  w.change_kind(marker, w.kind(w.rng().choose(kinds)));
+void become_one_of(World& w, Entity& marker, std::span<const GameKind> kinds) {
+  w.change_kind(marker, w.rng().choose(kinds));
 }
 
 // Half the markers leave nothing, so no two levels look alike.
@@ -96,19 +96,19 @@ void placement_create(World& w, Entity& self) {
 void post_guard(World& w, const Entity& site) {
   static constexpr std::array<eng::Vec2, 4> kPosts{{{-96, -96}, {96, 96}, {-96, 96}, {96, -96}}};
   const eng::Vec2 post = kPosts[static_cast<std::size_t>(w.rng().irandom(3))];
-  w.create("oSoldier1", site.x() + post.x, site.y() + post.y, 0.0);
+  w.create(oSoldier1, site.x() + post.x, site.y() + post.y, 0.0);
 }
 
 struct House {
-  const char* kind;
+  GameKind kind;
   const char* sprite;
   int last_frame;
   int upright_frame;  // a look whose roof markings read only one way up keeps angle 0; -1: none
 };
 
 constexpr std::array<House, 2> kHouses{{
-    {"oBuilding1", "sBuilding1", 2, -1},
-    {"oBuilding2", "sBuilding2", 4, 4},
+    {oBuilding1, "sBuilding1", 2, -1},
+    {oBuilding2, "sBuilding2", 4, 4},
 }};
 
 void house_create(World& w, Entity& self, const House& h) {
@@ -121,7 +121,7 @@ void house_create(World& w, Entity& self, const House& h) {
 
 eng::Kind house(const House& h) {
   return eng::Kind(h.kind)
-      .parent("oStatics")
+      .parent(oStatics)
       .sprite(h.sprite)
       .on_create([h](World& w, Entity& self) { house_create(w, self, h); })
       .on_draw(shadowed(10));
@@ -137,16 +137,16 @@ enum class TentHit {
   Burst,       // the crewman's grenade burst, once while unspent: one hit point; the tent stays
 };
 
-constexpr std::array<std::pair<const char*, TentHit>, 9> kTentHits{{
-    {"oTurretBullet1", TentHit::Shell},
-    {"oTurretBullet2", TentHit::Shell},
-    {"oTurretBullet3", TentHit::Shell},
-    {"oTurretHowitzer", TentHit::Shell},
-    {"oTankHeavyMg", TentHit::Shell},
-    {"oTank1TwinMg", TentHit::TwinRound},
-    {"oTank1mg", TentHit::LightRound},
-    {"oMissileExplosion", TentHit::Blast},
-    {"oPlayerGrenadeExplode", TentHit::Burst},
+constexpr std::array<std::pair<GameKind, TentHit>, 9> kTentHits{{
+    {oTurretBullet1, TentHit::Shell},
+    {oTurretBullet2, TentHit::Shell},
+    {oTurretBullet3, TentHit::Shell},
+    {oTurretHowitzer, TentHit::Shell},
+    {oTankHeavyMg, TentHit::Shell},
+    {oTank1TwinMg, TentHit::TwinRound},
+    {oTank1mg, TentHit::LightRound},
+    {oMissileExplosion, TentHit::Blast},
+    {oPlayerGrenadeExplode, TentHit::Burst},
 }};
 
 bool leaves_wreck(TentHit hit) {
@@ -184,7 +184,7 @@ void destroy_tent(World& w, Entity& self, TentHit by) {
     self.arm(1, between(w, 1, 30));
   }
   if (by == TentHit::Burst) {
-    if (w.rng().irandom(9) == 0) w.create("oPickUps", self.x(), self.y(), -1.0);
+    if (w.rng().irandom(9) == 0) w.create(oPickUps, self.x(), self.y(), -1.0);
     if (w.rng().irandom(24) == 0) rare_drop(w, self.pos());
     self.arm(0, kWreckFrames);
   }
@@ -206,13 +206,13 @@ void tent_hit(World& w, Entity& self, Entity& shot, TentHit hit) {
   w.remove(shot);
   if (hit == TentHit::Burst) return;
   // Any shell or round blows the tent apart, standing or wrecked, and its supplies spill out.
-  w.create("oPickUps", self.x(), self.y(), -2.0);
+  w.create(oPickUps, self.x(), self.y(), -2.0);
   w.remove(self);
 }
 
 eng::Kind tent() {
-  eng::Kind k = eng::Kind("oTent")
-                    .parent("oStatics")
+  eng::Kind k = eng::Kind(oTent)
+                    .parent(oStatics)
                     .sprite("sTent")
                     .on_create(tent_create)
                     .on_timer(1, tent_smoulder)
@@ -233,7 +233,7 @@ constexpr std::array<double, 4> kBlockColumns{-48, -16, 16, 48};
 void foundation_create(World& w, Entity& self) {
   self.set_scale(self.xscale() + 0.1, self.yscale() + 0.1);
   auto block = [&](double dx, double dy, double depth) -> Entity& {
-    return w.create("oBuildBlock", self.x() + dx, self.y() + dy, depth);
+    return w.create(oBuildBlock, self.x() + dx, self.y() + dy, depth);
   };
   for (double dy : {-48.0, -16.0, 16.0})
     for (double dx : kBlockColumns) block(dx, dy, -1);
@@ -256,7 +256,7 @@ void destroy_block(World& w, Entity& self, eng::Vec2 struck_at) {
   smoke(w, struck_at, eng::EffectSize::Medium, eng::kDarkGrey);
   explosion(w, self.pos());
   fragments(w, self.pos(), 2);
-  if (w.rng().irandom(11) == 0) w.create("oPickUps", self.x(), self.y(), -1.0);
+  if (w.rng().irandom(11) == 0) w.create(oPickUps, self.x(), self.y(), -1.0);
   if (w.rng().irandom(29) == 0) rare_drop(w, self.pos());
   w.remove(self);
 }
@@ -264,7 +264,7 @@ void destroy_block(World& w, Entity& self, eng::Vec2 struck_at) {
 // A shell stops where it struck; for two frames it takes every block it lies on.
 void block_struck(World& w, Entity&, Entity& shot) {
   w.audio().play(kBlastSound, false);
-  w.change_kind(shot, w.kind("oBuildBlockHit"));
+  w.change_kind(shot, oBuildBlockHit);
 }
 
 void block_broken(World& w, Entity& self, Entity& by) {
@@ -280,26 +280,26 @@ eng::ContactHandler block_stops(eng::EffectSize size, eng::Color colour, bool sm
 }
 
 eng::Kind build_block() {
-  eng::Kind k = eng::Kind("oBuildBlock").sprite("sBuildBlock").on_create(block_create);
-  for (const char* shell : {"oTurretBullet1", "oTurretBullet2", "oTurretBullet3", "oTank1TwinMg",
-                            "oTurretHowitzer", "oTankHeavyMg"})
+  eng::Kind k = eng::Kind(oBuildBlock).sprite("sBuildBlock").on_create(block_create);
+  for (GameKind shell : {oTurretBullet1, oTurretBullet2, oTurretBullet3, oTank1TwinMg,
+                            oTurretHowitzer, oTankHeavyMg})
     k.on_contact(shell, block_struck);
-  k.on_contact("oBuildBlockHit", block_broken)
-      .on_contact("oMissileExplosion",
+  k.on_contact(oBuildBlockHit, block_broken)
+      .on_contact(oMissileExplosion,
                   [](World& w, Entity& self, Entity& blast) {
                     w.audio().play(kBlastSound, false);
                     destroy_block(w, self, blast.pos());
                   })
       // Every block a burst reaches goes: the burst is never spent on them.
-      .on_contact("oPlayerGrenadeExplode", block_broken)
-      .on_contact("oTank1mg", block_stops(eng::EffectSize::Medium, eng::kDarkGrey, true));
-  for (const char* shot : {"oRifleBullet1", "oBazookaBullet", "oBunkerMG"})
+      .on_contact(oPlayerGrenadeExplode, block_broken)
+      .on_contact(oTank1mg, block_stops(eng::EffectSize::Medium, eng::kDarkGrey, true));
+  for (GameKind shot : {oRifleBullet1, oBazookaBullet, oBunkerMG})
     k.on_contact(shot, block_stops(eng::EffectSize::Small, eng::kGrey, false));
   return k;
 }
 
 eng::Kind block_hit() {
-  return eng::Kind("oBuildBlockHit")
+  return eng::Kind(oBuildBlockHit)
       .on_create([](World&, Entity& e) {
         e.set_speed(0);
         e.arm(0, 2);
@@ -310,10 +310,10 @@ eng::Kind block_hit() {
 }  // namespace
 
 void register_buildings(World& w) {
-  w.define(eng::Kind("oPlacement").shown_field("hp", 0.0).on_create(placement_create));
+  w.define(eng::Kind(oPlacement).shown_field("hp", 0.0).on_create(placement_create));
   for (const House& h : kHouses) w.define(house(h));
   w.define(tent());
-  w.define(eng::Kind("oFoundation")
+  w.define(eng::Kind(oFoundation)
                .sprite("sFoundation")
                .on_create(foundation_create)
                .on_draw(shadowed(14)));

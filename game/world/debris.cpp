@@ -1,5 +1,7 @@
 #include "game/world/debris.hpp"
 
+#include "game/state/kinds.hpp"
+
 #include <array>
 
 namespace game {
@@ -57,19 +59,19 @@ void fragment_smoulder(World& w, Entity& self) {
 }  // namespace
 
 void register_debris(World& w) {
-  w.define(eng::Kind("oStructureHit")
+  w.define(eng::Kind(oStructureHit)
                .sprite("sStructureHit")
                .on_create(hit_mark_create)
                .on_timer(0, hit_mark_smoke)
                .on_timer(1, [](World&, Entity& e) { e.arm(0, -1); })
-               .on_contact("oTree", [](World& ww, Entity& self, Entity&) { ww.remove(self); }));
-  w.define(eng::Kind("oFragments")
+               .on_contact(oTree, [](World& ww, Entity& self, Entity&) { ww.remove(self); }));
+  w.define(eng::Kind(oFragments)
                .sprite("sFragments")
                .on_create(fragment_create)
                .on_timer(0, fragment_smoulder)
                .on_timer(1, fragment_smoulder)
                .on_timer(2, [](World& ww, Entity& e) { ww.remove(e); }));
-  w.define(eng::Kind("oStructureHole").sprite("sStructureHole").on_create([](World& ww, Entity& e) {
+  w.define(eng::Kind(oStructureHole).sprite("sStructureHole").on_create([](World& ww, Entity& e) {
     random_angle(ww, e);
     e.set_speed(0);
   }));

@@ -7,6 +7,7 @@
 
 #include "engine/reals.hpp"
 #include "game/game_state.hpp"
+#include "game/state/kinds.hpp"
 #include "game/state/usable_stats.hpp"
 
 namespace game {
@@ -29,16 +30,16 @@ enum class Hit {
   LightRound,  // machine-gun rounds: a puff of smoke and nothing more
 };
 
-constexpr std::array<std::pair<const char*, Hit>, 9> kHits{{
-    {"oTurretBullet1", Hit::Shell},
-    {"oTurretBullet2", Hit::Shell},
-    {"oTurretBullet3", Hit::Shell},
-    {"oTank1TwinMg", Hit::Shell},
-    {"oTurretHowitzer", Hit::Shell},
-    {"oTankHeavyMg", Hit::HeavyRound},
-    {"oMissileExplosion", Hit::Blast},
-    {"oPlayerGrenadeExplode", Hit::Burst},
-    {"oTank1mg", Hit::LightRound},
+constexpr std::array<std::pair<GameKind, Hit>, 9> kHits{{
+    {oTurretBullet1, Hit::Shell},
+    {oTurretBullet2, Hit::Shell},
+    {oTurretBullet3, Hit::Shell},
+    {oTank1TwinMg, Hit::Shell},
+    {oTurretHowitzer, Hit::Shell},
+    {oTankHeavyMg, Hit::HeavyRound},
+    {oMissileExplosion, Hit::Blast},
+    {oPlayerGrenadeExplode, Hit::Burst},
+    {oTank1mg, Hit::LightRound},
 }};
 
 // Weapon structures show their wear: the frame advances on each hit up to the sprite's last.
@@ -75,14 +76,14 @@ void hit_marks(World& w, eng::Vec2 centre, double spread, int count) {
   for (int i = 0; i < count; ++i) {
     const double x = centre.x + w.rng().random_range(-spread, spread);
     const double y = centre.y + w.rng().random_range(-spread, spread);
-    w.create("oStructureHit", x, y, 0.0);
+    w.create(oStructureHit, x, y, 0.0);
   }
 }
 
 // Ten fragments, a supply crate one time in four and the rare drop one time in twelve.
 void leave_remains(World& w, eng::Vec2 centre, double crate_depth) {
-  for (int i = 0; i < 10; ++i) w.create("oFragments", centre.x, centre.y, 0.0);
-  if (w.rng().irandom(3) == 0) w.create("oPickUps", centre.x, centre.y, crate_depth);
+  for (int i = 0; i < 10; ++i) w.create(oFragments, centre.x, centre.y, 0.0);
+  if (w.rng().irandom(3) == 0) w.create(oPickUps, centre.x, centre.y, crate_depth);
   if (w.rng().irandom(11) == 0) rare_drop(w, centre);
 }
 
@@ -216,7 +217,7 @@ void hp_label(World& w, Entity& e) {
                   eng::centred(eng::Font::F2, eng::kYellow));
 }
 
-eng::Kind group(const char* name, eng::ContactHandler (*rule)(Hit)) {
+eng::Kind group(GameKind name, eng::ContactHandler (*rule)(Hit)) {
   eng::Kind k = eng::Kind(name).shown_field("hp", 0.0).on_end_draw(hp_label);
   for (const auto& [kind, hit] : kHits) k.on_contact(kind, rule(hit));
   return k;
@@ -225,15 +226,15 @@ eng::Kind group(const char* name, eng::ContactHandler (*rule)(Hit)) {
 }  // namespace
 
 void rare_drop(World& w, eng::Vec2 at) {
-  const char* kind = w.rng().choose({"oSpawnFunds", "oSpawnFunds", "oSpawnFunds", "oStar"});
+  const GameKind kind = w.rng().choose({oSpawnFunds, oSpawnFunds, oSpawnFunds, oStar});
   w.create(kind, at.x, at.y, 0.0);
 }
 
 void register_structures(World& w) {
   // A wreck's timer 0 clears it away.
   w.define(
-      group("oStatics", structure_rule).on_timer(0, [](World& ww, Entity& e) { ww.remove(e); }));
-  w.define(group("oWeaponStatics", weapon_structure_rule));
+      group(oStatics, structure_rule).on_timer(0, [](World& ww, Entity& e) { ww.remove(e); }));
+  w.define(group(oWeaponStatics, weapon_structure_rule));
 }
 
 }  // namespace game
