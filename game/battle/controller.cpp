@@ -18,6 +18,9 @@ namespace key = eng::key;
 
 constexpr double W = eng::kGuiWidth, H = eng::kGuiHeight;
 constexpr double kRoadY = 1056;
+// Once a second it looks whether any enemy is left; once none is, the victory banner follows;
+// once, early on, it counts the enemies for the tally.
+enum ControllerTimer { kCompletionTimer, kVictoryTimer, kTallyTimer };
 
 // The scenery the controller keeps active only inside the view.
 constexpr std::array<GameKind, 6> kCulled{oHedgehogDown, oHedgehog, oTree, oRocks, oShrubs, oTreeDown};
@@ -47,16 +50,16 @@ void controller_create(World& w, Entity& self) {
   scatter(w, oRocks, 1000, 3);
   scatter(w, oTree, 600, -3);
   w.create(oNewLevel, W / 2, H / 2, 0.0);
-  self.arm(0, 30);
-  self.arm(2, 15);
+  self.arm(kCompletionTimer, 30);
+  self.arm(kTallyTimer, 15);
 }
 
 void completion_check(World& w, Entity& self) {
   if (!w.exists(oEnemies) && !w.exists(oWeaponStatics)) {
-    self.arm(1, 90);
-    self.arm(0, -1);
+    self.arm(kVictoryTimer, 90);
+    self.arm(kCompletionTimer, -1);
   } else {
-    self.arm(0, 30);
+    self.arm(kCompletionTimer, 30);
   }
 }
 
@@ -92,9 +95,9 @@ void register_controller(World& w) {
   eng::Kind k(oController);
   k.shown_timers()
       .on_create(controller_create)
-      .on_timer(0, completion_check)
-      .on_timer(1, [](World& ww, Entity&) { ww.create(oNextLevel, W / 2, H / 2 - 64, 0.0); })
-      .on_timer(2, enemy_tally)
+      .on_timer(kCompletionTimer, completion_check)
+      .on_timer(kVictoryTimer, [](World& ww, Entity&) { ww.create(oNextLevel, W / 2, H / 2 - 64, 0.0); })
+      .on_timer(kTallyTimer, enemy_tally)
       .on_update(controller_update)
       .on_key_pressed(key::P, pause_key)
       .on_gui_draw([](World& ww, Entity& e) { draw_hud(ww, e); });

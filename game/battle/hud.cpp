@@ -65,7 +65,7 @@ void counters(World& w, const Campaign& c, const HudLook& look) {
       {"sStar", 0, c.stars},
       {"sWarFunds", 0, c.funds},
       {"sGui_Icons", 0, c.fuel},
-      {"sGui_Icons", 1, c.stat[0]},
+      {"sGui_Icons", 1, c.stat[Stat::Armor]},
       {"sGui_Icons", 2, c.mgrnds},
       {"sGui_Icons", 3, c.ammo},
   }};
@@ -145,7 +145,7 @@ void draw_hud(World& w, const Entity& self) {
   const Campaign& c = campaign(w);
   HudLook& look = state(w).hud;
   // A hit's flash holds while the battle is paused.
-  if (!w.paused(self)) track_hits(look, c.stat[0]);
+  if (!w.paused(self)) track_hits(look, c.stat[Stat::Armor]);
   eng::Canvas& g = w.canvas();
   const double band_bottom = self.y() + 64;
   enemy_arrows(w, band_bottom);

@@ -66,6 +66,10 @@ void engage_tap_shown(World& w, Entity& self) {
   if (at && tapped_where_shown(w, self, *at)) engage_tap(w, self);
 }
 
+// Each banner does its one thing when this runs out: the briefing goes, the victory leaves
+// for the market, the Game Over restarts.
+constexpr int kBannerTimer = 0;
+
 void victory_create(World& w, Entity& self) {
   Campaign& c = campaign(w);
   c.level += 1;
@@ -74,7 +78,7 @@ void victory_create(World& w, Entity& self) {
   self.num("bonus"_f) = 250 * bonus_level(c);
   c.score += self.num("bonus"_f);
   w.audio().play("sndWinLevel", false);
-  self.arm(0, 450);
+  self.arm(kBannerTimer, 450);
 }
 
 void victory_timer(World& w, Entity&) {
@@ -99,7 +103,7 @@ void victory_draw(World& w, Entity& e) {
 
 void game_over_create(World&, Entity& self) {
   self.set_pos(W / 2, H / 2 - 64);
-  self.arm(0, 240);
+  self.arm(kBannerTimer, 240);
 }
 
 void game_over_timer(World& w, Entity&) {
@@ -117,8 +121,8 @@ void game_over_draw(World& w, Entity& e) {
 
 void register_level_banners(World& w) {
   w.define(eng::Kind(oNewLevel)
-               .on_create([](World&, Entity& e) { e.arm(0, 120); })
-               .on_timer(0,
+               .on_create([](World&, Entity& e) { e.arm(kBannerTimer, 120); })
+               .on_timer(kBannerTimer,
                          [](World& ww, Entity& e) {
                            if (ww.audio().playing("sndTitleMusic")) ww.audio().stop("sndTitleMusic");
                            ww.remove(e);
@@ -136,11 +140,11 @@ void register_level_banners(World& w) {
   w.define(eng::Kind(oNextLevel)
                .shown_field("bonus", 0.0)
                .on_create(victory_create)
-               .on_timer(0, victory_timer)
+               .on_timer(kBannerTimer, victory_timer)
                .on_gui_draw(victory_draw));
   w.define(eng::Kind(oGameOver)
                .on_create(game_over_create)
-               .on_timer(0, game_over_timer)
+               .on_timer(kBannerTimer, game_over_timer)
                .on_gui_draw(game_over_draw));
 }
 

@@ -12,7 +12,7 @@ using eng::World;
 // What a crate holds, by its frame: armor, shells, machine-gun rounds, fuel.
 void add_crate_content(Campaign& c, int frame) {
   switch (frame) {
-    case 0: c.stat[0] += 10; break;
+    case 0: c.stat[Stat::Armor] += 10; break;
     case 1: c.ammo += 20; break;
     case 2: c.mgrnds += 40; break;
     default: c.fuel += 25; break;

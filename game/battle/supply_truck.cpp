@@ -11,11 +11,15 @@ using eng::World;
 using namespace eng::literals;
 
 constexpr double kRoadY = 1056, kOffScene = 112, kTruckSpeed = 2, kMeetingGap = 128;
+// The message's lifetime.
+constexpr int kMessageTimer = 0;
+// The truck unloads when it has stood a while, may press a track mark again, drives on.
+enum TruckTimer { kUnloadTimer, kTrackMarkTimer, kDriveOnTimer };
 
 void message_create(World& w, Entity& self) {
   self.set_pos(eng::kGuiWidth / 2, eng::kGuiHeight / 4);
   w.create(oSupplyTruck, -kOffScene, kRoadY, 0.0);
-  self.arm(0, 240);
+  self.arm(kMessageTimer, 240);
 }
 
 void message_draw(World& w, Entity& e) {
@@ -44,12 +48,12 @@ void truck_update(World& w, Entity& self) {
   if (self.num("loaded"_f) == 1 && inside && hull && eng::real_le(w.gap(self, *hull), kMeetingGap)) {
     self.num("loaded"_f) = 0;
     self.set_speed(0);
-    self.arm(0, 90);
+    self.arm(kUnloadTimer, 90);
   }
   if (self.speed() > 0 && self.num("maketrack"_f) == 0) {
     self.num("maketrack"_f) = 1;
     w.create(oTracksTruck, self.x(), self.y(), 1.0).set_angle(self.angle());
-    self.arm(1, 1);
+    self.arm(kTrackMarkTimer, 1);
   }
   self.set_angle(self.direction());
   if (self.x() > w.scene_width() + kOffScene) w.remove(self);
@@ -58,7 +62,7 @@ void truck_update(World& w, Entity& self) {
 void truck_unload(World& w, Entity& self) {
   for (double dx : {-32.0, 0.0, 32.0}) w.create(oPickUps, self.x() + dx, self.y() - 48, 0.0);
   self.num("loaded"_f) = -1;
-  self.arm(2, 60);
+  self.arm(kDriveOnTimer, 60);
 }
 
 void truck_draw(World& w, Entity& e) {
@@ -82,7 +86,7 @@ void prints_fade(World& w, Entity& self) {
 void register_supply_truck(World& w) {
   w.define(eng::Kind(oSpawnSupplyTruck)
                .on_create(message_create)
-               .on_timer(0, [](World& ww, Entity& e) { ww.remove(e); })
+               .on_timer(kMessageTimer, [](World& ww, Entity& e) { ww.remove(e); })
                .on_gui_draw(message_draw));
   w.define(eng::Kind(oSupplyTruck)
                .sprite("sSupplyTruck")
@@ -90,9 +94,9 @@ void register_supply_truck(World& w) {
                .shown_field("maketrack", 0.0)
                .on_create(truck_create)
                .on_update(truck_update)
-               .on_timer(0, truck_unload)
-               .on_timer(1, [](World&, Entity& e) { e.num("maketrack"_f) = 0; })
-               .on_timer(2, drive_on)
+               .on_timer(kUnloadTimer, truck_unload)
+               .on_timer(kTrackMarkTimer, [](World&, Entity& e) { e.num("maketrack"_f) = 0; })
+               .on_timer(kDriveOnTimer, drive_on)
                .on_draw(truck_draw)
                .on_gui_draw(truck_marker));
   w.define(eng::Kind(oTracksTruck).sprite("sTracksTruck").on_update(prints_fade));

@@ -22,6 +22,8 @@ constexpr eng::FieldKey kFireInterval = "stat[2]"_f;
 
 constexpr double kTurretReach = 460;  // the largest gap at which the turret fires
 constexpr int kEmplacementBeat = 90;  // frames between an emplacement's looks at the tank
+// The enemy turret and the emplacements fire, or look for the tank, when this runs out.
+constexpr int kFireTimer = 0;
 
 // ---- The enemy turret ----
 
@@ -44,7 +46,7 @@ Entity* player_tank(World& w) {
 }
 
 bool player_has_armor(World& w) {
-  return campaign(w).stat[0] > 0;
+  return campaign(w).stat[Stat::Armor] > 0;
 }
 
 // The look a turret wears, or none for a sprite outside the standard three.
@@ -66,7 +68,7 @@ void turret_create(World& w, Entity& self) {
   self.num(kFireInterval) = look.interval;
   self.num(kShotDamage) = look.damage;
   self.tint = kEnemyTint;
-  self.arm(0, look.interval);
+  self.arm(kFireTimer, look.interval);
 }
 
 // The turret swings onto the tank at once and sees through buildings.
@@ -87,7 +89,7 @@ void turret_fire(World& w, Entity& self) {
     shot.num("damage"_f) = self.num(kShotDamage);
     aim_at(shot, tank->pos(), kEnemyShotSpeed);
   }
-  self.arm(0, static_cast<int>(self.num(kFireInterval)));
+  self.arm(kFireTimer, static_cast<int>(self.num(kFireInterval)));
 }
 
 void turret_draw(World& w, Entity& e) {
@@ -108,7 +110,7 @@ eng::Kind enemy_turret() {
       .shown_field("stat[1]", 0.0)
       .shown_field("stat[2]", 0.0)
       .on_create(turret_create)
-      .on_timer(0, turret_fire)
+      .on_timer(kFireTimer, turret_fire)
       .on_update(turret_aim)
       .on_draw(turret_draw);
 }
@@ -144,7 +146,7 @@ void emplacement_create(World&, Entity& self, const Emplacement& e) {
   self.num("hp"_f) = e.hp;
   self.set_frame_speed(0);
   if (e.damage_field) self.num(kShotDamage) = e.damage;
-  self.arm(0, kEmplacementBeat);
+  self.arm(kFireTimer, kEmplacementBeat);
 }
 
 // One look at the tank: with a clear line, one chance in three of a shot, at any distance.
@@ -156,7 +158,7 @@ void emplacement_fire(World& w, Entity& self, const Emplacement& e) {
     if (e.damage > 0) shot.num("damage"_f) = e.damage_field ? self.num(kShotDamage) : e.damage;
     aim_at(shot, tank->pos(), kEnemyShotSpeed);
   }
-  if (manned || e.keeps_firing) self.arm(0, kEmplacementBeat);
+  if (manned || e.keeps_firing) self.arm(kFireTimer, kEmplacementBeat);
 }
 
 void emplacement_draw(World& w, Entity& self, const Emplacement& e) {
@@ -177,7 +179,7 @@ eng::Kind emplacement(const Emplacement& e) {
   eng::Kind k = eng::Kind(e.kind).parent(oWeaponStatics).sprite(e.sprite);
   if (e.damage_field) k.shown_field("stat[1]", 0.0);
   k.on_create([e](World& w, Entity& self) { emplacement_create(w, self, e); })
-      .on_timer(0, [e](World& w, Entity& self) { emplacement_fire(w, self, e); })
+      .on_timer(kFireTimer, [e](World& w, Entity& self) { emplacement_fire(w, self, e); })
       .on_draw([e](World& w, Entity& self) { emplacement_draw(w, self, e); });
   return k;
 }

@@ -18,14 +18,13 @@ enum Trait : unsigned {
   kFlash = 1,   // smoke and fire where the shell leaves the barrel
   kDamage = 2,  // carries the shooter's `damage`
   kBlocks = 4,  // stopped by the blocks of block buildings
-  kTrail = 8,   // one puff of motor smoke just after launch (timer 0)
+  kTrail = 8,   // one puff of motor smoke just after launch
 };
 
 struct EnemyShot {
   GameKind kind;
   const char* sprite;
   const char* sound;
-  int lifetime_timer;
   int lifetime;
   AtStructure stop;
   unsigned traits;
@@ -36,19 +35,22 @@ constexpr unsigned kShell = kFlash | kDamage | kBlocks;
 // The three enemy shells share one form, so a shell of any turret sounds, flashes, ranges and
 // stops the same way. The twin and light machine-gun rounds slip through block buildings.
 constexpr std::array<EnemyShot, 9> kShots{{
-    {oAiTurretBullet1, "sAiTurretBullet1", "sndTankShot", 0, 60, AtStructure::Standing, kShell},
-    {oAiTurretBullet2, "sAiTurretBullet2", "sndTankShot", 0, 60, AtStructure::Standing, kShell},
-    {oAiTurretBullet3, "sAiTurretBullet3", "sndTankShot", 0, 60, AtStructure::Standing, kShell},
-    {oAiHeavyMG, "sAiHeavyMG", "snd_heavymg", 0, 75, AtStructure::Any, kDamage | kBlocks},
-    {oAiTankTwinMg, "sAiTankTwinMg", "sndMG", 1, 60, AtStructure::Standing, kDamage},
-    {oAiTankMg, "sAiTankMg", "sndMG", 0, 60, AtStructure::Standing, kDamage},
-    {oRifleBullet1, "sRifleBullet1", "sndRifle", 0, 60, AtStructure::Any, kBlocks},
-    {oBazookaBullet, "sBazookaBullet", "sndBazooka", 1, 60, AtStructure::Standing,
-     kBlocks | kTrail},
-    {oBunkerMG, "sBunkerMG", "sndBunkerMG", 0, 75, AtStructure::Any, kBlocks},
+    {oAiTurretBullet1, "sAiTurretBullet1", "sndTankShot", 60, AtStructure::Standing, kShell},
+    {oAiTurretBullet2, "sAiTurretBullet2", "sndTankShot", 60, AtStructure::Standing, kShell},
+    {oAiTurretBullet3, "sAiTurretBullet3", "sndTankShot", 60, AtStructure::Standing, kShell},
+    {oAiHeavyMG, "sAiHeavyMG", "snd_heavymg", 75, AtStructure::Any, kDamage | kBlocks},
+    {oAiTankTwinMg, "sAiTankTwinMg", "sndMG", 60, AtStructure::Standing, kDamage},
+    {oAiTankMg, "sAiTankMg", "sndMG", 60, AtStructure::Standing, kDamage},
+    {oRifleBullet1, "sRifleBullet1", "sndRifle", 60, AtStructure::Any, kBlocks},
+    {oBazookaBullet, "sBazookaBullet", "sndBazooka", 60, AtStructure::Standing, kBlocks | kTrail},
+    {oBunkerMG, "sBunkerMG", "sndBunkerMG", 75, AtStructure::Any, kBlocks},
 }};
 
 constexpr int kRocketTrailFrames = 5;
+// A rocket puffs once soon after launch; every shot is gone when its lifetime runs out.
+enum ShotTimer { kTrailTimer, kLifetimeTimer };
+// A grenade goes off when its fuse runs out.
+constexpr int kFuseTimer = 0;
 constexpr int kGrenadeFuseFrames = 60;
 
 void smoke(World& w, eng::Vec2 at, eng::EffectSize size, eng::Color colour) {
@@ -63,16 +65,16 @@ eng::Kind shot_kind(const EnemyShot& s) {
      e.set_frame_speed(0);
      w.audio().play(s.sound, false);
      if (s.traits & kFlash) muzzle_flash(w, e.pos());
-     e.arm(s.lifetime_timer, s.lifetime);
-     if (s.traits & kTrail) e.arm(0, kRocketTrailFrames);
+     e.arm(kLifetimeTimer, s.lifetime);
+     if (s.traits & kTrail) e.arm(kTrailTimer, kRocketTrailFrames);
    })
-      .on_timer(s.lifetime_timer, remove_self)
+      .on_timer(kLifetimeTimer, remove_self)
       .on_contact(oStatics, structure_rule(s.stop))
       .on_end_update(leave_scene);
   if (s.traits & kBlocks)
     k.on_contact(oBuildBlock, [](World& w, Entity& self, Entity&) { stop_in_smoke(w, self); });
   if (s.traits & kTrail)
-    k.on_timer(0,
+    k.on_timer(kTrailTimer,
                [](World& w, Entity& e) { smoke(w, e.pos(), eng::EffectSize::Small, eng::kGrey); });
   return k;
 }
@@ -85,9 +87,9 @@ eng::Kind grenade() {
       .on_create([](World& w, Entity& e) {
         e.set_frame_speed(0);
         e.set_angle(static_cast<double>(w.rng().irandom(360)));
-        e.arm(0, kGrenadeFuseFrames);
+        e.arm(kFuseTimer, kGrenadeFuseFrames);
       })
-      .on_timer(0, [](World& w, Entity& e) { w.change_kind(e, oGrenadeExplode); })
+      .on_timer(kFuseTimer, [](World& w, Entity& e) { w.change_kind(e, oGrenadeExplode); })
       .on_contact(oTank1, [](World&, Entity& self, Entity&) { self.set_speed(0); })
       .on_draw([](World&, Entity&) {})
       .on_end_draw([](World& w, Entity& e) { w.draw_self(e); });

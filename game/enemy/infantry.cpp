@@ -19,6 +19,8 @@ using eng::World;
 using namespace eng::literals;
 
 constexpr int kFireFrames = 90;
+// A soldier takes his chance to fire when this runs out.
+constexpr int kFireTimer = 0;
 constexpr double kGrenadeReach = 96, kBazookaReach = 256;
 constexpr double kGrenadeSpeed = 6, kShotSpeed = 8;
 constexpr double kKillPoints = 10;
@@ -41,7 +43,7 @@ bool is_rifleman(Entity& soldier) {
 void soldier_create(World& w, Entity& self) {
   self.text("soldiertype"_f) = w.rng().choose<const char*>({"Rifle", "Bazooka"});
   self.set_frame_speed(0);
-  self.arm(0, kFireFrames);
+  self.arm(kFireTimer, kFireFrames);
 }
 
 // Turns a tenth of the shorter way round toward the tank, so he never overshoots.
@@ -62,7 +64,7 @@ void launch(World& w, const Entity& from, const Entity& tank, GameKind kind, dou
 
 // Once the player's tank is lost the soldier holds his fire for good.
 void soldier_fire(World& w, Entity& self) {
-  if (campaign(w).stat[0] <= 0) return;
+  if (campaign(w).stat[Stat::Armor] <= 0) return;
   if (const Entity* tank = player_tank(w)) {
     const double gap = w.gap(self, *tank);
     if (gap <= kGrenadeReach && w.rng().irandom(1) == 0)
@@ -75,7 +77,7 @@ void soldier_fire(World& w, Entity& self) {
         launch(w, self, *tank, oBazookaBullet, kShotSpeed, true);
     }
   }
-  self.arm(0, kFireFrames);
+  self.arm(kFireTimer, kFireFrames);
 }
 
 void die(World& w, Entity& soldier) {
@@ -142,7 +144,7 @@ void register_infantry(World& w) {
                           .sprite("sSoldier1")
                           .shown_field("soldiertype", std::string("Rifle"))
                           .on_create(soldier_create)
-                          .on_timer(0, soldier_fire)
+                          .on_timer(kFireTimer, soldier_fire)
                           .on_update(soldier_turn)
                           .on_draw(soldier_draw)
                           .on_end_draw(spotted_marker);

@@ -31,7 +31,7 @@ void notice_create(World& w, Entity& self) {
 // A player without a tank (none built yet, or the last one lost) is told so below the notice,
 // which speaks of a current tank.
 void notice_draw(World& w, Entity& e) {
-  const bool no_tank = eng::real_le(campaign(w).stat[0], 0);
+  const bool no_tank = eng::real_le(campaign(w).stat[Stat::Armor], 0);
   w.canvas().round_rect({e.x() - 400, e.y() - 80, e.x() + 400, e.y() + (no_tank ? 128 : 80)}, 16, eng::kBlack,
                         0.5, false);
   w.canvas().text({e.x() - 368, e.y()},
@@ -54,7 +54,7 @@ void uncover_tap(World& w, Entity& self) {
 
 void begin_tap(World& w, Entity&) {
   button_sound(w);
-  if (campaign(w).stat[0] <= 0) {
+  if (campaign(w).stat[Stat::Armor] <= 0) {
     remove_all(w, oNoArmor);
     w.create(oNoArmor, kScreenCentre.x, kScreenCentre.y, -10.0);
     return;
@@ -125,7 +125,7 @@ void register_build_panel(World& w) {
                .on_tap(begin_tap)
                .on_draw([](World& ww, Entity& e) { labelled_draw(ww, e, "BEGIN"); }));
   w.define(eng::Kind(oNoArmor).on_create(lift_notice)
-               .on_timer(0, [](World& ww, Entity& e) { ww.remove(e); }).on_gui_draw(no_armor_draw));
+               .on_timer(kNoticeTimer, [](World& ww, Entity& e) { ww.remove(e); }).on_gui_draw(no_armor_draw));
   w.define(eng::Kind(oTankBuild).on_create(panel_create).on_draw(panel_draw)
                .on_end_draw([](World& ww, Entity& e) { draw_current_tank(ww, {e.x(), e.y() - 48}); }));
   w.define(eng::Kind(oBuyTankButton).sprite("sBuyTankButton")

@@ -111,10 +111,10 @@ void apply_hull(Campaign& c, const HullEntry& e, eng::Rng& rng) {
     maneuver = static_cast<double>(rng.irandom_range(1, 3));
   }
   c.body = e.id;
-  c.stat[0] = armor;
-  c.stat[1] = speed;
-  c.stat[2] = maneuver;
-  c.stat[6] = e.fuel_burn;
+  c.stat[Stat::Armor] = armor;
+  c.stat[Stat::TopSpeed] = speed;
+  c.stat[Stat::Maneuverability] = maneuver;
+  c.stat[Stat::FuelBurn] = e.fuel_burn;
   c.bodytype = e.letters;
 }
 
@@ -126,9 +126,9 @@ void apply_turret(Campaign& c, const TurretEntry& e, eng::Rng& rng) {
     turn = static_cast<double>(rng.irandom_range(1, 3));
   }
   c.turret = e.id;
-  c.stat[3] = turn;
-  c.stat[4] = fire;
-  c.stat[5] = reload;
+  c.stat[Stat::TurretRotation] = turn;
+  c.stat[Stat::Firepower] = fire;
+  c.stat[Stat::Reload] = reload;
   c.turrettype = e.letters;
 }
 

@@ -18,7 +18,7 @@ void draw_stock(eng::World& w, eng::Font font, eng::Color color, const std::arra
   draw_counter(w, "sStar", 0, at[0], c.stars, font, color);
   draw_counter(w, "sWarFunds", 0, at[1], c.funds, font, color);
   draw_counter(w, "sGui_Icons", 0, at[2], c.fuel, font, color);
-  draw_counter(w, "sGui_Icons", 1, at[3], c.stat[0], font, color);
+  draw_counter(w, "sGui_Icons", 1, at[3], c.stat[Stat::Armor], font, color);
   draw_counter(w, "sGui_Icons", 2, at[4], c.mgrnds, font, color);
   draw_counter(w, "sGui_Icons", 3, at[5], c.ammo, font, color);
 }
@@ -55,7 +55,7 @@ void replace_short_funds_notice(eng::World& w, eng::Vec2 at) {
 
 void lift_notice(eng::World&, eng::Entity& notice) {
   notice.set_y(notice.y() - 80);
-  notice.arm(0, 90);
+  notice.arm(kNoticeTimer, 90);
 }
 
 namespace {

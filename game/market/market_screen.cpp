@@ -230,7 +230,7 @@ void register_market_screen(World& w) {
                })
                .on_tap(page_arrow_tap));
   w.define(eng::Kind(oNotEnoughFunds).on_create(lift_notice)
-               .on_timer(0, [](World& ww, Entity& e) { ww.remove(e); }).on_gui_draw(short_funds_draw));
+               .on_timer(kNoticeTimer, [](World& ww, Entity& e) { ww.remove(e); }).on_gui_draw(short_funds_draw));
   w.define(eng::Kind(oMarketGui).shown_field("page", 0.0)
                .on_create([](World& ww, Entity&) { ww.audio().stop_all(); }).on_draw(compact_header_draw));
 }

@@ -22,7 +22,7 @@ using Stock = double& (*)(Campaign&);
 double& stars(Campaign& c) { return c.stars; }
 double& funds(Campaign& c) { return c.funds; }
 double& fuel(Campaign& c) { return c.fuel; }
-double& armor(Campaign& c) { return c.stat[0]; }
+double& armor(Campaign& c) { return c.stat[Stat::Armor]; }
 double& rounds(Campaign& c) { return c.mgrnds; }
 double& shells(Campaign& c) { return c.ammo; }
 double& trucks(Campaign& c) { return c.trucks; }

@@ -22,13 +22,16 @@ void plant(World& w, GameKind kind, int count, double depth) {
   }
 }
 
+// The cannon beside the title goes off when this runs out.
+constexpr int kFlashTimer = 0;
+
 void title_create(World& w, Entity& self) {
   start_up(w);
   self.set_frame_speed(0);
   plant(w, oShrubs, 1200, 2);
   plant(w, oRocks, 900, 2);
   plant(w, oTree, 340, 1);
-  self.arm(0, 30);
+  self.arm(kFlashTimer, 30);
 }
 
 // One second in, a cannon goes off beside the title.
@@ -87,7 +90,7 @@ std::string version_label() { return std::string("v") + steelfront::kVersion; }
 void register_title(World& w) {
   w.define(eng::Kind(oTitle).sprite("sTitle").shown_timers()
                .on_create(title_create)
-               .on_timer(0, title_flash)
+               .on_timer(kFlashTimer, title_flash)
                .on_key_pressed(eng::key::R, [](World& ww, Entity&) { ww.restart_game(); })
                .on_draw(title_draw));
   w.define(eng::Kind(oMenuButton).sprite("sMenuButton")

@@ -24,6 +24,10 @@ constexpr int kBulletLife = 60, kGrenadeFuse = 60;
 constexpr double kTurnStep = 2, kBulletSpeed = 8, kGrenadeSpeed = 4;
 constexpr double kStepsPerFrame = 0.25;  // the walking sprite's pace
 constexpr double kBurstStart = 0.1, kBurstGrowth = 0.1;
+// He is ready to shoot or throw again when this runs out.
+constexpr int kReadyTimer = 0;
+// His bullet's lifetime, and his grenade's fuse.
+constexpr int kLifetimeTimer = 0, kFuseTimer = 0;
 
 void show(World& w, Entity& self, const char* sprite) {
   self.set_sprite(w.sprite(sprite));
@@ -66,7 +70,7 @@ void rifle_held(World& w, Entity& self) {
     bullet.set_speed(kBulletSpeed);
     bullet.set_angle(bullet.direction());
   }
-  self.arm(0, kReadyFrames);
+  self.arm(kReadyTimer, kReadyFrames);
 }
 
 // A press while not ready throws nothing and starts the wait again.
@@ -77,7 +81,7 @@ void grenade_pressed(World& w, Entity& self) {
     grenade.set_direction(self.angle());
     grenade.set_speed(kGrenadeSpeed);
   }
-  self.arm(0, kReadyFrames);
+  self.arm(kReadyTimer, kReadyFrames);
 }
 
 void board(World& w, Entity& self, Entity& hull) {
@@ -119,7 +123,7 @@ void register_crewman(World& w) {
                .depth(-1)
                .shown_field("can_shoot", 1.0)
                .on_create(crewman_create)
-               .on_timer(0, [](World&, Entity& e) { e.num("can_shoot"_f) = 1; })
+               .on_timer(kReadyTimer, [](World&, Entity& e) { e.num("can_shoot"_f) = 1; })
                .on_key_held(key::A, [](World& ww, Entity& e) { turn(ww, e, kTurnStep); })
                .on_key_held(key::D, [](World& ww, Entity& e) { turn(ww, e, -kTurnStep); })
                .on_key_held(key::W, [](World& ww, Entity& e) { walk(ww, e, 1); })
@@ -135,9 +139,9 @@ void register_crewman(World& w) {
                .sprite("sPlayerRifleBullet")
                .on_create([](World& ww, Entity& e) {
                  ww.audio().play("sndRifle", false);
-                 e.arm(0, kBulletLife);
+                 e.arm(kLifetimeTimer, kBulletLife);
                })
-               .on_timer(0, remove_self)
+               .on_timer(kLifetimeTimer, remove_self)
                .on_contact(oStatics, bullet_stopped)
                .on_contact(oWeaponStatics, bullet_stopped)
                .on_end_update(leave_scene));
@@ -146,9 +150,9 @@ void register_crewman(World& w) {
                .sprite("sGrenade")
                .on_create([](World& ww, Entity& e) {
                  e.set_angle(static_cast<double>(ww.rng().irandom(360)));
-                 e.arm(0, kGrenadeFuse);
+                 e.arm(kFuseTimer, kGrenadeFuse);
                })
-               .on_timer(0, go_off)
+               .on_timer(kFuseTimer, go_off)
                .on_draw([](World&, Entity&) {})
                .on_end_draw([](World& ww, Entity& e) { ww.draw_self(e); }));
   w.define(eng::Kind(oPlayerGrenadeExplode)

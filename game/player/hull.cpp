@@ -55,9 +55,9 @@ void hull_create(World& w, Entity& self) {
   self.tint = hull_tint(c.body);
   self.ref("turret"_f) = w.create(oTurret1, self.x(), self.y(), -2.0).handle();
   if (Entity* s = w.at_point(oStatics, self.pos())) w.remove(*s);
-  self.arm(2, kDrivePollFrames);
+  self.arm(kDrivePollTimer, kDrivePollFrames);
   if (Entity* t = w.at_point(oTree, self.pos())) w.remove(*t);
-  self.arm(3, kFuelTickFrames);
+  self.arm(kFuelTickTimer, kFuelTickFrames);
 }
 
 void drive_poll(World& w, Entity& self) {
@@ -74,15 +74,15 @@ void drive_poll(World& w, Entity& self) {
       }
       const bool room = sign > 0 ? self.speed() < top && !eng::real_eq(self.speed(), top)
                                  : self.speed() > -top && !eng::real_eq(self.speed(), -top);
-      if (c.stat[0] > 0 && room) self.set_speed(throttle(self.speed(), sign, top));
+      if (c.stat[Stat::Armor] > 0 && room) self.set_speed(throttle(self.speed(), sign, top));
       start_engine(w);
     }
   }
-  self.arm(2, kDrivePollFrames);
+  self.arm(kDrivePollTimer, kDrivePollFrames);
 }
 
 void turn(World& w, Entity& self, double degrees) {
-  if (campaign(w).stat[0] > 0 && crew_aboard(self)) self.set_angle(self.angle() + degrees);
+  if (campaign(w).stat[Stat::Armor] > 0 && crew_aboard(self)) self.set_angle(self.angle() + degrees);
 }
 
 void hull_update(World& w, Entity& self) {
@@ -93,7 +93,7 @@ void hull_update(World& w, Entity& self) {
     Entity& mark = w.create(oTracks, self.x(), self.y(), 1.0);
     mark.set_angle(self.angle());
     if (look.tracks) mark.set_sprite(w.sprite(look.tracks));
-    self.arm(0, look.track_spacing);
+    self.arm(kTrackMarkTimer, look.track_spacing);
   }
   self.set_direction(self.angle());
 }
@@ -108,7 +108,7 @@ void fuel_tick(World& w, Entity& self) {
       if (!w.exists(oOutOfFuel)) w.create(oOutOfFuel, 0, 0, 0.0);
     }
   }
-  self.arm(3, kFuelTickFrames);
+  self.arm(kFuelTickTimer, kFuelTickFrames);
 }
 
 void call_truck(World& w, Entity&) {
@@ -135,7 +135,7 @@ void crew_out(World& w, Entity& self) {
 void wreck_smoke(World& w, Entity& self) {
   const double x = self.x() + w.rng().random_range(-12, 12);
   w.effects().burst(eng::EffectKind::RisingSmoke, eng::EffectSize::Medium, {x, self.y()}, eng::kBlack);
-  self.arm(1, static_cast<int>(w.rng().irandom_range(4, 30)));
+  self.arm(kWreckSmokeTimer, static_cast<int>(w.rng().irandom_range(4, 30)));
 }
 
 bool hull_sprite_is(World& w, const Entity& hull, std::initializer_list<std::string_view> names) {
@@ -181,10 +181,10 @@ void register_hull(World& w) {
                .shown_field("maketrack", 0.0)
                .field("turret", eng::Handle{})
                .on_create(hull_create)
-               .on_timer(0, [](World&, Entity& e) { e.num("maketrack"_f) = 0; })
-               .on_timer(1, wreck_smoke)
-               .on_timer(2, drive_poll)
-               .on_timer(3, fuel_tick)
+               .on_timer(kTrackMarkTimer, [](World&, Entity& e) { e.num("maketrack"_f) = 0; })
+               .on_timer(kWreckSmokeTimer, wreck_smoke)
+               .on_timer(kDrivePollTimer, drive_poll)
+               .on_timer(kFuelTickTimer, fuel_tick)
                .on_key_held(eng::key::A, [](World& w, Entity& e) { turn(w, e, 1); })
                .on_key_held(eng::key::D, [](World& w, Entity& e) { turn(w, e, -1); })
                .on_key_pressed(eng::key::Q,

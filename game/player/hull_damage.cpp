@@ -56,7 +56,7 @@ void puff(World& w, eng::Vec2 at) {
 }
 
 void lose_tank(World& w, Entity& hull, eng::Vec2 impact) {
-  campaign(w).stat[0] = 0;
+  campaign(w).stat[Stat::Armor] = 0;
   w.effects().burst(eng::EffectKind::Explosion, eng::EffectSize::Medium, impact, eng::kOrange);
   w.audio().play("sndBunkerExplosion", false);
   w.effects().burst(eng::EffectKind::Explosion, eng::EffectSize::Medium, hull.pos(), eng::kOrange);
@@ -69,13 +69,13 @@ void lose_tank(World& w, Entity& hull, eng::Vec2 impact) {
   hull.tint = eng::kDarkGrey;
   if (Entity* turret = w.get(hull.ref("turret"_f))) w.remove(*turret);
   for (int i = 0; i < 10; ++i) w.create(oFragments, hull.x(), hull.y(), 0.0);
-  hull.arm(1, static_cast<int>(w.rng().irandom_range(4, 30)));
+  hull.arm(kWreckSmokeTimer, static_cast<int>(w.rng().irandom_range(4, 30)));
   w.create(oGameOver, eng::kGuiWidth / 2, eng::kGuiHeight / 2 - 64, 0.0);
   hull.set_speed(0);
 }
 
 void projectile_hit(World& w, Entity& hull, Entity& shot, const Hit& h) {
-  double& armor = campaign(w).stat[0];
+  double& armor = campaign(w).stat[Stat::Armor];
   const eng::Vec2 impact = shot.pos();
   if (armor > 0) {
     puff(w, impact);
@@ -90,7 +90,7 @@ void projectile_hit(World& w, Entity& hull, Entity& shot, const Hit& h) {
 void grenade_blast(World& w, Entity& hull, Entity& blast) {
   if (!blast.has("explode"_f) || blast.num("explode"_f) != 0) return;
   blast.num("explode"_f) = 1;
-  double& armor = campaign(w).stat[0];
+  double& armor = campaign(w).stat[Stat::Armor];
   armor -= kGrenadeLoss;
   if (hatch_open(w, hull)) armor -= kGrenadeLoss;
   if (armor <= 0) lose_tank(w, hull, blast.pos());

@@ -18,19 +18,21 @@ struct Shot {
   const char* sprite;
   const char* sound;
   bool muzzle_flash;  // smoke and fire at the muzzle
-  int lifetime_timer;
   int lifetime;
   AtStructure stop;
 };
 
+// A shot is gone when its lifetime runs out; turret 8's shell shows itself earlier.
+enum ShotTimer { kRevealTimer, kLifetimeTimer };
+
 // Turret 5's shell behaves as its sister shells do.
 constexpr std::array<Shot, 6> kShots{{
-    {oTurretBullet1, "sTurretBullet1", "sndTankShot", true, 1, 60, AtStructure::Standing},
-    {oTurretBullet2, "sTurretBullet2", "sndTankShot", true, 1, 60, AtStructure::Standing},
-    {oTurretHowitzer, "sTurretHowitzer", "sndTankShot", true, 1, 90, AtStructure::Standing},
-    {oTankHeavyMg, "sTankHeavyMg", "snd_heavymg", false, 0, 75, AtStructure::Any},
-    {oTank1TwinMg, "sTank1TwinMg", "snd_heavymg", false, 1, 60, AtStructure::Standing},
-    {oTank1mg, "sTank1mg", "sndMG", false, 0, 60, AtStructure::Any},
+    {oTurretBullet1, "sTurretBullet1", "sndTankShot", true, 60, AtStructure::Standing},
+    {oTurretBullet2, "sTurretBullet2", "sndTankShot", true, 60, AtStructure::Standing},
+    {oTurretHowitzer, "sTurretHowitzer", "sndTankShot", true, 90, AtStructure::Standing},
+    {oTankHeavyMg, "sTankHeavyMg", "snd_heavymg", false, 75, AtStructure::Any},
+    {oTank1TwinMg, "sTank1TwinMg", "snd_heavymg", false, 60, AtStructure::Standing},
+    {oTank1mg, "sTank1mg", "sndMG", false, 60, AtStructure::Any},
 }};
 
 
@@ -39,9 +41,9 @@ eng::Kind shot_kind(const Shot& s) {
   k.on_create([s](World& w, Entity& e) {
      w.audio().play(s.sound, false);
      if (s.muzzle_flash) muzzle_flash(w, e.pos());
-     e.arm(s.lifetime_timer, s.lifetime);
+     e.arm(kLifetimeTimer, s.lifetime);
    })
-      .on_timer(s.lifetime_timer, remove_self)
+      .on_timer(kLifetimeTimer, remove_self)
       .on_contact(oStatics, structure_rule(s.stop))
       .on_end_update(leave_scene);
   return k;
@@ -54,14 +56,14 @@ eng::Kind delayed_shell() {
       .on_create([](World& w, Entity& e) {
         w.audio().play("sndTankShot", false);
         e.visible = false;
-        e.arm(0, 6);
-        e.arm(1, 60);
+        e.arm(kRevealTimer, 6);
+        e.arm(kLifetimeTimer, 60);
       })
-      .on_timer(0, [](World& w, Entity& e) {
+      .on_timer(kRevealTimer, [](World& w, Entity& e) {
         e.visible = true;
         muzzle_flash(w, e.pos());
       })
-      .on_timer(1, remove_self)
+      .on_timer(kLifetimeTimer, remove_self)
       .on_contact(oStatics, structure_rule(AtStructure::Standing))
       .on_end_update(leave_scene);
 }

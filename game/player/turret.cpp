@@ -19,6 +19,8 @@ using namespace eng::literals;
 namespace key = eng::key;
 
 constexpr int kMachineGunReload = 10;
+// Each weapon may fire again when its reload runs out.
+enum TurretTimer { kCannonReloadTimer, kMachineGunReloadTimer };
 constexpr double kProjectileSpeed = 8;
 
 // What a standard turret's single barrel fires, by turret id 1 to 9.
@@ -31,7 +33,7 @@ Entity* hull_of(World& w) { return w.first(oTank1); }
 // Whether the crew is aboard a hull that still has armor: every weapon and the turning need it.
 bool can_act(World& w) {
   const Entity* hull = hull_of(w);
-  return campaign(w).stat[0] > 0 && hull && hull->num("active"_f) == 1;
+  return campaign(w).stat[Stat::Armor] > 0 && hull && hull->num("active"_f) == 1;
 }
 
 std::string_view sprite_name(World& w, const Entity& e) {
@@ -84,7 +86,7 @@ void cannon_held(World& w, Entity& self) {
     self.num("cannonshot"_f) = 1;
     c.ammo -= 1;
     fire_cannon(w, self);
-    self.arm(0, reload_frames(c));
+    self.arm(kCannonReloadTimer, reload_frames(c));
   }
   if (c.ammo <= 0) {
     c.ammo = 0;
@@ -98,7 +100,7 @@ void machine_gun_held(World& w, Entity& self) {
   self.num("mgshot"_f) = 1;
   c.mgrnds -= 1;
   fire_pattern(w, self, machine_gun_pattern(sprite_name(w, self)));
-  self.arm(1, kMachineGunReload);
+  self.arm(kMachineGunReloadTimer, kMachineGunReload);
 }
 
 void turn(World& w, Entity& self, double sign) {
@@ -135,8 +137,8 @@ void register_turret(World& w) {
                .shown_field("mgshot", 0.0)
                .shown_field("observe", 0.0)
                .on_create(turret_create)
-               .on_timer(0, [](World&, Entity& e) { e.num("cannonshot"_f) = 0; })
-               .on_timer(1, [](World&, Entity& e) { e.num("mgshot"_f) = 0; })
+               .on_timer(kCannonReloadTimer, [](World&, Entity& e) { e.num("cannonshot"_f) = 0; })
+               .on_timer(kMachineGunReloadTimer, [](World&, Entity& e) { e.num("mgshot"_f) = 0; })
                .on_key_held(key::Left, [](World& ww, Entity& e) { turn(ww, e, +1); })
                .on_key_held(key::Right, [](World& ww, Entity& e) { turn(ww, e, -1); })
                .on_key_held(key::Space, cannon_held)

@@ -28,6 +28,9 @@ void pay_reward(Campaign& c, double videotype) {
   }
 }
 
+// Its one timer looks for the services' results every frame.
+constexpr int kResultsTimer = 0;
+
 void services_create(World& w, Entity& self) {
   eng::Services& s = services(w);
   const Settings& settings = state(w).settings;
@@ -39,7 +42,7 @@ void services_create(World& w, Entity& self) {
   request_video(w, self);
   self.num("rewarded_loaded"_f) = 0;
   self.num("rewarded_viewed"_f) = 0;
-  self.arm(0, 1);
+  self.arm(kResultsTimer, 1);
 }
 
 void on_video_result(World& w, Entity& self, const ServiceResult& r) {
@@ -78,7 +81,7 @@ void on_video_result(World& w, Entity& self, const ServiceResult& r) {
 void take_results(World& w, Entity& self) {
   for (const ServiceResult& r : services(w).take_results())
     if (r.source == ServiceResult::Source::Ads) on_video_result(w, self, r);
-  self.arm(0, 1);
+  self.arm(kResultsTimer, 1);
 }
 
 }  // namespace
@@ -112,7 +115,7 @@ void register_services(World& w) {
                .field("app_id", std::string())
                .field("rewarded_id", std::string())
                .on_create(services_create)
-               .on_timer(0, take_results));
+               .on_timer(kResultsTimer, take_results));
   // Exactly one, made afresh at every start (a restart has discarded the old one already).
   w.on_game_start([](World& ww) {
     ww.for_each(obj_googleservices, [&](Entity& e) { ww.remove(e); });

@@ -48,7 +48,7 @@ const std::array<Prize, 16> kPrizes{{
     {[](Campaign& c) -> double& { return c.fuel; }, 25, "FUEL"},
     {[](Campaign& c) -> double& { return c.mgrnds; }, 50, "MG ROUNDS"},
     {[](Campaign& c) -> double& { return c.ammo; }, 20, "SHELLS"},
-    {[](Campaign& c) -> double& { return c.stat[0]; }, 10, "ARMOR"},
+    {[](Campaign& c) -> double& { return c.stat[Stat::Armor]; }, 10, "ARMOR"},
     {[](Campaign& c) -> double& { return c.funds; }, 50, "WAR FUNDS"},
     {[](Campaign& c) -> double& { return c.ammo; }, 40, "SHELLS"},
     {[](Campaign& c) -> double& { return c.funds; }, 100, "WAR FUNDS"},
@@ -56,7 +56,7 @@ const std::array<Prize, 16> kPrizes{{
     {[](Campaign& c) -> double& { return c.fuel; }, 50, "FUEL"},
     {[](Campaign& c) -> double& { return c.mgrnds; }, 100, "MG ROUNDS"},
     {[](Campaign& c) -> double& { return c.ammo; }, 60, "SHELLS"},
-    {[](Campaign& c) -> double& { return c.stat[0]; }, 20, "ARMOR"},
+    {[](Campaign& c) -> double& { return c.stat[Stat::Armor]; }, 20, "ARMOR"},
     {[](Campaign& c) -> double& { return c.trucks; }, 1, "SUPPLY TRUCK"},
     {[](Campaign& c) -> double& { return c.mgrnds; }, 150, "MG ROUNDS"},
 }};

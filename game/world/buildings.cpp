@@ -20,6 +20,10 @@ using namespace eng::literals;
 constexpr const char* kBlastSound = "sndBunkerExplosion";
 constexpr double kTentKillPoints = 100;
 constexpr int kWreckFrames = 60;  // a grenade-wrecked tent goes with the structures' removal timer
+// Beside the structures' wreck timer, a wrecked tent smoulders on its own.
+constexpr int kSmoulderTimer = 1;
+// A block's hit lasts two frames.
+constexpr int kBlockHitTimer = 0;
 
 int between(World& w, int a, int b) {
   return static_cast<int>(w.rng().irandom_range(a, b));
@@ -164,7 +168,7 @@ void tent_smoulder(World& w, Entity& self) {
   const double x = self.x() + w.rng().random_range(-12, 12);
   w.effects().burst(eng::EffectKind::RisingSmoke, eng::EffectSize::Medium, {x, self.y()},
                     eng::kBlack);
-  self.arm(1, between(w, 4, 30));
+  self.arm(kSmoulderTimer, between(w, 4, 30));
 }
 
 void destroy_tent(World& w, Entity& self, TentHit by) {
@@ -181,12 +185,12 @@ void destroy_tent(World& w, Entity& self, TentHit by) {
   fragments(w, self.pos(), 10);
   if (leaves_wreck(by)) {
     self.tint = eng::kDarkGrey;
-    self.arm(1, between(w, 1, 30));
+    self.arm(kSmoulderTimer, between(w, 1, 30));
   }
   if (by == TentHit::Burst) {
     if (w.rng().irandom(9) == 0) w.create(oPickUps, self.x(), self.y(), -1.0);
     if (w.rng().irandom(24) == 0) rare_drop(w, self.pos());
-    self.arm(0, kWreckFrames);
+    self.arm(kWreckTimer, kWreckFrames);
   }
 }
 
@@ -215,7 +219,7 @@ eng::Kind tent() {
                     .parent(oStatics)
                     .sprite("sTent")
                     .on_create(tent_create)
-                    .on_timer(1, tent_smoulder)
+                    .on_timer(kSmoulderTimer, tent_smoulder)
                     .on_draw(shadowed(4));
   for (const auto& tent_rule : kTentHits) {
     const auto hit = tent_rule.second;
@@ -302,9 +306,9 @@ eng::Kind block_hit() {
   return eng::Kind(oBuildBlockHit)
       .on_create([](World&, Entity& e) {
         e.set_speed(0);
-        e.arm(0, 2);
+        e.arm(kBlockHitTimer, 2);
       })
-      .on_timer(0, [](World& w, Entity& e) { w.remove(e); });
+      .on_timer(kBlockHitTimer, [](World& w, Entity& e) { w.remove(e); });
 }
 
 }  // namespace

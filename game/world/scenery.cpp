@@ -65,9 +65,12 @@ void hedgehog_clear(World& w, Entity& self) {
     w.remove(self);
 }
 
+// A hedgehog takes its second look when this runs out.
+constexpr int kSecondLookTimer = 0;
+
 void hedgehog_create(World& w, Entity& self) {
   self.set_frame_speed(0);
-  self.arm(0, 30);
+  self.arm(kSecondLookTimer, 30);
   hedgehog_clear(w, self);
 }
 
@@ -160,7 +163,7 @@ void register_scenery(World& w) {
                            .sprite("sHedgehog")
                            .solid()
                            .on_create(hedgehog_create)
-                           .on_timer(0, hedgehog_clear)
+                           .on_timer(kSecondLookTimer, hedgehog_clear)
                            .on_draw(hedgehog_draw);
   for (GameKind k : kShells) hedgehog.on_contact(k, hedgehog_shot);
   for (GameKind k : {oTank1mg, oTank1TwinMg, oTankHeavyMg}) hedgehog.on_contact(k, hedgehog_shot);

@@ -99,7 +99,7 @@ void destroy_structure(World& w, Entity& self) {
   hit_marks(w, self.pos(), 96, 8);
   self.tint = eng::kDarkGrey;
   leave_remains(w, self.pos(), -2);
-  self.arm(0, kWreckFrames);
+  self.arm(kWreckTimer, kWreckFrames);
 }
 
 void destroy_weapon_structure(World& w, Entity& self) {
@@ -231,9 +231,7 @@ void rare_drop(World& w, eng::Vec2 at) {
 }
 
 void register_structures(World& w) {
-  // A wreck's timer 0 clears it away.
-  w.define(
-      group(oStatics, structure_rule).on_timer(0, [](World& ww, Entity& e) { ww.remove(e); }));
+  w.define(group(oStatics, structure_rule).on_timer(kWreckTimer, [](World& ww, Entity& e) { ww.remove(e); }));
   w.define(group(oWeaponStatics, weapon_structure_rule));
 }
 

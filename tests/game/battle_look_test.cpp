@@ -52,11 +52,11 @@ class BattleLookTest : public ::testing::TestWithParam<const char*> {
     world->start();
     state->campaign.body = 1;
     state->campaign.turret = 1;
-    state->campaign.stat[0] = 24;
-    state->campaign.stat[1] = 4;
-    state->campaign.stat[3] = 2;
-    state->campaign.stat[5] = 30;
-    state->campaign.stat[6] = 1;
+    state->campaign.stat[game::Stat::Armor] = 24;
+    state->campaign.stat[game::Stat::TopSpeed] = 4;
+    state->campaign.stat[game::Stat::TurretRotation] = 2;
+    state->campaign.stat[game::Stat::Reload] = 30;
+    state->campaign.stat[game::Stat::FuelBurn] = 1;
     world->enter_scene_now("rLvl1");
   }
   void TearDown() override {

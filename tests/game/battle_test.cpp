@@ -129,7 +129,7 @@ TEST_F(Battle, TurningNeedsArmorAndNoFuel) {
   frames(10);
   EXPECT_EQ(hull->speed(), 0);  // no fuel: W does nothing
   EXPECT_FALSE(audio.playing("sndWheeledVehicle"));
-  campaign().stat[0] = 0;
+  campaign().stat[game::Stat::Armor] = 0;
   world.input().key_up(key::W);
   world.input().key_down(key::D);
   frames(10);
@@ -204,7 +204,7 @@ TEST_F(Battle, AHullIdOutsideTheCatalogueLooksLikeNoHullBought) {
   auto look_of = [&](double body) {
     world.start();
     campaign().body = body;
-    campaign().stat[0] = 24;
+    campaign().stat[game::Stat::Armor] = 24;
     world.enter_scene_now("rLvl1");
     const Entity& hull = *first("oTank1");
     return Look{hull.sprite(), hull.frame, hull.tint};
@@ -286,7 +286,7 @@ TEST_F(Battle, TheSecondWinPays500) {
 
 TEST_F(Battle, GameOverSavesAndRestartsAfter240Frames) {
   start_battle();
-  campaign().stat[0] = 0;
+  campaign().stat[game::Stat::Armor] = 0;
   campaign().funds = 333;
   world.create("oGameOver", 0, 0, 0.0);
   EXPECT_EQ(first("oGameOver")->pos(), (eng::Vec2{640, 296}));
@@ -295,7 +295,7 @@ TEST_F(Battle, GameOverSavesAndRestartsAfter240Frames) {
   frames(1);
   EXPECT_EQ(world.scene().name, "rTitle");
   EXPECT_EQ(campaign().funds, 333);
-  EXPECT_EQ(campaign().stat[0], 0);
+  EXPECT_EQ(campaign().stat[game::Stat::Armor], 0);
 }
 
 TEST_F(Battle, EngageDismissesTheBriefingAtOnce) {
@@ -324,7 +324,7 @@ TEST_F(Battle, TheBriefingStopsTheTitleMusicAfter120Frames) {
 TEST_F(Battle, HudShowsNumbersAsTheGameWritesThem) {
   start_battle();
   clear_enemies();
-  campaign().stat[0] = 21.5;
+  campaign().stat[game::Stat::Armor] = 21.5;
   frames(1);
   std::vector<std::string> texts;
   for (const auto& op : draw.ops)
