@@ -7,7 +7,51 @@ namespace {
 
 constexpr int kTankX = 15;
 
+// ---- What the turrets fire ----
+
+// A standard turret's one barrel ends at the tip of its sprite.
+constexpr Barrel kShellAtTip[] = {{oTurretBullet1, 0, 0, -2}};
+constexpr Barrel kHeavyShellAtTip[] = {{oTurretBullet2, 0, 0, -2}};
+constexpr Barrel kDelayedShellAtTip[] = {{oTurretBullet3, 0, 0, -2}};
+constexpr Barrel kHeavyRoundAtTip[] = {{oTankHeavyMg, 0, 0, -2}};
+constexpr Barrel kTwinRoundAtTip[] = {{oTank1TwinMg, 0, 0, -2}};
+
+constexpr Pattern at_tip(std::span<const Barrel> barrel) { return {barrel, nullptr, -1, true}; }
+
+// The premium turrets' barrels end at these muzzle points.
+constexpr GameKind kShell = oTurretBullet1, kHowitzer = oTurretHowitzer, kMissile = oMissile;
+constexpr Barrel kFatBoy[] = {{kHowitzer, 70, 0, -4}};
+constexpr Barrel kHavoc[] = {{kShell, 48, -6, -2}, {kShell, 48, 6, -2}};
+constexpr Barrel kHellRaiser[] = {{kHowitzer, 76, -28, -4}, {kHowitzer, 76, -14, -4}, {kHowitzer, 76, 0, -4},
+                                  {kHowitzer, 76, 14, -4}, {kHowitzer, 76, 28, -4}};
+constexpr Barrel kThundrake[] = {{kShell, 74, -15, -2}, {kHowitzer, 74, 0, -4}, {kShell, 74, 15, -2}};
+constexpr Barrel kTheBeast[] = {{kShell, 94, -26, -2}, {kShell, 94, -10, -2}, {kShell, 94, 10, -2},
+                                {kShell, 94, 26, -2}};
+constexpr Barrel kTankXBarrels[] = {{kShell, 58, -17, -2}, {kShell, 58, 0, -2}, {kShell, 58, 17, -2}};
+constexpr Barrel kScorpion[] = {{kHowitzer, 55, -17, -4}, {kHowitzer, 55, 0, -4}, {kHowitzer, 55, 17, -4}};
+constexpr Barrel kGrimReaper[] = {{kShell, 32, -10, -2}, {kShell, 32, 0, -2}, {kShell, 32, 10, -2}};
+constexpr Barrel kWidowmaker[] = {{kMissile, 0, 0, -4}};
+constexpr Barrel kTheButcher[] = {{kShell, 24, 0, -4}};
+constexpr Barrel kDoomsday[] = {{kMissile, 0, -20, -4}, {kMissile, 0, 20, -4}};
+constexpr Barrel kAftermath[] = {{kHowitzer, 70, -12, -4}, {kHowitzer, 70, 12, -4}};
+
+// Every turret's coaxial gun, except the Grim Reaper's twin guns that replace it. The Butcher
+// adds a row of six guns, three on either side of its cannon.
+constexpr GameKind kRound = oTank1mg;
+constexpr Barrel kCoaxial[] = {{kRound, 12, 8, -2}};
+constexpr Barrel kGrimReaperGuns[] = {{kRound, 28, -5, -2}, {kRound, 28, 5, -2}};
+constexpr Barrel kButcherGuns[] = {{kRound, 12, 8, -2},   {kRound, 28, -18, -2}, {kRound, 28, -12, -2},
+                                   {kRound, 28, -6, -2},  {kRound, 28, 6, -2},   {kRound, 28, 12, -2},
+                                   {kRound, 28, 18, -2}};
+
+constexpr Pattern kNoCannon{};
+constexpr Pattern kCoaxialGun{kCoaxial};
+
+// ---- The parts ----
+
 // clang-format off
+// Id, title, picture, battle frame, class letters, wheeled, armor, speed, maneuverability,
+// fuel burn, price, abilities (and the card lines drawn only at purchase).
 const std::array<HullEntry, kPartCount> kHulls{{
   {1, "Body 1", {"sTank1", 0}, 0, "A", true, 24, 4, 3, 1, {}},
   {2, "Body 2", {"sTank2", 0}, 0, "A", false, 28, 3, 2, 1, {}},
@@ -20,42 +64,66 @@ const std::array<HullEntry, kPartCount> kHulls{{
   {9, "Body 9", {"sTank3", 2}, 2, "A", false, 34, 1, 1, 1, {}},
   {10, "Fat Boy", {"sFatBoy", 0}, 2, "AB", true, 160, 3, 3, 2, {500, 0}},
   {11, "Havoc", {"sHavoc", 0}, 2, "AB", false, 120, 2, 2, 2, {600, 0}},
-  {12, "Hell Raiser", {"sHellRaiser", 0}, 2, "ABC", false, 480, 1, 1, 3, {6000, 5}},
+  {12, "Hell Raiser", {"sHellRaiser", 0}, 2, "ABC", false, 480, 1, 1, 3, {6000, 5}, kFellsEveryTree},
   {13, "Thundrake", {"sThundrake", 0}, 0, "AB", false, 180, 2, 1, 2, {1000, 0}},
-  {14, "The Beast", {"sTheBeast", 0}, 0, "ABC", false, 360, 2, 2, 3, {4000, 4}},
-  {15, "Tank X", {"sTankX", 0}, 0, "AB", true, 0, 0, 0, 2, {800, 0},
+  {14, "The Beast", {"sTheBeast", 0}, 0, "ABC", false, 360, 2, 2, 3, {4000, 4}, kFellsEveryTree},
+  {15, "Tank X", {"sTankX", 0}, 0, "AB", true, 0, 0, 0, 2, {800, 0}, 0,
    "Armor: ?", "Speed: ?", "Maneuverability: ?"},
-  {16, "Scorpion", {"sScorpion", 0}, 0, "AB", false, 200, 2, 1, 2, {900, 0}},
+  {16, "Scorpion", {"sScorpion", 0}, 0, "AB", false, 200, 2, 1, 2, {900, 0}, kFellsEveryTree},
   {17, "Grimreaper", {"sGrimReaper", 0}, 0, "AB", false, 160, 2, 2, 2, {600, 0}},
   {18, "Widowmaker", {"sWidowmaker", 0}, 0, "ABC", true, 300, 2, 2, 3, {4000, 2}},
   {19, "The Butcher", {"sTheButcher", 0}, 0, "AB", false, 180, 2, 1, 2, {500, 0}},
   {20, "Doomsday", {"sDoomsday", 0}, 0, "ABC", false, 400, 2, 2, 3, {5000, 0}},
-  {21, "Aftermath", {"sAftermath", 0}, 0, "ABC", false, 520, 1, 1, 3, {9000, 5}},
+  {21, "Aftermath", {"sAftermath", 0}, 0, "ABC", false, 520, 1, 1, 3, {9000, 5},
+   kFellsEveryTree | kFlattensHedgehogs},
 }};
 
+// Id, title, picture, card frame, class letters, weapon, turn rate, firepower, reload, price;
+// then the cannon and the machine gun (and the card lines drawn only at purchase).
 const std::array<TurretEntry, kPartCount> kTurrets{{
-  {1, "Turret 1", {"sTurret1", 0}, 0, "ABC", "Cannon", 2, 3, 60, {}},
-  {2, "Turret 2", {"sTurret2", 0}, 0, "ABC", "Cannon", 1, 5, 90, {}},
-  {3, "Turret 3", {"sTurret3", 0}, 0, "ABC", "MG", 3, 1, 30, {}},
-  {4, "Turret 4", {"sTurret1", 1}, 1, "ABC", "Cannon", 2, 4, 90, {}},
-  {5, "Turret 5", {"sTurret2", 1}, 1, "ABC", "Cannon", 1, 6, 120, {}},
-  {6, "Turret 6", {"sTurret3", 1}, 1, "ABC", "MG", 3, 2, 60, {}},
-  {7, "Turret 7", {"sTurret1", 2}, 2, "ABC", "Cannon", 1.5, 3, 75, {}},
-  {8, "Turret 8", {"sTurret2", 2}, 2, "ABC", "Cannon", 1, 7, 150, {}},
-  {9, "Turret 9", {"sTurret3", 2}, 2, "ABC", "MG", 3, 2.5, 60, {}},
-  {10, "Fat Boy", {"sTurretFatBoy", 0}, 0, "BC", "1x Hvy Cannon", 3, 12, 120, {500, 0}},
-  {11, "Havoc", {"sTurretHavoc", 0}, 1, "BC", "2x Med Cannon", 2, 16, 90, {600, 0}},
-  {12, "Hell Raiser", {"sTurretHellRaiser", 0}, 1, "C", "5x Med Cannon", 1, 100, 180, {6000, 5}},
-  {13, "Thundrake", {"sTurretThundrake", 0}, 1, "BC", "1x Med, 2x Lt", 3, 32, 60, {1000, 0}},
-  {14, "The Beast", {"sTurretTheBeast", 0}, 1, "C", "4x Lt Cannon", 2, 80, 150, {4000, 4}},
+  {1, "Turret 1", {"sTurret1", 0}, 0, "ABC", "Cannon", 2, 3, 60, {},
+   at_tip(kShellAtTip), kCoaxialGun},
+  {2, "Turret 2", {"sTurret2", 0}, 0, "ABC", "Cannon", 1, 5, 90, {},
+   at_tip(kShellAtTip), kCoaxialGun},
+  {3, "Turret 3", {"sTurret3", 0}, 0, "ABC", "MG", 3, 1, 30, {},
+   at_tip(kHeavyRoundAtTip), kCoaxialGun},
+  {4, "Turret 4", {"sTurret1", 1}, 1, "ABC", "Cannon", 2, 4, 90, {},
+   at_tip(kShellAtTip), kCoaxialGun},
+  {5, "Turret 5", {"sTurret2", 1}, 1, "ABC", "Cannon", 1, 6, 120, {},
+   at_tip(kHeavyShellAtTip), kCoaxialGun},
+  {6, "Turret 6", {"sTurret3", 1}, 1, "ABC", "MG", 3, 2, 60, {},
+   at_tip(kHeavyRoundAtTip), kCoaxialGun},
+  {7, "Turret 7", {"sTurret1", 2}, 2, "ABC", "Cannon", 1.5, 3, 75, {},
+   at_tip(kShellAtTip), kCoaxialGun},
+  {8, "Turret 8", {"sTurret2", 2}, 2, "ABC", "Cannon", 1, 7, 150, {},
+   at_tip(kDelayedShellAtTip), kCoaxialGun},
+  {9, "Turret 9", {"sTurret3", 2}, 2, "ABC", "MG", 3, 2.5, 60, {},
+   at_tip(kTwinRoundAtTip), kCoaxialGun},
+  {10, "Fat Boy", {"sTurretFatBoy", 0}, 0, "BC", "1x Hvy Cannon", 3, 12, 120, {500, 0},
+   {kFatBoy, "sTurretHowitzerHeavy"}, kCoaxialGun},
+  {11, "Havoc", {"sTurretHavoc", 0}, 1, "BC", "2x Med Cannon", 2, 16, 90, {600, 0},
+   {kHavoc}, kCoaxialGun},
+  {12, "Hell Raiser", {"sTurretHellRaiser", 0}, 1, "C", "5x Med Cannon", 1, 100, 180, {6000, 5},
+   {kHellRaiser}, kCoaxialGun},
+  {13, "Thundrake", {"sTurretThundrake", 0}, 1, "BC", "1x Med, 2x Lt", 3, 32, 60, {1000, 0},
+   {kThundrake}, kCoaxialGun},
+  {14, "The Beast", {"sTurretTheBeast", 0}, 1, "C", "4x Lt Cannon", 2, 80, 150, {4000, 4},
+   {kTheBeast}, kCoaxialGun},
   {15, "Tank X", {"sTurretTankX", 0}, 1, "BC", "3x Lt Cannon", 0, 0, 0, {800, 0},
+   {kTankXBarrels}, kCoaxialGun,
    "Rotation: ?", "Firepower: ?", "Rate of Fire: ?"},
-  {16, "Scorpion", {"sTurretScorpion", 0}, 0, "BC", "3x Med Cannon", 3, 60, 60, {900, 0}},
-  {17, "Grimreaper", {"sTurretGrimReaper", 0}, 0, "ABC", "3x Lt Can, 2x Mg", 2, 24, 150, {600, 0}},
-  {18, "Widowmaker", {"sTurretWidowmaker", 0}, 0, "C", "1x Hvy Missile", 1, 0, 120, {4000, 2}},
-  {19, "The Butcher", {"sTurretTheButcher", 0}, 0, "ABC", "6x Mg, 1x Med Can", 3, 12, 60, {700, 0}},
-  {20, "Doomsday", {"sTurretDoomsday", 0}, 0, "C", "2x Hvy Missile", 2, 80, 150, {10000, 8}},
-  {21, "Aftermath", {"sTurretAftermath", 0}, 0, "C", "2x Hvy Cannon", 1, 48, 180, {3000, 2}},
+  {16, "Scorpion", {"sTurretScorpion", 0}, 0, "BC", "3x Med Cannon", 3, 60, 60, {900, 0},
+   {kScorpion}, kCoaxialGun},
+  {17, "Grimreaper", {"sTurretGrimReaper", 0}, 0, "ABC", "3x Lt Can, 2x Mg", 2, 24, 150, {600, 0},
+   {kGrimReaper}, {kGrimReaperGuns}},
+  {18, "Widowmaker", {"sTurretWidowmaker", 0}, 0, "C", "1x Hvy Missile", 1, 0, 120, {4000, 2},
+   {kWidowmaker, nullptr, 0}, kCoaxialGun},
+  {19, "The Butcher", {"sTurretTheButcher", 0}, 0, "ABC", "6x Mg, 1x Med Can", 3, 12, 60, {700, 0},
+   {kTheButcher}, {kButcherGuns}},
+  {20, "Doomsday", {"sTurretDoomsday", 0}, 0, "C", "2x Hvy Missile", 2, 80, 150, {10000, 8},
+   {kDoomsday, nullptr, 1}, kCoaxialGun},
+  {21, "Aftermath", {"sTurretAftermath", 0}, 0, "C", "2x Hvy Cannon", 1, 48, 180, {3000, 2},
+   {kAftermath, "sTurretHowitzerHeavy"}, kCoaxialGun},
 }};
 // clang-format on
 
@@ -98,6 +166,18 @@ Picture turret_picture(double id, PictureUse use) {
   if (!in_range(id)) return {};
   const TurretEntry& e = turret_entry(static_cast<int>(id));
   return use == PictureUse::Card ? Picture{e.picture.sprite, e.card_frame} : e.picture;
+}
+
+bool hull_can(double id, HullAbility ability) {
+  return in_range(id) && (hull_entry(static_cast<int>(id)).abilities & ability) != 0;
+}
+
+const Pattern& cannon_pattern(double turret_id) {
+  return in_range(turret_id) ? turret_entry(static_cast<int>(turret_id)).cannon : kNoCannon;
+}
+
+const Pattern& machine_gun_pattern(double turret_id) {
+  return in_range(turret_id) ? turret_entry(static_cast<int>(turret_id)).machine_gun : kCoaxialGun;
 }
 
 eng::Color hull_tint(double id) { return premium_id(id) ? eng::kWhite : eng::Color{110, 190, 110}; }

@@ -138,23 +138,16 @@ void wreck_smoke(World& w, Entity& self) {
   self.arm(kWreckSmokeTimer, static_cast<int>(w.rng().irandom_range(4, 30)));
 }
 
-bool hull_sprite_is(World& w, const Entity& hull, std::initializer_list<std::string_view> names) {
-  const std::string_view mine = w.sprites().info(hull.sprite()).name;
-  for (std::string_view n : names)
-    if (n == mine) return true;
-  return false;
-}
-
 // A damaged tree, or one of the lighter variants, falls under any hull; the plain variant 0
-// only under the four heaviest. A tree the hull cannot fell holds it back (trees are solid).
-void hull_meets_tree(World& w, Entity& self, Entity& tree) {
-  if (tree.frame != 0 || hull_sprite_is(w, self, {"sHellRaiser", "sTheBeast", "sAftermath", "sScorpion"}))
-    w.change_kind(tree, oTreeDown);
+// only under the hulls that fell every tree. A tree the hull cannot fell holds it back (trees
+// are solid).
+void hull_meets_tree(World& w, Entity&, Entity& tree) {
+  if (tree.frame != 0 || hull_can(campaign(w).body, kFellsEveryTree)) w.change_kind(tree, oTreeDown);
 }
 
-// Only the Aftermath rolls over anti-tank hedgehogs.
-void hull_meets_hedgehog(World& w, Entity& self, Entity& hedgehog) {
-  if (!hull_sprite_is(w, self, {"sAftermath"})) return;
+// Anti-tank hedgehogs hold every hull that cannot flatten them.
+void hull_meets_hedgehog(World& w, Entity&, Entity& hedgehog) {
+  if (!hull_can(campaign(w).body, kFlattensHedgehogs)) return;
   w.effects().burst(eng::EffectKind::Smoke, eng::EffectSize::Large, hedgehog.pos(), eng::kGrey);
   w.change_kind(hedgehog, oHedgehogDown);
 }
