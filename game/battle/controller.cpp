@@ -87,9 +87,7 @@ void save_and_restart(World& w) {
   w.restart_game();
 }
 
-double enemies_on_field(World& w) {
-  return w.count(oSoldier1) + w.count(oTank_ai) + w.count(oWeaponStatics);
-}
+double enemies_on_field(World& w) { return w.count(oEnemies) + w.count(oWeaponStatics); }
 
 void register_controller(World& w) {
   eng::Kind k(oController);

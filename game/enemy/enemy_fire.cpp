@@ -4,6 +4,7 @@
 
 #include "engine/reals.hpp"
 #include "game/state/kinds.hpp"
+#include "game/world/shot_families.hpp"
 #include "game/world/shot_rules.hpp"
 
 namespace game {
@@ -28,23 +29,39 @@ struct EnemyShot {
   int lifetime;
   AtStructure stop;
   unsigned traits;
+  EnemyHit hit;
 };
 
 constexpr unsigned kShell = kFlash | kDamage | kBlocks;
+constexpr EnemyStrike kCarried = EnemyStrike::Carried, kFixed = EnemyStrike::Fixed;
 
 // The three enemy shells share one form, so a shell of any turret sounds, flashes, ranges and
-// stops the same way. The twin and light machine-gun rounds slip through block buildings.
+// stops the same way. The twin and light machine-gun rounds slip through block buildings. A hit
+// on the player's hull costs its armor what the shooter handed the shot or a fixed amount, and
+// more with the hatch open; the enemy tank's own machine gun only glances off.
 constexpr std::array<EnemyShot, 9> kShots{{
-    {oAiTurretBullet1, "sAiTurretBullet1", "sndTankShot", 60, AtStructure::Standing, kShell},
-    {oAiTurretBullet2, "sAiTurretBullet2", "sndTankShot", 60, AtStructure::Standing, kShell},
-    {oAiTurretBullet3, "sAiTurretBullet3", "sndTankShot", 60, AtStructure::Standing, kShell},
-    {oAiHeavyMG, "sAiHeavyMG", "snd_heavymg", 75, AtStructure::Any, kDamage | kBlocks},
-    {oAiTankTwinMg, "sAiTankTwinMg", "sndMG", 60, AtStructure::Standing, kDamage},
-    {oAiTankMg, "sAiTankMg", "sndMG", 60, AtStructure::Standing, kDamage},
-    {oRifleBullet1, "sRifleBullet1", "sndRifle", 60, AtStructure::Any, kBlocks},
-    {oBazookaBullet, "sBazookaBullet", "sndBazooka", 60, AtStructure::Standing, kBlocks | kTrail},
-    {oBunkerMG, "sBunkerMG", "sndBunkerMG", 75, AtStructure::Any, kBlocks},
+    {oAiTurretBullet1, "sAiTurretBullet1", "sndTankShot", 60, AtStructure::Standing, kShell,
+     {kCarried, 0, 4}},
+    {oAiTurretBullet2, "sAiTurretBullet2", "sndTankShot", 60, AtStructure::Standing, kShell,
+     {kCarried, 0, 6}},
+    {oAiTurretBullet3, "sAiTurretBullet3", "sndTankShot", 60, AtStructure::Standing, kShell,
+     {kCarried, 0, 8}},
+    {oAiHeavyMG, "sAiHeavyMG", "snd_heavymg", 75, AtStructure::Any, kDamage | kBlocks,
+     {kCarried, 0, 2}},
+    {oAiTankTwinMg, "sAiTankTwinMg", "sndMG", 60, AtStructure::Standing, kDamage,
+     {kCarried, 0, 2}},
+    {oAiTankMg, "sAiTankMg", "sndMG", 60, AtStructure::Standing, kDamage,
+     {EnemyStrike::Glancing, 0, 0}},
+    {oRifleBullet1, "sRifleBullet1", "sndRifle", 60, AtStructure::Any, kBlocks,
+     {kFixed, 1, 1}},
+    {oBazookaBullet, "sBazookaBullet", "sndBazooka", 60, AtStructure::Standing, kBlocks | kTrail,
+     {kFixed, 6, 6}},
+    {oBunkerMG, "sBunkerMG", "sndBunkerMG", 75, AtStructure::Any, kBlocks,
+     {kFixed, 2, 2}},
 }};
+
+// A grenade burst costs the same again with the hatch open.
+constexpr EnemyHit kGrenadeBurst{EnemyStrike::Burst, 4, 4};
 
 constexpr int kRocketTrailFrames = 5;
 // A rocket puffs once soon after launch; every shot is gone when its lifetime runs out.
@@ -58,7 +75,7 @@ void smoke(World& w, eng::Vec2 at, eng::EffectSize size, eng::Color colour) {
 }
 
 eng::Kind shot_kind(const EnemyShot& s) {
-  eng::Kind k = eng::Kind(s.kind).sprite(s.sprite);
+  eng::Kind k = enemy_shot(s.kind, s.hit).sprite(s.sprite);
   // The shooter's value always replaces the -1 right after creation.
   if (s.traits & kDamage) k.shown_field("damage", -1.0);
   k.on_create([s](World& w, Entity& e) {
@@ -129,7 +146,7 @@ void aim_at(Entity& shot, eng::Vec2 target, double speed) {
 void register_enemy_fire(World& w) {
   for (const EnemyShot& s : kShots) w.define(shot_kind(s));
   w.define(grenade());
-  w.define(eng::Kind(oGrenadeExplode)
+  w.define(enemy_shot(oGrenadeExplode, kGrenadeBurst)
                .sprite("sGrenadeExplode")
                .shown_field("explode", 0.0)
                .on_create(burst_create)

@@ -10,6 +10,7 @@
 #include "game/game_state.hpp"
 #include "game/state/kinds.hpp"
 #include "game/state/usable_stats.hpp"
+#include "game/world/shot_families.hpp"
 
 namespace game {
 namespace {
@@ -38,26 +39,6 @@ constexpr std::array<std::array<double, 3>, 3> kHullHitPoints{{
     {24, 28, 32},
     {26, 26, 28},
     {20, 30, 34},
-}};
-
-// How a player's projectile hurts the tank.
-enum class Hit {
-  Shell,       // shells and the heavier rounds: the firepower and 25 points; the shot ends here
-  Blast,       // the missile's blast: the firepower on every frame it overlaps; it stays
-  Burst,       // the crewman's grenade burst: 4, once while unspent; it stays
-  LightRound,  // machine-gun rounds: a grey puff on the armour and nothing more
-};
-
-constexpr std::array<std::pair<GameKind, Hit>, 9> kHits{{
-    {oTurretBullet1, Hit::Shell},
-    {oTurretBullet2, Hit::Shell},
-    {oTurretBullet3, Hit::Shell},
-    {oTank1TwinMg, Hit::Shell},
-    {oTurretHowitzer, Hit::Shell},
-    {oTankHeavyMg, Hit::Shell},
-    {oMissileExplosion, Hit::Blast},
-    {oPlayerGrenadeExplode, Hit::Burst},
-    {oTank1mg, Hit::LightRound},
 }};
 
 void smoke(World& w, eng::Vec2 at, eng::Color colour) {
@@ -163,32 +144,39 @@ void take_fire(World& w, Entity& self, eng::Vec2 at, double points) {
   raise_high_score(c);
 }
 
-eng::ContactHandler tank_rule(Hit hit) {
-  return [hit](World& w, Entity& self, Entity& shot) {
-    switch (hit) {
-      case Hit::Shell: {
-        const eng::Vec2 at = shot.pos();
-        w.remove(shot);
-        take_fire(w, self, at, kHitPointsPaid);
-        return;
-      }
-      case Hit::Blast:
-        take_fire(w, self, shot.pos(), 0);
-        return;
-      case Hit::Burst: {
-        if (shot.num("explode"_f) != 0) return;
-        shot.num("explode"_f) = 1;
-        self.num(kHitPoints) -= kBurstDamage;
-        if (worn_out(self)) destroyed_by_burst(w, self, shot.pos());
-        raise_high_score(campaign(w));
-        return;
-      }
-      case Hit::LightRound:
-        smoke(w, self.pos(), eng::kGrey);
-        w.remove(shot);
-        return;
+// Shells and the heavier rounds take the firepower and pay 25 points, and end here; the
+// missile's blast takes the firepower on every frame it overlaps and stays; the crewman's
+// grenade burst takes 4, once while unspent, and stays; machine-gun rounds make a grey puff on
+// the armour and nothing more; the crewman's rifle bullet flies on.
+void tank_rule(World& w, Entity& self, Entity& shot) {
+  switch (strike_of(shot)) {
+    case Strike::Shell:
+    case Strike::Howitzer:
+    case Strike::HeavyRound:
+    case Strike::TwinRound: {
+      const eng::Vec2 at = shot.pos();
+      w.remove(shot);
+      take_fire(w, self, at, kHitPointsPaid);
+      return;
     }
-  };
+    case Strike::Blast:
+      take_fire(w, self, shot.pos(), 0);
+      return;
+    case Strike::Burst: {
+      if (shot.num("explode"_f) != 0) return;
+      shot.num("explode"_f) = 1;
+      self.num(kHitPoints) -= kBurstDamage;
+      if (worn_out(self)) destroyed_by_burst(w, self, shot.pos());
+      raise_high_score(campaign(w));
+      return;
+    }
+    case Strike::LightRound:
+      smoke(w, self.pos(), eng::kGrey);
+      w.remove(shot);
+      return;
+    case Strike::Rifle:
+      return;
+  }
 }
 
 // "HP n" just above the hull, over everything drawn in the world.
@@ -209,8 +197,8 @@ void register_enemy_tank(World& w) {
                        .field("turret", eng::Handle{})
                        .on_create(tank_create)
                        .on_update(tank_update)
+                       .on_contact(oPlayerShots, tank_rule)
                        .on_end_draw(hp_label);
-  for (const auto& [kind, hit] : kHits) tank.on_contact(kind, tank_rule(hit));
   w.define(std::move(tank));
 }
 

@@ -10,6 +10,7 @@
 #include "engine/reals.hpp"
 #include "game/game_state.hpp"
 #include "game/state/kinds.hpp"
+#include "game/world/shot_families.hpp"
 
 namespace game {
 namespace {
@@ -27,10 +28,6 @@ constexpr double kKillPoints = 10;
 
 // What a soldier's turn covers of the way to the tank in one frame.
 constexpr double kTurnShare = 0.1;
-
-// Shots that end on the soldier they kill.
-constexpr GameKind kKillingShots[] = {oTurretBullet1, oTurretBullet2, oTurretBullet3, oTank1mg,
-                                      oTank1TwinMg,   oTankHeavyMg,   oPlayerRifleBullet};
 
 Entity* player_tank(World& w) {
   return w.first(oTank1);
@@ -97,6 +94,20 @@ void blown_up(World& w, Entity& self, Entity& burst) {
   die(w, self);
 }
 
+// Shells and rounds end on the soldier they kill; howitzer shells fly over him.
+void struck(World& w, Entity& self, Entity& shot) {
+  switch (strike_of(shot)) {
+    case Strike::Shell:
+    case Strike::HeavyRound:
+    case Strike::TwinRound:
+    case Strike::LightRound:
+    case Strike::Rifle: shot_dead(w, self, shot); return;
+    case Strike::Blast: die(w, self); return;
+    case Strike::Burst: blown_up(w, self, shot); return;
+    case Strike::Howitzer: return;
+  }
+}
+
 void soldier_draw(World& w, Entity& e) {
   const eng::SpriteId weapon = w.sprite(is_rifleman(e) ? "sRifle1" : "sBazooka");
   eng::Canvas& g = w.canvas();
@@ -148,9 +159,7 @@ void register_infantry(World& w) {
                           .on_update(soldier_turn)
                           .on_draw(soldier_draw)
                           .on_end_draw(spotted_marker);
-  for (GameKind k : kKillingShots) soldier.on_contact(k, shot_dead);
-  soldier.on_contact(oMissileExplosion, [](World& ww, Entity& self, Entity&) { die(ww, self); });
-  soldier.on_contact(oPlayerGrenadeExplode, blown_up);
+  soldier.on_contact(oPlayerShots, struck);
   soldier.on_contact(oTank1, [](World& ww, Entity& self, Entity&) { die(ww, self); });
   w.define(std::move(soldier));
   w.define(eng::Kind(oDeadSoldier1).sprite("sSoldier1").on_create(body_create));

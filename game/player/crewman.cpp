@@ -9,6 +9,7 @@
 #include "game/player/scene_margin.hpp"
 #include "game/player/see_through.hpp"
 #include "game/state/kinds.hpp"
+#include "game/world/shot_families.hpp"
 #include "game/world/shot_rules.hpp"
 
 namespace game {
@@ -135,7 +136,7 @@ void register_crewman(World& w) {
                .on_contact(oTank1, board)
                .on_end_update(hold_inside_scene)
                .on_end_draw([](World& ww, Entity& e) { draw_crewman_marker(ww, e); }));
-  w.define(eng::Kind(oPlayerRifleBullet)
+  w.define(player_shot(oPlayerRifleBullet, Strike::Rifle)
                .sprite("sPlayerRifleBullet")
                .on_create([](World& ww, Entity& e) {
                  ww.audio().play("sndRifle", false);
@@ -155,7 +156,7 @@ void register_crewman(World& w) {
                .on_timer(kFuseTimer, go_off)
                .on_draw([](World&, Entity&) {})
                .on_end_draw([](World& ww, Entity& e) { ww.draw_self(e); }));
-  w.define(eng::Kind(oPlayerGrenadeExplode)
+  w.define(player_shot(oPlayerGrenadeExplode, Strike::Burst)
                .sprite("sPlayerGrenadeExplode")
                .shown_field("explode", 0.0)
                .on_create(burst_create)

@@ -3,11 +3,10 @@
 // tank, and so does every later hit on the wreck: fire already in flight still lands.
 #include "game/player/hull_damage.hpp"
 
-#include <array>
-
 #include "engine/world.hpp"
 #include "game/game_state.hpp"
 #include "game/state/kinds.hpp"
+#include "game/world/shot_families.hpp"
 
 namespace game {
 namespace {
@@ -16,35 +15,13 @@ using eng::Entity;
 using eng::World;
 using namespace eng::literals;
 
-// What one projectile costs. Shots from the enemy turrets, the heavy bunker and the anti-tank
-// gun carry their shooter's damage; the infantry's and the bunkers' cost a fixed amount.
-struct Hit {
-  GameKind kind;
-  bool carries_damage;
-  double armor;  // the fixed cost, where the shot carries none
-  double hatch_extra;
-};
-
-constexpr std::array<Hit, 8> kHits{{
-    {oRifleBullet1, false, 1, 1},
-    {oBazookaBullet, false, 6, 6},
-    {oBunkerMG, false, 2, 2},
-    {oAiHeavyMG, true, 0, 2},
-    {oAiTurretBullet1, true, 0, 4},
-    {oAiTurretBullet2, true, 0, 6},
-    {oAiTurretBullet3, true, 0, 8},
-    {oAiTankTwinMg, true, 0, 2},
-}};
-
-constexpr double kGrenadeLoss = 4;
-
 bool hatch_open(World& w, Entity& hull) {
   const Entity* turret = w.get(hull.ref("turret"_f));
   return turret && turret->num("observe"_f) == 1;
 }
 
-double armor_cost(const Hit& h, const Entity& shot) {
-  if (!h.carries_damage) return h.armor;
+double armor_cost(const EnemyHit& h, const Entity& shot) {
+  if (h.strike != EnemyStrike::Carried) return h.cost;
   // A shot whose shooter handed it nothing (the field starts at -1 until the shooter sets it)
   // costs nothing but the hatch extra.
   const double damage = shot.has("damage"_f) ? shot.num("damage"_f) : -1;
@@ -74,7 +51,7 @@ void lose_tank(World& w, Entity& hull, eng::Vec2 impact) {
   hull.set_speed(0);
 }
 
-void projectile_hit(World& w, Entity& hull, Entity& shot, const Hit& h) {
+void projectile_hit(World& w, Entity& hull, Entity& shot, const EnemyHit& h) {
   double& armor = campaign(w).stat[Stat::Armor];
   const eng::Vec2 impact = shot.pos();
   if (armor > 0) {
@@ -87,12 +64,12 @@ void projectile_hit(World& w, Entity& hull, Entity& shot, const Hit& h) {
 }
 
 // A grenade blast hurts once, however long it lies on the tank, and even a wreck.
-void grenade_blast(World& w, Entity& hull, Entity& blast) {
+void grenade_blast(World& w, Entity& hull, Entity& blast, const EnemyHit& h) {
   if (!blast.has("explode"_f) || blast.num("explode"_f) != 0) return;
   blast.num("explode"_f) = 1;
   double& armor = campaign(w).stat[Stat::Armor];
-  armor -= kGrenadeLoss;
-  if (hatch_open(w, hull)) armor -= kGrenadeLoss;
+  armor -= h.cost;
+  if (hatch_open(w, hull)) armor -= h.hatch_extra;
   if (armor <= 0) lose_tank(w, hull, blast.pos());
 }
 
@@ -102,15 +79,20 @@ void glancing_round(World& w, Entity& hull, Entity& round) {
   w.remove(round);
 }
 
+void enemy_fire_hit(World& w, Entity& hull, Entity& fire) {
+  const EnemyHit h = enemy_hit_of(fire);
+  switch (h.strike) {
+    case EnemyStrike::Carried:
+    case EnemyStrike::Fixed: projectile_hit(w, hull, fire, h); return;
+    case EnemyStrike::Glancing: glancing_round(w, hull, fire); return;
+    case EnemyStrike::Burst: grenade_blast(w, hull, fire, h); return;
+  }
+}
+
 }  // namespace
 
 eng::Kind& add_damage_rules(eng::Kind& hull) {
-  for (const Hit& h : kHits)
-    hull.on_contact(
-        h.kind, [h](World& w, Entity& self, Entity& shot) { projectile_hit(w, self, shot, h); });
-  hull.on_contact(oAiTankMg, glancing_round);
-  hull.on_contact(oGrenadeExplode, grenade_blast);
-  return hull;
+  return hull.on_contact(oEnemyShots, enemy_fire_hit);
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include "engine/reals.hpp"
 #include "game/state/kinds.hpp"
+#include "game/world/shot_families.hpp"
 #include "game/world/shot_rules.hpp"
 
 namespace game {
@@ -20,6 +21,7 @@ struct Shot {
   bool muzzle_flash;  // smoke and fire at the muzzle
   int lifetime;
   AtStructure stop;
+  Strike strike;
 };
 
 // A shot is gone when its lifetime runs out; turret 8's shell shows itself earlier.
@@ -27,17 +29,20 @@ enum ShotTimer { kRevealTimer, kLifetimeTimer };
 
 // Turret 5's shell behaves as its sister shells do.
 constexpr std::array<Shot, 6> kShots{{
-    {oTurretBullet1, "sTurretBullet1", "sndTankShot", true, 60, AtStructure::Standing},
-    {oTurretBullet2, "sTurretBullet2", "sndTankShot", true, 60, AtStructure::Standing},
-    {oTurretHowitzer, "sTurretHowitzer", "sndTankShot", true, 90, AtStructure::Standing},
-    {oTankHeavyMg, "sTankHeavyMg", "snd_heavymg", false, 75, AtStructure::Any},
-    {oTank1TwinMg, "sTank1TwinMg", "snd_heavymg", false, 60, AtStructure::Standing},
-    {oTank1mg, "sTank1mg", "sndMG", false, 60, AtStructure::Any},
+    {oTurretBullet1, "sTurretBullet1", "sndTankShot", true, 60, AtStructure::Standing,
+     Strike::Shell},
+    {oTurretBullet2, "sTurretBullet2", "sndTankShot", true, 60, AtStructure::Standing,
+     Strike::Shell},
+    {oTurretHowitzer, "sTurretHowitzer", "sndTankShot", true, 90, AtStructure::Standing,
+     Strike::Howitzer},
+    {oTankHeavyMg, "sTankHeavyMg", "snd_heavymg", false, 75, AtStructure::Any, Strike::HeavyRound},
+    {oTank1TwinMg, "sTank1TwinMg", "snd_heavymg", false, 60, AtStructure::Standing,
+     Strike::TwinRound},
+    {oTank1mg, "sTank1mg", "sndMG", false, 60, AtStructure::Any, Strike::LightRound},
 }};
 
-
 eng::Kind shot_kind(const Shot& s) {
-  eng::Kind k = eng::Kind(s.kind).sprite(s.sprite);
+  eng::Kind k = player_shot(s.kind, s.strike).sprite(s.sprite);
   k.on_create([s](World& w, Entity& e) {
      w.audio().play(s.sound, false);
      if (s.muzzle_flash) muzzle_flash(w, e.pos());
@@ -51,7 +56,7 @@ eng::Kind shot_kind(const Shot& s) {
 
 // Turret 8's shell leaves the barrel unseen and shows itself, flash and all, 6 frames out.
 eng::Kind delayed_shell() {
-  return eng::Kind(oTurretBullet3)
+  return player_shot(oTurretBullet3, Strike::Shell)
       .sprite("sTurretBullet3")
       .on_create([](World& w, Entity& e) {
         w.audio().play("sndTankShot", false);
@@ -97,7 +102,7 @@ void blast_grow(World& w, Entity& e) {
 }
 
 eng::Kind missile_blast() {
-  return eng::Kind(oMissileExplosion)
+  return player_shot(oMissileExplosion, Strike::Blast)
       .sprite("sMissileExplosion")
       .shown_field("scaling", 0.05)
       .on_create([](World&, Entity& e) {

@@ -1,6 +1,7 @@
 #include "game/world/buildings.hpp"
 
 #include <array>
+#include <optional>
 #include <span>
 #include <utility>
 
@@ -8,6 +9,7 @@
 #include "game/game_state.hpp"
 #include "game/state/kinds.hpp"
 #include "game/state/usable_stats.hpp"
+#include "game/world/shot_families.hpp"
 #include "game/world/structures.hpp"
 
 namespace game {
@@ -141,17 +143,20 @@ enum class TentHit {
   Burst,       // the crewman's grenade burst, once while unspent: one hit point; the tent stays
 };
 
-constexpr std::array<std::pair<GameKind, TentHit>, 9> kTentHits{{
-    {oTurretBullet1, TentHit::Shell},
-    {oTurretBullet2, TentHit::Shell},
-    {oTurretBullet3, TentHit::Shell},
-    {oTurretHowitzer, TentHit::Shell},
-    {oTankHeavyMg, TentHit::Shell},
-    {oTank1TwinMg, TentHit::TwinRound},
-    {oTank1mg, TentHit::LightRound},
-    {oMissileExplosion, TentHit::Blast},
-    {oPlayerGrenadeExplode, TentHit::Burst},
-}};
+// The crewman's rifle bullet stops at the tent unharmed, by its own rule: none.
+std::optional<TentHit> tent_hit_of(const Entity& shot) {
+  switch (strike_of(shot)) {
+    case Strike::Shell:
+    case Strike::Howitzer:
+    case Strike::HeavyRound: return TentHit::Shell;
+    case Strike::TwinRound: return TentHit::TwinRound;
+    case Strike::LightRound: return TentHit::LightRound;
+    case Strike::Blast: return TentHit::Blast;
+    case Strike::Burst: return TentHit::Burst;
+    case Strike::Rifle: break;
+  }
+  return std::nullopt;
+}
 
 bool leaves_wreck(TentHit hit) {
   return hit == TentHit::Blast || hit == TentHit::Burst;
@@ -194,7 +199,10 @@ void destroy_tent(World& w, Entity& self, TentHit by) {
   }
 }
 
-void tent_hit(World& w, Entity& self, Entity& shot, TentHit hit) {
+void tent_hit(World& w, Entity& self, Entity& shot) {
+  const auto struck = tent_hit_of(shot);
+  if (!struck) return;
+  const TentHit hit = *struck;
   if (hit == TentHit::Burst) {
     if (shot.num("explode"_f) != 0) return;
     shot.num("explode"_f) = 1;
@@ -220,12 +228,8 @@ eng::Kind tent() {
                     .sprite("sTent")
                     .on_create(tent_create)
                     .on_timer(kSmoulderTimer, tent_smoulder)
+                    .on_contact(oPlayerShots, tent_hit)
                     .on_draw(shadowed(4));
-  for (const auto& tent_rule : kTentHits) {
-    const auto hit = tent_rule.second;
-    k.on_contact(tent_rule.first,
-                 [hit](World& w, Entity& self, Entity& shot) { tent_hit(w, self, shot, hit); });
-  }
   return k;
 }
 
@@ -276,30 +280,45 @@ void block_broken(World& w, Entity& self, Entity& by) {
 }
 
 // What cannot break a block is stopped by it.
-eng::ContactHandler block_stops(eng::EffectSize size, eng::Color colour, bool smoke_at_block) {
-  return [=](World& w, Entity& self, Entity& shot) {
-    smoke(w, smoke_at_block ? self.pos() : shot.pos(), size, colour);
-    w.remove(shot);
-  };
+void block_stops(World& w, const Entity& self, Entity& shot, eng::EffectSize size,
+                 eng::Color colour, bool smoke_at_block) {
+  smoke(w, smoke_at_block ? self.pos() : shot.pos(), size, colour);
+  w.remove(shot);
+}
+
+void block_meets_player_fire(World& w, Entity& self, Entity& shot) {
+  switch (strike_of(shot)) {
+    case Strike::Shell:
+    case Strike::Howitzer:
+    case Strike::HeavyRound:
+    case Strike::TwinRound: block_struck(w, self, shot); return;
+    case Strike::Blast:
+      w.audio().play(kBlastSound, false);
+      destroy_block(w, self, shot.pos());
+      return;
+    // Every block a burst reaches goes: the burst is never spent on them.
+    case Strike::Burst: block_broken(w, self, shot); return;
+    case Strike::LightRound:
+      block_stops(w, self, shot, eng::EffectSize::Medium, eng::kDarkGrey, true);
+      return;
+    case Strike::Rifle: return;  // it flies on
+  }
+}
+
+// The infantry's and the bunkers' fire stops at a block in a small grey puff; the rest stops on
+// its own or flies on.
+void block_meets_enemy_fire(World& w, Entity& self, Entity& shot) {
+  if (enemy_hit_of(shot).strike == EnemyStrike::Fixed)
+    block_stops(w, self, shot, eng::EffectSize::Small, eng::kGrey, false);
 }
 
 eng::Kind build_block() {
-  eng::Kind k = eng::Kind(oBuildBlock).sprite("sBuildBlock").on_create(block_create);
-  for (GameKind shell : {oTurretBullet1, oTurretBullet2, oTurretBullet3, oTank1TwinMg,
-                            oTurretHowitzer, oTankHeavyMg})
-    k.on_contact(shell, block_struck);
-  k.on_contact(oBuildBlockHit, block_broken)
-      .on_contact(oMissileExplosion,
-                  [](World& w, Entity& self, Entity& blast) {
-                    w.audio().play(kBlastSound, false);
-                    destroy_block(w, self, blast.pos());
-                  })
-      // Every block a burst reaches goes: the burst is never spent on them.
-      .on_contact(oPlayerGrenadeExplode, block_broken)
-      .on_contact(oTank1mg, block_stops(eng::EffectSize::Medium, eng::kDarkGrey, true));
-  for (GameKind shot : {oRifleBullet1, oBazookaBullet, oBunkerMG})
-    k.on_contact(shot, block_stops(eng::EffectSize::Small, eng::kGrey, false));
-  return k;
+  return eng::Kind(oBuildBlock)
+      .sprite("sBuildBlock")
+      .on_create(block_create)
+      .on_contact(oPlayerShots, block_meets_player_fire)
+      .on_contact(oBuildBlockHit, block_broken)
+      .on_contact(oEnemyShots, block_meets_enemy_fire);
 }
 
 eng::Kind block_hit() {

@@ -1,6 +1,7 @@
 #include "game/world/scenery.hpp"
 
 #include "game/state/kinds.hpp"
+#include "game/world/shot_families.hpp"
 
 namespace game {
 namespace {
@@ -11,8 +12,6 @@ using eng::World;
 bool lies_on(World& w, const Entity& e, GameKind kind) {
   return w.at_point(kind, e.pos()) != nullptr;
 }
-
-constexpr GameKind kShells[] = {oTurretBullet1, oTurretBullet2, oTurretBullet3};
 
 void random_angle(World& w, Entity& e) { e.set_angle(w.rng().random_range(0, 360)); }
 
@@ -106,8 +105,10 @@ void smoke_at(World& w, const Entity& e) {
   w.effects().burst(eng::EffectKind::RisingSmoke, eng::EffectSize::Medium, e.pos(), eng::kGrey);
 }
 
-// A shell marks an intact tree (its next frame is the same tree damaged) and stops there.
+// A cannon shell marks an intact tree (its next frame is the same tree damaged) and stops
+// there; the rest of the player's fire flies on, over or through the crown.
 void tree_shot(World& w, Entity& self, Entity& shell) {
+  if (strike_of(shell) != Strike::Shell) return;
   if (static_cast<int>(self.frame) % 2 == 0) {
     smoke_at(w, self);
     self.frame += 1;
@@ -115,8 +116,18 @@ void tree_shot(World& w, Entity& self, Entity& shell) {
   w.remove(shell);
 }
 
-// A hedgehog stops shells and rounds and takes no harm.
+// A hedgehog stops cannon shells and rounds and takes no harm; howitzer shells fly over it.
 void hedgehog_shot(World& w, Entity& self, Entity& shot) {
+  switch (strike_of(shot)) {
+    case Strike::Shell:
+    case Strike::HeavyRound:
+    case Strike::TwinRound:
+    case Strike::LightRound: break;
+    case Strike::Howitzer:
+    case Strike::Blast:
+    case Strike::Burst:
+    case Strike::Rifle: return;
+  }
   smoke_at(w, self);
   w.remove(shot);
 }
@@ -151,7 +162,7 @@ void register_scenery(World& w) {
   // A tree never grows through a building, the title picture or a menu button.
   for (GameKind k : {oStatics, oWeaponStatics, oFoundation, oTitle, oMenuButton})
     tree.on_contact(k, [](World& ww, Entity& self, Entity&) { ww.remove(self); });
-  for (GameKind k : kShells) tree.on_contact(k, tree_shot);
+  tree.on_contact(oPlayerShots, tree_shot);
   w.define(std::move(tree));
   w.define(eng::Kind(oTreeBorders).on_create(tree_borders_create));
   w.define(eng::Kind(oTreeDown).sprite("sTree").on_create([](World& ww, Entity& e) {
@@ -165,8 +176,7 @@ void register_scenery(World& w) {
                            .on_create(hedgehog_create)
                            .on_timer(kSecondLookTimer, hedgehog_clear)
                            .on_draw(hedgehog_draw);
-  for (GameKind k : kShells) hedgehog.on_contact(k, hedgehog_shot);
-  for (GameKind k : {oTank1mg, oTank1TwinMg, oTankHeavyMg}) hedgehog.on_contact(k, hedgehog_shot);
+  hedgehog.on_contact(oPlayerShots, hedgehog_shot);
   w.define(std::move(hedgehog));
   w.define(eng::Kind(oHedgehogDown).sprite("sHedgehog").on_create([](World& ww, Entity& e) {
     flattened(ww, e, 1);

@@ -9,6 +9,7 @@
 #include "game/game_state.hpp"
 #include "game/state/kinds.hpp"
 #include "game/state/usable_stats.hpp"
+#include "game/world/shot_families.hpp"
 
 namespace game {
 namespace {
@@ -28,19 +29,22 @@ enum class Hit {
   Blast,       // the missile's blast, on every frame it overlaps: never removed by the member
   Burst,       // the crewman's grenade burst, once while unspent
   LightRound,  // machine-gun rounds: a puff of smoke and nothing more
+  None,        // the crewman's rifle bullet stops at structures unharmed, by its own rule
 };
 
-constexpr std::array<std::pair<GameKind, Hit>, 9> kHits{{
-    {oTurretBullet1, Hit::Shell},
-    {oTurretBullet2, Hit::Shell},
-    {oTurretBullet3, Hit::Shell},
-    {oTank1TwinMg, Hit::Shell},
-    {oTurretHowitzer, Hit::Shell},
-    {oTankHeavyMg, Hit::HeavyRound},
-    {oMissileExplosion, Hit::Blast},
-    {oPlayerGrenadeExplode, Hit::Burst},
-    {oTank1mg, Hit::LightRound},
-}};
+Hit hit_of(const Entity& shot) {
+  switch (strike_of(shot)) {
+    case Strike::Shell:
+    case Strike::Howitzer:
+    case Strike::TwinRound: return Hit::Shell;
+    case Strike::HeavyRound: return Hit::HeavyRound;
+    case Strike::Blast: return Hit::Blast;
+    case Strike::Burst: return Hit::Burst;
+    case Strike::LightRound: return Hit::LightRound;
+    case Strike::Rifle: break;
+  }
+  return Hit::None;
+}
 
 // Weapon structures show their wear: the frame advances on each hit up to the sprite's last.
 constexpr std::array<std::pair<std::string_view, int>, 5> kDamageFrames{{
@@ -155,8 +159,8 @@ bool spend(Entity& burst) {
   return true;
 }
 
-eng::ContactHandler structure_rule(Hit hit) {
-  return [hit](World& w, Entity& self, Entity& shot) {
+void structure_rule(World& w, Entity& self, Entity& shot) {
+    const Hit hit = hit_of(shot);
     const bool up = standing(self);
     const double power = firepower(campaign(w));
     switch (hit) {
@@ -178,12 +182,13 @@ eng::ContactHandler structure_rule(Hit hit) {
         if (up) smoke(w, self.pos());
         w.remove(shot);
         return;
+      case Hit::None:
+        return;
     }
-  };
 }
 
-eng::ContactHandler weapon_structure_rule(Hit hit) {
-  return [hit](World& w, Entity& self, Entity& shot) {
+void weapon_structure_rule(World& w, Entity& self, Entity& shot) {
+    const Hit hit = hit_of(shot);
     const bool up = standing(self);
     const double power = firepower(campaign(w));
     switch (hit) {
@@ -205,8 +210,9 @@ eng::ContactHandler weapon_structure_rule(Hit hit) {
         if (up) smoke(w, self.pos());
         w.remove(shot);
         return;
+      case Hit::None:
+        return;
     }
-  };
 }
 
 // "HP n" above the member, wrecks included, over everything drawn in the world.
@@ -217,10 +223,11 @@ void hp_label(World& w, Entity& e) {
                   eng::centred(eng::Font::F2, eng::kYellow));
 }
 
-eng::Kind group(GameKind name, eng::ContactHandler (*rule)(Hit)) {
-  eng::Kind k = eng::Kind(name).shown_field("hp", 0.0).on_end_draw(hp_label);
-  for (const auto& [kind, hit] : kHits) k.on_contact(kind, rule(hit));
-  return k;
+eng::Kind group(GameKind name, eng::ContactHandler rule) {
+  return eng::Kind(name)
+      .shown_field("hp", 0.0)
+      .on_end_draw(hp_label)
+      .on_contact(oPlayerShots, std::move(rule));
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ TEST_F(EnemyTank, ATankSetDownOnAnObstacleVanishesUncountedAndUnarmed) {
   frames(20);            // past the tally at 15
   EXPECT_EQ(count("oTank_ai"), 1);
   EXPECT_EQ(count("oTurret_ai"), 1);
-  EXPECT_EQ(campaign().enemies, tally + 1);
+  EXPECT_EQ(campaign().enemies, tally + 2);  // the tank in the clear and the test's own enemy
 }
 
 TEST_F(EnemyTank, StepsOnePixelStraightAtThePlayerWithItsTurretAboard) {
