@@ -4,6 +4,7 @@
 
 #include "engine/reals.hpp"
 #include "game/state/kinds.hpp"
+#include "game/world/debris.hpp"
 #include "game/world/shot_families.hpp"
 #include "game/world/shot_rules.hpp"
 
@@ -70,10 +71,6 @@ enum ShotTimer { kTrailTimer, kLifetimeTimer };
 constexpr int kFuseTimer = 0;
 constexpr int kGrenadeFuseFrames = 60;
 
-void smoke(World& w, eng::Vec2 at, eng::EffectSize size, eng::Color colour) {
-  w.effects().burst(eng::EffectKind::Smoke, size, at, colour);
-}
-
 eng::Kind shot_kind(const EnemyShot& s) {
   eng::Kind k = enemy_shot(s.kind, s.hit).sprite(s.sprite);
   // The shooter's value always replaces the -1 right after creation.
@@ -120,7 +117,7 @@ void burst_create(World& w, Entity& e) {
   e.set_scale(0.1, 0.1);
   e.alpha = 0.8;
   w.audio().play("sndHitExplosion", false);
-  w.effects().burst(eng::EffectKind::Explosion, eng::EffectSize::Medium, e.pos(), eng::kOrange);
+  explosion(w, e.pos());
   smoke(w, e.pos(), eng::EffectSize::Large, eng::kDarkGrey);
   smoke(w, e.pos(), eng::EffectSize::Medium, eng::kGrey);
 }

@@ -10,6 +10,7 @@
 #include "game/game_state.hpp"
 #include "game/state/kinds.hpp"
 #include "game/state/usable_stats.hpp"
+#include "game/world/debris.hpp"
 #include "game/world/shot_families.hpp"
 
 namespace game {
@@ -40,18 +41,6 @@ constexpr std::array<std::array<double, 3>, 3> kHullHitPoints{{
     {26, 26, 28},
     {20, 30, 34},
 }};
-
-void smoke(World& w, eng::Vec2 at, eng::Color colour) {
-  w.effects().burst(eng::EffectKind::Smoke, eng::EffectSize::Medium, at, colour);
-}
-
-void explosion(World& w, eng::Vec2 at) {
-  w.effects().burst(eng::EffectKind::Explosion, eng::EffectSize::Medium, at, eng::kOrange);
-}
-
-void raise_high_score(Campaign& c) {
-  if (c.score >= c.hiscore) c.hiscore = c.score;
-}
 
 void tank_create(World& w, Entity& self) {
   // A tank set down on a tree or another obstacle never takes the field.
@@ -85,22 +74,12 @@ void tank_update(World& w, Entity& self) {
   if (Entity* turret = w.get(self.ref(kTurret))) turret->set_pos(self.pos());
 }
 
-// Hit marks scattered up to 24 pixels from the centre on each axis.
-void hit_marks(World& w, eng::Vec2 centre, double depth) {
-  const auto count = w.rng().irandom_range(1, 6);
-  for (long long i = 0; i < count; ++i) {
-    const double x = centre.x + w.rng().random_range(-kDebrisSpread, kDebrisSpread);
-    const double y = centre.y + w.rng().random_range(-kDebrisSpread, kDebrisSpread);
-    w.create(oStructureHit, x, y, depth);
-  }
-}
-
 // The points and the tally; then the wreck goes up and the tank and its gun are gone.
 void wreck(World& w, Entity& self, double marks_depth) {
   const eng::Vec2 centre = self.pos();
-  hit_marks(w, centre, marks_depth);
+  hit_marks(w, centre, kDebrisSpread, w.rng().irandom_range(1, 6), marks_depth);
   if (Entity* turret = w.get(self.ref(kTurret))) w.remove(*turret);
-  for (int i = 0; i < 10; ++i) w.create(oFragments, centre.x, centre.y, 0.0);
+  fragments(w, centre, 10);
   // Where it stood the ground is scorched and the wreck burns a while (drawing only).
   w.effects().burst(eng::EffectKind::Scorch, eng::EffectSize::Medium, centre, eng::Color{24, 20, 16});
   w.effects().burst(eng::EffectKind::Fire, eng::EffectSize::Medium, centre, eng::kOrange);
@@ -136,7 +115,7 @@ bool worn_out(const Entity& self) {
 // Smoke and the hit sound where the fire struck, the firepower off the hit points.
 void take_fire(World& w, Entity& self, eng::Vec2 at, double points) {
   Campaign& c = campaign(w);
-  smoke(w, at, eng::kDarkGrey);
+  smoke(w, at, eng::EffectSize::Medium, eng::kDarkGrey);
   w.audio().play(kHitSound, false);
   self.num(kHitPoints) -= firepower(c);
   c.score += points;
@@ -171,7 +150,7 @@ void tank_rule(World& w, Entity& self, Entity& shot) {
       return;
     }
     case Strike::LightRound:
-      smoke(w, self.pos(), eng::kGrey);
+      smoke(w, self.pos(), eng::EffectSize::Medium, eng::kGrey);
       w.remove(shot);
       return;
     case Strike::Rifle:

@@ -131,7 +131,7 @@ void body_create(World& w, Entity& self) {
   c.enemies -= 1;
   self.tint = eng::kGrey;
   w.create(oBlood, self.x(), self.y(), 1.0);
-  if (c.score >= c.hiscore) c.hiscore = c.score;
+  raise_high_score(c);
 }
 
 void blood_create(World& w, Entity& self) {

@@ -15,6 +15,7 @@
 #include "game/player/hull_look.hpp"
 #include "game/player/scene_margin.hpp"
 #include "game/player/see_through.hpp"
+#include "game/world/debris.hpp"
 
 namespace game {
 namespace {
@@ -132,12 +133,6 @@ void crew_out(World& w, Entity& self) {
   w.create(oPlayerSoldier, x, y, -1.0);
 }
 
-void wreck_smoke(World& w, Entity& self) {
-  const double x = self.x() + w.rng().random_range(-12, 12);
-  w.effects().burst(eng::EffectKind::RisingSmoke, eng::EffectSize::Medium, {x, self.y()}, eng::kBlack);
-  self.arm(kWreckSmokeTimer, static_cast<int>(w.rng().irandom_range(4, 30)));
-}
-
 // A damaged tree, or one of the lighter variants, falls under any hull; the plain variant 0
 // only under the hulls that fell every tree. A tree the hull cannot fell holds it back (trees
 // are solid).
@@ -175,7 +170,7 @@ void register_hull(World& w) {
                .field("turret", eng::Handle{})
                .on_create(hull_create)
                .on_timer(kTrackMarkTimer, [](World&, Entity& e) { e.num("maketrack"_f) = 0; })
-               .on_timer(kWreckSmokeTimer, wreck_smoke)
+               .on_timer(kWreckSmokeTimer, [](World& ww, Entity& e) { smoulder(ww, e, kWreckSmokeTimer); })
                .on_timer(kDrivePollTimer, drive_poll)
                .on_timer(kFuelTickTimer, fuel_tick)
                .on_key_held(eng::key::A, [](World& w, Entity& e) { turn(w, e, 1); })

@@ -6,6 +6,7 @@
 #include "engine/world.hpp"
 #include "game/game_state.hpp"
 #include "game/state/kinds.hpp"
+#include "game/world/debris.hpp"
 #include "game/world/shot_families.hpp"
 
 namespace game {
@@ -28,24 +29,17 @@ double armor_cost(const EnemyHit& h, const Entity& shot) {
   return damage >= 0 ? damage : 0;
 }
 
-void puff(World& w, eng::Vec2 at) {
-  w.effects().burst(eng::EffectKind::Smoke, eng::EffectSize::Medium, at, eng::kGrey);
-}
+void puff(World& w, eng::Vec2 at) { smoke(w, at, eng::EffectSize::Medium, eng::kGrey); }
 
 void lose_tank(World& w, Entity& hull, eng::Vec2 impact) {
   campaign(w).stat[Stat::Armor] = 0;
-  w.effects().burst(eng::EffectKind::Explosion, eng::EffectSize::Medium, impact, eng::kOrange);
+  explosion(w, impact);
   w.audio().play("sndBunkerExplosion", false);
-  w.effects().burst(eng::EffectKind::Explosion, eng::EffectSize::Medium, hull.pos(), eng::kOrange);
-  const long long pieces = w.rng().irandom_range(1, 6);
-  for (long long i = 0; i < pieces; ++i) {
-    const double x = hull.x() + w.rng().random_range(-24, 24);
-    const double y = hull.y() + w.rng().random_range(-24, 24);
-    w.create(oStructureHit, x, y, -2.0);
-  }
+  explosion(w, hull.pos());
+  hit_marks(w, hull.pos(), 24, w.rng().irandom_range(1, 6), -2);
   hull.tint = eng::kDarkGrey;
   if (Entity* turret = w.get(hull.ref("turret"_f))) w.remove(*turret);
-  for (int i = 0; i < 10; ++i) w.create(oFragments, hull.x(), hull.y(), 0.0);
+  fragments(w, hull.pos(), 10);
   hull.arm(kWreckSmokeTimer, static_cast<int>(w.rng().irandom_range(4, 30)));
   w.create(oGameOver, eng::kGuiWidth / 2, eng::kGuiHeight / 2 - 64, 0.0);
   hull.set_speed(0);

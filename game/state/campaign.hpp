@@ -47,10 +47,15 @@ struct Campaign {
   double score = 0;  // the running score of this run, never saved
 };
 
-// Adds the points to the score; the high score follows when the score reaches it.
+// The high score follows the score when the score reaches it.
+inline void raise_high_score(Campaign& c) {
+  if (c.score >= c.hiscore) c.hiscore = c.score;
+}
+
+// Adds the points to the score, and the high score follows.
 inline void score_award(Campaign& c, double points) {
   c.score += points;
-  if (c.score >= c.hiscore) c.hiscore = c.score;
+  raise_high_score(c);
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "game/game_state.hpp"
 #include "game/state/kinds.hpp"
 #include "game/state/usable_stats.hpp"
+#include "game/world/debris.hpp"
 #include "game/world/shot_families.hpp"
 #include "game/world/structures.hpp"
 
@@ -29,27 +30,6 @@ constexpr int kBlockHitTimer = 0;
 
 int between(World& w, int a, int b) {
   return static_cast<int>(w.rng().irandom_range(a, b));
-}
-
-void smoke(World& w, eng::Vec2 at, eng::EffectSize size, eng::Color colour) {
-  w.effects().burst(eng::EffectKind::Smoke, size, at, colour);
-}
-
-void explosion(World& w, eng::Vec2 at) {
-  w.effects().burst(eng::EffectKind::Explosion, eng::EffectSize::Medium, at, eng::kOrange);
-}
-
-// Hit marks scattered up to `spread` px from the centre on each axis.
-void hit_marks(World& w, eng::Vec2 centre, double spread, int count) {
-  for (int i = 0; i < count; ++i) {
-    const double x = centre.x + w.rng().random_range(-spread, spread);
-    const double y = centre.y + w.rng().random_range(-spread, spread);
-    w.create(oStructureHit, x, y, 0.0);
-  }
-}
-
-void fragments(World& w, eng::Vec2 at, int count) {
-  for (int i = 0; i < count; ++i) w.create(oFragments, at.x, at.y, 0.0);
 }
 
 // The sprite in black a little to the right and up, then the sprite.
@@ -169,13 +149,6 @@ void tent_create(World& w, Entity& self) {
   post_guard(w, self);
 }
 
-void tent_smoulder(World& w, Entity& self) {
-  const double x = self.x() + w.rng().random_range(-12, 12);
-  w.effects().burst(eng::EffectKind::RisingSmoke, eng::EffectSize::Medium, {x, self.y()},
-                    eng::kBlack);
-  self.arm(kSmoulderTimer, between(w, 4, 30));
-}
-
 void destroy_tent(World& w, Entity& self, TentHit by) {
   Campaign& c = campaign(w);
   self.num("hp"_f) = 0;
@@ -227,7 +200,7 @@ eng::Kind tent() {
                     .parent(oStatics)
                     .sprite("sTent")
                     .on_create(tent_create)
-                    .on_timer(kSmoulderTimer, tent_smoulder)
+                    .on_timer(kSmoulderTimer, [](World& w, Entity& e) { smoulder(w, e, kSmoulderTimer); })
                     .on_contact(oPlayerShots, tent_hit)
                     .on_draw(shadowed(4));
   return k;

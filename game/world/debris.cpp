@@ -63,6 +63,32 @@ void fragment_smoulder(World& w, Entity& self) {
 
 }  // namespace
 
+void smoke(World& w, eng::Vec2 at, eng::EffectSize size, eng::Color colour) {
+  w.effects().burst(eng::EffectKind::Smoke, size, at, colour);
+}
+
+void explosion(World& w, eng::Vec2 at) {
+  w.effects().burst(eng::EffectKind::Explosion, eng::EffectSize::Medium, at, eng::kOrange);
+}
+
+void hit_marks(World& w, eng::Vec2 centre, double spread, long long count, double depth) {
+  for (long long i = 0; i < count; ++i) {
+    const double x = centre.x + w.rng().random_range(-spread, spread);
+    const double y = centre.y + w.rng().random_range(-spread, spread);
+    w.create(oStructureHit, x, y, depth);
+  }
+}
+
+void fragments(World& w, eng::Vec2 at, int count) {
+  for (int i = 0; i < count; ++i) w.create(oFragments, at.x, at.y, 0.0);
+}
+
+void smoulder(World& w, Entity& wreck, int timer) {
+  const double x = wreck.x() + w.rng().random_range(-12, 12);
+  w.effects().burst(eng::EffectKind::RisingSmoke, eng::EffectSize::Medium, {x, wreck.y()}, eng::kBlack);
+  wreck.arm(timer, between(w, 4, 30));
+}
+
 void register_debris(World& w) {
   w.define(eng::Kind(oStructureHit)
                .sprite("sStructureHit")

@@ -9,6 +9,7 @@
 #include "game/game_state.hpp"
 #include "game/state/kinds.hpp"
 #include "game/state/usable_stats.hpp"
+#include "game/world/debris.hpp"
 #include "game/world/shot_families.hpp"
 
 namespace game {
@@ -67,26 +68,11 @@ bool standing(const Entity& e) {
   return e.num("hp"_f) > 0;
 }
 
-void smoke(World& w, eng::Vec2 at) {
-  w.effects().burst(eng::EffectKind::Smoke, eng::EffectSize::Medium, at, eng::kDarkGrey);
-}
-
-void raise_high_score(Campaign& c) {
-  if (c.score >= c.hiscore) c.hiscore = c.score;
-}
-
-// Hit marks scattered up to `spread` px from the centre on each axis.
-void hit_marks(World& w, eng::Vec2 centre, double spread, int count) {
-  for (int i = 0; i < count; ++i) {
-    const double x = centre.x + w.rng().random_range(-spread, spread);
-    const double y = centre.y + w.rng().random_range(-spread, spread);
-    w.create(oStructureHit, x, y, 0.0);
-  }
-}
+void dark_smoke(World& w, eng::Vec2 at) { smoke(w, at, eng::EffectSize::Medium, eng::kDarkGrey); }
 
 // Ten fragments, a supply crate one time in four and the rare drop one time in twelve.
 void leave_remains(World& w, eng::Vec2 centre, double crate_depth) {
-  for (int i = 0; i < 10; ++i) w.create(oFragments, centre.x, centre.y, 0.0);
+  fragments(w, centre, 10);
   if (w.rng().irandom(3) == 0) w.create(oPickUps, centre.x, centre.y, crate_depth);
   if (w.rng().irandom(11) == 0) rare_drop(w, centre);
 }
@@ -99,7 +85,7 @@ void blow_up(World& w, Entity& self, double points) {
 void destroy_structure(World& w, Entity& self) {
   blow_up(w, self, kStructureKillPoints);
   w.audio().play(kHitSound, false);
-  w.effects().burst(eng::EffectKind::Explosion, eng::EffectSize::Medium, self.pos(), eng::kOrange);
+  explosion(w, self.pos());
   hit_marks(w, self.pos(), 96, 8);
   self.tint = eng::kDarkGrey;
   leave_remains(w, self.pos(), -2);
@@ -110,7 +96,7 @@ void destroy_weapon_structure(World& w, Entity& self) {
   blow_up(w, self, kWeaponKillPoints);
   campaign(w).enemies -= 1;
   w.audio().play(kHitSound, false);
-  w.effects().burst(eng::EffectKind::Explosion, eng::EffectSize::Medium, self.pos(), eng::kOrange);
+  explosion(w, self.pos());
   hit_marks(w, self.pos(), 64, 6);
   leave_remains(w, self.pos(), -1);
   w.remove(self);
@@ -122,7 +108,7 @@ bool worn_out(const Entity& e) {
 
 void hit_structure(World& w, Entity& self, const Blow& b) {
   Campaign& c = campaign(w);
-  smoke(w, b.at);
+  dark_smoke(w, b.at);
   if (b.sounds) w.audio().play(kHitSound, false);
   self.num("hp"_f) -= b.amount;
   hit_marks(w, self.pos(), 32, 1);
@@ -143,7 +129,7 @@ void show_wear(World& w, Entity& e) {
 
 void hit_weapon_structure(World& w, Entity& self, const Blow& b) {
   Campaign& c = campaign(w);
-  smoke(w, b.at);
+  dark_smoke(w, b.at);
   if (b.sounds) w.audio().play(kHitSound, false);
   self.num("hp"_f) -= b.amount;
   show_wear(w, self);
@@ -179,7 +165,7 @@ void structure_rule(World& w, Entity& self, Entity& shot) {
         w.remove(shot);
         return;
       case Hit::LightRound:
-        if (up) smoke(w, self.pos());
+        if (up) dark_smoke(w, self.pos());
         w.remove(shot);
         return;
       case Hit::None:
@@ -207,7 +193,7 @@ void weapon_structure_rule(World& w, Entity& self, Entity& shot) {
         w.remove(shot);
         return;
       case Hit::LightRound:
-        if (up) smoke(w, self.pos());
+        if (up) dark_smoke(w, self.pos());
         w.remove(shot);
         return;
       case Hit::None:
