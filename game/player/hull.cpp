@@ -170,7 +170,8 @@ void register_hull(World& w) {
                .field("turret", eng::Handle{})
                .on_create(hull_create)
                .on_timer(kTrackMarkTimer, [](World&, Entity& e) { e.num("maketrack"_f) = 0; })
-               .on_timer(kWreckSmokeTimer, [](World& ww, Entity& e) { smoulder(ww, e, kWreckSmokeTimer); })
+               .on_timer(kWreckSmokeTimer,
+                         [](World& ww, Entity& e) { smoulder(ww, e, kWreckSmokeTimer); })
                .on_timer(kDrivePollTimer, drive_poll)
                .on_timer(kFuelTickTimer, fuel_tick)
                .on_key_held(eng::key::A, [](World& w, Entity& e) { turn(w, e, 1); })

@@ -200,7 +200,8 @@ eng::Kind tent() {
                     .parent(oStatics)
                     .sprite("sTent")
                     .on_create(tent_create)
-                    .on_timer(kSmoulderTimer, [](World& w, Entity& e) { smoulder(w, e, kSmoulderTimer); })
+                    .on_timer(kSmoulderTimer,
+                              [](World& w, Entity& e) { smoulder(w, e, kSmoulderTimer); })
                     .on_contact(oPlayerShots, tent_hit)
                     .on_draw(shadowed(4));
   return k;

@@ -85,7 +85,8 @@ void fragments(World& w, eng::Vec2 at, int count) {
 
 void smoulder(World& w, Entity& wreck, int timer) {
   const double x = wreck.x() + w.rng().random_range(-12, 12);
-  w.effects().burst(eng::EffectKind::RisingSmoke, eng::EffectSize::Medium, {x, wreck.y()}, eng::kBlack);
+  w.effects().burst(eng::EffectKind::RisingSmoke, eng::EffectSize::Medium, {x, wreck.y()},
+                    eng::kBlack);
   wreck.arm(timer, between(w, 4, 30));
 }
 

@@ -106,16 +106,8 @@ bool worn_out(const Entity& e) {
   return eng::real_le(e.num("hp"_f), 0);
 }
 
-void hit_structure(World& w, Entity& self, const Blow& b) {
-  Campaign& c = campaign(w);
-  dark_smoke(w, b.at);
-  if (b.sounds) w.audio().play(kHitSound, false);
-  self.num("hp"_f) -= b.amount;
-  hit_marks(w, self.pos(), 32, 1);
-  if (b.pays) c.score += kHitPoints;
-  if (worn_out(self)) destroy_structure(w, self);
-  raise_high_score(c);
-}
+// A scorch where a structure was hit.
+void scorch(World& w, Entity& self) { hit_marks(w, self.pos(), 32, 1); }
 
 void show_wear(World& w, Entity& e) {
   if (e.sprite() == eng::kNoSprite) return;
@@ -127,14 +119,26 @@ void show_wear(World& w, Entity& e) {
   }
 }
 
-void hit_weapon_structure(World& w, Entity& self, const Blow& b) {
+// What sets the two groups apart under fire.
+struct Group {
+  bool shells_sound;           // every shell's hit sounds, not only a heavy round's
+  bool wrecks_stop_shells;     // a wreck still stops shells (heavy rounds fly on)
+  bool blast_takes_firepower;  // the missile's blast takes the firepower and sounds, not 1 point
+  void (*mark)(World&, Entity&);     // what a hit leaves on the member
+  void (*destroy)(World&, Entity&);  // once no hit points are left
+};
+
+constexpr Group kStructures{false, true, false, scorch, destroy_structure};
+constexpr Group kWeaponStructures{true, false, true, show_wear, destroy_weapon_structure};
+
+void take_hit(World& w, Entity& self, const Group& g, const Blow& b) {
   Campaign& c = campaign(w);
   dark_smoke(w, b.at);
   if (b.sounds) w.audio().play(kHitSound, false);
   self.num("hp"_f) -= b.amount;
-  show_wear(w, self);
+  g.mark(w, self);
   if (b.pays) c.score += kHitPoints;
-  if (worn_out(self)) destroy_weapon_structure(w, self);
+  if (worn_out(self)) g.destroy(w, self);
   raise_high_score(c);
 }
 
@@ -145,60 +149,36 @@ bool spend(Entity& burst) {
   return true;
 }
 
-void structure_rule(World& w, Entity& self, Entity& shot) {
-    const Hit hit = hit_of(shot);
-    const bool up = standing(self);
-    const double power = firepower(campaign(w));
-    switch (hit) {
-      case Hit::Shell:
-      case Hit::HeavyRound:
-        if (up) hit_structure(w, self, {shot.pos(), power, true, hit == Hit::HeavyRound});
-        // A wreck still stops shells; a heavy round stops itself at any structure.
-        if (up || hit == Hit::Shell) w.remove(shot);
-        return;
-      case Hit::Blast:
-        if (up) hit_structure(w, self, {shot.pos(), 1, false, false});
-        return;
-      case Hit::Burst:
-        if (!spend(shot)) return;
-        if (up) hit_structure(w, self, {shot.pos(), 1, false, false});
-        w.remove(shot);
-        return;
-      case Hit::LightRound:
-        if (up) dark_smoke(w, self.pos());
-        w.remove(shot);
-        return;
-      case Hit::None:
-        return;
-    }
-}
-
-void weapon_structure_rule(World& w, Entity& self, Entity& shot) {
-    const Hit hit = hit_of(shot);
-    const bool up = standing(self);
-    const double power = firepower(campaign(w));
-    switch (hit) {
-      case Hit::Shell:
-      case Hit::HeavyRound:
-        if (!up) return;
-        hit_weapon_structure(w, self, {shot.pos(), power, true, true});
-        w.remove(shot);
-        return;
-      case Hit::Blast:
-        if (up) hit_weapon_structure(w, self, {shot.pos(), power, false, true});
-        return;
-      case Hit::Burst:
-        if (!spend(shot)) return;
-        if (up) hit_weapon_structure(w, self, {shot.pos(), 1, false, false});
-        w.remove(shot);
-        return;
-      case Hit::LightRound:
-        if (up) dark_smoke(w, self.pos());
-        w.remove(shot);
-        return;
-      case Hit::None:
-        return;
-    }
+void group_rule(World& w, Entity& self, Entity& shot, const Group& g) {
+  const Hit hit = hit_of(shot);
+  const bool up = standing(self);
+  const double power = firepower(campaign(w));
+  switch (hit) {
+    case Hit::Shell:
+    case Hit::HeavyRound:
+      if (up) {
+        take_hit(w, self, g, {shot.pos(), power, true, g.shells_sound || hit == Hit::HeavyRound});
+      }
+      if (up || (g.wrecks_stop_shells && hit == Hit::Shell)) w.remove(shot);
+      return;
+    case Hit::Blast:
+      if (up) {
+        const bool full = g.blast_takes_firepower;
+        take_hit(w, self, g, {shot.pos(), full ? power : 1, false, full});
+      }
+      return;
+    case Hit::Burst:
+      if (!spend(shot)) return;
+      if (up) take_hit(w, self, g, {shot.pos(), 1, false, false});
+      w.remove(shot);
+      return;
+    case Hit::LightRound:
+      if (up) dark_smoke(w, self.pos());
+      w.remove(shot);
+      return;
+    case Hit::None:
+      return;
+  }
 }
 
 // "HP n" above the member, wrecks included, over everything drawn in the world.
@@ -209,11 +189,12 @@ void hp_label(World& w, Entity& e) {
                   eng::centred(eng::Font::F2, eng::kYellow));
 }
 
-eng::Kind group(GameKind name, eng::ContactHandler rule) {
+eng::Kind group(GameKind name, const Group& g) {
   return eng::Kind(name)
       .shown_field("hp", 0.0)
       .on_end_draw(hp_label)
-      .on_contact(oPlayerShots, std::move(rule));
+      .on_contact(oPlayerShots,
+                  [&g](World& w, Entity& self, Entity& shot) { group_rule(w, self, shot, g); });
 }
 
 }  // namespace
@@ -224,8 +205,10 @@ void rare_drop(World& w, eng::Vec2 at) {
 }
 
 void register_structures(World& w) {
-  w.define(group(oStatics, structure_rule).on_timer(kWreckTimer, [](World& ww, Entity& e) { ww.remove(e); }));
-  w.define(group(oWeaponStatics, weapon_structure_rule));
+  w.define(group(oStatics, kStructures).on_timer(kWreckTimer, [](World& ww, Entity& e) {
+    ww.remove(e);
+  }));
+  w.define(group(oWeaponStatics, kWeaponStructures));
 }
 
 }  // namespace game
