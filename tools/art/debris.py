@@ -14,7 +14,7 @@ import math
 import random
 import sys
 
-from svg_shapes import (circle, line, n, polygon, polyline, pts, rect, sprites_folder, tag,
+from svg_shapes import (blob, circle, line, n, polygon, polyline, pts, rect, sprites_folder, tag,
                         write_strip)
 
 
@@ -28,19 +28,6 @@ def path(d, **kw):
 
 # ---------------------------------------------------------------------------------------------
 # Shape helpers
-
-
-def blob(rng, cx, cy, r, wobble=0.18, count=22, squash=1.0):
-    """An irregular round outline: a circle whose radius wanders smoothly."""
-    waves = [(rng.uniform(0, 2 * math.pi), k, rng.uniform(0.4, 1.0) / k) for k in (2, 3, 5, 7)]
-    total = sum(a for _, _, a in waves)
-    out = []
-    for i in range(count):
-        t = 2 * math.pi * i / count
-        wander = sum(a * math.sin(k * t + p) for p, k, a in waves) / total
-        rr = r * (1 + wobble * wander)
-        out.append((cx + rr * math.cos(t), cy + rr * math.sin(t) * squash))
-    return out
 
 
 def shard(rng, cx, cy, r, count=7):

@@ -17,7 +17,7 @@ import math
 import random
 import sys
 
-from svg_shapes import n, pts, sprites_folder, tag, write_strip
+from svg_shapes import blob, n, pts, sprites_folder, tag, write_strip
 
 
 # ---------------------------------------------------------------------------------------------
@@ -268,19 +268,6 @@ def bazooka_rocket():
 
 # ---------------------------------------------------------------------------------------------
 # Blood, marker, wheel icon
-
-
-def blob(rng, cx, cy, r, wobble, count):
-    """An irregular round outline: a circle whose radius wanders smoothly."""
-    waves = [(rng.uniform(0, 2 * math.pi), k, rng.uniform(0.4, 1.0) / k) for k in (2, 3, 5, 7)]
-    total = sum(a for _, _, a in waves)
-    out = []
-    for i in range(count):
-        t = 2 * math.pi * i / count
-        wander = sum(a * math.sin(k * t + p) for p, k, a in waves) / total
-        rr = r * (1 + wobble * wander)
-        out.append((cx + rr * math.cos(t), cy + rr * math.sin(t)))
-    return out
 
 
 def blood():

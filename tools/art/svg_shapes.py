@@ -5,6 +5,7 @@ Keyword attributes take SVG names with underscores (fill_opacity="0.5"); reals a
 at most two decimals.
 """
 
+import math
 from pathlib import Path
 
 
@@ -85,3 +86,16 @@ def circle(cx, cy, r, **kw):
 
 def ellipse(cx, cy, rx, ry, **kw):
     return tag("ellipse", f'cx="{n(cx)}" cy="{n(cy)}" rx="{n(rx)}" ry="{n(ry)}"', **kw)
+
+
+def blob(rng, cx, cy, r, wobble=0.18, count=22, squash=1.0):
+    """An irregular round outline: a circle whose radius wanders smoothly."""
+    waves = [(rng.uniform(0, 2 * math.pi), k, rng.uniform(0.4, 1.0) / k) for k in (2, 3, 5, 7)]
+    total = sum(a for _, _, a in waves)
+    out = []
+    for i in range(count):
+        t = 2 * math.pi * i / count
+        wander = sum(a * math.sin(k * t + p) for p, k, a in waves) / total
+        rr = r * (1 + wobble * wander)
+        out.append((cx + rr * math.cos(t), cy + rr * math.sin(t) * squash))
+    return out
