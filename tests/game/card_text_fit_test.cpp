@@ -13,12 +13,7 @@ namespace {
 
 TEST(CardTexts, EveryLineOfEveryCardFitsTheCard) {
   test::TestAssets assets{"cards"};
-  eng::sdl::Options o;
-  o.assets = assets.dir;
-  o.offscreen = true;
-  o.silent = true;
-  o.renderer = "software";
-  eng::sdl::SdlSession session{o};
+  eng::sdl::SdlSession session{test::offscreen_options(assets.dir)};
   eng::sdl::TextCache cache(session.renderer(), assets.dir / "fonts", 1);
   // Lines start 12 in from the card's left edge and keep as much from its right.
   constexpr int kRoom = 256 - 2 * 12;

@@ -8,9 +8,6 @@
 #include <vector>
 
 #include "engine/sdl/sdl_draw.hpp"
-#include "engine/sdl/sdl_platform.hpp"
-#include "pixels.hpp"
-#include "offscreen.hpp"
 #include "test_assets.hpp"
 
 namespace {
@@ -56,21 +53,14 @@ int unmatched(const test::Picture& a, const test::Picture& b) {
 class CachedDrawingTest : public ::testing::TestWithParam<Setup> {
  protected:
   test::TestAssets assets{"cached"};
-  int shots = 0;
+  test::Screenshots screenshots{assets.dir};
 
   CachedDrawingTest() { assets.add("sTile", 64, 64, {0, 0}, {"#336633"}); }
 
   eng::sdl::Options options() const { return test::offscreen_options(assets, GetParam()); }
-  test::Picture shot(eng::sdl::SdlPlatform& sdl) {
-    const auto png = assets.dir / ("shot" + std::to_string(shots++) + ".png");
-    EXPECT_TRUE(sdl.screenshot(png));
-    return test::Picture(png);
-  }
+  test::Picture shot(eng::sdl::SdlPlatform& sdl) { return screenshots.take(sdl); }
   eng::SpriteDraw at(const char* name, Vec2 pos) const {
-    eng::SpriteDraw s;
-    s.sprite = assets.sprites.id(name);
-    s.pos = pos;
-    return s;
+    return test::sprite_at(assets.sprites, name, pos);
   }
 };
 
