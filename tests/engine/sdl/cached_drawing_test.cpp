@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <sstream>
 #include <vector>
 
 #include "engine/sdl/sdl_draw.hpp"
@@ -285,10 +284,6 @@ INSTANTIATE_TEST_SUITE_P(Renderers, CachedDrawingTest,
                          ::testing::Values(Setup{"software", 1280, 720},
                                            Setup{"software", 2560, 1440}, Setup{"", 1280, 720},
                                            Setup{"", 1600, 900}),
-                         [](const auto& info) {
-                           std::ostringstream os;
-                           os << info.param;
-                           return os.str();
-                         });
+                         ::testing::PrintToStringParamName());
 
 }  // namespace

@@ -2,7 +2,6 @@
 // another freezes that one in turn, and closing each brings back what lay under it.
 #include <gtest/gtest.h>
 
-#include <sstream>
 
 #include "engine/sdl/sdl_draw.hpp"
 #include "test_assets.hpp"
@@ -73,10 +72,6 @@ TEST_P(FrozenBackdropTest, EachOverlayShowsWhatItFroze) {
 INSTANTIATE_TEST_SUITE_P(Renderers, FrozenBackdropTest,
                          ::testing::Values(Setup{"software", 1280, 720}, Setup{"software", 2560, 1440},
                                            Setup{"", 1280, 720}, Setup{"", 1600, 900}),
-                         [](const auto& info) {
-                           std::ostringstream os;
-                           os << info.param;
-                           return os.str();
-                         });
+                         ::testing::PrintToStringParamName());
 
 }  // namespace

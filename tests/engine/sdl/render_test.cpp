@@ -154,11 +154,7 @@ INSTANTIATE_TEST_SUITE_P(Renderers, RenderTest,
                                            Setup{"software", 1000, 1000},
                                            Setup{"software", 2560, 1440}, Setup{"", 1280, 720},
                                            Setup{"", 1920, 800}),
-                         [](const auto& info) {
-                           std::ostringstream os;
-                           os << info.param;
-                           return os.str();
-                         });
+                         ::testing::PrintToStringParamName());
 
 TEST(SdlPlatformTest, AMissingOrBrokenSpriteStopsStartUpNamingTheFile) {
   test::TestAssets assets("broken");
