@@ -1,8 +1,8 @@
 #pragma once
 #include <nlohmann/json.hpp>
 
-#include "game/options/options.hpp"
 #include "game/state/campaign.hpp"
+#include "game/state/options.hpp"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include "game/battle/hud.hpp"
 #include "game/battle/pause.hpp"
 #include "game/battle/touch_keys.hpp"
-#include "game/game_state.hpp"
+#include "game/state/game_state.hpp"
 #include "game/state/kinds.hpp"
 
 namespace game {

@@ -8,8 +8,8 @@
 #include "engine/reals.hpp"
 #include "game/battle/controller.hpp"
 #include "game/battle/touch_keys.hpp"
-#include "game/game_state.hpp"
 #include "game/inked_line.hpp"
+#include "game/state/game_state.hpp"
 #include "game/state/kinds.hpp"
 
 namespace game {

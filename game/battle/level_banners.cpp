@@ -4,11 +4,11 @@
 #include <optional>
 
 #include "engine/reals.hpp"
-#include "game/game_state.hpp"
-#include "game/state/kinds.hpp"
-#include "game/state/usable_stats.hpp"
 #include "game/services/score_submission.hpp"
 #include "game/shown_place.hpp"
+#include "game/state/game_state.hpp"
+#include "game/state/kinds.hpp"
+#include "game/state/usable_stats.hpp"
 
 namespace game {
 namespace {

@@ -4,9 +4,9 @@
 
 #include "engine/keys.hpp"
 #include "game/battle/pause.hpp"
-#include "game/game_state.hpp"
 #include "game/services/score_submission.hpp"
 #include "game/services/services_entity.hpp"
+#include "game/state/game_state.hpp"
 #include "game/state/kinds.hpp"
 
 namespace game {

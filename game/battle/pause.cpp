@@ -4,9 +4,9 @@
 
 #include "engine/keys.hpp"
 #include "game/battle/controller.hpp"
-#include "game/game_state.hpp"
 #include "game/options/options_screen.hpp"
 #include "game/services/overlay_screen.hpp"
+#include "game/state/game_state.hpp"
 #include "game/state/kinds.hpp"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "game/battle/pickups.hpp"
 
-#include "game/game_state.hpp"
+#include "game/state/game_state.hpp"
 #include "game/state/kinds.hpp"
 
 namespace game {

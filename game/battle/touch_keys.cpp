@@ -4,7 +4,7 @@
 
 #include "engine/keys.hpp"
 #include "engine/reals.hpp"
-#include "game/game_state.hpp"
+#include "game/state/game_state.hpp"
 #include "game/state/kinds.hpp"
 
 namespace game {

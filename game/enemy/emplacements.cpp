@@ -6,7 +6,7 @@
 #include "engine/geometry.hpp"
 #include "game/enemy/enemy.hpp"
 #include "game/enemy/enemy_fire.hpp"
-#include "game/game_state.hpp"
+#include "game/state/game_state.hpp"
 #include "game/state/kinds.hpp"
 
 namespace game {

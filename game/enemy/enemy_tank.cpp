@@ -7,7 +7,7 @@
 
 #include "engine/reals.hpp"
 #include "game/enemy/enemy.hpp"
-#include "game/game_state.hpp"
+#include "game/state/game_state.hpp"
 #include "game/state/kinds.hpp"
 #include "game/state/usable_stats.hpp"
 #include "game/world/debris.hpp"

@@ -8,7 +8,7 @@
 
 #include "engine/geometry.hpp"
 #include "engine/reals.hpp"
-#include "game/game_state.hpp"
+#include "game/state/game_state.hpp"
 #include "game/state/kinds.hpp"
 #include "game/world/shot_families.hpp"
 

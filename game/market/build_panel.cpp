@@ -1,9 +1,9 @@
 #include "game/market/build_panel.hpp"
 
 #include "engine/reals.hpp"
-#include "game/game_state.hpp"
 #include "game/market/market_draw.hpp"
 #include "game/shown_place.hpp"
+#include "game/state/game_state.hpp"
 #include "game/state/kinds.hpp"
 
 namespace game {

@@ -1,8 +1,8 @@
 #include "game/market/garage.hpp"
 
 #include "engine/reals.hpp"
-#include "game/game_state.hpp"
 #include "game/market/market_draw.hpp"
+#include "game/state/game_state.hpp"
 #include "game/state/kinds.hpp"
 
 namespace game {

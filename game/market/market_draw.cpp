@@ -1,7 +1,7 @@
 #include "game/market/market_draw.hpp"
 
 #include "engine/reals.hpp"
-#include "game/game_state.hpp"
+#include "game/state/game_state.hpp"
 #include "game/state/kinds.hpp"
 
 namespace game {

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "engine/reals.hpp"
-#include "game/game_state.hpp"
 #include "game/market/market_draw.hpp"
+#include "game/state/game_state.hpp"
 #include "game/state/kinds.hpp"
 
 namespace game {

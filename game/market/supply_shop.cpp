@@ -5,9 +5,9 @@
 #include <string>
 
 #include "engine/reals.hpp"
-#include "game/game_state.hpp"
 #include "game/market/build_panel.hpp"
 #include "game/market/market_draw.hpp"
+#include "game/state/game_state.hpp"
 #include "game/state/kinds.hpp"
 
 namespace game {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/game_state.hpp"
+#include "game/state/game_state.hpp"
 #include "game/state/kinds.hpp"
 
 namespace game {

@@ -2,8 +2,8 @@
 
 #include "engine/keys.hpp"
 #include "engine/reals.hpp"
-#include "game/game_state.hpp"
 #include "game/services/store_page.hpp"
+#include "game/state/game_state.hpp"
 #include "game/state/kinds.hpp"
 #include "steelfront/version.hpp"
 

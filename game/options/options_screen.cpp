@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "engine/keys.hpp"
-#include "game/game_state.hpp"
 #include "game/market/build_panel.hpp"
 #include "game/menu/leaderboard_button.hpp"
 #include "game/services/overlay_screen.hpp"
+#include "game/state/game_state.hpp"
 #include "game/state/kinds.hpp"
 
 namespace game {

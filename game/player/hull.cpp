@@ -7,14 +7,14 @@
 #include <cmath>
 
 #include "engine/reals.hpp"
-#include "game/game_state.hpp"
-#include "game/state/kinds.hpp"
-#include "game/state/usable_stats.hpp"
-#include "game/market/catalogue.hpp"
 #include "game/player/hull_damage.hpp"
 #include "game/player/hull_look.hpp"
 #include "game/player/scene_margin.hpp"
 #include "game/player/see_through.hpp"
+#include "game/state/catalogue.hpp"
+#include "game/state/game_state.hpp"
+#include "game/state/kinds.hpp"
+#include "game/state/usable_stats.hpp"
 #include "game/world/debris.hpp"
 
 namespace game {

@@ -4,7 +4,7 @@
 #include "game/player/hull_damage.hpp"
 
 #include "engine/world.hpp"
-#include "game/game_state.hpp"
+#include "game/state/game_state.hpp"
 #include "game/state/kinds.hpp"
 #include "game/world/debris.hpp"
 #include "game/world/shot_families.hpp"

@@ -2,10 +2,10 @@
 
 #include "engine/geometry.hpp"
 #include "engine/keys.hpp"
-#include "game/game_state.hpp"
+#include "game/state/catalogue.hpp"
+#include "game/state/game_state.hpp"
 #include "game/state/kinds.hpp"
 #include "game/state/usable_stats.hpp"
-#include "game/market/catalogue.hpp"
 
 namespace game {
 namespace {

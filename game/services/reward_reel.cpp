@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string>
 
-#include "game/market/catalogue.hpp"
 #include "game/services/local_services.hpp"
 #include "game/services/overlay_screen.hpp"
+#include "game/state/catalogue.hpp"
 #include "game/state/kinds.hpp"
 
 namespace game {

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "game/game_state.hpp"
 #include "game/services/board_screen.hpp"
 #include "game/services/reward_reel.hpp"
 #include "game/services/video_button.hpp"
+#include "game/state/game_state.hpp"
 #include "game/state/kinds.hpp"
 
 namespace game {

@@ -7,10 +7,10 @@
 
 #include "engine/keys.hpp"
 #include "engine/reals.hpp"
-#include "game/game_state.hpp"
 #include "game/market/build_panel.hpp"
 #include "game/market/market_draw.hpp"
 #include "game/market/supply_shop.hpp"
+#include "game/state/game_state.hpp"
 #include "game/state/kinds.hpp"
 
 namespace game {

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "engine/reals.hpp"
-#include "game/game_state.hpp"
+#include "game/state/game_state.hpp"
 #include "game/state/kinds.hpp"
 #include "game/state/usable_stats.hpp"
 #include "game/world/debris.hpp"

@@ -13,7 +13,7 @@
 #include "engine/sdl/sdl_platform.hpp"
 #include "engine/world.hpp"
 #include "game/game.hpp"
-#include "game/game_state.hpp"
+#include "game/state/game_state.hpp"
 #include "../engine/sdl/offscreen.hpp"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/sdl/sdl_platform.hpp"
 #include "engine/sdl/sdl_session.hpp"
 #include "engine/sdl/text_cache.hpp"
-#include "game/market/catalogue.hpp"
+#include "game/state/catalogue.hpp"
 #include "test_assets.hpp"
 
 namespace {

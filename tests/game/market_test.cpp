@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/reals.hpp"
-#include "game/market/catalogue.hpp"
+#include "game/state/catalogue.hpp"
 #include "game_fixture.hpp"
 
 using eng::Entity;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/keys.hpp"
-#include "game/market/catalogue.hpp"
+#include "game/state/catalogue.hpp"
 #include "game_fixture.hpp"
 
 namespace test {

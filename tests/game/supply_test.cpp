@@ -1,6 +1,6 @@
 // The supply convoy and the pickups: the truck's stop and drop, calls, crate contents,
 // stars and coins.
-#include "game/market/catalogue.hpp"
+#include "game/state/catalogue.hpp"
 #include "game_fixture.hpp"
 
 using eng::Entity;

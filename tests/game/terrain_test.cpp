@@ -2,7 +2,7 @@
 // under the hull, hit marks and fragments.
 #include <set>
 
-#include "game/market/catalogue.hpp"
+#include "game/state/catalogue.hpp"
 #include "game_fixture.hpp"
 
 using eng::Entity;

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/sprites.hpp"
-#include "game/market/catalogue.hpp"
+#include "game/state/catalogue.hpp"
 
 namespace {
 

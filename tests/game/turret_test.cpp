@@ -5,7 +5,7 @@
 #include <map>
 
 #include "engine/geometry.hpp"
-#include "game/market/catalogue.hpp"
+#include "game/state/catalogue.hpp"
 #include "game/state/usable_stats.hpp"
 #include "game_fixture.hpp"
 

@@ -1,4 +1,4 @@
-#include "game/market/catalogue.hpp"
+#include "game/state/catalogue.hpp"
 
 #include <cstdio>
 
