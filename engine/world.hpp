@@ -209,7 +209,15 @@ class World {
   Entity& ent(std::uint32_t slot) { return *entities_[slot]; }
   KindInfo& add_kind(Kind kind);
   [[nodiscard]] std::optional<KindId> resolve_ref(const KindRef& ref) const;
+  // Resolves every kind once, before the first entity is made; the steps it runs:
   void seal_kinds();
+  void resolve_kind(KindInfo& k, int depth);
+  const KindInfo* resolve_group(KindInfo& k, int depth);
+  static void merge_fields(KindInfo& k, const KindInfo* group);
+  static void merge_handlers(KindInfo& k, const KindInfo* group);
+  void merge_contacts(KindInfo& k, const KindInfo* group);
+  static void note_phases(KindInfo& k);
+  void build_is_a_table();
   void join_lists(Entity& e);
   // Records whether the entity in `slot` is of a kind drawn by the pass over the view.
   void note_sprite_pass(std::uint32_t slot);
