@@ -1,4 +1,6 @@
 // The battle spine: the controller's set-up, timers and keys, the level banners.
+#include "game/state/kinds.hpp"
+#include "game/world/shot_families.hpp"
 #include "game_fixture.hpp"
 
 using eng::Entity;
@@ -356,4 +358,32 @@ TEST_F(Battle, TheEnemyTallyNeverShowsFewerThanTheEnemiesOnTheField) {
   world.for_each(world.kind("oSoldier1"), [&](Entity& e) { world.remove(e); });
   frames(1);
   EXPECT_EQ(enemies_shown(), "1");
+}
+
+// An enemy kind of its own files: a member of oEnemies with one rule with the player's fire.
+TEST_F(Battle, ANewEnemyKindCountsInTheTallyHoldsOffVictoryAndTakesThePlayersFire) {
+  world.define(eng::Kind("oTestDrone")
+                   .parent(game::oEnemies)
+                   .sprite("sStructureHole")
+                   .on_contact(game::oPlayerShots, [](eng::World& w, Entity& self, Entity& shot) {
+                     if (game::strike_of(shot) != game::Strike::Shell) return;
+                     w.remove(shot);
+                     w.remove(self);
+                   }));
+  start_battle();
+  clear_enemies();
+  Entity& drone = world.create("oTestDrone", 2000, 300, 0.0);
+  frames(20);
+  EXPECT_EQ(campaign().enemies, 1) << "the tally counted it";
+  // A round of the machine gun means nothing to it; a shell ends it.
+  world.create(game::oTank1mg, 2000, 300, -2.0);
+  frames(1);
+  EXPECT_EQ(world.get(drone.handle()), &drone);
+  frames(200);
+  EXPECT_EQ(count("oNextLevel"), 0) << "the level goes on while it stands";
+  world.create(game::oTurretBullet1, 2000, 300, -2.0);
+  frames(1);
+  EXPECT_EQ(world.get(drone.handle()), nullptr);
+  frames(130);
+  EXPECT_EQ(count("oNextLevel"), 1);
 }
