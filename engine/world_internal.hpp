@@ -25,6 +25,7 @@ struct World::KindInfo {
   bool ground = false;       // drawn into the ground layer
   bool runs_under_overlays = false;
   bool resolved = false;
+  bool defined = true;  // false while only reserved
 
   explicit KindInfo(Kind k) : def(std::move(k)) {}
 };

@@ -10,7 +10,7 @@ void register_controller(eng::World& w);
 // R, Esc and Backspace in battle: the campaign save, then the restart.
 void save_and_restart(eng::World& w);
 
-// Soldiers, enemy tanks and weapon placements standing now.
+// The enemies (soldiers, tanks) and the weapon placements standing now.
 double enemies_on_field(eng::World& w);
 
 }  // namespace game

@@ -4,9 +4,10 @@
 
 #include "engine/keys.hpp"
 #include "game/battle/pause.hpp"
-#include "game/game_state.hpp"
 #include "game/services/score_submission.hpp"
 #include "game/services/services_entity.hpp"
+#include "game/state/game_state.hpp"
+#include "game/state/kinds.hpp"
 
 namespace game {
 namespace {
@@ -18,7 +19,7 @@ namespace key = eng::key;
 
 // The twins differ only in what they offer.
 struct Offer {
-  const char* kind;
+  GameKind kind;
   VideoReward reward;
   int icon_frame;  // of sGui_Icons
   const char* reward_label;
@@ -26,10 +27,10 @@ struct Offer {
 };
 
 constexpr std::array<Offer, 2> kOffers{{
-    {"oOutOfFuel", VideoReward::Fuel, 0, "+15",
+    {oOutOfFuel, VideoReward::Fuel, 0, "+15",
      "Your tank has ran out of FUEL! Do you wish\nto watch a short video to get more FUEL now\n"
      "and continue? Pressing NO will restart the\ngame."},
-    {"oOutOfAmmo", VideoReward::Shells, 3, "+10",
+    {oOutOfAmmo, VideoReward::Shells, 3, "+10",
      "Your tank has ran out of AMMO! Do you wish\nto watch a short video to get more AMMO now\n"
      "and continue? Pressing NO will restart the\ngame."},
 }};

@@ -4,9 +4,10 @@
 
 #include "engine/keys.hpp"
 #include "game/battle/controller.hpp"
-#include "game/game_state.hpp"
 #include "game/options/options_screen.hpp"
 #include "game/services/overlay_screen.hpp"
+#include "game/state/game_state.hpp"
+#include "game/state/kinds.hpp"
 
 namespace game {
 namespace {
@@ -15,8 +16,6 @@ using eng::Entity;
 using eng::Rect;
 using eng::World;
 namespace key = eng::key;
-
-constexpr const char* kPause = "oPause";
 
 // GUI units.
 constexpr Rect kPanel{440, 150, 840, 570};
@@ -77,20 +76,20 @@ void pause_draw(World& w, Entity&) {
 }  // namespace
 
 void register_pause(World& w) {
-  eng::Kind k = overlay_kind(kPause, pause_create);
+  eng::Kind k = overlay_kind(oPause, pause_create);
   k.on_key_pressed(key::P, resume).on_tap_anywhere(pause_tap).on_gui_draw(pause_draw);
   for (int code : {key::R, key::Esc, key::Backspace}) k.on_key_pressed(code, save_and_quit);
   w.define(std::move(k));
 }
 
 void pause_battle(World& w) {
-  if (!battle_paused(w)) w.create(kPause, eng::kGuiWidth / 2, eng::kGuiHeight / 2);
+  if (!battle_paused(w)) w.create(oPause, eng::kGuiWidth / 2, eng::kGuiHeight / 2);
 }
 
 // The options screen over the pause deactivates it: it still counts.
 bool battle_paused(World& w) {
   bool found = false;
-  w.for_each(w.kind(kPause), [&](Entity&) { found = true; });
+  w.for_each(oPause, [&](Entity&) { found = true; });
   return found;
 }
 

@@ -4,7 +4,8 @@
 
 #include "engine/keys.hpp"
 #include "engine/reals.hpp"
-#include "game/game_state.hpp"
+#include "game/state/game_state.hpp"
+#include "game/state/kinds.hpp"
 
 namespace game {
 namespace {
@@ -61,7 +62,7 @@ void key_face(World& w, const TouchKey& k, int frame) {
 
 // The hatch key says how the hatch stands: its label, and a lit rim while it is open.
 void hatch_state(World& w) {
-  const Entity* turret = w.first(w.kind("oTurret1"));
+  const Entity* turret = w.first(oTurret1);
   const bool open = turret && turret->num("observe"_f) != 0;
   eng::Canvas& g = w.canvas();
   const double cx = kHatchKey.left + kKey / 2;
@@ -88,7 +89,7 @@ void draw_touch_keys(World& w) {
   g.sprite({w.sprite("sPauseKey"), 0, kPauseFace, 1, 1, 0, eng::kWhite, kPadAlpha});
   // E leaves the tank (he boards it again by walking into it) and the grenade is his alone:
   // each key shows only while it does something.
-  const bool crewman_out = w.exists(w.kind("oPlayerSoldier"));
+  const bool crewman_out = w.exists(oPlayerSoldier);
   if (!crewman_out) key_face(w, kExitKey, 0);
   if (crewman_out) key_face(w, kGrenadeKey, 1);
   hatch_state(w);

@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "engine/keys.hpp"
-#include "game/game_state.hpp"
 #include "game/market/build_panel.hpp"
 #include "game/menu/leaderboard_button.hpp"
 #include "game/services/overlay_screen.hpp"
+#include "game/state/game_state.hpp"
+#include "game/state/kinds.hpp"
 
 namespace game {
 namespace {
@@ -133,12 +134,12 @@ void options_button_tap(World& w, Entity&) {
 }  // namespace
 
 void open_options(World& w) {
-  if (w.exists(w.kind("oOptions"))) return;
+  if (w.exists(oOptions)) return;
   std::vector<eng::Handle> awake;
   w.for_each_entity([&](Entity& e) {
     if (e.active()) awake.push_back(e.handle());
   });
-  Entity& screen = w.create("oOptions", 0, 0);
+  Entity& screen = w.create(oOptions, 0, 0);
   freeze_behind(w, screen);
   std::vector<eng::Handle>& frozen = state(w).frozen_by_options;
   frozen.clear();
@@ -148,13 +149,13 @@ void open_options(World& w) {
 
 void register_options_screen(World& w) {
   // Esc, Backspace (the phone's Back) and P (the controller's Start) close it as BACK does.
-  w.define(eng::Kind("oOptions").depth(-10)
+  w.define(eng::Kind(oOptions).depth(-10)
                .on_tap_anywhere(options_tap)
                .on_key_pressed(eng::key::Esc, close_options)
                .on_key_pressed(eng::key::Backspace, close_options)
                .on_key_pressed(eng::key::P, close_options)
                .on_gui_draw(options_draw));
-  w.define(eng::Kind("oOptionsButton").sprite("sOptionsButton").depth(-1)
+  w.define(eng::Kind(oOptionsButton).sprite("sOptionsButton").depth(-1)
                .on_tap(options_button_tap)
                .on_draw([](World& ww, Entity& e) { draw_panel_button(ww, e, "Options"); }));
 }

@@ -6,7 +6,7 @@
 
 namespace game {
 
-eng::Kind overlay_kind(const char* name, eng::Handler then) {
+eng::Kind overlay_kind(GameKind name, eng::Handler then) {
   eng::Kind k(name);
   k.depth(kOverlayDepth).on_create([then](eng::World& w, eng::Entity& e) {
     w.open_overlay(e);
@@ -15,7 +15,7 @@ eng::Kind overlay_kind(const char* name, eng::Handler then) {
   return k;
 }
 
-eng::Kind overlay_screen_kind(const char* name, eng::Handler close, eng::Handler then) {
+eng::Kind overlay_screen_kind(GameKind name, eng::Handler close, eng::Handler then) {
   eng::Kind k = overlay_kind(name, std::move(then));
   for (int code : {eng::key::Esc, eng::key::Backspace}) k.on_key_pressed(code, close);
   return k;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/world.hpp"
+#include "game/state/kinds.hpp"
 
 namespace game {
 
@@ -14,9 +15,9 @@ inline constexpr double kOverlayDepth = -100;
 
 // A kind for such a screen: each entity pauses the game under it from its creation (then runs
 // `then`).
-eng::Kind overlay_kind(const char* name, eng::Handler then = {});
+eng::Kind overlay_kind(GameKind name, eng::Handler then = {});
 // The same, and Esc and Backspace run `close` on it.
-eng::Kind overlay_screen_kind(const char* name, eng::Handler close, eng::Handler then = {});
+eng::Kind overlay_screen_kind(GameKind name, eng::Handler close, eng::Handler then = {});
 
 // A small round close control with a cross, in GUI units; whether a tap point is on it.
 void draw_close_cross(eng::Canvas& g, eng::Vec2 centre, double radius);

@@ -13,8 +13,8 @@
 #include "engine/sdl/sdl_platform.hpp"
 #include "engine/world.hpp"
 #include "game/game.hpp"
-#include "game/game_state.hpp"
-#include "../engine/sdl/pixels.hpp"
+#include "game/state/game_state.hpp"
+#include "../engine/sdl/offscreen.hpp"
 
 namespace {
 
@@ -33,17 +33,13 @@ class BattleLookTest : public ::testing::TestWithParam<const char*> {
   std::unique_ptr<eng::World> world;
   std::unique_ptr<game::GameState> state;
   eng::RecordingServices services;
-  int shots = 0;
+  test::Screenshots screenshots{dir};
 
   void SetUp() override {
     fs::remove_all(dir);
     fs::create_directories(dir / "save");
-    eng::sdl::Options o;
-    o.assets = assets;
-    o.offscreen = true;
-    o.silent = true;
-    o.renderer = GetParam();
-    sdl = std::make_unique<eng::sdl::SdlPlatform>(o, sprites, std::vector<eng::SoundClip>{});
+    sdl = std::make_unique<eng::sdl::SdlPlatform>(test::offscreen_options(assets, GetParam()),
+                                                  sprites, std::vector<eng::SoundClip>{});
     world = std::make_unique<eng::World>(sdl->platform());
     state = std::make_unique<game::GameState>(game::GameState{game::Campaign{}, eng::Storage(dir / "save")});
     state->services = &services;
@@ -52,11 +48,11 @@ class BattleLookTest : public ::testing::TestWithParam<const char*> {
     world->start();
     state->campaign.body = 1;
     state->campaign.turret = 1;
-    state->campaign.stat[0] = 24;
-    state->campaign.stat[1] = 4;
-    state->campaign.stat[3] = 2;
-    state->campaign.stat[5] = 30;
-    state->campaign.stat[6] = 1;
+    state->campaign.stat[game::Stat::Armor] = 24;
+    state->campaign.stat[game::Stat::TopSpeed] = 4;
+    state->campaign.stat[game::Stat::TurretRotation] = 2;
+    state->campaign.stat[game::Stat::Reload] = 30;
+    state->campaign.stat[game::Stat::FuelBurn] = 1;
     world->enter_scene_now("rLvl1");
   }
   void TearDown() override {
@@ -67,11 +63,7 @@ class BattleLookTest : public ::testing::TestWithParam<const char*> {
   void frames(int n) {
     for (int i = 0; i < n; ++i) world->step();
   }
-  Picture shot() {
-    const fs::path png = dir / ("shot" + std::to_string(shots++) + ".png");
-    EXPECT_TRUE(sdl->screenshot(png));
-    return Picture(png);
-  }
+  Picture shot() { return screenshots.take(*sdl); }
   eng::Entity& hull() { return *world->first(world->kind("oTank1")); }
   void press(int code) {
     world->input().key_down(code);

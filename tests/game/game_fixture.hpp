@@ -74,9 +74,9 @@ class GameFixture : public ::testing::Test {
   void start_battle(double armor = 24, double top_speed = 4, double fuel_burn = 1) {
     world.start();
     campaign().body = 1;
-    campaign().stat[0] = armor;
-    campaign().stat[1] = top_speed;
-    campaign().stat[6] = fuel_burn;
+    campaign().stat[game::Stat::Armor] = armor;
+    campaign().stat[game::Stat::TopSpeed] = top_speed;
+    campaign().stat[game::Stat::FuelBurn] = fuel_burn;
     world.enter_scene_now("rLvl1");
   }
   // Clears the layout's enemies, emplacements and the sites and buildings that bring them, and

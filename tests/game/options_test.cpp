@@ -3,8 +3,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "game/options/options.hpp"
 #include "game/options/options_screen.hpp"
+#include "game/state/options.hpp"
 #include "game_fixture.hpp"
 
 namespace {

@@ -32,7 +32,7 @@ TEST_F(SaveFixture, FirstLaunchTakesTheFreshInstallValues) {
   game::Campaign c;
   c.funds = 1;
   c.score = 99;
-  c.stat[3] = 4;
+  c.stat[game::Stat::TurretRotation] = 4;
   game::campaign_load(c, storage);
   const game::Campaign fresh;
   EXPECT_EQ(c.funds, 100);

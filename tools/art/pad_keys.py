@@ -11,10 +11,8 @@ Only plain shapes: no text, filters, masks, clip paths or styles.
 Usage: python3 tools/art/pad_keys.py [SPRITES_DIR]   (default: the repository's assets/sprites/)
 """
 import sys
-from pathlib import Path
 
-from gui_svg import write_strip
-from svg_shapes import circle, ellipse, line, polyline, rect
+from svg_shapes import circle, ellipse, line, polyline, rect, sprites_folder, write_strip
 
 KEY = 96
 PAUSE_KEY = 64
@@ -75,7 +73,7 @@ def pause():
 
 
 def main(argv):
-    folder = Path(argv[1]) if len(argv) > 1 else Path(__file__).resolve().parents[2] / "assets" / "sprites"
+    folder = sprites_folder(argv)
     write_strip(folder, "sPadKeys", KEY, KEY,
                 [("E: leave the tank", leave_tank()), ("G: throw a grenade", grenade())])
     write_strip(folder, "sPauseKey", PAUSE_KEY, PAUSE_KEY, [("P: pause", pause())])

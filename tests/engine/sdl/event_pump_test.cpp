@@ -15,12 +15,7 @@ using namespace eng;
 class EventPumpTest : public ::testing::Test {
  protected:
   static sdl::Options options(const std::filesystem::path& assets) {
-    sdl::Options o;
-    o.assets = assets;
-    o.offscreen = true;
-    o.silent = true;
-    o.renderer = "software";
-    return o;
+    return test::offscreen_options(assets);
   }
   void SetUp() override { SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT); }
 

@@ -3,17 +3,12 @@
 
 #include <functional>
 
-#include "engine/sdl/sdl_platform.hpp"
 #include "test_assets.hpp"
 
 namespace {
 
 eng::sdl::Options offscreen(const std::filesystem::path& assets) {
-  eng::sdl::Options o;
-  o.assets = assets;
-  o.offscreen = true;
-  o.silent = true;
-  return o;
+  return test::offscreen_options(assets, "");
 }
 
 }  // namespace
