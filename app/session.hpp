@@ -9,8 +9,8 @@
 #include "engine/script.hpp"
 #include "engine/services.hpp"
 #include "engine/world.hpp"
-#include "game/game_state.hpp"
-#include "game/options/options.hpp"
+#include "game/state/game_state.hpp"
+#include "game/state/options.hpp"
 #include "game/services/local_services.hpp"
 
 namespace app {
