@@ -289,11 +289,11 @@ describe('the web build', () => {
     assert.equal(await first.evaluate(() => window.steelfront.storageKept), true);
     const second = await context.newPage();
     await openGame(second, server.url, 'script=/scripts/fire_and_save.txt&frames=170&dump');
-    const played = await waitFinished(second);
-    assert.equal(played.campaign.ammo, 120 - 2, 'the second tab plays and saves for itself');
     assert.equal(await second.evaluate(() => window.steelfront.storageKept), false);
     assert.deepEqual(await second.$$eval('#storage:not([hidden])', (n) => n.map((e) => e.textContent)),
                      ['The game is open in another tab: progress here will not be kept.']);
+    const played = await waitFinished(second);
+    assert.equal(played.campaign.ammo, 120 - 2, 'the second tab plays and saves for itself');
     await second.close();
     await first.close();
 
