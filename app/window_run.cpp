@@ -7,6 +7,9 @@
 namespace app {
 namespace {
 
+// How long one pass may spend on the sprites left for later: a part of a 60 Hz frame.
+constexpr double kSpriteSecondsPerPass = 0.006;
+
 eng::sdl::Options sdl_options(const Options& o, const std::filesystem::path& assets,
                               const PlayerOptions& player_options) {
   eng::sdl::Options so;
@@ -16,8 +19,10 @@ eng::sdl::Options sdl_options(const Options& o, const std::filesystem::path& ass
   so.offscreen = o.offscreen;
 #ifdef __EMSCRIPTEN__
   // A page plays no sound before the first tap anyway: the title shows first, the sounds are
-  // made right after.
+  // made right after. The sprites the title does not show are rasterised meanwhile, a few in
+  // each browser frame.
   so.sounds_later = true;
+  so.sprites_later = true;
 #endif
   return so;
 }
@@ -33,7 +38,8 @@ WindowRun::WindowRun(const Options& o, const std::filesystem::path& assets,
       world_(sdl_.platform()),
       services_(o.verbose),
       session_(o, assets, world_, services_, std::move(script), player_options),
-      sounds_to_make_(so_.sounds_later) {}
+      sounds_to_make_(so_.sounds_later),
+      sprites_to_make_(so_.sprites_later) {}
 
 bool WindowRun::tick() {
   if (session_.finished()) return false;
@@ -51,6 +57,10 @@ bool WindowRun::tick() {
   if (sounds_to_make_ && world_.frame() > 0 && ++passes_since_first_frame_ > 1) {
     sdl_.add_sounds(game::make_sound_bank());
     sounds_to_make_ = false;
+  }
+  if (sprites_to_make_ && world_.frame() > 0) {
+    const double until = sdl_.now() + kSpriteSecondsPerPass;
+    while (sprites_to_make_ && sdl_.now() < until) sprites_to_make_ = sdl_.prepare_sprite();
   }
   return !session_.finished();
 }

@@ -46,6 +46,7 @@ class WindowRun {
   eng::FramePacer pacer_;
   int due_ = 0;
   bool sounds_to_make_;
+  bool sprites_to_make_;
   int passes_since_first_frame_ = 0;
 };
 

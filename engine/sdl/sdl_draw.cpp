@@ -39,11 +39,11 @@ double align_offset(double size, int where) { return where == 0 ? 0 : where == 1
 }  // namespace
 
 SdlDraw::SdlDraw(SDL_Renderer* renderer, double scale, const SpriteCatalog& catalog,
-                 const std::filesystem::path& assets)
+                 const std::filesystem::path& assets, bool sprites_now)
     : renderer_(renderer),
       scale_(scale),
       catalog_(catalog),
-      sprites_(renderer, catalog, assets / "sprites", scale),
+      sprites_(renderer, catalog, assets / "sprites", scale, sprites_now),
       text_(renderer, assets / "fonts", scale),
       chunks_(renderer, kKeptChunks) {
   const int w = static_cast<int>(std::lround(kGuiWidth * scale));

@@ -18,7 +18,7 @@ struct SdlPlatform::Impl {
   Impl(const Options& o, const SpriteCatalog& sprites, const std::vector<SoundClip>& sounds)
       : session(o),
         catalog(sprites),
-        draw(session.renderer(), session.output_scale(), catalog, o.assets),
+        draw(session.renderer(), session.output_scale(), catalog, o.assets, !o.sprites_later),
         audio(o.silent, sounds, o.assets / "sounds"),
         pump(session.window()),
         window(session.window()),
@@ -58,6 +58,8 @@ bool SdlPlatform::offscreen() const { return impl_->session.offscreen(); }
 void SdlPlatform::add_sounds(const std::vector<SoundClip>& sounds) {
   impl_->audio.add_clips(sounds, impl_->sounds_dir);
 }
+
+bool SdlPlatform::prepare_sprite() { return impl_->draw.rasterise_next_sprite(); }
 
 double SdlPlatform::now() const {
   return static_cast<double>(SDL_GetPerformanceCounter()) /

@@ -19,14 +19,16 @@ struct Options {
   bool offscreen = false;  // SDL's offscreen video driver even where a display could open
   bool silent = false;     // no sound device at all
   bool sounds_later = false;  // the sounds come through add_sounds, after the first frame
+  // Sprites are rasterised when first drawn or through prepare_sprite, not all at the start.
+  bool sprites_later = false;
   std::string renderer;    // "" for the default accelerated renderer, "software"
   int width = 1280, height = 720;
 };
 
 class SdlPlatform {
  public:
-  // Opens the window, renderer and sound; rasterises every sprite of the catalogue and loads the
-  // fonts; takes the synthesised sounds, with files under assets/sounds/ in their place where
+  // Opens the window, renderer and sound; reads and checks every sprite of the catalogue and
+  // rasterises it (unless the options leave that for later) and loads the fonts; takes the synthesised sounds, with files under assets/sounds/ in their place where
   // they exist. Throws std::runtime_error with one clear line (naming the file of a bad asset).
   SdlPlatform(const Options& options, const SpriteCatalog& sprites,
               std::vector<SoundClip> sounds);
@@ -46,6 +48,9 @@ class SdlPlatform {
   // The sounds, when the options said they come later (files under assets/sounds/ in their
   // place as at the start); the loops the game asked for meanwhile start now.
   void add_sounds(const std::vector<SoundClip>& sounds);
+  // Rasterises one more of the sprites the options left for later; false once none is left.
+  // Throws std::runtime_error naming a drawing that does not rasterise.
+  bool prepare_sprite();
   // Seconds on a monotonic clock, and a sleep that does not busy-wait.
   [[nodiscard]] double now() const;
   void sleep(double seconds) const;

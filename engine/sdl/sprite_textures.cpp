@@ -16,15 +16,21 @@ namespace {
   throw std::runtime_error("sprites: " + what + " " + file.string() + ": " + IMG_GetError());
 }
 
-SurfacePtr rasterise(const SpriteInfo& info, const std::filesystem::path& file, double scale) {
-  const FileRead svg = read_file(file);
+// The drawing's text, checked whole.
+std::string read_drawing(const std::filesystem::path& file) {
+  FileRead svg = read_file(file);
   if (svg.status != FileRead::Status::Read)
     throw std::runtime_error("sprites: cannot read " + file.string() +
                              (svg.status == FileRead::Status::Missing ? "" : ": " + svg.why));
   // A drawing cut short would rasterise to part of itself, or to nothing, without a word.
   if (const auto problem = svg_problem(svg.bytes))
     throw std::runtime_error("sprites: " + file.string() + " is not a whole drawing: " + *problem);
-  SDL_RWops* rw = SDL_RWFromConstMem(svg.bytes.data(), static_cast<int>(svg.bytes.size()));
+  return std::move(svg.bytes);
+}
+
+SurfacePtr rasterise_strip(const SpriteInfo& info, const std::string& svg,
+                           const std::filesystem::path& file, double scale) {
+  SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
   if (!rw) fail("cannot read", file);
   const int w = static_cast<int>(std::lround(info.cell_w * info.frames * scale));
   const int h = static_cast<int>(std::lround(info.cell_h * scale));
@@ -51,20 +57,46 @@ TexturePtr texture_of(SDL_Renderer* renderer, SDL_Surface* surface,
 }  // namespace
 
 SpriteTextures::SpriteTextures(SDL_Renderer* renderer, const SpriteCatalog& catalog,
-                               const std::filesystem::path& dir, double scale) {
-  sprites_.resize(static_cast<std::size_t>(catalog.size()));
+                               const std::filesystem::path& dir, double scale, bool rasterise_now)
+    : renderer_(renderer), catalog_(catalog), dir_(dir), scale_(scale) {
+  const auto count = static_cast<std::size_t>(catalog.size());
+  sprites_.resize(count);
+  drawings_.resize(count);
+  done_.assign(count, false);
   for (SpriteId id = 0; id < catalog.size(); ++id) {
     const SpriteInfo& info = catalog.info(id);
-    const auto file = dir / info.file;
-    SurfacePtr strip = rasterise(info, file, scale);
-    SpriteTexture& s = sprites_[static_cast<std::size_t>(id)];
+    drawings_[static_cast<std::size_t>(id)] = read_drawing(dir / info.file);
     const double far_x = std::max(info.origin.x, info.cell_w - info.origin.x);
     const double far_y = std::max(info.origin.y, info.cell_h - info.origin.y);
-    s.reach = std::hypot(far_x, far_y);
-    if (info.frames == 1) {
-      s.frames.push_back(texture_of(renderer, strip.get(), file));
-      continue;
+    sprites_[static_cast<std::size_t>(id)].reach = std::hypot(far_x, far_y);
+  }
+  if (rasterise_now)
+    while (rasterise_next()) {
     }
+}
+
+const SpriteTexture* SpriteTextures::get(SpriteId id) {
+  if (id < 0 || id >= static_cast<SpriteId>(sprites_.size())) return nullptr;
+  if (!done_[static_cast<std::size_t>(id)]) rasterise(id);
+  return &sprites_[static_cast<std::size_t>(id)];
+}
+
+bool SpriteTextures::rasterise_next() {
+  while (next_ < static_cast<SpriteId>(sprites_.size()) && done_[static_cast<std::size_t>(next_)]) ++next_;
+  if (next_ >= static_cast<SpriteId>(sprites_.size())) return false;
+  rasterise(next_);
+  return true;
+}
+
+void SpriteTextures::rasterise(SpriteId id) {
+  const auto i = static_cast<std::size_t>(id);
+  const SpriteInfo& info = catalog_.info(id);
+  const auto file = dir_ / info.file;
+  SurfacePtr strip = rasterise_strip(info, drawings_[i], file, scale_);
+  SpriteTexture& s = sprites_[i];
+  if (info.frames == 1) {
+    s.frames.push_back(texture_of(renderer_, strip.get(), file));
+  } else {
     const int cell_w = strip->w / info.frames;
     SDL_SetSurfaceBlendMode(strip.get(), SDL_BLENDMODE_NONE);
     for (int f = 0; f < info.frames; ++f) {
@@ -73,9 +105,11 @@ SpriteTextures::SpriteTextures(SDL_Renderer* renderer, const SpriteCatalog& cata
       SDL_Rect from{f * cell_w, 0, cell_w, strip->h};
       if (!cell || SDL_BlitSurface(strip.get(), &from, cell.get(), nullptr) != 0)
         fail("cannot cut the frames of", file);
-      s.frames.push_back(texture_of(renderer, cell.get(), file));
+      s.frames.push_back(texture_of(renderer_, cell.get(), file));
     }
   }
+  done_[i] = true;
+  drawings_[i] = std::string();  // its text is of no further use
 }
 
 }  // namespace eng::sdl
