@@ -240,9 +240,10 @@ void World::seal_kinds() {
                           const std::vector<std::pair<int, Handler>>* inherited) {
       std::vector<std::pair<int, Handler>> out = own;
       if (inherited) {
-        for (const auto& [code, h] : *inherited) {
+        for (const auto& key : *inherited) {
+          const int code = key.first;
           bool overridden = std::any_of(out.begin(), out.end(), [&](auto& x) { return x.first == code; });
-          if (!overridden) out.emplace_back(code, h);
+          if (!overridden) out.emplace_back(key);
         }
       }
       std::stable_sort(out.begin(), out.end(), [](auto& a, auto& b) { return a.first < b.first; });
@@ -267,10 +268,11 @@ void World::seal_kinds() {
       k.contacts.emplace_back(*other, h);
     }
     if (p) {
-      for (const auto& [other, h] : p->contacts) {
+      for (const auto& contact : p->contacts) {
+        const KindId other = contact.first;
         bool overridden = std::any_of(k.contacts.begin(), k.contacts.end(),
                                       [&](auto& c) { return c.first == other; });
-        if (!overridden) k.contacts.emplace_back(other, h);
+        if (!overridden) k.contacts.emplace_back(contact);
       }
     }
     std::uint32_t m = 0;

@@ -216,9 +216,11 @@ eng::Kind tent() {
                     .on_create(tent_create)
                     .on_timer(1, tent_smoulder)
                     .on_draw(shadowed(4));
-  for (const auto& [kind, hit] : kTentHits)
-    k.on_contact(kind,
+  for (const auto& rule : kTentHits) {
+    const TentHit hit = rule.second;
+    k.on_contact(rule.first,
                  [hit](World& w, Entity& self, Entity& shot) { tent_hit(w, self, shot, hit); });
+  }
   return k;
 }
 
