@@ -12,8 +12,12 @@ using eng::Entity;
 using eng::World;
 
 void plant(World& w, const char* kind, int count, double depth) {
-  for (int i = 0; i < count; ++i)
-    w.create(kind, w.rng().random_range(0, w.scene_width()), w.rng().random_range(0, w.scene_height()), depth);
+  // x before y in every build: the order a call's arguments are worked out in is the compiler's.
+  for (int i = 0; i < count; ++i) {
+    const double x = w.rng().random_range(0, w.scene_width());
+    const double y = w.rng().random_range(0, w.scene_height());
+    w.create(kind, x, y, depth);
+  }
 }
 
 void title_create(World& w, Entity& self) {
