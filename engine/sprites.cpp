@@ -1,10 +1,26 @@
 #include "engine/sprites.hpp"
 
+#include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
 namespace eng {
+namespace {
+
+// A cell size or a frame count: a whole number from 1 up. Anything else is refused before it
+// is turned into an int, where a value out of range would be undefined.
+int positive_count(const nlohmann::json& s, const char* key, const std::string& sprite) {
+  constexpr double kMost = 1 << 16;
+  const auto& v = s.at(key);
+  const double n = v.is_number() ? v.get<double>() : 0;
+  if (!(n >= 1 && n <= kMost) || n != std::floor(n))
+    throw std::runtime_error("sprite " + sprite + ": " + key + " is not a whole number from 1 to " +
+                             std::to_string(static_cast<int>(kMost)));
+  return static_cast<int>(n);
+}
+
+}  // namespace
 
 SpriteCatalog SpriteCatalog::load(const std::filesystem::path& list_file) {
   std::ifstream in(list_file);
@@ -16,12 +32,10 @@ SpriteCatalog SpriteCatalog::load(const std::filesystem::path& list_file) {
       SpriteInfo info;
       info.name = name;
       info.file = s.value("file", name + ".svg");
-      info.cell_w = s.at("w").get<int>();
-      info.cell_h = s.at("h").get<int>();
-      info.frames = s.value("frames", 1);
+      info.cell_w = positive_count(s, "w", name);
+      info.cell_h = positive_count(s, "h", name);
+      info.frames = s.contains("frames") ? positive_count(s, "frames", name) : 1;
       info.origin = {s.value("ox", info.cell_w / 2.0), s.value("oy", info.cell_h / 2.0)};
-      if (info.cell_w <= 0 || info.cell_h <= 0 || info.frames <= 0)
-        throw std::runtime_error("sprite " + name + " has no size");
       if (s.contains("mask")) {
         const auto& m = s.at("mask");
         info.mask = {m.at(0).get<double>() - info.origin.x, m.at(1).get<double>() - info.origin.y,
