@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs what building and testing the game needs, from Debian's packages, if missing.
+# With --checks also clang and its runtime libraries, for the sanitizer build and the fuzzers.
 set -euo pipefail
 
 packages=(
@@ -9,6 +10,10 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
 )
+if [ "${1:-}" = "--checks" ]; then
+  # Debian 12's clang 14; libFuzzer and the sanitizers' runtimes come in libclang-rt-14-dev.
+  packages+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
