@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "engine/reals.hpp"
@@ -87,6 +88,8 @@ Script parse_script(std::string_view text) {
     } else if (verb == "press") {
       e.verb = ScriptEvent::Verb::Down;
       e.code = key_arg();
+      // Its release comes a frame later, and there is none after the last.
+      if (e.frame == std::numeric_limits<std::uint64_t>::max()) throw fail("press needs a frame after it");
       script.events.push_back(e);
       e.verb = ScriptEvent::Verb::Up;
       e.frame += 1;

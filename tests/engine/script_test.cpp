@@ -49,6 +49,7 @@ TEST(Script, MalformedLinesNameTheirLine) {
       {"seed -4\n", 1},
       {"1 tapkind oX -1\n", 1},
       {"\n\n# fine\n3 press\n", 4},
+      {"18446744073709551615 press W\n", 1},  // its release would come at frame 0
   };
   for (const auto& [text, line] : bad) {
     try {
