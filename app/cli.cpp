@@ -3,23 +3,25 @@
 #include <iostream>
 
 #include "app/options.hpp"
-#include "app/version.hpp"
+#include "steelfront/version.hpp"
 
 namespace app {
 
 std::optional<int> parse_command_line(int argc, char** argv, Options& out) {
   CLI::App cli{"Steelfront: a top-down tank battle game.", "steelfront"};
-  cli.set_version_flag("--version", std::string("steelfront ") + kVersion);
+  cli.set_version_flag("--version", std::string("steelfront ") + steelfront::kVersion);
   cli.add_flag("--headless", out.headless, "No window and no sound device; run as fast as possible");
   cli.add_flag("--offscreen", out.offscreen, "Render without showing a window (screenshots without a display)");
-  cli.add_flag("--fullscreen", out.fullscreen, "Start in fullscreen (F11 or Alt+Enter toggles)");
+  auto* o_full = cli.add_flag("--fullscreen", out.fullscreen, "Start in fullscreen (F11 or Alt+Enter toggles)");
+  cli.add_flag("--windowed", out.windowed, "Start in a window, whatever the options say (this run only)")->excludes(o_full);
+  cli.add_flag("--mute", out.mute, "No sound this run, whatever the options say");
   cli.add_flag("--software", out.software, "Use the software renderer");
   // Plain values for CLI11, moved into the optionals when given.
   std::uint64_t seed = 0, frames = 0;
   std::string data_dir, assets, scene, script, dump, record, screenshot;
   auto* o_seed = cli.add_option("--seed", seed, "Seed the game's generator with N instead of the clock");
-  auto* o_data = cli.add_option("--data-dir", data_dir, "Folder of savedata.ini (default: the per-user data folder)");
-  auto* o_assets = cli.add_option("--assets", assets, "Folder of the game's assets (default: next to the program)")
+  auto* o_data = cli.add_option("--data-dir", data_dir, "Folder of savedata.ini and options.ini (default: the per-user data folder)");
+  auto* o_assets = cli.add_option("--assets", assets, "Folder of the game's assets (default: ../share/steelfront beside the program)")
                        ->check(CLI::ExistingDirectory);
   auto* o_frames = cli.add_option("--frames", frames, "Stop after N frames");
   auto* o_scene = cli.add_option("--scene", scene, "After start-up, enter scene NAME instead of the title");

@@ -11,6 +11,8 @@ struct Options {
   bool headless = false;
   bool offscreen = false;
   bool fullscreen = false;
+  bool windowed = false;  // this run only, whatever the options file says
+  bool mute = false;      // this run only
   bool software = false;
   std::optional<std::uint64_t> seed;
   std::optional<std::filesystem::path> data_dir;

@@ -3,11 +3,13 @@
 #include <chrono>
 #include <fstream>
 #include <iostream>
+#include <stdexcept>
 
 #include "engine/dump.hpp"
 #include "engine/frame_pacer.hpp"
 #include "engine/offline_services.hpp"
 #include "engine/script.hpp"
+#include "engine/sdl/program_dir.hpp"
 #include "engine/sdl/sdl_platform.hpp"
 #include "engine/sdl/sdl_services.hpp"
 #include "engine/sdl/user_data_dir.hpp"
@@ -21,26 +23,36 @@ namespace fs = std::filesystem;
 namespace app {
 namespace {
 
+// The assets of the game as installed (PREFIX/bin/steelfront with PREFIX/share/steelfront) and
+// of the build tree, which has the same layout; --assets comes first.
 fs::path find_assets(const Options& o) {
   if (o.assets) return *o.assets;
-  std::error_code ec;
-  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  if (!ec && fs::exists(exe.parent_path() / "assets" / "sprites.json")) return exe.parent_path() / "assets";
-  return SF_ASSET_DIR;
+  const auto program = eng::sdl::program_dir();
+  if (!program) throw std::runtime_error("cannot tell where the game is installed; give --assets DIR");
+  const fs::path installed = (*program / ".." / "share" / "steelfront").lexically_normal();
+  if (fs::exists(installed / "sprites.json")) return installed;
+  throw std::runtime_error("no assets in " + installed.string() + "; give --assets DIR");
 }
 
 std::uint64_t clock_seed() {
   return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
+// The player's options as options.ini holds them and as this run uses them.
+struct PlayerOptions {
+  game::Options saved, in_use;
+};
+
 // One run of the game on a world whose back-ends are ready: start-up, frames, and the files
 // the options ask for on the way out. The options carry the seed already chosen.
 class Session {
  public:
   Session(const Options& o, const fs::path& assets, eng::World& world, eng::Services& services,
-          std::optional<eng::Script> script)
+          std::optional<eng::Script> script, const PlayerOptions& player_options)
       : o_(o), world_(world), state_{game::Campaign{}, eng::Storage(*o.data_dir)} {
     state_.services = &services;
+    state_.saved_options = player_options.saved;
+    state_.options = player_options.in_use;
     if (script) player_.emplace(std::move(*script));
     const std::uint64_t seed = o.seed.value_or(0);
     world_.rng().reseed(seed);
@@ -72,6 +84,7 @@ class Session {
       std::ofstream out(*o_.dump, std::ios::trunc);
       auto doc = eng::dump_world(world_);
       doc["campaign"] = game::campaign_json(state_.campaign);
+      doc["options"] = game::options_json(state_.options);
       out << doc.dump(2) << '\n';
       if (!out) throw std::runtime_error("cannot write the dump " + o_.dump->string());
     }
@@ -102,34 +115,32 @@ std::uint64_t choose_seed(const Options& o, const std::optional<eng::Script>& sc
 }
 
 int run_headless(const Options& o, const fs::path& assets, const eng::SpriteCatalog& sprites,
-                 std::optional<eng::Script> script) {
+                 std::optional<eng::Script> script, const PlayerOptions& player_options) {
   eng::SilentAudio audio;
   eng::NoEffects effects;
   eng::World world(eng::Platform{nullptr, nullptr, &audio, &effects, &sprites});
   eng::OfflineServices services;
   Options seeded = o;
   seeded.seed = choose_seed(o, script);
-  Session session(seeded, assets, world, services, std::move(script));
+  Session session(seeded, assets, world, services, std::move(script), player_options);
   while (!session.finished()) session.step(false);
   session.finish();
   return 0;
 }
 
 int run_window(const Options& o, const fs::path& assets, const eng::SpriteCatalog& sprites,
-               std::optional<eng::Script> script) {
+               std::optional<eng::Script> script, const PlayerOptions& player_options) {
   eng::sdl::Options so;
   so.assets = assets;
-  so.fullscreen = o.fullscreen;
+  so.fullscreen = player_options.in_use.fullscreen;
   so.renderer = o.software ? "software" : "";
-  // Without a display the window is drawn offscreen, which still serves screenshots.
-  so.offscreen = o.offscreen || (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"));
-  if (so.offscreen && !o.offscreen) std::cerr << "steelfront: no display found; drawing offscreen\n";
+  so.offscreen = o.offscreen;
   eng::sdl::SdlPlatform sdl(so, sprites, game::make_sound_bank());
   eng::World world(sdl.platform());
   eng::sdl::SdlServices services;
   Options seeded = o;
   seeded.seed = choose_seed(o, script);
-  Session session(seeded, assets, world, services, std::move(script));
+  Session session(seeded, assets, world, services, std::move(script), player_options);
   eng::FramePacer pacer;
   while (!session.finished()) {
     if (!sdl.pump(world.input())) {
@@ -138,7 +149,7 @@ int run_window(const Options& o, const fs::path& assets, const eng::SpriteCatalo
       break;
     }
     // Offscreen nobody watches: run as fast as possible and draw every frame.
-    const int due = so.offscreen ? 1 : pacer.frames_due(sdl.now());
+    const int due = sdl.offscreen() ? 1 : pacer.frames_due(sdl.now());
     for (int i = 0; i < due && !session.finished(); ++i) {
       session.step(i == due - 1 || session.last_allowed_frame());
     }
@@ -158,8 +169,11 @@ int run(const Options& o) {
   auto script = read_script(o);
   Options resolved = o;
   if (!resolved.data_dir) resolved.data_dir = eng::sdl::user_data_dir();
-  return o.headless ? run_headless(resolved, assets, sprites, std::move(script))
-                    : run_window(resolved, assets, sprites, std::move(script));
+  PlayerOptions player_options;
+  player_options.saved = game::load_options(eng::Storage(*resolved.data_dir));
+  player_options.in_use = game::with_overrides(player_options.saved, {o.mute, o.windowed, o.fullscreen});
+  return o.headless ? run_headless(resolved, assets, sprites, std::move(script), player_options)
+                    : run_window(resolved, assets, sprites, std::move(script), player_options);
 }
 
 }  // namespace app

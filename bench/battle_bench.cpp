@@ -1,5 +1,5 @@
-// The real battle scene: one frame of a freshly made rLvl1 with the hull driving down the road,
-// and the making of the scene itself (every creation rule of its thousands of pieces).
+// The real battle scene: one frame of a fight on a freshly made rLvl1, the same with 200 shots in
+// flight, and the making of the scene itself (every creation rule of its thousands of pieces).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -38,24 +38,103 @@ struct Battle {
   }
 };
 
-void BM_BattleFrame(benchmark::State& st) {
-  Battle b;
+// A fight on the real battlefield: a strong tank whose supplies never run out drives a loop in the
+// middle of the field with the turret sweeping and both guns firing, so that enemy tanks, soldiers and
+// emplacements answer and shots are in flight. The fight is replayed from the same start every
+// kFightFrames, so every run times the same mix of frames.
+constexpr int kFightFrames = 600;
+
+void arm_fight(Battle& b) {
+  game::Campaign& c = b.state.campaign;
+  c.body = 21;    // a premium hull that fells trees and flattens hedgehogs
+  c.turret = 13;  // a premium turret firing three shells a shot
+  // Armor that a minute of enemy fire cannot wear down, no fuel burnt, endless shells and
+  // rounds, and a firepower of 1 so that the enemies stay alive through the fight.
+  c.stat = {1e9, 3, 1, 3, 1, 30, 0};
+  c.ammo = 1e9;
+  c.mgrnds = 1e9;
+  c.fuel = 1e9;
+  b.world.rng().reseed(11);
   b.enter();
-  b.world.input().key_down(eng::key::W);  // full ahead along the road
-  for (int i = 0; i < 60; ++i) b.world.step();
-  long entities = 0;
+  // Into the middle of the field, among the camps and strongpoints, so the fight starts at once.
+  if (eng::Entity* hull = b.world.first(b.world.kind("oTank1"))) hull->set_pos(2000, 1056);
+}
+
+// The player's hands: full ahead, the hull turning left for one second in every four, the turret
+// sweeping one way and then the other, the cannon and the machine gun held down.
+void fight_input(eng::World& w, int frame) {
+  eng::Input& in = w.input();
+  if (frame == 0) {
+    for (int k : {eng::key::W, eng::key::Space, eng::key::M}) in.key_down(k);
+  }
+  if (frame % 120 == 0) {
+    const bool left = (frame / 120) % 2 == 0;
+    in.key_up(left ? eng::key::Right : eng::key::Left);
+    in.key_down(left ? eng::key::Left : eng::key::Right);
+  }
+  if (frame % 120 == 0) in.key_down(eng::key::A);
+  if (frame % 120 == 30) in.key_up(eng::key::A);
+}
+
+const int kFightKeys[] = {eng::key::W, eng::key::A, eng::key::Space, eng::key::M, eng::key::Left,
+                          eng::key::Right};
+
+struct FightCounters {
+  double live = 0, active = 0, enemies = 0, shots = 0;
+};
+
+const char* const kShotKinds[] = {
+    "oTurretBullet1", "oTurretBullet2", "oTurretBullet3", "oTurretHowitzer", "oTankHeavyMg",
+    "oTank1TwinMg",   "oTank1mg",       "oMissile",       "oAiTurretBullet1", "oAiTurretBullet2",
+    "oAiTurretBullet3", "oAiHeavyMG",   "oAiTankTwinMg",  "oAiTankMg",      "oRifleBullet1",
+    "oBazookaBullet", "oBunkerMG"};
+
+void tally(eng::World& w, FightCounters& sum) {
+  w.for_each_entity([&](eng::Entity& e) {
+    ++sum.live;
+    if (e.active()) ++sum.active;
+  });
+  sum.enemies += w.count(w.kind("oEnemies")) + w.count(w.kind("oWeaponStatics"));
+  for (const char* k : kShotKinds) sum.shots += w.count(w.kind(k));
+}
+
+void battle_fight(benchmark::State& st, eng::BroadPhase mode) {
+  Battle b;
+  b.world.set_broad_phase(mode);
+  arm_fight(b);
+  int frame = 0;
+  FightCounters sum;
+  long sampled = 0;
   for (auto _ : st) {
+    fight_input(b.world, frame);
     b.world.step();
-    if (b.world.scene().name != "rLvl1") {  // driven off the end: start the battle again
+    if (++frame % 30 == 0) {  // the counters once a second, outside the timed frames
       st.PauseTiming();
-      b.enter();
+      tally(b.world, sum);
+      ++sampled;
+      st.ResumeTiming();
+    }
+    if (frame == kFightFrames || b.world.scene().name != "rLvl1") {
+      st.PauseTiming();
+      for (int k : kFightKeys) b.world.input().key_up(k);
+      arm_fight(b);
+      frame = 0;
       st.ResumeTiming();
     }
   }
-  b.world.for_each_entity([&](eng::Entity&) { ++entities; });
-  st.counters["entities"] = static_cast<double>(entities);
+  const double n = sampled > 0 ? static_cast<double>(sampled) : 1.0;
+  st.counters["live"] = sum.live / n;
+  st.counters["active"] = sum.active / n;
+  st.counters["enemies"] = sum.enemies / n;
+  st.counters["shots"] = sum.shots / n;
 }
-BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Target: the grid's median under 0.1 ms a frame; every pair tested is printed beside it.
+void BM_BattleFight(benchmark::State& st) { battle_fight(st, eng::BroadPhase::Grid); }
+void BM_BattleFight_AllPairs(benchmark::State& st) { battle_fight(st, eng::BroadPhase::AllPairs); }
+BENCHMARK(BM_BattleFight)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+// Every pair is slow: one whole fight, so that it times the same frames as the grid's cycles.
+BENCHMARK(BM_BattleFight_AllPairs)->Unit(benchmark::kMicrosecond)->Iterations(kFightFrames);
 
 // The same battle with 200 of the player's shells and rounds in flight around the tank, topped
 // up as they expire, so contacts with the scenery (trees, hedgehogs) are part of the cost.

@@ -3,6 +3,15 @@
 
 namespace eng {
 
+// How loud the sounds play: music and effects each from 0 (silent) to 1 (as made); muted
+// silences both without stopping anything, so that the music goes on where it is.
+struct Mix {
+  double music = 1;
+  double effects = 1;
+  bool muted = false;
+  friend bool operator==(const Mix&, const Mix&) = default;
+};
+
 // Named sounds (sndTankShot, snd_heavymg, sndTitleMusic ...), once or looping.
 class Audio {
  public:
@@ -11,6 +20,20 @@ class Audio {
   virtual void stop(std::string_view sound) = 0;
   virtual void stop_all() = 0;
   [[nodiscard]] virtual bool playing(std::string_view sound) const = 0;
+
+  // Takes effect at once, on what is playing too.
+  void set_mix(const Mix& mix) {
+    mix_ = mix;
+    mix_changed();
+  }
+  [[nodiscard]] const Mix& mix() const { return mix_; }
+
+ protected:
+  // Back-ends that make a sound apply mix() here.
+  virtual void mix_changed() {}
+
+ private:
+  Mix mix_;
 };
 
 }  // namespace eng

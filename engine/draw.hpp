@@ -90,6 +90,16 @@ class DrawBackend : public Canvas {
                             const std::function<void(Canvas&)>& paint);
   // The scene changed: no square kept so far is asked for again.
   virtual void forget_cached_layers() {}
+
+  // A scene frozen under an overlay stays in sight. Backdrops stack, one for each overlay over
+  // another: push_backdrop, called before begin_frame, keeps the last frame presented on top,
+  // and says whether it could (back-ends without pictures of their own cannot, and the frozen
+  // scene then shows its bare ground); pop_backdrop lets the top one go; draw_backdrop, in the
+  // world layer, covers the whole frame with the top one, darkened to `brightness` (0 black,
+  // 1 as it was).
+  [[nodiscard]] virtual bool push_backdrop() { return false; }
+  virtual void pop_backdrop() {}
+  virtual void draw_backdrop(double /*brightness*/) {}
 };
 
 // What DrawBackend::cached_layer does by default, on any canvas.

@@ -7,6 +7,7 @@ void Input::key_up(int code) { queue_.push_back({Raw::Kind::KeyUp, code}); }
 void Input::tap(Vec2 gui) { queue_.push_back({Raw::Kind::Tap, 0, 0, gui}); }
 void Input::point(Vec2 gui) { queue_.push_back({Raw::Kind::Point, 0, 0, gui}); }
 void Input::quit() { queue_.push_back({Raw::Kind::Quit}); }
+void Input::focus(bool gained) { queue_.push_back({Raw::Kind::Focus, gained ? 1 : 0}); }
 void Input::finger_down(long long id, Vec2 gui) {
   queue_.push_back({Raw::Kind::FingerDown, 0, id, gui});
 }
@@ -22,6 +23,7 @@ void Input::inject(const InputEvent& e) {
     case InputEvent::Type::Tap: tap(e.at); break;
     case InputEvent::Type::Point: point(e.at); break;
     case InputEvent::Type::Quit: quit(); break;
+    case InputEvent::Type::Focus: focus(e.code != 0); break;
   }
 }
 
@@ -50,6 +52,10 @@ void Input::emit(const InputEvent& e) {
     case InputEvent::Type::Tap: taps_.push_back(e.at); break;
     case InputEvent::Type::Point: pointer_ = e.at; break;
     case InputEvent::Type::Quit: quit_ = true; break;
+    case InputEvent::Type::Focus:
+      focused_ = e.code != 0;
+      (focused_ ? focus_gained_ : focus_lost_) = true;
+      break;
   }
   if (listener_) listener_(e);
 }
@@ -79,6 +85,7 @@ void Input::latch() {
   pressed_.reset();
   released_.reset();
   taps_.clear();
+  focus_lost_ = focus_gained_ = false;
   auto queue = std::move(queue_);
   queue_.clear();
   for (const Raw& r : queue) {
@@ -99,6 +106,10 @@ void Input::latch() {
       case Raw::Kind::Tap: emit({InputEvent::Type::Tap, 0, r.at}); break;
       case Raw::Kind::Point: emit({InputEvent::Type::Point, 0, r.at}); break;
       case Raw::Kind::Quit: emit({InputEvent::Type::Quit}); break;
+      // Only changes count: a window both minimised and unfocused lost focus once.
+      case Raw::Kind::Focus:
+        if ((r.code != 0) != focused_) emit({InputEvent::Type::Focus, r.code});
+        break;
       case Raw::Kind::FingerDown:
       case Raw::Kind::FingerMove:
         fingers_[r.finger] = r.at;

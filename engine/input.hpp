@@ -13,9 +13,9 @@ namespace eng {
 
 // One event of the game's input as a frame sees it: what scripts replay and recordings write.
 struct InputEvent {
-  enum class Type { Down, Up, Tap, Point, Quit };
+  enum class Type { Down, Up, Tap, Point, Quit, Focus };
   Type type = Type::Down;
-  int code = 0;  // Down, Up
+  int code = 0;  // Down, Up; Focus: 1 gained, 0 lost
   Vec2 at;       // Tap, Point: GUI units
   friend bool operator==(const InputEvent&, const InputEvent&) = default;
 };
@@ -31,6 +31,9 @@ class Input {
   void tap(Vec2 gui);
   void point(Vec2 gui);  // the pointer moved (hover or drag)
   void quit();
+  // The window gained or lost the player's attention: focus, minimised and restored, the app
+  // sent to the background and back on a phone.
+  void focus(bool gained);
   // Fingers (the held mouse button is one): they hold the on-screen keys under them.
   void finger_down(long long id, Vec2 gui);
   void finger_move(long long id, Vec2 gui);
@@ -55,6 +58,10 @@ class Input {
   [[nodiscard]] const std::vector<Vec2>& taps() const { return taps_; }
   [[nodiscard]] std::optional<Vec2> pointer() const { return pointer_; }
   [[nodiscard]] bool quit_requested() const { return quit_; }
+  // Whether the window has the player's attention; whether it lost or regained it this frame.
+  [[nodiscard]] bool has_focus() const { return focused_; }
+  [[nodiscard]] bool focus_lost() const { return focus_lost_; }
+  [[nodiscard]] bool focus_gained() const { return focus_gained_; }
 
   // Receives every logical event as it is latched, in order (the recorder).
   void set_listener(std::function<void(const InputEvent&)> fn) { listener_ = std::move(fn); }
@@ -67,7 +74,7 @@ class Input {
   };
   struct Raw {
     enum class Kind {
-      KeyDown, KeyUp, TouchKeyGone, Tap, Point, Quit, FingerDown, FingerMove, FingerUp
+      KeyDown, KeyUp, TouchKeyGone, Tap, Point, Quit, Focus, FingerDown, FingerMove, FingerUp
     };
     Kind kind;
     int code = 0;
@@ -89,6 +96,7 @@ class Input {
   std::vector<Vec2> taps_;
   std::optional<Vec2> pointer_;
   bool quit_ = false;
+  bool focused_ = true, focus_lost_ = false, focus_gained_ = false;
   std::function<void(const InputEvent&)> listener_;
 };
 

@@ -10,13 +10,13 @@ namespace {
 
 // Per size: how many particles a burst makes, by kind, and how far and large they go.
 struct SizeRule {
-  std::array<int, 3> count;  // explosion, smoke, rising smoke
+  std::array<int, 5> count;  // explosion, smoke, rising smoke, scorch (blots), fire (frames)
   double scale;
 };
 constexpr std::array<SizeRule, 3> kSizes{{
-    {{10, 5, 3}, 1.0},   // small
-    {{18, 9, 5}, 1.6},   // medium
-    {{30, 14, 8}, 2.4},  // large
+    {{10, 5, 3, 4, 45}, 1.0},   // small
+    {{18, 9, 5, 6, 75}, 1.6},   // medium
+    {{30, 14, 8, 9, 105}, 2.4},  // large
 }};
 
 std::uint8_t shade(std::uint8_t c, double k) {
@@ -56,6 +56,19 @@ ParticleEffects::Particle ParticleEffects::make(EffectKind kind, double size, Ve
       p.life = static_cast<int>(rng_.irandom_range(30, 60));
       break;
     }
+    case EffectKind::Fire: {
+      // A tongue of flame: rises quickly, shrinks and is gone in half a second.
+      p.pos.x += rng_.random_range(-6, 6) * size;
+      p.pos.y += rng_.random_range(-4, 4) * size;
+      p.vel = {rng_.random_range(-0.25, 0.25), -rng_.random_range(0.6, 1.4)};
+      p.drag = 0.97;
+      p.radius = rng_.random_range(2.5, 4.5) * size;
+      p.growth = -0.12 * size;
+      p.alpha = 0.85;
+      p.life = static_cast<int>(rng_.irandom_range(10, 18));
+      break;
+    }
+    case EffectKind::Scorch:
     case EffectKind::RisingSmoke: {
       // Puffs that drift up the screen, swelling as they go.
       p.pos.x += rng_.random_range(-4, 4) * size;
@@ -71,14 +84,56 @@ ParticleEffects::Particle ParticleEffects::make(EffectKind kind, double size, Ve
   return p;
 }
 
+// Overlapping dark blots, still, that stay for twenty seconds and fade over the last five.
+void ParticleEffects::scorch(double size, Vec2 pos, Color color) {
+  constexpr int kLife = 600;
+  for (int i = 0; i < 2 * static_cast<int>(size * 3); ++i) {
+    const double dir = rng_.random_range(0, 360), reach = rng_.random_range(0, 7) * size;
+    const Vec2 at{pos.x + reach * dcos(dir), pos.y - reach * dsin(dir)};
+    marks_.push_back({at, {}, 1, rng_.random_range(5, 9) * size, 0, 0.28, 0, kLife, color});
+  }
+}
+
+void ParticleEffects::feed_fires() {
+  for (Fire& f : fires_) {
+    --f.frames_left;
+    // Fewer flames as the fire dies down.
+    const int flames = f.frames_left > 30 ? 2 : f.frames_left % 2;
+    for (int i = 0; i < flames && particles_.size() < kMaxParticles; ++i) {
+      Particle p = make(EffectKind::Fire, f.size, f.pos, f.color);
+      if (rng_.irandom(2) == 0) p.color = {255, 230, 120};  // the hot heart of the flames
+      particles_.push_back(p);
+    }
+  }
+  std::erase_if(fires_, [](const Fire& f) { return f.frames_left <= 0; });
+}
+
 void ParticleEffects::burst(EffectKind kind, EffectSize size, Vec2 pos, Color color) {
   const SizeRule& rule = kSizes[static_cast<std::size_t>(size)];
   const int n = rule.count[static_cast<std::size_t>(kind)];
+  if (kind == EffectKind::Scorch) {
+    scorch(rule.scale, pos, color);
+    return;
+  }
+  if (kind == EffectKind::Fire) {
+    fires_.push_back({pos, rule.scale, n, color});
+    return;
+  }
   for (int i = 0; i < n && particles_.size() < kMaxParticles; ++i)
     particles_.push_back(make(kind, rule.scale, pos, color));
 }
 
+void ParticleEffects::draw_marks(Canvas& canvas) {
+  for (const Particle& p : marks_) {
+    const double fade = std::min(1.0, 4.0 * (1 - static_cast<double>(p.age) / p.life));
+    canvas.circle(p.pos, p.radius, p.color, p.alpha * fade, false);
+  }
+}
+
 void ParticleEffects::update_and_draw(Canvas& canvas) {
+  feed_fires();
+  for (Particle& m : marks_) ++m.age;
+  std::erase_if(marks_, [](const Particle& m) { return m.age >= m.life; });
   for (Particle& p : particles_) {
     ++p.age;
     p.pos.x += p.vel.x;

@@ -20,7 +20,12 @@ class ParticleEffects final : public Effects {
 
   void burst(EffectKind kind, EffectSize size, Vec2 pos, Color color) override;
   void update_and_draw(Canvas& canvas) override;
-  void clear() override { particles_.clear(); }
+  void draw_marks(Canvas& canvas) override;
+  void clear() override {
+    particles_.clear();
+    marks_.clear();
+    fires_.clear();
+  }
 
   [[nodiscard]] std::size_t live() const { return particles_.size(); }
 
@@ -33,9 +38,20 @@ class ParticleEffects final : public Effects {
     int age, life;        // frames
     Color color;
   };
+  // Flames rising from one spot, a few each frame, until `frames_left` runs out.
+  struct Fire {
+    Vec2 pos;
+    double size;
+    int frames_left;
+    Color color;
+  };
   Particle make(EffectKind kind, double size, Vec2 pos, Color color);
+  void scorch(double size, Vec2 pos, Color color);
+  void feed_fires();
 
   std::vector<Particle> particles_;
+  std::vector<Particle> marks_;  // on the ground, drawn by draw_marks
+  std::vector<Fire> fires_;
   Rng rng_;
 };
 

@@ -10,6 +10,7 @@
 #include "engine/audio.hpp"
 #include "engine/draw.hpp"
 #include "engine/effects.hpp"
+#include "engine/window.hpp"
 
 namespace eng {
 
@@ -108,6 +109,16 @@ class RecordingAudio final : public Audio {
 
  private:
   std::set<std::string> looping_;
+};
+
+// A window that only remembers whether it fills the screen.
+class RecordingWindow final : public Window {
+ public:
+  void set_fullscreen(bool on) override { fullscreen_ = on; }
+  [[nodiscard]] bool fullscreen() const override { return fullscreen_; }
+
+ private:
+  bool fullscreen_ = false;
 };
 
 class RecordingEffects final : public Effects {

@@ -112,6 +112,12 @@ Script parse_script(std::string_view text) {
       args(0, 0);
       e.verb = ScriptEvent::Verb::Quit;
       script.events.push_back(e);
+    } else if (verb == "focus") {
+      args(1, 1);
+      if (w[2] != "lost" && w[2] != "gained") throw fail("focus is 'lost' or 'gained', not '" + w[2] + "'");
+      e.verb = ScriptEvent::Verb::Focus;
+      e.code = w[2] == "gained" ? 1 : 0;
+      script.events.push_back(e);
     } else {
       throw fail("unknown verb '" + verb + "'");
     }
@@ -147,6 +153,7 @@ void ScriptPlayer::feed(World& world) {
       case ScriptEvent::Verb::Tap: in.tap(e.at); break;
       case ScriptEvent::Verb::Point: in.point(e.at); break;
       case ScriptEvent::Verb::Quit: in.quit(); break;
+      case ScriptEvent::Verb::Focus: in.focus(e.code != 0); break;
       case ScriptEvent::Verb::TapKind: {
         // The centre of the entity's shape (its position when it has none), on the screen.
         if (Entity* target = world.nth(world.kind(e.kind), e.nth)) {
@@ -176,6 +183,7 @@ void ScriptRecorder::record(std::uint64_t frame, const InputEvent& e) {
       out_ << frame << " point " << format_number(e.at.x) << ' ' << format_number(e.at.y);
       break;
     case InputEvent::Type::Quit: out_ << frame << " quit"; break;
+    case InputEvent::Type::Focus: out_ << frame << " focus " << (e.code ? "gained" : "lost"); break;
   }
   out_ << '\n';
   out_.flush();

@@ -1,6 +1,7 @@
 #pragma once
 // Input scripts: one event a line, `FRAME VERB ARGS`, `#` starts a comment.
 //   down KEY | up KEY | press KEY | tap X Y | tapkind KIND [N] | point X Y | quit
+//   | focus lost | focus gained
 // A line `seed N` without a frame, before the first event, seeds the game's generator.
 // Recordings are written in the same form, so a recording replays to the same state.
 #include <cstdint>
@@ -20,8 +21,8 @@ class World;
 struct ScriptEvent {
   std::uint64_t frame = 0;
   int line = 0;
-  enum class Verb { Down, Up, Tap, TapKind, Point, Quit } verb = Verb::Down;
-  int code = 0;
+  enum class Verb { Down, Up, Tap, TapKind, Point, Quit, Focus } verb = Verb::Down;
+  int code = 0;  // Focus: 1 gained, 0 lost
   Vec2 at;
   std::string kind;  // TapKind
   int nth = 0;       // TapKind

@@ -9,6 +9,7 @@ struct SoundClip {
   std::string name;
   int rate = 44100;
   std::vector<float> samples;
+  bool music = false;  // plays at the music's volume rather than the effects'
 };
 
 }  // namespace eng

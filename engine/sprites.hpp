@@ -21,6 +21,8 @@ struct SpriteInfo {
   int frames = 1;
   Vec2 origin;  // pivot inside a cell
   Rect mask;    // collision box relative to the origin
+  // How far the cell reaches ahead of the pivot along +x: where a gun drawn along +x ends.
+  [[nodiscard]] double reach_ahead() const { return cell_w - origin.x; }
 };
 
 // The asset list (assets/sprites.json): cell size, frame count, origin and mask per sprite.

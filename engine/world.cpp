@@ -434,10 +434,14 @@ void World::deactivate(Entity& e) { e.active_ = false; }
 void World::activate(Entity& e) { e.active_ = true; }
 
 void World::deactivate_all_except(const Entity* keep) {
+  // Before this freeze: the overlay of the one under it is still awake.
+  drop_stale_freezes();
   for (std::uint32_t slot : order_) {
     Entity& e = ent(slot);
     if (&e != keep) e.active_ = false;
   }
+  const Handle overlay = keep ? keep->handle() : Handle{};
+  if (freezes_.empty() || freezes_.back().overlay != overlay) freezes_.push_back({overlay});
 }
 
 void World::deactivate_kind(KindId kind) {
@@ -450,6 +454,7 @@ void World::deactivate_kind(KindId kind) {
 
 void World::activate_all() {
   for (std::uint32_t slot : order_) ent(slot).active_ = true;
+  thaw_all();
 }
 
 void World::activate_inside(const Rect& r) {

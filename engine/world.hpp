@@ -20,6 +20,7 @@
 #include "engine/scene.hpp"
 #include "engine/sprites.hpp"
 #include "engine/steering.hpp"
+#include "engine/window.hpp"
 
 namespace eng {
 
@@ -30,6 +31,7 @@ struct Platform {
   Audio* audio = nullptr;             // required
   Effects* effects = nullptr;         // required
   const SpriteCatalog* sprites = nullptr;  // required
+  Window* window = nullptr;           // the window shown; null headless
 };
 
 // Which broad phase contacts and queries use; all-pairs exists to measure the grid against.
@@ -85,13 +87,17 @@ class World {
   // ---- Activation ----
   void deactivate(Entity& e);
   void activate(Entity& e);
+  // Freezes the scene under `keep` (an overlay): besides the rules, the frames drawn from now
+  // show the last frame before the freeze, dimmed, under what stays active, until activate_all
+  // or until `keep` is gone or frozen in turn while its freeze is the latest (an overlay
+  // opened over another freezes the first; closing the second shows the first again).
   void deactivate_all_except(const Entity* keep);
   void deactivate_kind(KindId kind);
   void activate_all();
   // Reactivates every deactivated entity whose position lies inside `r`.
   void activate_inside(const Rect& r);
 
-  // ---- Queries (active entities only) ----
+  // ---- Queries (active entities only, except the free-place test and the steering step) ----
   [[nodiscard]] int count(KindId kind);
   [[nodiscard]] bool exists(KindId kind) { return first(kind) != nullptr; }
   [[nodiscard]] Entity* first(KindId kind);
@@ -105,7 +111,7 @@ class World {
   [[nodiscard]] Entity* on_segment(KindId kind, Vec2 a, Vec2 b);
   // The first entity of `kind`, other than `e`, that `e`'s shape would overlap at `at`.
   [[nodiscard]] Entity* meeting(const Entity& e, Vec2 at, KindId kind);
-  // Whether `e`'s shape at `at` overlaps no solid entity other than itself.
+  // Whether `e`'s shape at `at` overlaps no solid entity other than itself, active or not.
   [[nodiscard]] bool place_free(const Entity& e, Vec2 at);
   // One step of `step` pixels toward `goal` that keeps off solid entities (see steering.hpp).
   StepResult steer_step(Entity& e, Vec2 goal, double step, const SteerSettings& settings);
@@ -142,6 +148,8 @@ class World {
   [[nodiscard]] Rng& rng() { return rng_; }
   [[nodiscard]] Audio& audio() { return *platform_.audio; }
   [[nodiscard]] Effects& effects() { return *platform_.effects; }
+  // The window the game is shown in; null when it runs headless.
+  [[nodiscard]] Window* window() { return platform_.window; }
   // The canvas of the draw phases; draws nothing outside them or headless.
   [[nodiscard]] Canvas& canvas();
   [[nodiscard]] const SpriteCatalog& sprites() const { return *platform_.sprites; }
@@ -270,6 +278,20 @@ class World {
   bool drawing_ = false;
   GroundLayer ground_;
   SpriteId background_ = kNoSprite;  // the current scene's
+  // Presentation only: a scene frozen under an overlay is drawn as its last frame, dimmed. One
+  // freeze for each overlay over another, the latest last.
+  struct Freeze {
+    Handle overlay;         // null: lasts until everything is active again
+    bool pictured = false;  // the back-end keeps its picture
+    bool settled = false;   // the picture was asked for, at the first frame drawn after it
+  };
+  std::vector<Freeze> freezes_;
+  bool drawn_in_scene_ = false;  // a frame of this scene has been drawn, to keep as a backdrop
+  void thaw_all();
+  // Lets go of the latest freezes whose overlay is gone or frozen.
+  void drop_stale_freezes();
+  // The same, then pictures the new ones.
+  void settle_freezes();
   void* state_ = nullptr;
 };
 

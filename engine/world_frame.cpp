@@ -16,6 +16,10 @@ constexpr double kSpriteMargin = 128;
 // or the background alone while the ground is not drawn.
 constexpr int kGroundSquares = 0, kBareSquares = 1;
 
+// How bright a frozen scene shows under its overlay: dim enough that the overlay reads first,
+// bright enough that the player sees where he left off.
+constexpr double kBackdropBrightness = 0.4;
+
 struct Squares {
   int col0, row0, col1, row1;  // inclusive
 };
@@ -146,11 +150,18 @@ void World::run_contacts() {
 void World::run_draw() {
   if (!platform_.canvas) return;
   drawing_ = true;
+  settle_freezes();
+  const bool frozen = std::any_of(freezes_.begin(), freezes_.end(), [](const Freeze& f) { return f.pictured; });
   if (platform_.draw) {
     platform_.draw->begin_frame(view_);
     platform_.draw->begin_layer(Layer::World);
   }
-  draw_ground();
+  if (frozen) {
+    platform_.draw->draw_backdrop(kBackdropBrightness);
+  } else {
+    draw_ground();
+    platform_.effects->draw_marks(*platform_.canvas);
+  }
   std::vector<DrawItem> items;
   auto add = [&](std::uint32_t slot) {
     Entity& e = ent(slot);
@@ -203,12 +214,40 @@ void World::run_draw() {
   };
   collect(kEndDraw);
   draw_items(&KindInfo::end_draw, false);
-  platform_.effects->update_and_draw(*platform_.canvas);
+  // The effects of a frozen scene are in its picture, and wait with it.
+  if (!frozen) platform_.effects->update_and_draw(*platform_.canvas);
   if (platform_.draw) platform_.draw->begin_layer(Layer::Gui);
   collect(kGuiDraw);
   draw_items(&KindInfo::gui_draw, false);
   if (platform_.draw) platform_.draw->end_frame();
   drawing_ = false;
+  drawn_in_scene_ = true;
+}
+
+void World::thaw_all() {
+  for (const Freeze& f : freezes_)
+    if (f.pictured) platform_.draw->pop_backdrop();
+  freezes_.clear();
+}
+
+void World::drop_stale_freezes() {
+  while (!freezes_.empty() && !freezes_.back().overlay.null()) {
+    const Entity* overlay = get(freezes_.back().overlay);
+    if (overlay && overlay->active()) return;
+    if (freezes_.back().pictured) platform_.draw->pop_backdrop();
+    freezes_.pop_back();
+  }
+}
+
+void World::settle_freezes() {
+  drop_stale_freezes();
+  // The frame presented before a freeze is the picture of the frozen scene; a scene frozen
+  // before any frame of it was drawn has none and shows its ground (or the freeze under it).
+  for (Freeze& f : freezes_) {
+    if (f.settled) continue;
+    f.settled = true;
+    f.pictured = platform_.draw && drawn_in_scene_ && platform_.draw->push_backdrop();
+  }
 }
 
 GroundLook World::ground_look(const Entity& e) {
@@ -409,6 +448,8 @@ void World::discard_entities(bool keep_persistent) {
 
 void World::enter_scene(const SceneDef& s) {
   view_ = s.view;
+  thaw_all();
+  drawn_in_scene_ = false;
   followed_ = {};
   background_ = kNoSprite;
   if (!s.background.empty()) {

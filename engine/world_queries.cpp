@@ -182,7 +182,9 @@ bool World::place_free(const Entity& e, Vec2 at) {
   bool free = true;
   auto test = [&](std::uint32_t slot) {
     const Entity& o = ent(slot);
-    if (free && &o != &e && o.alive_ && o.active_ && o.solid && o.box().overlaps(r)) free = false;
+    // A deactivated obstacle still stands where it is: only drawing, contacts and timers
+    // skip it.
+    if (free && &o != &e && o.alive_ && o.solid && o.box().overlaps(r)) free = false;
   };
   if (broad_phase_ == BroadPhase::AllPairs) {
     for (std::uint32_t slot : order_) test(slot);

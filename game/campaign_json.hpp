@@ -1,6 +1,7 @@
 #pragma once
 #include <nlohmann/json.hpp>
 
+#include "game/options/options.hpp"
 #include "game/state/campaign.hpp"
 
 namespace game {
@@ -13,6 +14,13 @@ inline nlohmann::json campaign_json(const Campaign& c) {
           {"enemies", c.enemies}, {"body", c.body},       {"turret", c.turret},
           {"bodytype", c.bodytype}, {"turrettype", c.turrettype},
           {"stat", c.stat},       {"score", c.score}};
+}
+
+// The options this run uses, for the same dump.
+inline nlohmann::json options_json(const Options& o) {
+  return {{"music_volume", o.music_percent}, {"effects_volume", o.effects_percent},
+          {"mute", o.mute}, {"fullscreen", o.fullscreen},
+          {"pause_on_focus_loss", o.pause_on_focus_loss}};
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "game/menu/credits.hpp"
 #include "game/menu/leaderboard_button.hpp"
 #include "game/menu/title.hpp"
+#include "game/options/options_screen.hpp"
 #include "game/services/services_entity.hpp"
 #include "game/wheel/prize_wheel.hpp"
 #include "game/world/world_kinds.hpp"
@@ -27,8 +28,10 @@ void register_game(eng::World& world, const std::filesystem::path& assets, GameS
   register_title(world);
   register_leaderboard_button(world);
   register_credits(world);
+  register_options_screen(world);
   for (const char* name : kSceneOrder)
     world.add_scene(eng::load_scene(assets / "scenes" / (std::string(name) + ".json")));
+  apply_options(world);
 }
 
 }  // namespace game

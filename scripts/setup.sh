@@ -9,6 +9,7 @@ packages=(
   libsimpleini-dev libcli11-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
+  appstream desktop-file-utils
 )
 if [ "${1:-}" = "--checks" ]; then
   # Debian 12's clang 14; libFuzzer and the sanitizers' runtimes come in libclang-rt-14-dev.

@@ -10,6 +10,18 @@ cmake --build --preset ci
 # Tests that draw use SDL's offscreen video driver and no sound device.
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 ctest --preset ci -j "$(nproc)"
+# The .deb of this same build, unpacked into a temporary root: a package whose game cannot
+# start never lands.
+(cd build/ci && cpack -G DEB -B packages >/dev/null)
+deb=$(ls build/ci/packages/steelfront_*.deb)
+depends=$(dpkg-deb -f "$deb" Depends)
+for lib in libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-ttf-2.0-0 libsdl2-mixer-2.0-0; do
+  [[ "$depends" == *"$lib "* ]] || { echo "$deb does not depend on $lib: $depends" >&2; exit 1; }
+done
+root=$(mktemp -d)
+dpkg -x "$deb" "$root"
+dist/tests/installed_game.sh "$root/usr" "$(dpkg-deb -f "$deb" Version)" "$PWD"
+rm -rf "$root"
 for bench in build/ci/bench/*_bench; do
   [ -x "$bench" ] || continue
   echo "== $bench"

@@ -8,6 +8,7 @@ add_executable(sdl_tests
   engine/sdl/audio_test.cpp
   engine/sdl/cached_drawing_test.cpp
   engine/sdl/event_pump_test.cpp
+  engine/sdl/frozen_backdrop_test.cpp
   engine/sdl/frame_pacing_test.cpp
   engine/sdl/key_map_test.cpp
   engine/sdl/letterbox_test.cpp
@@ -24,3 +25,24 @@ gtest_discover_tests(sdl_tests DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${SF
 add_executable(particles_tests engine/particles_test.cpp)
 target_link_libraries(particles_tests PRIVATE sf_engine GTest::gtest_main)
 gtest_discover_tests(particles_tests DISCOVERY_TIMEOUT 60)
+
+# What a player sees of a battle, on the game's own built assets.
+add_executable(game_look_tests game/battle_look_test.cpp)
+target_compile_definitions(game_look_tests PRIVATE SF_BUILT_ASSETS="${SF_ASSET_DIR}")
+target_link_libraries(game_look_tests PRIVATE sf_game sf_engine_sdl SDL2::SDL2 SDL2_image::SDL2_image
+  GTest::gtest_main)
+add_dependencies(game_look_tests sf_assets)
+gtest_discover_tests(game_look_tests DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${SF_SDL_TEST_ENV}")
+
+# The market's card texts against the real fonts.
+add_executable(card_text_tests game/card_text_fit_test.cpp)
+target_compile_definitions(card_text_tests PRIVATE SF_FONT_DIR="${SF_FONT_SOURCE_DIR}")
+target_include_directories(card_text_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/engine/sdl)
+target_link_libraries(card_text_tests PRIVATE sf_game sf_engine_sdl SDL2::SDL2 SDL2_ttf::SDL2_ttf GTest::gtest_main)
+gtest_discover_tests(card_text_tests DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${SF_SDL_TEST_ENV}")
+
+# The turrets' art against their muzzle points.
+add_executable(turret_art_tests game/turret_art_test.cpp)
+target_compile_definitions(turret_art_tests PRIVATE SF_SOURCE_ASSETS="${SF_TEST_ASSETS}")
+target_link_libraries(turret_art_tests PRIVATE sf_game SDL2::SDL2 SDL2_image::SDL2_image GTest::gtest_main)
+gtest_discover_tests(turret_art_tests DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${SF_SDL_TEST_ENV}")

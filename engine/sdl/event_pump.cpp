@@ -2,6 +2,7 @@
 
 #include "engine/sdl/key_map.hpp"
 #include "engine/sdl/letterbox.hpp"
+#include "engine/sdl/sdl_window.hpp"
 
 namespace eng::sdl {
 namespace {
@@ -35,10 +36,7 @@ Vec2 EventPump::finger_point(const SDL_TouchFingerEvent& f) const {
   return gui_point(f.x * w, f.y * h);
 }
 
-void EventPump::toggle_fullscreen() {
-  const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-}
+void EventPump::toggle_fullscreen() { set_fullscreen(window_, !is_fullscreen(window_)); }
 
 void EventPump::key(const SDL_KeyboardEvent& e, Input& input) {
   const SDL_Scancode sc = e.keysym.scancode;
@@ -92,6 +90,16 @@ void EventPump::controller(const SDL_Event& e, Input& input) {
   }
 }
 
+void EventPump::window_event(const SDL_WindowEvent& e, Input& input) {
+  switch (e.event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN: input.focus(false); return;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: input.focus(true); return;
+    default: return;
+  }
+}
+
 void EventPump::handle(const SDL_Event& e, Input& input) {
   switch (e.type) {
     case SDL_QUIT:
@@ -137,6 +145,10 @@ void EventPump::handle(const SDL_Event& e, Input& input) {
       return;
     }
     case SDL_FINGERUP: input.finger_up(e.tfinger.fingerId); return;
+    case SDL_WINDOWEVENT: window_event(e.window, input); return;
+    // A phone sends the app to the background without a window event.
+    case SDL_APP_WILLENTERBACKGROUND: input.focus(false); return;
+    case SDL_APP_DIDENTERFOREGROUND: input.focus(true); return;
     default: controller(e, input); return;
   }
 }

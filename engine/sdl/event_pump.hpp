@@ -1,7 +1,8 @@
 #pragma once
 // SDL's events as the game's input: keys by their place on the keyboard, clicks and touches
 // as taps and fingers at GUI points, controllers as keys. F11 and Alt+Enter switch full
-// screen here and never reach the game.
+// screen here and never reach the game. Focus, minimising and the app's trips to the
+// background reach it as focus events.
 #include <map>
 #include <set>
 #include <utility>
@@ -26,6 +27,8 @@ class EventPump {
   void handle(const SDL_Event& e, Input& input);
   void key(const SDL_KeyboardEvent& e, Input& input);
   void controller(const SDL_Event& e, Input& input);
+  // Focus lost, minimised or hidden: the game loses the player's attention until focus returns.
+  void window_event(const SDL_WindowEvent& e, Input& input);
   void toggle_fullscreen();
   // A point in window units (points, not pixels) to GUI units.
   [[nodiscard]] Vec2 gui_point(double x, double y) const;

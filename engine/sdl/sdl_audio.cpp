@@ -1,5 +1,7 @@
 #include "engine/sdl/sdl_audio.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace eng::sdl {
@@ -27,7 +29,7 @@ SdlAudio::SdlAudio(bool silent, const std::vector<SoundClip>& clips,
   if (silent || !open_device()) return;
   open_ = true;
   Mix_AllocateChannels(kChannels);
-  Mix_Volume(-1, kChannelVolume);
+  Mix_Volume(-1, volume_for(false));
   int channels = 0;
   Mix_QuerySpec(&device_.rate, &device_.format, &channels);
   device_.channels = channels;
@@ -87,22 +89,47 @@ bool SdlAudio::on_channel(int channel, const Mix_Chunk* chunk) const {
   return chunk && Mix_Playing(channel) && Mix_GetChunk(channel) == chunk;
 }
 
+int SdlAudio::volume_for(bool music) const {
+  const Mix& m = mix();
+  const double level = m.muted ? 0 : std::clamp(music ? m.music : m.effects, 0.0, 1.0);
+  return static_cast<int>(std::lround(kChannelVolume * level));
+}
+
+int SdlAudio::volume_of(std::string_view sound) const {
+  const Mix_Chunk* chunk = find(sound);
+  for (int c = 0; c < kChannels; ++c)
+    if (on_channel(c, chunk)) return Mix_Volume(c, -1);
+  return -1;
+}
+
+void SdlAudio::mix_changed() {
+  if (!open_) return;
+  for (int c = 0; c < kChannels; ++c) Mix_Volume(c, volume_for(music_[c]));
+}
+
+// A silent channel, or else the oldest one-shot, which gives way.
+int SdlAudio::free_channel() const {
+  for (int c = 0; c < kChannels; ++c)
+    if (!Mix_Playing(c)) return c;
+  return Mix_GroupOldest(kOneShotGroup);
+}
+
 void SdlAudio::play(std::string_view sound, bool loop) {
   Mix_Chunk* chunk = find(sound);
   if (!chunk) return;
+  const bool music = sounds_.find(std::string(sound))->second.music;
   if (loop) {
     for (int c = 0; c < kChannels; ++c)
       if (looping_[c] && on_channel(c, chunk)) return;
   }
-  int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
-  if (channel < 0) {
-    const int oldest = Mix_GroupOldest(kOneShotGroup);
-    if (oldest < 0) return;
-    channel = Mix_PlayChannel(oldest, chunk, loop ? -1 : 0);
-    if (channel < 0) return;
-  }
+  // The channel takes its volume before it starts, so that no sample plays at the last one's.
+  const int channel = free_channel();
+  if (channel < 0) return;
+  Mix_Volume(channel, volume_for(music));
+  if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) return;
   Mix_GroupChannel(channel, loop ? kLoopGroup : kOneShotGroup);
   looping_[channel] = loop;
+  music_[channel] = music;
 }
 
 void SdlAudio::stop(std::string_view sound) {

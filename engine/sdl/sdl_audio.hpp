@@ -33,12 +33,20 @@ class SdlAudio final : public Audio {
 
   [[nodiscard]] bool open() const { return open_; }
   [[nodiscard]] int channels_playing(std::string_view sound) const;
+  // The mixer's volume (0 to MIX_MAX_VOLUME) of the channels playing `sound`, as the mix and
+  // the sound's group make it; -1 when it is not playing.
+  [[nodiscard]] int volume_of(std::string_view sound) const;
+
+ protected:
+  void mix_changed() override;
 
  private:
   bool open_device();
   [[nodiscard]] Mix_Chunk* find(std::string_view sound);
   [[nodiscard]] const Mix_Chunk* find(std::string_view sound) const;
   [[nodiscard]] bool on_channel(int channel, const Mix_Chunk* chunk) const;
+  [[nodiscard]] int volume_for(bool music) const;
+  [[nodiscard]] int free_channel() const;
   static void limit(void* self, Uint8* stream, int bytes);
 
   bool open_ = false;
@@ -46,6 +54,7 @@ class SdlAudio final : public Audio {
   Limiter limiter_{44100};
   std::unordered_map<std::string, MixedSound> sounds_;
   std::array<bool, kChannels> looping_{};
+  std::array<bool, kChannels> music_{};  // the channel plays music
   std::set<std::string, std::less<>> unknown_;  // names already reported
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/sdl/letterbox.hpp"
 
@@ -73,6 +74,7 @@ void SdlDraw::begin_frame(const View& view) {
   ++frames_;
   if (targets_lost_.exchange(false)) {
     chunks_.clear();
+    for (Backdrop& b : backdrops_) b.holds = false;
     if (baked_) baked_->clear();
   }
   SDL_SetRenderTarget(renderer_, frame_.get());
@@ -80,6 +82,40 @@ void SdlDraw::begin_frame(const View& view) {
   SDL_RenderClear(renderer_);
   layer_ = {view.x, view.y, scale_ * kGuiWidth / view.w, scale_ * kGuiHeight / view.h};
   visible_ = view.rect();
+}
+
+bool SdlDraw::push_backdrop() {
+  TexturePtr next;
+  if (!spare_frames_.empty()) {
+    next = std::move(spare_frames_.back());
+    spare_frames_.pop_back();
+  } else {
+    int w = 0, h = 0;
+    SDL_QueryTexture(frame_.get(), nullptr, nullptr, &w, &h);
+    next.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
+    // Without one the frozen scene shows its bare ground, as before.
+    if (!next) return false;
+    SDL_SetTextureScaleMode(next.get(), SDL_ScaleModeLinear);
+  }
+  std::swap(frame_, next);
+  backdrops_.push_back({std::move(next), !targets_lost_});
+  return true;
+}
+
+void SdlDraw::pop_backdrop() {
+  if (backdrops_.empty()) return;
+  spare_frames_.push_back(std::move(backdrops_.back().texture));
+  backdrops_.pop_back();
+}
+
+void SdlDraw::draw_backdrop(double brightness) {
+  if (backdrops_.empty() || !backdrops_.back().holds) return;
+  SDL_Texture* picture = backdrops_.back().texture.get();
+  const auto level = static_cast<Uint8>(std::clamp(std::lround(brightness * 255), 0L, 255L));
+  // Copied as it stands, opaque, over the cleared frame.
+  SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(picture, level, level, level);
+  SDL_RenderCopy(renderer_, picture, nullptr, nullptr);
 }
 
 void SdlDraw::begin_layer(Layer layer) {

@@ -40,6 +40,11 @@ class SdlDraw final : public DrawBackend {
   void cached_layer(ChunkKey key, const Rect& area, std::uint64_t version,
                     const std::function<void(Canvas&)>& paint) override;
   void forget_cached_layers() override { chunks_.clear(); }
+  // The last frame becomes the top backdrop (the frame takes a spare texture in its place,
+  // nothing is copied).
+  [[nodiscard]] bool push_backdrop() override;
+  void pop_backdrop() override;
+  void draw_backdrop(double brightness) override;
 
   void sprite(const SpriteDraw& s) override;
   void rect(const Rect& r, Color c, double alpha, bool outline) override;
@@ -72,6 +77,14 @@ class SdlDraw final : public DrawBackend {
   SDL_Renderer* renderer_;
   double scale_;
   TexturePtr frame_;
+  // Frames kept under overlays, the top one last; each holds its frame unless the renderer
+  // lost its targets since.
+  struct Backdrop {
+    TexturePtr texture;
+    bool holds = true;
+  };
+  std::vector<Backdrop> backdrops_;
+  std::vector<TexturePtr> spare_frames_;  // textures of backdrops let go, for the next ones
   const SpriteCatalog& catalog_;
   SpriteTextures sprites_;
   TextCache text_;

@@ -10,6 +10,7 @@
 #include "engine/sdl/sdl_audio.hpp"
 #include "engine/sdl/sdl_draw.hpp"
 #include "engine/sdl/sdl_session.hpp"
+#include "engine/sdl/sdl_window.hpp"
 
 namespace eng::sdl {
 
@@ -19,7 +20,8 @@ struct SdlPlatform::Impl {
         catalog(sprites),
         draw(session.renderer(), session.output_scale(), catalog, o.assets),
         audio(o.silent, sounds, o.assets / "sounds"),
-        pump(session.window()) {}
+        pump(session.window()),
+        window(session.window()) {}
 
   SdlSession session;
   SpriteCatalog catalog;
@@ -27,6 +29,7 @@ struct SdlPlatform::Impl {
   SdlAudio audio;
   ParticleEffects effects;
   EventPump pump;
+  SdlWindow window;
 };
 
 SdlPlatform::SdlPlatform(const Options& options, const SpriteCatalog& sprites,
@@ -36,7 +39,7 @@ SdlPlatform::SdlPlatform(const Options& options, const SpriteCatalog& sprites,
 SdlPlatform::~SdlPlatform() = default;
 
 Platform SdlPlatform::platform() {
-  return {&impl_->draw, &impl_->draw, &impl_->audio, &impl_->effects, &impl_->catalog};
+  return {&impl_->draw, &impl_->draw, &impl_->audio, &impl_->effects, &impl_->catalog, &impl_->window};
 }
 
 bool SdlPlatform::pump(Input& input) { return impl_->pump.pump(input); }
@@ -45,6 +48,8 @@ bool SdlPlatform::screenshot(const std::filesystem::path& png) {
   const SurfacePtr frame = impl_->draw.read_frame();
   return frame && IMG_SavePNG(frame.get(), png.string().c_str()) == 0;
 }
+
+bool SdlPlatform::offscreen() const { return impl_->session.offscreen(); }
 
 double SdlPlatform::now() const {
   return static_cast<double>(SDL_GetPerformanceCounter()) /

@@ -16,7 +16,7 @@ namespace eng::sdl {
 struct Options {
   std::filesystem::path assets;  // holds sprites/, fonts/ and sounds/
   bool fullscreen = false;
-  bool offscreen = false;  // SDL's offscreen video driver: no display needed
+  bool offscreen = false;  // SDL's offscreen video driver even where a display could open
   bool silent = false;     // no sound device at all
   std::string renderer;    // "" for the default accelerated renderer, "software"
   int width = 1280, height = 720;
@@ -40,6 +40,8 @@ class SdlPlatform {
   [[nodiscard]] bool pump(Input& input);
   // Writes the last presented frame as a PNG of the GUI size. False on failure.
   [[nodiscard]] bool screenshot(const std::filesystem::path& png);
+  // Whether the frames are drawn offscreen: asked for, or no video driver could start.
+  [[nodiscard]] bool offscreen() const;
   // Seconds on a monotonic clock, and a sleep that does not busy-wait.
   [[nodiscard]] double now() const;
   void sleep(double seconds) const;

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <stdexcept>
+#include <string_view>
 
 #include "engine/sdl/letterbox.hpp"
 #include "engine/sdl/sdl_platform.hpp"
+#include "engine/sdl/sdl_window.hpp"
 
 namespace eng::sdl {
 namespace {
@@ -36,9 +39,9 @@ int renderer_index(const std::string& name) {
                            renderer_names() + ")");
 }
 
-RendererPtr open_renderer(SDL_Window* window, const Options& o) {
+RendererPtr open_renderer(SDL_Window* window, const Options& o, bool offscreen) {
   // Vsync only where there is a display to wait for.
-  const Uint32 sync = o.offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC;
+  const Uint32 sync = offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC;
   if (!o.renderer.empty()) {
     const Uint32 kind = o.renderer == "software" ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
     RendererPtr r(SDL_CreateRenderer(window, renderer_index(o.renderer),
@@ -55,16 +58,27 @@ RendererPtr open_renderer(SDL_Window* window, const Options& o) {
 
 }  // namespace
 
+// A real window wherever a video driver starts (X11, Wayland, KMSDRM, any platform's own);
+// offscreen when asked for, or when none does.
 SdlSession::Libraries::Libraries(bool offscreen) {
-  if (offscreen) {
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-  } else {
-    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-  }
   // Touches and clicks each arrive once, as themselves.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-  if (SDL_InitSubSystem(kSubsystems) != 0) fail("cannot start SDL");
+  std::string why;
+  if (!offscreen) {
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (SDL_InitSubSystem(kSubsystems) != 0) why = SDL_GetError();
+  }
+  if (offscreen || !why.empty()) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(kSubsystems) != 0) fail("cannot start SDL");
+  }
+  // SDL itself falls back to its offscreen driver where no display answers.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  offscreen_ = driver && std::string_view(driver) == "offscreen";
+  if (offscreen_ && !offscreen)
+    std::fprintf(stderr, "video: no display (%s); drawing offscreen\n",
+                 why.empty() ? "no video driver found one" : why.c_str());
   // A machine without controller support still plays from the keyboard.
   SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
   if (TTF_Init() != 0) {
@@ -84,7 +98,8 @@ SdlSession::SdlSession(const Options& o) : libraries_(o.offscreen) {
   window_.reset(SDL_CreateWindow("Steelfront", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                  o.width, o.height, flags));
   if (!window_) fail("cannot open the window");
-  renderer_ = open_renderer(window_.get(), o);
+  set_window_icon(window_.get(), o.assets / "icon.svg");
+  renderer_ = open_renderer(window_.get(), o, libraries_.offscreen());
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
   // In quarter steps, so that the frame has whole pixels.

@@ -19,13 +19,20 @@ class SdlSession {
   // Target pixels per GUI unit: how many pixels the frame fills on this output when the
   // window opens (2 on a high-density display), never below 1.
   [[nodiscard]] double output_scale() const { return output_scale_; }
+  // Whether frames are drawn offscreen (asked for, or no video driver started): nobody sees
+  // them, so nothing waits for a display.
+  [[nodiscard]] bool offscreen() const { return libraries_.offscreen(); }
 
  private:
   struct Libraries {
     explicit Libraries(bool offscreen);
     ~Libraries();
+    [[nodiscard]] bool offscreen() const { return offscreen_; }
     Libraries(const Libraries&) = delete;
     Libraries& operator=(const Libraries&) = delete;
+
+   private:
+    bool offscreen_ = false;
   };
   Libraries libraries_;
   WindowPtr window_;

@@ -42,7 +42,9 @@ std::unordered_map<std::string, MixedSound> load_sounds(const std::vector<SoundC
       s.chunk.reset(Mix_LoadWAV(file.string().c_str()));
       if (!s.chunk) fail("cannot load " + file.string());
     }
-    sounds.insert_or_assign(clip.name, s.chunk ? std::move(s) : sound_from_clip(clip, device));
+    MixedSound sound = s.chunk ? std::move(s) : sound_from_clip(clip, device);
+    sound.music = clip.music;
+    sounds.insert_or_assign(clip.name, std::move(sound));
   }
   return sounds;
 }

@@ -22,6 +22,7 @@ struct DeviceFormat {
 struct MixedSound {
   std::vector<Uint8> pcm;  // the samples of a converted clip (empty for a loaded file)
   ChunkPtr chunk;          // freed before `pcm`, which it points into
+  bool music = false;      // the clip's group, also for a file that takes its place
 };
 
 // A clip in the device's format. Throws std::runtime_error when SDL cannot convert it.

@@ -7,4 +7,7 @@ namespace game {
 // view, checks for victory once a second and draws the HUD.
 void register_controller(eng::World& w);
 
+// Soldiers, enemy tanks and weapon placements standing now.
+double enemies_on_field(eng::World& w);
+
 }  // namespace game

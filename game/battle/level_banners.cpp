@@ -1,8 +1,12 @@
 #include "game/battle/level_banners.hpp"
 
+#include <algorithm>
+#include <optional>
+
 #include "engine/reals.hpp"
 #include "game/game_state.hpp"
 #include "game/services/score_submission.hpp"
+#include "game/shown_place.hpp"
 
 namespace game {
 namespace {
@@ -29,9 +33,35 @@ void engage_tap(World& w, Entity& self) {
   w.remove(self);
 }
 
+// The scene holds an ENGAGE button at each end of the road; the player sees only the one at
+// his end, and only while the briefing is up. It keeps to the part of the view clear of the
+// HUD and the touch pads, so that it stays in reach when the tank drives away from it.
+std::optional<eng::Vec2> engage_shown_at(World& w, const Entity& e) {
+  if (!w.exists(w.kind("oNewLevel"))) return std::nullopt;
+  if (const Entity* hull = w.first(w.kind("oTank1"))) {
+    const double half = w.scene_width() / 2;
+    if ((hull->x() < half) != (e.x() < half)) return std::nullopt;
+  }
+  const eng::View& v = w.view();
+  constexpr double kHalfW = 80, kHalfH = 32, kBand = 64, kPads = 288, kPadWidth = 288;
+  eng::Vec2 at{std::clamp(e.x(), v.x + kHalfW, v.x + v.w - kHalfW),
+               std::clamp(e.y(), v.y + kBand + kHalfH, v.y + v.h - kHalfH)};
+  if (at.y > v.y + v.h - kPads - kHalfH)
+    at.x = std::clamp(at.x, v.x + kPadWidth + kHalfW, v.x + v.w - kPadWidth - kHalfW);
+  return at;
+}
+
 void engage_draw(World& w, Entity& e) {
-  w.draw_self(e);
-  w.canvas().text(e.pos(), "ENGAGE", centred(eng::Font::F0, eng::kBlack));
+  const auto at = engage_shown_at(w, e);
+  if (!at) return;
+  w.canvas().sprite({e.sprite(), e.frame, *at, e.xscale(), e.yscale(), e.angle(), e.tint, e.alpha});
+  w.canvas().text(*at, "ENGAGE", centred(eng::Font::F0, eng::kBlack));
+}
+
+// A tap on the button where it is shown, when the view has pushed it from its place.
+void engage_tap_shown(World& w, Entity& self) {
+  const auto at = engage_shown_at(w, self);
+  if (at && tapped_where_shown(w, self, *at)) engage_tap(w, self);
 }
 
 void victory_create(World& w, Entity& self) {
@@ -99,6 +129,7 @@ void register_level_banners(World& w) {
                  e.frame = 2;
                })
                .on_tap(engage_tap)
+               .on_tap_anywhere(engage_tap_shown)
                .on_draw(engage_draw));
   w.define(eng::Kind("oNextLevel")
                .shown_field("bonus", 0.0)

@@ -68,7 +68,9 @@ void offer_no(World& w, Entity&) {
 void offer_draw(World& w, Entity& e, const Offer& offer) {
   eng::Canvas& g = w.canvas();
   const double x = e.x(), y = e.y();
-  g.round_rect({x - 224, y - 96, x + 224, y + 96}, 16, eng::kBlack, 0.7, false);
+  // The panel reaches 16 units past the YES and NO buttons on every side, so that they sit
+  // inside it.
+  g.round_rect({x - 240, y - 96, x + 240, y + 112}, 16, eng::kBlack, 0.7, false);
   g.text({x - 212, y - 84}, offer.message, {eng::Font::F2, eng::kWhite});
   g.sprite({w.sprite("sGui_Icons"), static_cast<double>(offer.icon_frame), {x - 16, y + 64}});
   g.text({x + 16, y + 64}, offer.reward_label, eng::centred(eng::Font::F2, eng::kYellow));

@@ -37,7 +37,10 @@ void truck_create(World& w, Entity& self) {
 
 void truck_update(World& w, Entity& self) {
   const Entity* hull = w.first(w.kind("oTank1"));
-  if (self.num("loaded"_f) == 1 && hull && eng::real_le(w.gap(self, *hull), kMeetingGap)) {
+  // It stops only once wholly inside the scene, so that its crates land where the tank can
+  // reach them.
+  const bool inside = self.box().left >= 0;
+  if (self.num("loaded"_f) == 1 && inside && hull && eng::real_le(w.gap(self, *hull), kMeetingGap)) {
     self.num("loaded"_f) = 0;
     self.set_speed(0);
     self.arm(0, 90);

@@ -79,7 +79,8 @@ void turret_fire(World& w, Entity& self) {
   const Entity* tank = player_tank(w);
   const TurretLook* look = look_of(w, self);
   if (tank && look && w.gap(self, *tank) <= kTurretReach) {
-    const double barrel = w.sprites().info(self.sprite()).cell_w * self.xscale();
+    // From the barrel's tip, the right-hand end of the sprite.
+    const double barrel = w.sprites().info(self.sprite()).reach_ahead() * self.xscale();
     const eng::Vec2 at = eng::muzzle_point(self.pos(), self.angle(), barrel, 0);
     Entity& shot = w.create(look->shot, at.x, at.y, -2.0);
     shot.num("damage"_f) = self.num(kShotDamage);

@@ -114,6 +114,9 @@ void wreck(World& w, Entity& self, double marks_depth) {
   hit_marks(w, centre, marks_depth);
   if (Entity* turret = w.get(self.ref(kTurret))) w.remove(*turret);
   for (int i = 0; i < 10; ++i) w.create("oFragments", centre.x, centre.y, 0.0);
+  // Where it stood the ground is scorched and the wreck burns a while (drawing only).
+  w.effects().burst(eng::EffectKind::Scorch, eng::EffectSize::Medium, centre, eng::Color{24, 20, 16});
+  w.effects().burst(eng::EffectKind::Fire, eng::EffectSize::Medium, centre, eng::kOrange);
   w.remove(self);
 }
 
@@ -195,7 +198,7 @@ void register_enemy_tank(World& w) {
   eng::Kind tank = eng::Kind("oTank_ai")
                        .parent("oEnemies")
                        .sprite(kHullSprites[0])
-                       .depth(-1)
+                       // No depth of its own: one born of a placement marker keeps the marker's.
                        .shown_field("stat[0]", 0.0)
                        .field("turret", eng::Handle{})
                        .on_create(tank_create)

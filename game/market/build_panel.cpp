@@ -1,7 +1,9 @@
 #include "game/market/build_panel.hpp"
 
+#include "engine/reals.hpp"
 #include "game/game_state.hpp"
 #include "game/market/market_draw.hpp"
+#include "game/shown_place.hpp"
 
 namespace game {
 namespace {
@@ -25,12 +27,19 @@ void notice_create(World& w, Entity& self) {
   w.create("oBuildTankButton", self.x() + 320, self.y(), -1.0);
 }
 
+// A player without a tank (none built yet, or the last one lost) is told so below the notice,
+// which speaks of a current tank.
 void notice_draw(World& w, Entity& e) {
-  w.canvas().round_rect({e.x() - 400, e.y() - 80, e.x() + 400, e.y() + 80}, 16, eng::kBlack, 0.5, false);
+  const bool no_tank = eng::real_le(campaign(w).stat[0], 0);
+  w.canvas().round_rect({e.x() - 400, e.y() - 80, e.x() + 400, e.y() + (no_tank ? 128 : 80)}, 16, eng::kBlack,
+                        0.5, false);
   w.canvas().text({e.x() - 368, e.y()},
                   "Building a new tank will replace your current tank.\nYou can still browse the shop, "
                   "however if you select\na new tank body or turret, your current one will\nbe replaced.",
                   {eng::Font::F4, eng::kWhite, 1, eng::HAlign::Left, eng::VAlign::Middle});
+  if (no_tank)
+    w.canvas().text({e.x() - 368, e.y() + 104}, "You have no tank: choose a body and a turret.",
+                    {eng::Font::F4, eng::kYellow, 1, eng::HAlign::Left, eng::VAlign::Middle});
 }
 
 void uncover_tap(World& w, Entity& self) {
@@ -84,6 +93,10 @@ void panel_draw(World& w, Entity& e) {
 
 // ---- Back button of the overlays ----
 
+// Its picture stands a little below and left of its place, clear of the price under the
+// supply shop's lower row of tiles; it answers taps on both.
+eng::Vec2 back_shown_at(const Entity& e) { return {e.x() - 8, e.y() + 40}; }
+
 void back_tap(World& w, Entity& self) {
   button_sound(w);
   w.activate_all();
@@ -117,7 +130,11 @@ void register_build_panel(World& w) {
                .on_end_draw([](World& ww, Entity& e) { draw_current_tank(ww, {e.x(), e.y() - 48}); }));
   w.define(eng::Kind("oBuyTankButton").sprite("sBuyTankButton")
                .on_draw([](World& ww, Entity& e) { labelled_draw(ww, e, "BUY TANK"); }));
-  w.define(eng::Kind("oStoreBack").sprite("sStoreBack").on_tap(back_tap));
+  w.define(eng::Kind("oStoreBack").sprite("sStoreBack").on_tap(back_tap)
+               .on_tap_anywhere([](World& ww, Entity& e) {
+                 if (tapped_where_shown(ww, e, back_shown_at(e))) back_tap(ww, e);
+               })
+               .on_draw([](World& ww, Entity& e) { ww.canvas().sprite({e.sprite(), e.frame, back_shown_at(e)}); }));
 }
 
 }  // namespace game

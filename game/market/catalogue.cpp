@@ -1,6 +1,5 @@
 #include "game/market/catalogue.hpp"
 
-#include <charconv>
 #include <cstdio>
 
 namespace game {
@@ -23,16 +22,14 @@ const std::array<HullEntry, kPartCount> kHulls{{
   {11, "Havoc", {"sHavoc", 0}, 2, "AB", false, 120, 2, 2, 2, {600, 0}},
   {12, "Hell Raiser", {"sHellRaiser", 0}, 2, "ABC", false, 480, 1, 1, 3, {6000, 5}},
   {13, "Thundrake", {"sThundrake", 0}, 0, "AB", false, 180, 2, 1, 2, {1000, 0}},
-  {14, "The Beast", {"sTheBeast", 0}, 0, "ABC", false, 360, 2, 2, 3, {4000, 4},
-   nullptr, nullptr, nullptr, "Fuel Burn: 4"},
+  {14, "The Beast", {"sTheBeast", 0}, 0, "ABC", false, 360, 2, 2, 3, {4000, 4}},
   {15, "Tank X", {"sTankX", 0}, 0, "AB", true, 0, 0, 0, 2, {800, 0},
    "Armor: ?", "Speed: ?", "Maneuverability: ?"},
   {16, "Scorpion", {"sScorpion", 0}, 0, "AB", false, 200, 2, 1, 2, {900, 0}},
   {17, "Grimreaper", {"sGrimReaper", 0}, 0, "AB", false, 160, 2, 2, 2, {600, 0}},
   {18, "Widowmaker", {"sWidowmaker", 0}, 0, "ABC", true, 300, 2, 2, 3, {4000, 2}},
   {19, "The Butcher", {"sTheButcher", 0}, 0, "AB", false, 180, 2, 1, 2, {500, 0}},
-  {20, "Doomsday", {"sDoomsday", 0}, 0, "ABC", false, 400, 2, 2, 3, {5000, 0},
-   nullptr, "Speed: 1", "Maneuverability: 1"},
+  {20, "Doomsday", {"sDoomsday", 0}, 0, "ABC", false, 400, 2, 2, 3, {5000, 0}},
   {21, "Aftermath", {"sAftermath", 0}, 0, "ABC", false, 520, 1, 1, 3, {9000, 5}},
 }};
 
@@ -46,37 +43,31 @@ const std::array<TurretEntry, kPartCount> kTurrets{{
   {7, "Turret 7", {"sTurret1", 2}, 2, "ABC", "Cannon", 1.5, 3, 75, {}},
   {8, "Turret 8", {"sTurret2", 2}, 2, "ABC", "Cannon", 1, 7, 150, {}},
   {9, "Turret 9", {"sTurret3", 2}, 2, "ABC", "MG", 3, 2.5, 60, {}},
-  {10, "Fat Boy", {"sTurretFatBoy", 0}, 0, "BC", "1x Hvy Cannon", 3, 12, 120, {500, 0},
-   "Rotation: 2"},
-  {11, "Havoc", {"sTurretHavoc", 0}, 1, "BC", "2x Med Cannon", 2, 16, 90, {600, 0},
-   "Rotation: 3"},
+  {10, "Fat Boy", {"sTurretFatBoy", 0}, 0, "BC", "1x Hvy Cannon", 3, 12, 120, {500, 0}},
+  {11, "Havoc", {"sTurretHavoc", 0}, 1, "BC", "2x Med Cannon", 2, 16, 90, {600, 0}},
   {12, "Hell Raiser", {"sTurretHellRaiser", 0}, 1, "C", "5x Med Cannon", 1, 100, 180, {6000, 5}},
   {13, "Thundrake", {"sTurretThundrake", 0}, 1, "BC", "1x Med, 2x Lt", 3, 32, 60, {1000, 0}},
-  {14, "The Beast", {"sTurretTheBeast", 0}, 1, "C", "4x Lt Cannon", 2, 80, 150, {4000, 4},
-   nullptr, nullptr, "Rate of Fire: 1 sec"},
+  {14, "The Beast", {"sTurretTheBeast", 0}, 1, "C", "4x Lt Cannon", 2, 80, 150, {4000, 4}},
   {15, "Tank X", {"sTurretTankX", 0}, 1, "BC", "3x Lt Cannon", 0, 0, 0, {800, 0},
    "Rotation: ?", "Firepower: ?", "Rate of Fire: ?"},
-  {16, "Scorpion", {"sTurretScorpion", 0}, 0, "BC", "3x Med Cannon", 3, 60, 60, {900, 0},
-   nullptr, nullptr, nullptr, "00800", "00"},
-  {17, "Grimreaper", {"sTurretGrimReaper", 0}, 0, "ABC", "3x Lt Can, 2x Mg", 2, 24, 150, {600, 0},
-   nullptr, nullptr, "Rate of Fire: 1 sec", "00900", "01"},
-  {18, "Widowmaker", {"sTurretWidowmaker", 0}, 0, "C", "1x Hvy Missile", 1, 0, 120, {4000, 2},
-   nullptr, "Firepower: n/a", nullptr, "07000", "06"},
+  {16, "Scorpion", {"sTurretScorpion", 0}, 0, "BC", "3x Med Cannon", 3, 60, 60, {900, 0}},
+  {17, "Grimreaper", {"sTurretGrimReaper", 0}, 0, "ABC", "3x Lt Can, 2x Mg", 2, 24, 150, {600, 0}},
+  {18, "Widowmaker", {"sTurretWidowmaker", 0}, 0, "C", "1x Hvy Missile", 1, 0, 120, {4000, 2}},
   {19, "The Butcher", {"sTurretTheButcher", 0}, 0, "ABC", "6x Mg, 1x Med Can", 3, 12, 60, {700, 0}},
-  {20, "Doomsday", {"sTurretDoomsday", 0}, 0, "C", "2x Hvy Missile", 2, 80, 150, {10000, 8},
-   "Rotation: 1", "Firepower: n/a", "Rate of Fire: 4 sec"},
-  {21, "Aftermath", {"sTurretAftermath", 0}, 0, "C", "2x Hvy Cannon", 1, 48, 180, {3000, 2},
-   "Rotation: 2", nullptr, nullptr, "05000", "02"},
+  {20, "Doomsday", {"sTurretDoomsday", 0}, 0, "C", "2x Hvy Missile", 2, 80, 150, {10000, 8}},
+  {21, "Aftermath", {"sTurretAftermath", 0}, 0, "C", "2x Hvy Cannon", 1, 48, 180, {3000, 2}},
 }};
 // clang-format on
 
 bool in_range(double id) { return id >= 1 && id <= kPartCount; }
+// An id outside the catalogue is no premium part: it is drawn as id 0 is, tinted.
+bool premium_id(double id) { return in_range(id) && id >= kFirstPremium; }
 
 // Card numbers: the value as written in the tables (24, 1.5, 2.5).
 std::string plain(double v) {
   char buf[32];
-  const auto r = std::to_chars(buf, buf + sizeof buf, v);
-  return {buf, r.ptr};
+  std::snprintf(buf, sizeof buf, "%g", v);
+  return buf;
 }
 
 std::string line(const char* fixed, const char* label, double value, const char* unit = "") {
@@ -106,8 +97,8 @@ Picture turret_picture(double id, PictureUse use) {
   return use == PictureUse::Card ? Picture{e.picture.sprite, e.card_frame} : e.picture;
 }
 
-eng::Color hull_tint(double id) { return id < kFirstPremium ? eng::Color{110, 190, 110} : eng::kWhite; }
-eng::Color turret_tint(double id) { return id < kFirstPremium ? eng::Color{105, 190, 105} : eng::kWhite; }
+eng::Color hull_tint(double id) { return premium_id(id) ? eng::kWhite : eng::Color{110, 190, 110}; }
+eng::Color turret_tint(double id) { return premium_id(id) ? eng::kWhite : eng::Color{105, 190, 105}; }
 
 void apply_hull(Campaign& c, const HullEntry& e, eng::Rng& rng) {
   double armor = e.armor, speed = e.speed, maneuver = e.maneuver;
@@ -153,7 +144,7 @@ bool may_fit_turret(const Campaign& c, const TurretEntry& e) {
 }
 
 CardLines hull_card(const HullEntry& e, int info_page) {
-  if (info_page == 2) return {line(e.fuel_text, "Fuel Burn: ", e.fuel_burn), "", "", ""};
+  if (info_page == 2) return {"Fuel Burn: " + plain(e.fuel_burn), "", "", ""};
   return {std::string("Type: ") + (e.wheeled ? "Wheeled" : "Tracked"), line(e.armor_text, "Armor: ", e.armor),
           line(e.speed_text, "Speed: ", e.speed), line(e.maneuver_text, "Maneuverability: ", e.maneuver)};
 }
@@ -164,13 +155,7 @@ CardLines turret_card(const TurretEntry& e) {
           line(e.rate_text, "Rate of Fire: ", e.reload / 30, " sec")};
 }
 
-std::string funds_price_text(const HullEntry& e) { return digits(e.price.funds, 5); }
-std::string stars_price_text(const HullEntry& e) { return digits(e.price.stars, 2); }
-std::string funds_price_text(const TurretEntry& e) {
-  return e.funds_text ? e.funds_text : digits(e.price.funds, 5);
-}
-std::string stars_price_text(const TurretEntry& e) {
-  return e.stars_text ? e.stars_text : digits(e.price.stars, 2);
-}
+std::string funds_price_text(Price p) { return digits(p.funds, 5); }
+std::string stars_price_text(Price p) { return digits(p.stars, 2); }
 
 }  // namespace game

@@ -32,11 +32,10 @@ struct HullEntry {
   bool wheeled;
   double armor, speed, maneuver, fuel_burn;
   Price price;
-  // Card lines where the card differs from the value (null: the value's own text).
+  // Card lines of values drawn only at purchase (null: the value's own text).
   const char* armor_text = nullptr;
   const char* speed_text = nullptr;
   const char* maneuver_text = nullptr;
-  const char* fuel_text = nullptr;
 };
 
 struct TurretEntry {
@@ -48,11 +47,10 @@ struct TurretEntry {
   const char* weapon;  // the card's "Type: " text
   double turn_rate, firepower, reload;
   Price price;
+  // Card lines of values drawn only at purchase (null: the value's own text).
   const char* rotation_text = nullptr;
   const char* firepower_text = nullptr;
   const char* rate_text = nullptr;
-  const char* funds_text = nullptr;  // printed prices where the card differs from the charge
-  const char* stars_text = nullptr;
 };
 
 inline constexpr int kFirstPremium = 10;
@@ -87,10 +85,9 @@ bool may_fit_turret(const Campaign& c, const TurretEntry& e);
 using CardLines = std::array<std::string, 4>;
 CardLines hull_card(const HullEntry& e, int info_page);
 CardLines turret_card(const TurretEntry& e);
-// The two printed prices of a premium card: funds in five digits, stars in two.
-std::string funds_price_text(const HullEntry& e);
-std::string stars_price_text(const HullEntry& e);
-std::string funds_price_text(const TurretEntry& e);
-std::string stars_price_text(const TurretEntry& e);
+// The two printed prices of a premium card, the price charged: funds in five digits, stars in
+// two.
+std::string funds_price_text(Price p);
+std::string stars_price_text(Price p);
 
 }  // namespace game

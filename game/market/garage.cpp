@@ -11,8 +11,8 @@ using eng::Entity;
 using eng::Vec2;
 using eng::World;
 
+// The market's music plays on here, as it does in the market.
 void header_create(World& w, Entity&) {
-  w.audio().stop_all();
   Campaign& c = campaign(w);
   c.bodytype = "None";
   c.turrettype = "None";
@@ -39,7 +39,7 @@ void bay_draw(World& w, Entity& e) {
 void bay_button_draw(World& w, Entity& e) {
   w.draw_self(e);
   if (eng::real_eq(e.y(), 64)) return;
-  w.canvas().text(e.pos(), eng::real_eq(e.x(), 1208) ? "ENGAGE" : "PARK", eng::centred(eng::Font::F0, eng::kBlack));
+  w.canvas().text(e.pos(), "PARK", eng::centred(eng::Font::F0, eng::kBlack));
 }
 
 void garage_button_draw(World& w, Entity& e) {
@@ -55,10 +55,7 @@ void register_garage(World& w) {
                .on_create([](World& ww, Entity& e) { ww.create("o128x64_garage", e.x() + 128, e.y() + 224, -1.0); })
                .on_draw(bay_draw));
   w.define(eng::Kind("o128x64_garage").sprite("s128x64")
-               .on_create([](World&, Entity& e) {
-                 e.set_frame_speed(0);
-                 e.frame = eng::real_eq(e.x(), 1208) ? 2 : 0;
-               })
+               .on_create([](World&, Entity& e) { e.set_frame_speed(0); })
                .on_tap([](World& ww, Entity&) { button_sound(ww); })
                .on_draw(bay_button_draw));
   w.define(eng::Kind("oTankGarageButton").sprite("sTankGarageButton")

@@ -72,10 +72,14 @@ void card_tap_anywhere(World& w, Entity& self) {
   page = eng::real_eq(page, 1) ? 2 : 1;
 }
 
+// The class-letter icons, three quarters of their size, stacked down the card's right edge
+// above the text lines, so that the longest weapon lines run clear of them.
 void draw_letters(World& w, const char* letters, double right, double top) {
+  constexpr double kScale = 0.75, kStep = 48 * kScale;
   const eng::SpriteId icon = w.sprite("sType48x48");
   for (int i = 0; letters[i]; ++i)
-    w.canvas().sprite({icon, static_cast<double>(letters[i] - 'A'), {right - 28, top + 26 + 48.0 * i}});
+    w.canvas().sprite({icon, static_cast<double>(letters[i] - 'A'),
+                       {right - 4 - kStep / 2, top + kStep / 2 + kStep * i}, kScale, kScale});
 }
 
 void draw_card_lines(World& w, const CardLines& lines, double x, double y) {
@@ -104,14 +108,14 @@ void card_draw(World& w, Entity& e) {
     draw_part(w, hull_picture(id, PictureUse::Card), picture, hull_tint(id));
     draw_letters(w, h.letters, x + 256, y - 20);
     draw_card_lines(w, hull_card(h, info_page), x, y);
-    if (is_premium(id)) draw_prices(w, funds_price_text(h), stars_price_text(h), x, y);
+    if (is_premium(id)) draw_prices(w, funds_price_text(h.price), stars_price_text(h.price), x, y);
   } else {
     const TurretEntry& t = turret_entry(id);
     w.canvas().text({x + 104, y}, t.title, eng::centred(eng::Font::F0, eng::kCyan));
     draw_part(w, turret_picture(id, PictureUse::Card), {x + 80, y + 62}, turret_tint(id));
     draw_letters(w, t.letters, x + 256, y - 20);
     draw_card_lines(w, turret_card(t), x, y);
-    if (is_premium(id)) draw_prices(w, funds_price_text(t), stars_price_text(t), x, y);
+    if (is_premium(id)) draw_prices(w, funds_price_text(t.price), stars_price_text(t.price), x, y);
   }
 }
 
@@ -183,7 +187,7 @@ bool points_up(const Entity& arrow) { return arrow.yscale() < 0; }
 void page_arrow_tap(World& w, Entity& self) {
   button_sound(w);
   Entity* header = w.first(w.kind("oBuyGui"));
-  if (!header) return;  // the garage's arrows only sound
+  if (!header) return;  // no catalogue to page
   double& page = header->num("page"_f);
   page = points_up(self) ? (page <= 0 ? kPages - 1 : page - 1) : (page >= kPages - 1 ? 0 : page + 1);
 }

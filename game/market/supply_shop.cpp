@@ -37,6 +37,7 @@ struct Item {
   Vec2 offset;
   const char* quantity;
   const char* name;
+  const char* holds;  // above the tile, for the tiles whose name does not say what they hold
   double price;
   std::array<Grant, 4> bundle;
 };
@@ -44,17 +45,17 @@ struct Item {
 constexpr int kSlots = 11;
 constexpr int kCombatPack = 8;
 const std::array<Item, kSlots> kItems{{
-    {{-332, -128}, "40x", "MG", 100, {{{rounds, 40}}}},
-    {{-248, -128}, "20x", "Ammo", 200, {{{shells, 20}}}},
-    {{-164, -128}, "10x", "Armor", 300, {{{armor, 10}}}},
-    {{-80, -128}, "50x", "Fuel", 150, {{{fuel, 50}}}},
-    {{4, -128}, "80x", "Crate", 175, {{{rounds, 80}}}},
-    {{88, -128}, "40x", "Crate", 375, {{{shells, 40}}}},
-    {{172, -128}, "20x", "Crate", 550, {{{armor, 20}}}},
-    {{256, -128}, "5x", "Armor", 200, {{{armor, 5}}}},
-    {{340, -128}, "6x", "Combat\nPack", 400, {{{rounds, 6}, {shells, 6}, {fuel, 6}, {armor, 6}}}},
-    {{-332, 48}, "1x", "Trucks", 800, {{{trucks, 1}}}},
-    {{-248, 48}, "1x", "Buy", 1000, {{{stars, 1}}}},
+    {{-332, -128}, "40x", "MG", nullptr, 100, {{{rounds, 40}}}},
+    {{-248, -128}, "20x", "Ammo", nullptr, 200, {{{shells, 20}}}},
+    {{-164, -128}, "10x", "Armor", nullptr, 300, {{{armor, 10}}}},
+    {{-80, -128}, "50x", "Fuel", nullptr, 150, {{{fuel, 50}}}},
+    {{4, -128}, "80x", "Crate", "MG rounds", 175, {{{rounds, 80}}}},
+    {{88, -128}, "40x", "Crate", "Shells", 375, {{{shells, 40}}}},
+    {{172, -128}, "20x", "Crate", "Armor", 550, {{{armor, 20}}}},
+    {{256, -128}, "5x", "Armor", nullptr, 200, {{{armor, 5}}}},
+    {{340, -128}, "6x", "Combat\nPack", nullptr, 400, {{{rounds, 6}, {shells, 6}, {fuel, 6}, {armor, 6}}}},
+    {{-332, 48}, "1x", "Trucks", nullptr, 800, {{{trucks, 1}}}},
+    {{-248, 48}, "1x", "Buy", "Combat star", 1000, {{{stars, 1}}}},
 }};
 
 const Item& item_of(const Entity& tile) {
@@ -128,6 +129,7 @@ void tile_labels_draw(World& w, Entity& e) {
   const bool two_lines = static_cast<int>(e.frame) == kCombatPack;
   g.text({e.x(), e.y() - 28}, item.quantity, eng::centred(eng::Font::F2, eng::kYellow));
   g.text({e.x(), e.y() + (two_lines ? -64 : 28)}, item.name, eng::centred(eng::Font::F2, eng::kWhite));
+  if (item.holds) g.text({e.x(), e.y() - 60}, item.holds, eng::centred(eng::Font::F2, eng::kWhite));
   g.sprite({w.sprite("sWarFunds"), 0, {e.x(), e.y() + 64}});
   g.text({e.x(), e.y() + 96}, "$" + eng::number_text(e.num("price"_f)),
          eng::centred(eng::Font::F2, eng::kGreen));

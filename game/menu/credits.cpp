@@ -16,18 +16,19 @@ constexpr const char* kThanks =
 
 eng::TextStyle top_left(eng::Font f, eng::Color c) { return {f, c, 1, eng::HAlign::Left, eng::VAlign::Top}; }
 
-// The names come with the deployment's settings.
+// The names come with the deployment's settings. The heading heads the panel, in its ink (white
+// would not show on the parchment), with the names below it clear of the panel's rim.
 void credits_draw(World& w, Entity& e) {
   w.draw_self(e);
   const Settings& s = state(w).settings;
   eng::Canvas& g = w.canvas();
-  g.text({32, 80}, "CREDITS:", top_left(eng::Font::F0, eng::kWhite));
+  g.text({48, 148}, "CREDITS:", top_left(eng::Font::F0, eng::kBlack));
   const auto ink = top_left(eng::Font::F1, eng::kBlack);
-  g.text({48, 144}, "Developed and Published by: Tarnwick", ink);
-  g.text({48, 176}, "Game Design: " + s.design, ink);
-  g.text({48, 208}, "Artwork: " + s.artwork, ink);
-  g.text({48, 240}, "Sound Effects: " + s.sound_effects, ink);
-  g.text({48, 272}, "Music Attribution: " + s.music, ink);
+  g.text({48, 188}, "Developed and Published by: Tarnwick", ink);
+  g.text({48, 216}, "Game Design: " + s.design, ink);
+  g.text({48, 244}, "Artwork: " + s.artwork, ink);
+  g.text({48, 272}, "Sound Effects: " + s.sound_effects, ink);
+  g.text({48, 300}, "Music Attribution: " + s.music, ink);
   g.text({48, 340}, kThanks, ink);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/reals.hpp"
 #include "game/game_state.hpp"
 #include "game/services/store_page.hpp"
+#include "steelfront/version.hpp"
 
 namespace game {
 namespace {
@@ -12,10 +13,11 @@ using eng::Entity;
 using eng::World;
 
 void plant(World& w, const char* kind, int count, double depth) {
-  // x before y in every build: the order a call's arguments are worked out in is the compiler's.
+  // y before x, as GCC has always drawn them, in every build: the order a call's arguments are
+  // worked out in is the compiler's, and one seed must make one title.
   for (int i = 0; i < count; ++i) {
-    const double x = w.rng().random_range(0, w.scene_width());
     const double y = w.rng().random_range(0, w.scene_height());
+    const double x = w.rng().random_range(0, w.scene_width());
     w.create(kind, x, y, depth);
   }
 }
@@ -39,7 +41,7 @@ void title_flash(World& w, Entity&) {
 void title_draw(World& w, Entity& e) {
   w.canvas().sprite({e.sprite(), 0, {e.x() + 4, e.y() - 4}, 1, 1, 0, eng::kBlack, 0.5});
   w.draw_self(e);
-  w.canvas().text({48, eng::kGuiHeight - 32}, kVersionLabel, eng::centred(eng::Font::F2, eng::kWhite));
+  w.canvas().text({48, eng::kGuiHeight - 32}, version_label(), eng::centred(eng::Font::F2, eng::kWhite));
 }
 
 enum class Menu { Start, Credits, Exit, MoreGames, None };
@@ -79,6 +81,8 @@ void menu_draw(World& w, Entity& e) {
 }
 
 }  // namespace
+
+std::string version_label() { return std::string("v") + steelfront::kVersion; }
 
 void register_title(World& w) {
   w.define(eng::Kind("oTitle").sprite("sTitle").shown_timers()

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/world.hpp"
 
 namespace game {
@@ -6,7 +8,7 @@ namespace game {
 // The title scene: its controller (start-up, planted field, cannon flash) and the main menu.
 void register_title(eng::World& w);
 
-// The label drawn in the title's corner.
-inline constexpr const char* kVersionLabel = "v0.2.131";
+// The label drawn in the title's corner: the game's version.
+[[nodiscard]] std::string version_label();
 
 }  // namespace game

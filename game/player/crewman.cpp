@@ -6,6 +6,8 @@
 #include "engine/geometry.hpp"
 #include "engine/keys.hpp"
 #include "engine/reals.hpp"
+#include "game/player/scene_margin.hpp"
+#include "game/player/see_through.hpp"
 #include "game/world/shot_rules.hpp"
 
 namespace game {
@@ -125,7 +127,9 @@ void register_crewman(World& w) {
                .on_key_pressed(key::Q, stand)
                .on_key_pressed(key::G, grenade_pressed)
                .on_any_key_released([](World&, Entity& e) { e.set_speed(0); })
-               .on_contact("oTank1", board));
+               .on_contact("oTank1", board)
+               .on_end_update(hold_inside_scene)
+               .on_end_draw([](World& ww, Entity& e) { draw_crewman_marker(ww, e); }));
   w.define(eng::Kind("oPlayerRifleBullet")
                .sprite("sPlayerRifleBullet")
                .on_create([](World& ww, Entity& e) {

@@ -11,6 +11,8 @@
 #include "game/market/catalogue.hpp"
 #include "game/player/hull_damage.hpp"
 #include "game/player/hull_look.hpp"
+#include "game/player/scene_margin.hpp"
+#include "game/player/see_through.hpp"
 
 namespace game {
 namespace {
@@ -92,8 +94,6 @@ void hull_update(World& w, Entity& self) {
     self.arm(0, look.track_spacing);
   }
   self.set_direction(self.angle());
-  self.set_pos(std::clamp(self.x(), 32.0, w.scene_width() - 32),
-               std::clamp(self.y(), 32.0, w.scene_height() - 32));
 }
 
 void fuel_tick(World& w, Entity& self) {
@@ -117,12 +117,17 @@ void call_truck(World& w, Entity&) {
   }
 }
 
+// The crewman gets out one sprite width to the right of the hull and one height below it, or
+// on the other side where that would put him beyond the scene's edge.
 void crew_out(World& w, Entity& self) {
   if (!crew_aboard(self)) return;
   self.num("active"_f) = 0;
   self.set_speed(0);
   const eng::SpriteInfo& s = w.sprites().info(self.sprite());
-  w.create("oPlayerSoldier", self.x() + s.cell_w, self.y() + s.cell_h, -1.0);
+  double x = self.x() + s.cell_w, y = self.y() + s.cell_h;
+  if (!within_margin(w, x, false)) x = self.x() - s.cell_w;
+  if (!within_margin(w, y, true)) y = self.y() - s.cell_h;
+  w.create("oPlayerSoldier", x, y, -1.0);
 }
 
 void wreck_smoke(World& w, Entity& self) {
@@ -189,9 +194,12 @@ void register_hull(World& w) {
                .on_key_pressed(eng::key::T, call_truck)
                .on_key_pressed(eng::key::E, crew_out)
                .on_update(hull_update)
+               // After the frame's motion, so that no frame ends nearer the edge than the margin.
+               .on_end_update(hold_inside_scene)
                .on_contact("oTree", hull_meets_tree)
                .on_contact("oHedgehog", hull_meets_hedgehog)
-               .on_draw(hull_draw)));
+               .on_draw(hull_draw)
+               .on_end_draw([](World& ww, Entity& e) { draw_hull_through_canopy(ww, e); })));
   w.define(eng::Kind("oTracks").sprite("sTracks").depth(1).on_update(tracks_update));
 }
 

@@ -44,8 +44,10 @@ bool hatch_open(World& w, Entity& hull) {
 
 double armor_cost(const Hit& h, const Entity& shot) {
   if (!h.carries_damage) return h.armor;
-  // A shot whose shooter handed it nothing costs nothing but the hatch extra.
-  return shot.has("damage"_f) ? shot.num("damage"_f) : 0;
+  // A shot whose shooter handed it nothing (the field starts at -1 until the shooter sets it)
+  // costs nothing but the hatch extra.
+  const double damage = shot.has("damage"_f) ? shot.num("damage"_f) : -1;
+  return damage >= 0 ? damage : 0;
 }
 
 void puff(World& w, eng::Vec2 at) {

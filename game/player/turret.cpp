@@ -50,11 +50,12 @@ void fire_pattern(World& w, const Entity& turret, const Pattern& p) {
   for (const Barrel& b : p.barrels) fire(w, turret, b, p);
 }
 
-// A standard turret fires from the end of its sprite; a premium one from its barrels.
+// A standard turret fires from the tip of its barrel, the right-hand end of its sprite; a
+// premium one from its barrels' own muzzle points.
 void fire_cannon(World& w, const Entity& self) {
   const double id = campaign(w).turret;
   if (id >= 1 && id < kFirstPremium) {
-    const double reach = w.sprites().info(self.sprite()).cell_w * self.xscale();
+    const double reach = w.sprites().info(self.sprite()).reach_ahead() * self.xscale();
     const Barrel barrel{kStandardShot[static_cast<std::size_t>(id) - 1], reach, 0, -2};
     fire(w, self, barrel, {});
   } else {

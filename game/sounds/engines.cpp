@@ -22,11 +22,27 @@ struct Engine {
   float whine_gain;
   double rumble_cutoff_hz;
   float rumble_gain;
+  // What a phone can play of it: the firing pulses' harmonics around `mid_hz`, and the tick of
+  // the valves between 1 and 3 kHz, once every two firings.
+  double mid_hz;
+  float mid_gain;
+  float tick_gain;
   std::uint32_t seed;
 };
 
-constexpr Engine kWheeled{52, 900, 1.0, 14, 0.15f, 250, 0.35f, 4001};
-constexpr Engine kTracked{31, 380, 1.4, 9, 0.04f, 150, 0.6f, 4101};
+constexpr Engine kWheeled{52, 900, 1.0, 14, 0.15f, 250, 0.35f, 380, 0.9f, 0.12f, 4001};
+constexpr Engine kTracked{31, 380, 1.4, 9, 0.04f, 150, 0.6f, 300, 2.0f, 0.1f, 4101};
+
+// The valves' ticks, evenly over the loop so that it joins up.
+Buffer valve_ticks(const Engine& e) {
+  const std::size_t loop = samples_for(kLoop_s);
+  const auto ticks = static_cast<std::size_t>(e.firing_hz * kLoop_s / 2);
+  Buffer x(loop, 0.0f);
+  const Buffer tick = noise_hit({Pass::band, 2100, 1.4, 0.0003, 0.003, 0.02}, e.seed + 7);
+  for (std::size_t k = 0; k < ticks; ++k) mix(x, tick, k * loop / ticks, 1);
+  wrap_tail(x, loop);
+  return x;
+}
 
 Buffer engine_loop(const Engine& e) {
   const double seconds = kLoop_s + kOverlap_s;
@@ -38,6 +54,10 @@ Buffer engine_loop(const Engine& e) {
   mix(x, oscillator(Wave::square, sub), 0, 0.5f);
   filter(x, Pass::low, e.body_cutoff_hz, e.body_q);
   saturate(x, 0.8f);
+  Buffer mid = oscillator(Wave::saw, f);
+  filter(mid, Pass::band, e.mid_hz, 0.9);
+  normalise(mid, 1);
+  mix(x, mid, 0, e.mid_gain);
   Buffer whine = f;
   scale(whine, static_cast<float>(e.whine_ratio));
   mix(x, oscillator(Wave::sine, whine), 0, e.whine_gain);
@@ -46,6 +66,7 @@ Buffer engine_loop(const Engine& e) {
   normalise(rumble, 1);
   mix(x, rumble, 0, e.rumble_gain);
   crossfade_loop(x, samples_for(kLoop_s));
+  mix(x, valve_ticks(e), 0, e.tick_gain);
   return x;
 }
 

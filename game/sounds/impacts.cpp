@@ -12,6 +12,7 @@ Buffer hit_explosion() {
   Buffer x = swept_noise({Pass::low, 2600, 250, 0.8}, percussive(0.002, 0.16, kSeconds), 1101);
   mix(x, thump(85, 40, 0.12, 0.6), 0, 0.7f);
   mix(x, noise_hit({Pass::band, 1500, 1, 0.0003, 0.01, 0.06}, 1102), 0, 0.3f);
+  add_body(x, {380, 160, 0.12, 0.5f, 0.3f}, 1103);
   saturate(x, 0.75f);
   return x;
 }
@@ -23,6 +24,7 @@ Buffer bunker_explosion() {
   mix(x, swept_noise({Pass::low, 260, 120, 0.7071, true}, percussive(0.02, 0.8, kSeconds), 1002),
       0, 0.9f);
   mix(x, thump(70, 28, 0.3, 1.4), 0, 0.8f);
+  add_body(x, {360, 150, 0.25, 0.9f, 0.4f}, 1004);
   Noise scatter(1003);
   for (std::uint32_t k = 0; k < 16; ++k) {
     const float u = scatter.unit();

@@ -14,35 +14,37 @@ struct Entry {
   const char* name;
   Buffer (*recipe)();
   bool loops;
-  // The loudest sample. One-shots sit around 0.3 to 0.5, so that the loudest can pile up
-  // before the mixer's limiter has to act; the loops play under everything and stay lower, the
-  // title music lowest of all.
+  // The loudest sample. Low enough that twenty cannon shots started together stay near full
+  // scale before the mixer's limiter (a shot at 0.12: twenty add up to 2.4, and the mixer
+  // plays each channel at 5/8); the loops play under everything, the title music below the
+  // effects.
   float peak;
+  bool music = false;  // plays at the music's volume
 };
 
 constexpr Entry kSounds[] = {
-    {"sndButtonPress", sounds::button_press, false, 0.30f},
-    {"sndPurchase", sounds::purchase, false, 0.35f},
-    {"sndTankShot", sounds::tank_shot, false, 0.45f},
-    {"sndBunkerExplosion", sounds::bunker_explosion, false, 0.50f},
-    {"sndHitExplosion", sounds::hit_explosion, false, 0.40f},
-    {"snd_heavymg", sounds::heavy_mg, false, 0.35f},
-    {"sndMG", sounds::light_mg, false, 0.30f},
-    {"sndBunkerMG", sounds::bunker_mg, false, 0.30f},
-    {"sndRifle", sounds::rifle, false, 0.30f},
-    {"sndBazooka", sounds::bazooka, false, 0.40f},
-    {"sndMissile", sounds::missile, false, 0.38f},
-    {"sndTreeCrack", sounds::tree_crack, false, 0.40f},
-    {"sndHatch", sounds::hatch, false, 0.35f},
-    {"sndStarPickup", sounds::star_pickup, false, 0.30f},
-    {"sndPickups", sounds::pickup, false, 0.30f},
-    {"snd_dong", sounds::dong, false, 0.40f},
-    {"sndWinSpin", sounds::win_spin, false, 0.40f},
-    {"snd_wheelspin", sounds::wheel_ratchet, true, 0.25f},
-    {"sndWinLevel", sounds::win_level, false, 0.45f},
-    {"sndWheeledVehicle", sounds::wheeled_engine, true, 0.18f},
-    {"sndTrackedVehicle", sounds::tracked_engine, true, 0.20f},
-    {"sndTitleMusic", sounds::title_music, true, 0.22f},
+    {"sndButtonPress", sounds::button_press, false, 0.12f},
+    {"sndPurchase", sounds::purchase, false, 0.14f},
+    {"sndTankShot", sounds::tank_shot, false, 0.12f},
+    {"sndBunkerExplosion", sounds::bunker_explosion, false, 0.14f},
+    {"sndHitExplosion", sounds::hit_explosion, false, 0.12f},
+    {"snd_heavymg", sounds::heavy_mg, false, 0.11f},
+    {"sndMG", sounds::light_mg, false, 0.10f},
+    {"sndBunkerMG", sounds::bunker_mg, false, 0.10f},
+    {"sndRifle", sounds::rifle, false, 0.10f},
+    {"sndBazooka", sounds::bazooka, false, 0.12f},
+    {"sndMissile", sounds::missile, false, 0.12f},
+    {"sndTreeCrack", sounds::tree_crack, false, 0.13f},
+    {"sndHatch", sounds::hatch, false, 0.12f},
+    {"sndStarPickup", sounds::star_pickup, false, 0.12f},
+    {"sndPickups", sounds::pickup, false, 0.12f},
+    {"snd_dong", sounds::dong, false, 0.14f},
+    {"sndWinSpin", sounds::win_spin, false, 0.15f},
+    {"snd_wheelspin", sounds::wheel_ratchet, true, 0.09f},
+    {"sndWinLevel", sounds::win_level, false, 0.18f},
+    {"sndWheeledVehicle", sounds::wheeled_engine, true, 0.07f},
+    {"sndTrackedVehicle", sounds::tracked_engine, true, 0.08f},
+    {"sndTitleMusic", sounds::title_music, true, 0.085f, true},
 };
 
 // One-shots get a short fade at both ends, so that even a sharp attack starts from silence.
@@ -58,7 +60,7 @@ std::vector<eng::SoundClip> make_sound_bank() {
     Buffer x = e.recipe();
     if (!e.loops) eng::synth::fade(x, kEdgeFadeIn_s, kEdgeFadeOut_s);
     eng::synth::normalise(x, e.peak);
-    bank.push_back({e.name, eng::synth::kRate, std::move(x)});
+    bank.push_back({e.name, eng::synth::kRate, std::move(x), e.music});
   }
   return bank;
 }

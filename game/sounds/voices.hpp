@@ -47,6 +47,17 @@ struct Partial {
 // Inharmonic partials that each ring down at their own rate: metal, coins and bells.
 [[nodiscard]] Buffer struck(double base_hz, std::span<const Partial> partials, double seconds);
 
+// What a phone's small speaker can play of a deep sound, mixed over its low end: a struck
+// tone falling from `from_hz` to `to_hz` and band-passed noise, both between 150 and 600 Hz,
+// that ring for `tau_s`, and a short crack between 1 and 3 kHz on the attack.
+struct Body {
+  double from_hz = 420, to_hz = 180;
+  double tau_s = 0.1;
+  float gain = 0.6f;
+  float crack_gain = 0.3f;
+};
+void add_body(Buffer& x, const Body& body, std::uint32_t seed);
+
 // Saturates a sound: brought to full scale, then squashed by a soft limiter at `ceiling`, so
 // that its peaks thicken instead of standing out.
 void saturate(Buffer& x, float ceiling);

@@ -13,6 +13,7 @@ Buffer tank_shot() {
   mix(x, swept_noise({Pass::low, 350, 350, 0.7071, true}, percussive(0.004, 0.22, kSeconds), 101),
       0, 0.8f);
   mix(x, noise_hit({Pass::band, 1800, 0.8, 0.0005, 0.012, 0.08}, 102), 0, 0.35f);
+  add_body(x, {440, 170, 0.1, 1.2f, 0.45f}, 103);
   saturate(x, 0.7f);
   return x;
 }
@@ -49,7 +50,7 @@ Buffer burst(const Gun& gun) {
   return x;
 }
 
-constexpr Gun kHeavyMg{160, 70, 0.035, {Pass::band, 900, 0.9, 0.0005, 0.025, 0.12}, 0.8f, 3,
+constexpr Gun kHeavyMg{240, 110, 0.035, {Pass::band, 900, 0.9, 0.0005, 0.025, 0.12}, 0.8f, 3,
                        0.085, 0, 0, 200};
 constexpr Gun kLightMg{260, 140, 0.015, {Pass::band, 2400, 1.0, 0.0003, 0.012, 0.06}, 1.0f, 4,
                        0.06, 0, 0, 300};
@@ -64,12 +65,13 @@ Buffer light_mg() { return burst(kLightMg); }
 Buffer bunker_mg() { return burst(kBunkerMg); }
 
 Buffer rifle() {
-  // A supersonic snap, the report, and its echo off the distance.
+  // A supersonic snap, the report, and one faint echo off the distance: more repeats would
+  // make one bullet sound like a burst.
   Buffer x = noise_hit({Pass::high, 3000, 0.7, 0.0002, 0.004, 0.03}, 501);
   mix(x, noise_hit({Pass::band, 2200, 1.2, 0.0003, 0.03, 0.15}, 502), 0, 0.7f);
   mix(x, thump(300, 160, 0.02, 0.08), 0, 0.4f);
-  extend(x, 0.35);
-  echo(x, 0.12, 0.28f);
+  extend(x, 0.18);
+  echo(x, 0.09, 0.12f);
   smooth(x, 6000);
   return x;
 }

@@ -1,5 +1,6 @@
 #include "game/wheel/prize_wheel.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -28,33 +29,35 @@ constexpr double kSlowdown = 0.005;                     // degrees per frame, lo
 constexpr double kNudge = 0.1;                          // degrees per frame while a key is held
 constexpr double kSegment = 22.5;                       // sixteen segments
 constexpr double kPointerFrameSpeed = 0.25;
+constexpr int kPopupFrames = 75, kPopupFadeFrames = 15;
 
 using Stock = double& (*)(Campaign&);
 
 struct Prize {
   Stock stock;
   double amount;
+  const char* what;  // in the popup that shows it paid
 };
 
 // What each segment pays. Segment k holds the resting angles between -22.5 (k + 1) and
 // -22.5 k, so turning clockwise brings them under the pointer in this order.
 const std::array<Prize, 16> kPrizes{{
-    {[](Campaign& c) -> double& { return c.funds; }, 25},
-    {[](Campaign& c) -> double& { return c.spins; }, 1},
-    {[](Campaign& c) -> double& { return c.fuel; }, 25},
-    {[](Campaign& c) -> double& { return c.mgrnds; }, 50},
-    {[](Campaign& c) -> double& { return c.ammo; }, 20},
-    {[](Campaign& c) -> double& { return c.stat[0]; }, 10},
-    {[](Campaign& c) -> double& { return c.funds; }, 50},
-    {[](Campaign& c) -> double& { return c.ammo; }, 40},
-    {[](Campaign& c) -> double& { return c.funds; }, 100},
-    {[](Campaign& c) -> double& { return c.stars; }, 1},
-    {[](Campaign& c) -> double& { return c.fuel; }, 50},
-    {[](Campaign& c) -> double& { return c.mgrnds; }, 100},
-    {[](Campaign& c) -> double& { return c.ammo; }, 60},
-    {[](Campaign& c) -> double& { return c.stat[0]; }, 20},
-    {[](Campaign& c) -> double& { return c.trucks; }, 1},
-    {[](Campaign& c) -> double& { return c.mgrnds; }, 150},
+    {[](Campaign& c) -> double& { return c.funds; }, 25, "WAR FUNDS"},
+    {[](Campaign& c) -> double& { return c.spins; }, 1, "SPIN"},
+    {[](Campaign& c) -> double& { return c.fuel; }, 25, "FUEL"},
+    {[](Campaign& c) -> double& { return c.mgrnds; }, 50, "MG ROUNDS"},
+    {[](Campaign& c) -> double& { return c.ammo; }, 20, "SHELLS"},
+    {[](Campaign& c) -> double& { return c.stat[0]; }, 10, "ARMOR"},
+    {[](Campaign& c) -> double& { return c.funds; }, 50, "WAR FUNDS"},
+    {[](Campaign& c) -> double& { return c.ammo; }, 40, "SHELLS"},
+    {[](Campaign& c) -> double& { return c.funds; }, 100, "WAR FUNDS"},
+    {[](Campaign& c) -> double& { return c.stars; }, 1, "COMBAT STAR"},
+    {[](Campaign& c) -> double& { return c.fuel; }, 50, "FUEL"},
+    {[](Campaign& c) -> double& { return c.mgrnds; }, 100, "MG ROUNDS"},
+    {[](Campaign& c) -> double& { return c.ammo; }, 60, "SHELLS"},
+    {[](Campaign& c) -> double& { return c.stat[0]; }, 20, "ARMOR"},
+    {[](Campaign& c) -> double& { return c.trucks; }, 1, "SUPPLY TRUCK"},
+    {[](Campaign& c) -> double& { return c.mgrnds; }, 150, "MG ROUNDS"},
 }};
 
 // The segment that holds a resting angle; none on a boundary or outside one turn.
@@ -90,6 +93,7 @@ void labelled_icon_draw(World& w, Entity& e) {
 
 void wheel_create(World& w, Entity& self) {
   freeze_behind(w, self);
+  state(w).prize_popup = {};
   w.create("oWheelSpin", self.x(), self.y() + kButtonsBelow, -1.0);
   w.create("oWheelBuySpins", self.x() - kBuyLeft, self.y() + kButtonsBelow, -1.0);
   w.create("oWheelBack", kBackAt.x, kBackAt.y, -1.0);
@@ -108,6 +112,7 @@ void come_to_rest(World& w, Entity& wheel) {
   if (const auto k = segment_at(wheel.angle())) {
     const Prize& prize = kPrizes[*k];
     prize.stock(campaign(w)) += prize.amount;
+    state(w).prize_popup = {"+" + eng::number_text(prize.amount) + " " + prize.what, kPopupFrames};
   }
 }
 
@@ -133,6 +138,19 @@ void wheel_draw(World& w, Entity& e) {
   const eng::SpriteId star = w.sprite("sStar");
   g.sprite({star, 0, {e.x() + 2, e.y() - 2}, 1, 1, e.angle(), eng::kBlack, 0.5});
   g.sprite({star, 0, e.pos(), 1, 1, e.angle()});
+}
+
+// The prize just paid, over the wheel's hub; it rises a little and fades out.
+void popup_draw(World& w, Entity& e) {
+  PrizePopup& popup = state(w).prize_popup;
+  if (popup.frames_left <= 0) return;
+  const double fade = std::min(1.0, static_cast<double>(popup.frames_left) / kPopupFadeFrames);
+  const double y = e.y() + 96 - 0.4 * (kPopupFrames - popup.frames_left);
+  eng::Canvas& g = w.canvas();
+  g.round_rect({e.x() - 150, y - 26, e.x() + 150, y + 26}, 16, eng::kBlack, 0.8 * fade, false);
+  g.round_rect({e.x() - 150, y - 26, e.x() + 150, y + 26}, 16, eng::kYellow, 0.9 * fade, true);
+  g.text({e.x(), y}, popup.text, eng::centred(eng::Font::F0, eng::kYellow, fade));
+  --popup.frames_left;
 }
 
 // ---- Buttons ----
@@ -202,7 +220,8 @@ void register_prize_wheel(World& w) {
                .on_create(wheel_create).on_update(wheel_update)
                .on_key_held(eng::key::Left, [](World&, Entity& e) { nudge(e, kNudge); })
                .on_key_held(eng::key::Right, [](World&, Entity& e) { nudge(e, -kNudge); })
-               .on_draw(wheel_draw));
+               .on_draw(wheel_draw)
+               .on_end_draw(popup_draw));
   w.define(eng::Kind("oWheelPointer").sprite("sWheelPointer").depth(-2).on_create([](World&, Entity& e) {
     e.set_frame_speed(0);
     e.frame = 0;

@@ -14,8 +14,14 @@ constexpr const char* kShells[] = {"oTurretBullet1", "oTurretBullet2", "oTurretB
 
 void random_angle(World& w, Entity& e) { e.set_angle(w.rng().random_range(0, 360)); }
 
+// The layout's enemy tanks take the field before the scenery is scattered; a tree or a
+// hedgehog never grows over one, or it would hold the tank for good.
+bool covers_enemy_tank(World& w, const Entity& e) {
+  return w.meeting(e, e.pos(), w.kind("oTank_ai")) != nullptr;
+}
+
 void tree_create(World& w, Entity& self) {
-  if (!w.place_free(self, self.pos())) {
+  if (!w.place_free(self, self.pos()) || covers_enemy_tank(w, self)) {
     w.remove(self);
     return;
   }
@@ -47,18 +53,15 @@ void tree_draw(World& w, Entity& e) {
   w.draw_self(e);
 }
 
-// A hedgehog stays only where nothing covers it.
+// A hedgehog stays only where nothing covers it: at its creation and again 30 frames later,
+// when the buildings and emplacements made after it stand too.
 void hedgehog_clear(World& w, Entity& self) {
-  if (lies_on(w, self, "oTank1") || lies_on(w, self, "oDirtRoad") || lies_on(w, self, "oStatics") ||
-      lies_on(w, self, "oWeaponStatics"))
+  if (!w.place_free(self, self.pos()) || covers_enemy_tank(w, self) || lies_on(w, self, "oTank1") ||
+      lies_on(w, self, "oDirtRoad") || lies_on(w, self, "oStatics") || lies_on(w, self, "oWeaponStatics"))
     w.remove(self);
 }
 
 void hedgehog_create(World& w, Entity& self) {
-  if (!w.place_free(self, self.pos())) {
-    w.remove(self);
-    return;
-  }
   self.set_frame_speed(0);
   self.arm(0, 30);
   hedgehog_clear(w, self);

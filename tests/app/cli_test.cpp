@@ -37,9 +37,10 @@ class Executable : public ::testing::Test {
     return s.str();
   }
   // Runs the game with `args`; standard error is kept for the checks.
-  Outcome run(const std::string& args) {
+  Outcome run(const std::string& args, const std::string& env = "") {
     const fs::path err = dir / "stderr.txt";
-    const std::string cmd = std::string(SF_EXECUTABLE) + " " + args + " 2>" + err.string() + " >/dev/null";
+    const std::string cmd = (env.empty() ? "" : "env " + env + " ") + std::string(SF_EXECUTABLE) + " " + args +
+                            " 2>" + err.string() + " >/dev/null";
     const int status = std::system(cmd.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, read(err)};
   }
@@ -137,6 +138,7 @@ TEST_F(Executable, BadInputStopsWithOneClearLine) {
       {headless("--script " + (dir / "missing.txt").string()), "missing.txt"},
       {headless("--scene rNowhere --frames 1"), "rNowhere"},
       {headless("--frames many"), "many"},
+      {headless("--fullscreen --windowed"), "excludes"},
   };
   for (const auto& c : cases) {
     const Outcome r = run(c.args);
@@ -160,6 +162,56 @@ TEST_F(Executable, TheOffscreenWindowWritesItsLastFrameAsAPicture) {
   EXPECT_EQ(be32(16), 1280u);
   EXPECT_EQ(be32(20), 720u);
   EXPECT_GT(bytes.size(), 100000u);  // a title full of detail, not a blank frame
+}
+
+TEST_F(Executable, WithoutAVideoDriverTheGameDrawsOffscreenAndSaysSo) {
+  const fs::path png = dir / "title.png";
+  // No --offscreen: the game asks for a real window, and no driver of that name starts.
+  const Outcome r = run("--data-dir " + (dir / "data").string() + " --frames 3 --screenshot " + png.string(),
+                        "SDL_VIDEODRIVER=no_such_driver SDL_AUDIODRIVER=dummy");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.err.find("drawing offscreen"), std::string::npos) << r.err;
+  EXPECT_TRUE(fs::exists(png));
+}
+
+TEST_F(Executable, MuteAndWindowedOverrideTheOptionsFileForOneRun) {
+  const std::string file = "[options]\nmusic_volume = 40\nmute = 0\nfullscreen = 1\n";
+  write("data/options.ini", file);
+  const fs::path dump = dir / "dump.json";
+  ASSERT_EQ(run(headless("--frames 3 --mute --windowed --dump " + dump.string())).status, 0);
+  auto options = nlohmann::json::parse(read(dump))["options"];
+  EXPECT_EQ(options["mute"], true);
+  EXPECT_EQ(options["fullscreen"], false);
+  EXPECT_EQ(options["music_volume"], 40);
+  EXPECT_EQ(read(dir / "data" / "options.ini"), file) << "the switches are never written";
+  ASSERT_EQ(run(headless("--frames 3 --dump " + dump.string())).status, 0);
+  options = nlohmann::json::parse(read(dump))["options"];
+  EXPECT_EQ(options["mute"], false);
+  EXPECT_EQ(options["fullscreen"], true);
+}
+
+TEST_F(Executable, ADamagedOptionsFileStartsTheGameWithTheDefaults) {
+  write("data/options.ini", std::string("\0\x01[options\nmute = = 1\n", 22));
+  const fs::path script = write("options.txt",
+                                "5 tap 96 250    # the title's options button\n"
+                                "10 tap 672 196  # music volume down\n");
+  const fs::path dump = dir / "dump.json";
+  const Outcome r = run(headless("--frames 15 --script " + script.string() + " --dump " + dump.string()));
+  ASSERT_EQ(r.status, 0) << r.err;
+  const auto options = nlohmann::json::parse(read(dump))["options"];
+  EXPECT_EQ(options["music_volume"], 90);
+  EXPECT_EQ(options["mute"], false);
+  EXPECT_EQ(options["pause_on_focus_loss"], true);
+  EXPECT_NE(read(dir / "data" / "options.ini").find("music_volume = 90"), std::string::npos);
+}
+
+TEST_F(Executable, AFocusLossIsRecordedAndReplayed) {
+  const fs::path script = write("focus.txt", "3 focus lost\n6 focus gained\n");
+  const fs::path rec = dir / "rec.txt";
+  ASSERT_EQ(run(headless("--seed 4 --frames 10 --script " + script.string() + " --record " + rec.string())).status, 0);
+  const std::string recorded = read(rec);
+  EXPECT_NE(recorded.find("3 focus lost\n"), std::string::npos) << recorded;
+  EXPECT_NE(recorded.find("6 focus gained\n"), std::string::npos) << recorded;
 }
 
 TEST_F(Executable, VersionAndHelp) {

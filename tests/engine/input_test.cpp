@@ -34,6 +34,37 @@ TEST(Input, HeldPressedAndReleasedEdges) {
   EXPECT_FALSE(in.held(key::Space));
 }
 
+TEST(Input, FocusChangesAreEdgesAndRepeatsChangeNothing) {
+  eng::Input in;
+  std::vector<InputEvent> events;
+  in.set_listener([&](const InputEvent& e) { events.push_back(e); });
+  in.latch();
+  EXPECT_TRUE(in.has_focus());  // a window opens with the player's attention
+  in.focus(true);
+  in.latch();
+  EXPECT_FALSE(in.focus_gained());
+  // Minimised and unfocused at once: lost once.
+  in.focus(false);
+  in.focus(false);
+  in.latch();
+  EXPECT_FALSE(in.has_focus());
+  EXPECT_TRUE(in.focus_lost());
+  in.latch();
+  EXPECT_FALSE(in.focus_lost());
+  EXPECT_FALSE(in.has_focus());
+  in.focus(true);
+  in.latch();
+  EXPECT_TRUE(in.has_focus() && in.focus_gained());
+  // Back and forth within a frame: both edges show, and the last state holds.
+  in.focus(false);
+  in.focus(true);
+  in.latch();
+  EXPECT_TRUE(in.focus_lost() && in.focus_gained() && in.has_focus());
+  const std::vector<InputEvent> expected{{InputEvent::Type::Focus, 0}, {InputEvent::Type::Focus, 1},
+                                         {InputEvent::Type::Focus, 0}, {InputEvent::Type::Focus, 1}};
+  EXPECT_EQ(events, expected);
+}
+
 TEST(Input, OnScreenKeysHoldLikeTheKeyboardWithSeveralFingers) {
   eng::Input in;
   std::vector<InputEvent> events;

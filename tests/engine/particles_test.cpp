@@ -92,6 +92,36 @@ TEST(Particles, RisingSmokeRises) {
   for (const auto& op : canvas.ops) EXPECT_LT((op.rect.top + op.rect.bottom) / 2, -10);
 }
 
+TEST(Particles, AScorchLiesOnTheGroundForAWhileAndAFireFlickersOnTheSpot) {
+  eng::ParticleEffects fx;
+  const eng::Vec2 at{300, 200};
+  fx.burst(EffectKind::Scorch, EffectSize::Medium, at, eng::kDarkGrey);
+  fx.burst(EffectKind::Fire, EffectSize::Medium, at, eng::kOrange);
+  auto marks = [&] {
+    eng::RecordingDraw ground;
+    fx.draw_marks(ground);
+    return ground.ops.size();
+  };
+  ASSERT_GT(marks(), 0u);
+  EXPECT_EQ(draw_once(fx, at).circles, 2) << "the first flames; the scorch is not drawn over the scene";
+  int burning = 0;
+  for (int frame = 1; frame < 560; ++frame) {
+    const Drawn d = draw_once(fx, at);
+    if (d.circles > 0) {
+      ++burning;
+      EXPECT_LT(d.max_distance, 60) << "the flames stay on the spot";
+    }
+  }
+  EXPECT_GT(burning, 60) << "the fire burns for a couple of seconds";
+  EXPECT_LT(burning, 110);
+  EXPECT_GT(marks(), 0u) << "the scorch is still there";
+  for (int frame = 560; frame < 600; ++frame) draw_once(fx, at);
+  EXPECT_EQ(marks(), 0u) << "and fades after twenty seconds";
+  fx.burst(EffectKind::Scorch, EffectSize::Small, at, eng::kDarkGrey);
+  fx.clear();
+  EXPECT_EQ(marks(), 0u);
+}
+
 TEST(Particles, ClearRemovesEveryBurstAndTheNumberIsBounded) {
   eng::ParticleEffects fx;
   for (int i = 0; i < 1000; ++i) fx.burst(EffectKind::Explosion, EffectSize::Large, {0, 0}, eng::kOrange);

@@ -21,13 +21,15 @@ TEST(Script, ParsesEveryVerbAndSortsByFrame) {
       "16 tapkind oEngageButton\n"
       "17 tapkind oBuyBox 2\n"
       "18 point 1 2\n"
+      "19 focus lost\n"
       "20 quit\n");
   ASSERT_EQ(s.seed, 77u);
   std::vector<std::pair<std::uint64_t, Verb>> got;
   for (const auto& e : s.events) got.emplace_back(e.frame, e.verb);
   const std::vector<std::pair<std::uint64_t, Verb>> expected{
       {3, Verb::Down}, {4, Verb::Up},      {10, Verb::Down},   {12, Verb::Up},  {15, Verb::Tap},
-      {16, Verb::TapKind}, {17, Verb::TapKind}, {18, Verb::Point}, {20, Verb::Quit}};
+      {16, Verb::TapKind}, {17, Verb::TapKind}, {18, Verb::Point}, {19, Verb::Focus},
+      {20, Verb::Quit}};
   EXPECT_EQ(got, expected);
   EXPECT_EQ(s.events[0].code, eng::key::Space);
   EXPECT_EQ(s.events[3].code, eng::key::W);
@@ -45,6 +47,8 @@ TEST(Script, MalformedLinesNameTheirLine) {
       {"1 tap 10\n", 1},
       {"1 tap 10 ten\n", 1},
       {"1 quit now\n", 1},
+      {"1 focus\n", 1},
+      {"1 focus away\n", 1},
       {"1 down W\nseed 3\n", 2},
       {"seed -4\n", 1},
       {"1 tapkind oX -1\n", 1},
@@ -90,12 +94,17 @@ TEST(Script, RecorderWritesWhatTheParserReadsBack) {
   rec.record(0, {eng::InputEvent::Type::Down, eng::key::Left});
   rec.record(3, {eng::InputEvent::Type::Up, eng::key::Left});
   rec.record(5, {eng::InputEvent::Type::Tap, 0, {640.25, 0.1 + 0.2}});
+  rec.record(6, {eng::InputEvent::Type::Focus, 0});
+  rec.record(6, {eng::InputEvent::Type::Focus, 1});
   rec.record(7, {eng::InputEvent::Type::Quit});
   const auto s = eng::parse_script(out.str());
   EXPECT_EQ(s.seed, 1234u);
-  ASSERT_EQ(s.events.size(), 4u);
+  ASSERT_EQ(s.events.size(), 6u);
   EXPECT_EQ(s.events[0].code, eng::key::Left);
   EXPECT_EQ(s.events[1].verb, Verb::Up);
   EXPECT_EQ(s.events[2].at, (eng::Vec2{640.25, 0.1 + 0.2}));  // exactly
-  EXPECT_EQ(s.events[3].frame, 7u);
+  EXPECT_EQ(s.events[3].verb, Verb::Focus);
+  EXPECT_EQ(s.events[3].code, 0);
+  EXPECT_EQ(s.events[4].code, 1);
+  EXPECT_EQ(s.events[5].frame, 7u);
 }

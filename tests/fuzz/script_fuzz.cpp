@@ -23,6 +23,7 @@ bool as_input(const eng::ScriptEvent& e, eng::InputEvent& out) {
     case Verb::Tap: out = {eng::InputEvent::Type::Tap, 0, e.at}; return true;
     case Verb::Point: out = {eng::InputEvent::Type::Point, 0, e.at}; return true;
     case Verb::Quit: out = {eng::InputEvent::Type::Quit, 0, {}}; return true;
+    case Verb::Focus: out = {eng::InputEvent::Type::Focus, e.code, {}}; return true;
     case Verb::TapKind: return false;
   }
   return false;

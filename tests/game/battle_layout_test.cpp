@@ -83,4 +83,32 @@ TEST_F(BattleLayout, EveryLevelComesUpDifferentWithEnemiesToFightOffTheRoad) {
   EXPECT_EQ(count("oNextLevel"), 0);
 }
 
+// Scattered trees and hedgehogs never take the spot of a tank the layout places, and no tank
+// (placed or born of a marker) comes within its gun's reach of the start during the briefing.
+TEST_F(BattleLayout, EveryPlacedTankTakesTheFieldOutOfReachOfTheStart) {
+  const eng::SceneDef scene = eng::load_scene(test::source_assets() / "scenes" / "rLvl1.json");
+  std::vector<Vec2> spots;
+  for (const eng::Placement& p : scene.placed)
+    if (p.kind == "oTank_ai") spots.push_back({p.x, p.y});
+  ASSERT_EQ(spots.size(), 5u);
+  constexpr double kGunReach = 460;
+  constexpr int kBriefingFrames = 120;
+  for (std::uint64_t seed = 1; seed <= 30; ++seed) {
+    world.rng().reseed(seed);
+    start_battle(100000);
+    for (Vec2 spot : spots) {
+      int here = 0;
+      world.for_each(world.kind("oTank_ai"), [&](Entity& t) { here += t.pos() == spot; });
+      EXPECT_EQ(here, 1) << "seed " << seed << ": the tank at " << spot.x << ", " << spot.y;
+    }
+    const Entity& hull = *first("oTank1");
+    for (int f = 0; f < kBriefingFrames; ++f) {
+      world.for_each(world.kind("oTurret_ai"), [&](Entity& gun) {
+        ASSERT_GT(world.gap(gun, hull), kGunReach) << "seed " << seed << ", the gun at " << gun.x() << ", " << gun.y();
+      });
+      frames(1);
+    }
+  }
+}
+
 }  // namespace

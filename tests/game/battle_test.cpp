@@ -6,7 +6,13 @@ using namespace eng::literals;
 namespace key = eng::key;
 
 namespace {
-class Battle : public test::GameFixture {};
+class Battle : public test::GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    world.define(eng::Kind("oTestEnemyForTally").parent("oEnemies"));  // no rules: the level goes on
+  }
+};
 }  // namespace
 
 TEST_F(Battle, SetUpPlacesTankRoadSceneryAndBriefing) {
@@ -18,7 +24,7 @@ TEST_F(Battle, SetUpPlacesTankRoadSceneryAndBriefing) {
   EXPECT_EQ(first("oDirtRoad")->x(), 32);
   EXPECT_EQ(world.nth(world.kind("oDirtRoad"), 40)->x(), 3872);
   EXPECT_EQ(count("oNewLevel"), 1);
-  EXPECT_EQ(world.input().touch_key_count(), 11u);
+  EXPECT_EQ(world.input().touch_key_count(), 13u);
   // Scenery cleared itself off the road: no shrub or rock stands on a tile.
   for (const char* kind : {"oShrubs", "oRocks", "oTree"}) {
     world.for_each(world.kind(kind), [&](Entity& e) {
@@ -163,6 +169,60 @@ TEST_F(Battle, TheHullIsHeld32InsideTheScene) {
   EXPECT_EQ(hull->y(), 2112 - 32);
 }
 
+TEST_F(Battle, AtTopSpeedTheHullEndsEveryFrame32InsideEachEdge) {
+  start_battle(24, 5);
+  campaign().fuel = 10000;
+  for (const char* k : {"oTree", "oHedgehog"})
+    world.for_each(world.kind(k), [&](Entity& e) { world.remove(e); });
+  Entity& hull = *first("oTank1");
+  struct Edge {
+    double angle;
+    eng::Vec2 from;
+  };
+  const Edge edges[] = {{0, {3700, 900}}, {180, {300, 900}}, {90, {2000, 300}}, {270, {2000, 1800}}};
+  for (const Edge& e : edges) {
+    hull.set_pos(e.from);
+    hull.set_angle(e.angle);
+    hull.set_speed(5);
+    world.input().key_down(key::W);
+    for (int f = 0; f < 150; ++f) {
+      frames(1);
+      ASSERT_GE(hull.x(), 32) << e.angle << " frame " << f;
+      ASSERT_LE(hull.x(), 4000 - 32) << e.angle << " frame " << f;
+      ASSERT_GE(hull.y(), 32) << e.angle << " frame " << f;
+      ASSERT_LE(hull.y(), 2112 - 32) << e.angle << " frame " << f;
+    }
+    world.input().key_up(key::W);
+    EXPECT_EQ(hull.speed(), 5) << "it pushes on against the edge";
+    const bool sideways = e.angle == 0 || e.angle == 180;
+    EXPECT_EQ(sideways ? hull.x() : hull.y(), e.angle == 0 ? 4000 - 32 : e.angle == 270 ? 2112 - 32 : 32);
+  }
+}
+
+TEST_F(Battle, AHullIdOutsideTheCatalogueLooksLikeNoHullBought) {
+  struct Look {
+    eng::SpriteId sprite;
+    double frame;
+    eng::Color tint;
+  };
+  auto look_of = [&](double body) {
+    world.start();
+    campaign().body = body;
+    campaign().stat[0] = 24;
+    world.enter_scene_now("rLvl1");
+    const Entity& hull = *first("oTank1");
+    return Look{hull.sprite(), hull.frame, hull.tint};
+  };
+  const Look none = look_of(0);
+  EXPECT_EQ(none.tint, (eng::Color{110, 190, 110}));
+  for (double body : {22.0, 99.0, -3.0}) {
+    const Look odd = look_of(body);
+    EXPECT_EQ(odd.sprite, none.sprite) << body;
+    EXPECT_EQ(odd.frame, none.frame) << body;
+    EXPECT_EQ(odd.tint, none.tint) << body;
+  }
+}
+
 TEST_F(Battle, MovingLaysTrackMarksThatFadeIn400Frames) {
   start_battle();
   Entity* hull = first("oTank1");
@@ -267,6 +327,7 @@ TEST_F(Battle, TheBriefingStopsTheTitleMusicAfter120Frames) {
 
 TEST_F(Battle, HudShowsNumbersAsTheGameWritesThem) {
   start_battle();
+  clear_enemies();
   campaign().stat[0] = 21.5;
   frames(1);
   std::vector<std::string> texts;
@@ -275,4 +336,27 @@ TEST_F(Battle, HudShowsNumbersAsTheGameWritesThem) {
   EXPECT_NE(std::find(texts.begin(), texts.end(), "21.50"), texts.end());
   EXPECT_NE(std::find(texts.begin(), texts.end(), "Score: 0    Highscore: 5000    Enemies: 0    Level: 0"),
             texts.end());
+}
+
+TEST_F(Battle, TheEnemyTallyNeverShowsFewerThanTheEnemiesOnTheField) {
+  start_battle();
+  clear_enemies();
+  world.create("oTestEnemyForTally", 0, 0);
+  Entity& hull = *first("oTank1");
+  // A soldier run over before the tally is first counted at frame 15.
+  world.create("oSoldier1", hull.x() + 20, hull.y(), 0.0);
+  world.create("oSoldier1", 2000, 300, 0.0);  // and one who stays on the field
+  frames(3);
+  ASSERT_EQ(count("oSoldier1"), 1);
+  frames(30);
+  EXPECT_EQ(campaign().enemies, 0) << "the run-over soldier was taken off before he was counted";
+  auto enemies_shown = [&] {
+    for (const std::string& t : texts())
+      if (const auto at = t.find("Enemies: "); at != std::string::npos) return t.substr(at + 9, t.find(' ', at + 9) - at - 9);
+    return std::string("none");
+  };
+  EXPECT_EQ(enemies_shown(), "1");
+  world.for_each(world.kind("oSoldier1"), [&](Entity& e) { world.remove(e); });
+  frames(1);
+  EXPECT_EQ(enemies_shown(), "0");
 }

@@ -85,9 +85,7 @@ TEST_F(Buildings, AMarkerBecomesACampSiteOrAGunSiteOrNothing) {
     ASSERT_TRUE(camp.contains(kind) || guns.contains(kind)) << kind;
     EXPECT_EQ(e.pos(), kSite);
     // Kinds that set no depth of their own keep the marker's.
-    if (kind != "oTank_ai") {
-      EXPECT_EQ(e.depth, 2) << kind;
-    }
+    EXPECT_EQ(e.depth, 2) << kind;
     ++seen[kind];
     clear_since(from);
   }

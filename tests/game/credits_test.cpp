@@ -37,12 +37,19 @@ TEST_F(Credits, TheCreditsNameWhoMadeTheGame) {
   open_credits();
   const game::Settings& s = state.settings;
   ASSERT_FALSE(s.design.empty());
-  expect_text("CREDITS:", {32, 80}, eng::kWhite);
-  expect_text("Developed and Published by: Tarnwick", {48, 144}, eng::kBlack);
-  expect_text("Game Design: " + s.design, {48, 176}, eng::kBlack);
-  expect_text("Artwork: " + s.artwork, {48, 208}, eng::kBlack);
-  expect_text("Sound Effects: " + s.sound_effects, {48, 240}, eng::kBlack);
-  expect_text("Music Attribution: " + s.music, {48, 272}, eng::kBlack);
+  // The heading and every line inside the panel, clear of its top rim.
+  const eng::Rect panel = first("oCredits")->box();
+  for (const eng::DrawOp& op : draw.ops)
+    if (op.type == eng::DrawOp::Type::Text && op.rect.top < 470) {
+      EXPECT_GE(op.rect.top, panel.top + 16) << op.text;
+      EXPECT_GE(op.rect.left, panel.left + 16) << op.text;
+    }
+  expect_text("CREDITS:", {48, 148}, eng::kBlack);
+  expect_text("Developed and Published by: Tarnwick", {48, 188}, eng::kBlack);
+  expect_text("Game Design: " + s.design, {48, 216}, eng::kBlack);
+  expect_text("Artwork: " + s.artwork, {48, 244}, eng::kBlack);
+  expect_text("Sound Effects: " + s.sound_effects, {48, 272}, eng::kBlack);
+  expect_text("Music Attribution: " + s.music, {48, 300}, eng::kBlack);
   expect_text("Thank you for downloading our game! We're a small developer. If you like our games, please tell a "
               "friend and rate us\nso we can continue making these games. Have a great day!",
               {48, 340}, eng::kBlack);

@@ -254,6 +254,40 @@ TEST_F(Crewman, WalkingIntoTheTankPutsTheCrewBackAboard) {
 
 namespace {
 
+TEST_F(Crewman, AtTheSceneEdgeHeStepsOutInsideItAndWalksNoFurther) {
+  const eng::SpriteInfo& tank = world.sprites().info(world.sprite("sTank1"));
+  struct Case {
+    eng::Vec2 hull;
+    double facing;   // the way he walks, straight at the edge
+    eng::Vec2 side;  // where he steps out, in hull sprites from the hull
+  };
+  const Case cases[] = {
+      {{4000 - 32, 1000}, 0, {-1, 1}},   // right edge: on the hull's left
+      {{2000, 2112 - 32}, 270, {1, -1}}, // bottom edge: above it
+      {{32, 32}, 180, {1, 1}},           // top-left corner: where he always does
+  };
+  for (const Case& c : cases) {
+    Entity& hull = quiet_battle();
+    hull.set_pos(c.hull);
+    frames(1);
+    press(key::E);
+    ASSERT_EQ(count("oPlayerSoldier"), 1);
+    Entity& man = *first("oPlayerSoldier");
+    EXPECT_EQ(man.pos(), (eng::Vec2{c.hull.x + c.side.x * tank.cell_w, c.hull.y + c.side.y * tank.cell_h}));
+    man.set_angle(c.facing);
+    world.input().key_down(key::W);
+    for (int f = 0; f < 400; ++f) {
+      frames(1);
+      ASSERT_EQ(count("oPlayerSoldier"), 1) << "he walked into the tank";
+      ASSERT_TRUE(man.x() >= 32 && man.x() <= 4000 - 32 && man.y() >= 32 && man.y() <= 2112 - 32)
+          << man.x() << ", " << man.y() << " frame " << f;
+    }
+    world.input().key_up(key::W);
+    world.remove(man);
+    hull.num("active"_f) = 1;
+  }
+}
+
 TEST_F(Crewman, TheCameraGoesWithHimAndBackToTheTank) {
   Entity& man = crewman_out();
   Entity& hull = *first("oTank1");
@@ -270,3 +304,72 @@ TEST_F(Crewman, TheCameraGoesWithHimAndBackToTheTank) {
 }
 
 }  // namespace
+
+namespace {
+
+// The crewman's on-screen keys, above the right pad: E over the turret's right key, G over the
+// cannon's.
+struct CrewKey {
+  int code;
+  eng::Vec2 centre;
+};
+constexpr CrewKey kExitKey{key::E, {1232, 480}}, kGrenadeKey{key::G, {1136, 480}};
+
+}  // namespace
+
+TEST_F(Crewman, TheTouchKeysForEAndGHoldExactlyAsTheKeyboardDoes) {
+  Entity& hull = quiet_battle();
+  // Held and pressed, frame by frame, as a key goes down for three frames and comes up.
+  auto key_flags = [&](int code, const std::function<void(bool)>& hold) {
+    std::vector<std::pair<bool, bool>> out;
+    for (int f = 0; f < 5; ++f) {
+      if (f == 0) hold(true);
+      if (f == 3) hold(false);
+      frames(1);
+      out.push_back({world.input().held(code), world.input().pressed(code)});
+    }
+    return out;
+  };
+  for (const CrewKey& k : {kExitKey, kGrenadeKey}) {
+    SCOPED_TRACE(k.code);
+    auto& in = world.input();
+    const auto typed = key_flags(k.code, [&](bool down) { down ? in.key_down(k.code) : in.key_up(k.code); });
+    if (k.code == key::E) press(key::E);  // the typed E stepped out: back in for the finger's
+    world.for_each(world.kind("oPlayerSoldier"), [&](Entity& e) { world.remove(e); });
+    hull.num("active"_f) = 1;
+    world.for_each(world.kind("oPlayerGrenade"), [&](Entity& e) { world.remove(e); });
+    const auto touched = key_flags(k.code, [&](bool down) { down ? in.finger_down(1, k.centre) : in.finger_up(1); });
+    EXPECT_EQ(typed, touched);
+  }
+  // What they do: a finger held on E steps out once, on G throws one grenade.
+  world.for_each(world.kind("oPlayerSoldier"), [&](Entity& e) { world.remove(e); });
+  hull.num("active"_f) = 1;
+  world.input().finger_down(2, kExitKey.centre);
+  frames(10);
+  world.input().finger_up(2);
+  frames(1);
+  EXPECT_EQ(count("oPlayerSoldier"), 1);
+  world.input().finger_down(3, kGrenadeKey.centre);
+  frames(10);
+  world.input().finger_up(3);
+  frames(1);
+  EXPECT_EQ(count("oPlayerGrenade"), 1);
+}
+
+TEST_F(Crewman, TheGrenadeKeyShowsOnlyWhileHeIsOutAndTheExitKeyWhileHeIsIn) {
+  quiet_battle();
+  auto key_drawn = [&](int frame) {
+    for (const eng::DrawOp& op : draw.ops)
+      if (op.type == eng::DrawOp::Type::Sprite && op.sprite.sprite == world.sprite("sPadKeys") && op.sprite.frame == frame)
+        return true;
+    return false;
+  };
+  constexpr int kExitFace = 0, kGrenadeFace = 1;
+  frames(1);
+  EXPECT_TRUE(key_drawn(kExitFace));
+  EXPECT_FALSE(key_drawn(kGrenadeFace));
+  press(key::E);
+  frames(1);
+  EXPECT_FALSE(key_drawn(kExitFace));
+  EXPECT_TRUE(key_drawn(kGrenadeFace));
+}

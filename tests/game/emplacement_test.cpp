@@ -262,7 +262,7 @@ TEST_F(EnemyTurret, EveryLookFiresItsShotOnItsOwnRhythmFromItsMuzzle) {
       if (s == 0) continue;  // the first may have left before the turret swung round from its park
       const double aim = eng::point_direction(t.pos(), kTank);
       const Vec2 muzzle =
-          eng::muzzle_point(t.pos(), aim, world.sprites().info(t.sprite()).cell_w, 0);
+          eng::muzzle_point(t.pos(), aim, world.sprites().info(t.sprite()).reach_ahead(), 0);
       EXPECT_NEAR(shot.origin.x, muzzle.x, 1e-6);
       EXPECT_NEAR(shot.origin.y, muzzle.y, 1e-6);
       EXPECT_NEAR(shot.direction, aim, 1e-6);

@@ -259,6 +259,15 @@ TEST_F(EnemyTank, DestructionPaysTakesItOffTheTallyAndLeavesDebris) {
               c.explosions)
         << what;
     EXPECT_EQ(count("oFragments"), fragments + 10) << what;
+    // Where it stood: a scorch mark and a short fire, both effects only.
+    int scorches = 0, fires = 0;
+    for (std::size_t i = from; i < effects.bursts.size(); ++i) {
+      const auto& b = effects.bursts[i];
+      scorches += b.kind == eng::EffectKind::Scorch && b.pos == kNear;
+      fires += b.kind == eng::EffectKind::Fire && b.pos == kNear;
+    }
+    EXPECT_EQ(scorches, 1) << what;
+    EXPECT_EQ(fires, 1) << what;
     const int marks = count("oStructureHit");
     EXPECT_GE(marks, 1) << what;
     EXPECT_LE(marks, 6) << what;
@@ -280,6 +289,33 @@ TEST_F(EnemyTank, TheLabelShowsTheHitPointsAboveTheHull) {
   world.create("oTurretBullet1", kNear.x, kNear.y, -2.0).set_speed(0);
   frames(1);
   EXPECT_EQ(hp_labels(), (std::vector<std::pair<std::string, Vec2>>{{"HP 23.50", label_at}}));
+}
+
+// Off screen the scenery is culled, but it still stands in the way: after thousands of frames of
+// real battles no enemy tank has driven into a tree or a hedgehog.
+class EnemyTankInBattle : public test::GameFixture {};
+
+TEST_F(EnemyTankInBattle, NeverDrivesIntoTreesOrHedgehogs) {
+  int tanks_seen = 0;
+  for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+    world.rng().reseed(seed);
+    start_battle(1e9);  // the player's tank waits at its start and outlasts the enemy's fire
+    for (int f = 0; f < 2400; ++f) {
+      frames(1);
+      if (f % 20 != 19) continue;
+      world.for_each(world.kind("oTank_ai"), [&](Entity& tank) {
+        for (const char* k : {"oTree", "oHedgehog"}) {
+          world.for_each(world.kind(k), [&](Entity& obstacle) {
+            ASSERT_FALSE(tank.box().overlaps(obstacle.box()))
+                << "seed " << seed << " frame " << f << ": the tank at " << tank.x() << ", " << tank.y()
+                << " stands in a " << k << (obstacle.active() ? "" : " off screen");
+          });
+        }
+      });
+    }
+    tanks_seen += count("oTank_ai");
+  }
+  EXPECT_GT(tanks_seen, 6 * 5 - 1);
 }
 
 }  // namespace

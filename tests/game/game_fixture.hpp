@@ -28,7 +28,8 @@ class GameFixture : public ::testing::Test {
   eng::RecordingAudio audio;
   eng::RecordingEffects effects;
   eng::RecordingServices services;
-  eng::World world{eng::Platform{&draw, &draw, &audio, &effects, &sprites}};
+  eng::RecordingWindow window;
+  eng::World world{eng::Platform{&draw, &draw, &audio, &effects, &sprites, &window}};
   game::GameState state{game::Campaign{}, eng::Storage(dir)};
 
   void SetUp() override {

@@ -33,6 +33,9 @@ TEST_F(HullDamage, EachShotCostsItsArmorAndTheOpenHatchItsExtra) {
       {"oAiTurretBullet1", 8, 24, 16, 12}, {"oAiTurretBullet2", 2.5, 24, 21.5, 15.5},
       {"oAiTurretBullet3", 2, 24, 22, 14}, {"oAiTankTwinMg", 2.5, 24, 21.5, 19.5},
       {"oAiTankMg", -1, 24, 24, 24},  // only glances off, hatch open or not
+      // Kinds that carry a damage value, fired without one: only the open hatch costs.
+      {"oAiHeavyMG", -1, 24, 24, 22},      {"oAiTurretBullet1", -1, 24, 24, 20},
+      {"oAiTurretBullet3", -1, 24, 24, 16}, {"oAiTankTwinMg", -1, 24, 24, 22},
   };
   for (const Case& c : cases) {
     for (bool hatch : {false, true}) {

@@ -1,12 +1,18 @@
 // The war market: catalogue rules, purchases through the slot buttons, the notices, BEGIN,
 // the build panel and the garage, all driven by taps on the real scenes.
+#include <algorithm>
+#include <map>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/reals.hpp"
 #include "game/market/catalogue.hpp"
 #include "game_fixture.hpp"
 
 using eng::Entity;
+using game::Campaign;
 using namespace eng::literals;
 
 namespace {
@@ -94,14 +100,121 @@ TEST(Catalogue, CardsPrintTheirOwnTexts) {
   using game::hull_card;
   using game::turret_card;
   EXPECT_EQ(hull_card(game::hull_entry(1), 1), (game::CardLines{"Type: Wheeled", "Armor: 24", "Speed: 4", "Maneuverability: 3"}));
-  EXPECT_EQ(hull_card(game::hull_entry(14), 2)[0], "Fuel Burn: 4");
+  EXPECT_EQ(hull_card(game::hull_entry(14), 2)[0], "Fuel Burn: 3");
   EXPECT_EQ(hull_card(game::hull_entry(15), 1)[1], "Armor: ?");
   EXPECT_EQ(turret_card(game::turret_entry(7)), (game::CardLines{"Type: Cannon", "Rotation: 1.5", "Firepower: 3", "Rate of Fire: 2.5 sec"}));
-  EXPECT_EQ(turret_card(game::turret_entry(18))[2], "Firepower: n/a");
-  EXPECT_EQ(game::funds_price_text(game::turret_entry(20)), "10000");
-  EXPECT_EQ(game::stars_price_text(game::hull_entry(12)), "05");
-  EXPECT_EQ(game::funds_price_text(game::turret_entry(16)), "00800");  // printed, not charged
-  EXPECT_EQ(game::turret_entry(16).price.funds, 900);
+  EXPECT_EQ(turret_card(game::turret_entry(18))[2], "Firepower: 0");
+  EXPECT_EQ(game::funds_price_text(game::turret_entry(20).price), "10000");
+  EXPECT_EQ(game::stars_price_text(game::hull_entry(12).price), "05");
+  EXPECT_EQ(game::funds_price_text(game::turret_entry(16).price), "00900");
+}
+
+// What each card prints, read off the screen: its white lines and its yellow prices, with the
+// class-letter icons drawn on it.
+struct CardPrint {
+  std::map<std::string, std::string> values;  // "Armor" -> "24", "Rate of Fire" -> "2.5 sec"
+  std::vector<std::string> prices;            // funds then stars, on premium cards
+  double first_line_y = 1e9, icons_bottom = -1e9, icons_left = 1e9;
+};
+
+TEST_F(Market, EveryCardShowsWhatThePartCostsAndDoes) {
+  open_market();
+  const eng::SpriteId icon = world.sprite("sType48x48");
+  const eng::SpriteInfo& icon_art = world.sprites().info(icon);
+  auto read_card = [&](double x, double y, CardPrint& out) {
+    for (const eng::DrawOp& op : draw.ops) {
+      const eng::Vec2 at = op.type == eng::DrawOp::Type::Sprite ? op.sprite.pos : eng::Vec2{op.rect.left, op.rect.top};
+      if (at.x < x || at.x > x + 256 || at.y < y - 20 || at.y > y + 256) continue;
+      if (op.type == eng::DrawOp::Type::Sprite && op.sprite.sprite == icon) {
+        out.icons_bottom = std::max(out.icons_bottom, at.y + (icon_art.cell_h - icon_art.origin.y) * op.sprite.yscale);
+        out.icons_left = std::min(out.icons_left, at.x - icon_art.origin.x * op.sprite.xscale);
+      }
+      if (op.type != eng::DrawOp::Type::Text) continue;
+      if (op.color == eng::kYellow) out.prices.push_back(op.text);
+      if (op.color != eng::kWhite) continue;
+      const auto colon = op.text.find(": ");
+      if (colon == std::string::npos) continue;
+      out.values[op.text.substr(0, colon)] = op.text.substr(colon + 2);
+      out.first_line_y = std::min(out.first_line_y, at.y);
+    }
+  };
+  // The number a card prints for a value, in the game's own units (reload in frames).
+  auto printed = [](const CardPrint& card, const std::string& label) {
+    const std::string& v = card.values.at(label);
+    const bool seconds = v.size() > 4 && v.ends_with(" sec");
+    return std::stod(seconds ? v.substr(0, v.size() - 4) : v) * (seconds ? 30 : 1);
+  };
+  constexpr double kCardX[] = {160, 512, 864};
+  int parts = 0;
+  for (int page = 0; page < 7; ++page) {
+    to_page(page);
+    for (int column = 0; column < 3; ++column) {
+      for (bool hull : {true, false}) {
+        const int id = 3 * page + column + 1;
+        const double x = kCardX[column], y = hull ? 160 : 448;
+        const std::string what = std::string(hull ? "hull " : "turret ") + std::to_string(id);
+        CardPrint card;
+        frames(1);
+        read_card(x, y, card);
+        if (hull) {  // the fuel burn is on the card's second page
+          tap_at(x + 224, y + 144);
+          CardPrint second;
+          read_card(x, y, second);
+          card.values.insert(second.values.begin(), second.values.end());
+          tap_at(x + 224, y + 144);
+        }
+        // The lines run clear of the class-letter icons, which stay on the card.
+        EXPECT_LT(card.icons_bottom, card.first_line_y - 10) << what;
+        EXPECT_GE(card.icons_left, x + 200) << what;
+        // Buy it with plenty to spare and nothing mounted that could refuse it.
+        Campaign& c = campaign();
+        c.funds = 1000000;
+        c.stars = 1000;
+        c.bodytype = c.turrettype = "None";
+        tap_slot(column, hull);
+        const double funds_paid = 1000000 - c.funds, stars_paid = 1000 - c.stars;
+        if (id >= 10) {
+          ASSERT_EQ(card.prices.size(), 2u) << what;
+          EXPECT_EQ(std::stod(card.prices[0]), funds_paid) << what << " prints " << card.prices[0];
+          EXPECT_EQ(std::stod(card.prices[1]), stars_paid) << what << " prints " << card.prices[1];
+        } else {
+          EXPECT_TRUE(card.prices.empty()) << what;
+          EXPECT_EQ(funds_paid + stars_paid, 0) << what;
+        }
+        EXPECT_EQ(hull ? c.body : c.turret, id) << what;
+        const std::vector<std::pair<std::string, int>> slots =
+            hull ? std::vector<std::pair<std::string, int>>{{"Armor", 0}, {"Speed", 1}, {"Maneuverability", 2}, {"Fuel Burn", 6}}
+                 : std::vector<std::pair<std::string, int>>{{"Rotation", 3}, {"Firepower", 4}, {"Rate of Fire", 5}};
+        for (const auto& [label, slot] : slots) {
+          ASSERT_TRUE(card.values.contains(label)) << what << " prints no " << label;
+          if (card.values.at(label).starts_with("?")) {
+            EXPECT_EQ(id, 15) << what << ": only Tank X draws its " << label << " at purchase";
+            continue;
+          }
+          EXPECT_EQ(printed(card, label), c.stat[static_cast<std::size_t>(slot)])
+              << what << " prints " << label << ": " << card.values.at(label);
+        }
+        ++parts;
+      }
+    }
+  }
+  EXPECT_EQ(parts, 42);
+}
+
+TEST_F(Market, TheMusicPlaysOnThroughTheGarageAndBack) {
+  world.start();
+  ASSERT_TRUE(audio.playing("sndTitleMusic"));
+  world.enter_scene_now("rBuy");
+  frames(1);
+  EXPECT_TRUE(audio.playing("sndTitleMusic"));
+  tap_on(*first("oTankGarageButton"));
+  frames(1);
+  ASSERT_EQ(world.scene().name, "rGarage");
+  EXPECT_TRUE(audio.playing("sndTitleMusic"));
+  tap_on(*first("oGarageBack"));
+  frames(1);
+  ASSERT_EQ(world.scene().name, "rBuy");
+  EXPECT_TRUE(audio.playing("sndTitleMusic")) << "the market sounds the same whichever way it is entered";
 }
 
 TEST_F(Market, OpensOnTheNoticeWithTheCatalogueHidden) {
@@ -275,7 +388,13 @@ TEST_F(Market, TheGarageClearsTheLettersAndNothingElse) {
   EXPECT_EQ(world.scene().name, "rGarage");
   EXPECT_EQ(campaign().stat, stats);
   EXPECT_TRUE(texts().count("PARKING 6"));
-  EXPECT_TRUE(texts().count("ENGAGE"));
+  // No button that does nothing: no ENGAGE where the market's BEGIN stands, no page arrows.
+  EXPECT_EQ(count("o128x64_garage"), 6);
+  EXPECT_EQ(count("oDownArrow"), 0);
+  EXPECT_FALSE(texts().count("ENGAGE"));
+  const int clicks = plays("sndButtonPress");
+  tap_at(1208, 656);
+  EXPECT_EQ(plays("sndButtonPress"), clicks) << "nothing stands where the market's BEGIN does";
   tap_on(*first("oGarageBack"));
   EXPECT_EQ(world.scene().name, "rBuy");
   EXPECT_EQ(first("oBuyGui")->num("page"_f), 0);
@@ -288,3 +407,18 @@ TEST_F(Market, TheGarageClearsTheLettersAndNothingElse) {
 }
 
 }  // namespace
+
+TEST_F(Market, TheNoticeTellsAPlayerWithoutATankSo) {
+  const std::string line = "You have no tank: choose a body and a turret.";
+  world.start();
+  world.enter_scene_now("rBuy");
+  campaign().stat[0] = 0;
+  frames(1);
+  EXPECT_TRUE(texts().contains(line));
+  EXPECT_TRUE(texts().contains("Building a new tank will replace your current tank.\nYou can still browse the "
+                               "shop, however if you select\na new tank body or turret, your current one will\nbe "
+                               "replaced."));
+  campaign().stat[0] = 24;
+  frames(1);
+  EXPECT_FALSE(texts().contains(line));
+}

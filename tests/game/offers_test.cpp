@@ -80,7 +80,8 @@ TEST_F(Offers, RunningDryFreezesTheBattleAndDrawsTheOffer) {
     });
 
     frames(1);
-    // Only the offer draws over the bare grass: no HUD, no scene.
+    // Only the offer draws over the bare grass: no HUD, no scene. (A back-end that keeps
+    // pictures shows the frozen battle under it instead.)
     std::vector<eng::DrawOp> gui;
     for (const eng::DrawOp& op : draw.ops) {
       if (op.layer == eng::Layer::Gui) gui.push_back(op);
@@ -90,8 +91,8 @@ TEST_F(Offers, RunningDryFreezesTheBattleAndDrawsTheOffer) {
     ASSERT_FALSE(gui.empty());
     const eng::DrawOp& panel = gui.front();
     EXPECT_EQ(panel.type, eng::DrawOp::Type::RoundRect);
-    EXPECT_EQ(panel.rect.left, 416);
-    EXPECT_EQ(panel.rect.bottom, 456);
+    EXPECT_EQ(panel.rect.left, 400);
+    EXPECT_EQ(panel.rect.bottom, 472);
     EXPECT_TRUE(eng::real_eq(panel.alpha, 0.7));
     const eng::DrawOp* message = text_containing(std::string("ran out of ") + c.supply + "!");
     ASSERT_NE(message, nullptr);

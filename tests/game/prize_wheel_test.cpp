@@ -319,3 +319,36 @@ TEST_F(Wheel, TheSpeedGaugeShowsItsOwnSpeedOnTheScreenOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+bool text_drawn(const eng::RecordingDraw& draw, const std::string& text) {
+  return std::any_of(draw.ops.begin(), draw.ops.end(), [&](const eng::DrawOp& op) {
+    return op.type == eng::DrawOp::Type::Text && op.text == text;
+  });
+}
+
+}  // namespace
+
+TEST_F(Wheel, APopupSaysWhatTheSpinPaidAsItIsPaidThenGoes) {
+  open_wheel();
+  struct Case {
+    int segment;
+    const char* says;
+  };
+  for (const Case& c : {Case{8, "+100 WAR FUNDS"}, Case{5, "+10 ARMOR"}, Case{14, "+1 SUPPLY TRUCK"}}) {
+    set_turning(-22.5 * (c.segment + 0.5) + 0.004, 0.004);
+    frames(1);
+    ASSERT_FALSE(turning());
+    EXPECT_TRUE(text_drawn(draw, c.says)) << c.says;
+    frames(74);
+    EXPECT_TRUE(text_drawn(draw, c.says)) << "still up at its last frame";
+    frames(1);
+    EXPECT_FALSE(text_drawn(draw, c.says)) << "gone";
+  }
+  // A rest on a boundary pays nothing and says nothing.
+  set_turning(-22.5 * 3 + 0.004, 0.004);
+  frames(1);
+  for (const eng::DrawOp& op : draw.ops)
+    EXPECT_FALSE(op.type == eng::DrawOp::Type::Text && op.text.rfind('+', 0) == 0) << op.text;
+}

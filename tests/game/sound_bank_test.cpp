@@ -1,4 +1,5 @@
 #include "game/sounds/sound_bank.hpp"
+#include "engine/synth.hpp"
 
 #include <gtest/gtest.h>
 
@@ -90,18 +91,21 @@ TEST_F(SoundBank, EveryClipIsNonEmptyFiniteAndWithinFullScale) {
 }
 
 TEST_F(SoundBank, LevelsLeaveHeadroomAndTheMusicIsQuietest) {
-  // One-shots at moderate peaks so that many can sound together; loops and music lower still.
+  // One-shots at low peaks so that many can sound together; loops and music lower still.
   for (const eng::SoundClip& c : bank()) {
     SCOPED_TRACE(c.name);
     const float p = peak_of(c.samples);
     if (game::sound_loops(c.name)) {
-      EXPECT_GE(p, 0.1f);
-      EXPECT_LE(p, 0.25f);
+      EXPECT_GE(p, 0.05f);
+      EXPECT_LE(p, 0.1f);
     } else {
-      EXPECT_GE(p, 0.25f);
-      EXPECT_LE(p, 0.5f);
+      EXPECT_GE(p, 0.08f);
+      EXPECT_LE(p, 0.2f);
     }
   }
+  // Twenty cannon shots fired together, summed sample by sample as the mixer does before its
+  // limiter (which then plays each channel at 5/8): near full scale, not many times over it.
+  EXPECT_LE(20 * peak_of(clip("sndTankShot").samples) * 5 / 8, 1.6f);
   const auto& music = clip("sndTitleMusic").samples;
   for (const char* effect : {"sndTankShot", "sndBunkerExplosion", "sndMG", "sndButtonPress"}) {
     SCOPED_TRACE(effect);
@@ -205,6 +209,26 @@ TEST_F(SoundBank, NoTwoSoundsShareARecipe) {
   for (std::size_t i = 0; i < sigs.size(); ++i)
     for (std::size_t j = i + 1; j < sigs.size(); ++j)
       EXPECT_GT(distance(sigs[i], sigs[j]), 0.15) << bank()[i].name << " vs " << bank()[j].name;
+}
+
+// The share of a sound's energy above `hz`, through a steep (fourth-order) high pass: what a
+// phone's small speaker, which gives almost nothing below about 150 Hz, can play of it.
+double share_above(std::span<const float> x, double hz) {
+  eng::synth::Buffer high(x.begin(), x.end());
+  eng::synth::filter(high, eng::synth::Pass::high, hz);
+  eng::synth::filter(high, eng::synth::Pass::high, hz);
+  double all = 0, kept = 0;
+  for (std::size_t i = 0; i < x.size(); ++i) {
+    all += static_cast<double>(x[i]) * x[i];
+    kept += static_cast<double>(high[i]) * high[i];
+  }
+  return all > 0 ? kept / all : 0;
+}
+
+TEST_F(SoundBank, EverySoundCarriesOnAPhoneSpeaker) {
+  // Deep sounds keep their low end, but each has a body above it that a phone can play.
+  constexpr double kFloor = 0.25;
+  for (const eng::SoundClip& c : bank()) EXPECT_GE(share_above(c.samples, 150), kFloor) << c.name;
 }
 
 TEST_F(SoundBank, SynthesisIsDeterministic) {

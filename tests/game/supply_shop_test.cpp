@@ -186,3 +186,35 @@ TEST_F(Shop, ClosingWithoutBuyingStillSaves) {
 }
 
 }  // namespace
+
+TEST_F(Shop, TheBackButtonStandsClearOfThePricesAndAnswersWhereItIsDrawn) {
+  open_shop();
+  frames(1);
+  const eng::DrawOp* picture = nullptr;
+  for (const eng::DrawOp& op : draw.ops)
+    if (op.type == eng::DrawOp::Type::Sprite && op.sprite.sprite == world.sprite("sStoreBack")) picture = &op;
+  ASSERT_NE(picture, nullptr);
+  // Its picture, 64 square about its centre, is below the trucks' "$800" (font2, 14 high).
+  const double price_bottom = tile(9).y() + 96 + 7;
+  EXPECT_GT(picture->sprite.pos.y - 32, price_bottom);
+  // A tap on the lower part of the picture, below its own place, closes the shop too.
+  tap_at(picture->sprite.pos.x, picture->sprite.pos.y + 28);
+  EXPECT_EQ(count("obj_supply_store"), 0);
+  EXPECT_EQ(count("oStoreBack"), 0);
+}
+
+TEST_F(Shop, CratesAndTheStarSayWhatTheyHold) {
+  open_shop();
+  frames(1);
+  auto label_over = [&](int slot) -> std::string {
+    const Entity& t = tile(slot);
+    for (const eng::DrawOp& op : draw.ops)
+      if (op.type == eng::DrawOp::Type::Text && op.rect.left == t.x() && op.rect.top == t.y() - 60) return op.text;
+    return "";
+  };
+  EXPECT_EQ(label_over(4), "MG rounds");
+  EXPECT_EQ(label_over(5), "Shells");
+  EXPECT_EQ(label_over(6), "Armor");
+  EXPECT_EQ(label_over(10), "Combat star");
+  EXPECT_EQ(label_over(0), "");
+}

@@ -73,6 +73,30 @@ TEST_F(Supply, TheTruckStopsBesideTheTankDropsThreeCratesAndDrivesOn) {
   EXPECT_LE(count("oTracksTruck"), 200);
 }
 
+TEST_F(Supply, ATankWaitingAtTheLeftEndGetsItsCratesInsideTheScene) {
+  Entity& hull = battle_at(40, 1056);
+  const double ammo = campaign().ammo, fuel = campaign().fuel, mg = campaign().mgrnds, armor = campaign().stat[0];
+  press(key::T);
+  Entity& truck = *first("oSupplyTruck");
+  while (truck.num("loaded"_f) == 1) frames(1);
+  EXPECT_GE(truck.box().left, 0) << "it stops only once wholly inside the scene";
+  EXPECT_LE(world.gap(truck, hull), 128);
+  frames(90);
+  ASSERT_EQ(count("oPickUps"), 3);
+  for (int i = 0; i < 3; ++i) {
+    const Entity& crate = *world.nth(world.kind("oPickUps"), i);
+    EXPECT_GE(crate.x(), 0) << "a crate in the scene";
+  }
+  // The hull can drive over them: every crate adds something.
+  hull.set_pos(first("oPickUps")->x(), 1056 - 48);
+  for (int i = 0; i < 60 && count("oPickUps") > 0; ++i) {
+    if (const Entity* crate = first("oPickUps")) hull.set_pos(crate->pos());
+    frames(1);
+  }
+  EXPECT_EQ(count("oPickUps"), 0);
+  EXPECT_GT(campaign().ammo + campaign().fuel + campaign().mgrnds + campaign().stat[0], ammo + fuel + mg + armor);
+}
+
 TEST_F(Supply, AFarTankIsPassedAndTheCallIsSpent) {
   battle_at(2000, 300);
   press(key::T);

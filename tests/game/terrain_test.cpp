@@ -16,6 +16,7 @@ class Terrain : public test::GameFixture {
     GameFixture::SetUp();
     world.define(eng::Kind("oTestBunker").parent("oStatics").sprite("sStructureHole").shown_field("hp", 10.0));
     world.define(eng::Kind("oTestEnemy").parent("oEnemies"));  // no rules: the level goes on
+    world.define(eng::Kind("oTestBoulder").sprite("sStructureHole").solid());  // solid, nothing more
   }
   // A battle on a cleared field, the hull standing off the road at (1000, 700) facing right.
   Entity& cleared_battle(int hull_id = 1) {
@@ -162,6 +163,27 @@ TEST_F(Terrain, HedgehogsHoldEveryHullButTheAftermath) {
   for (const auto& b : effects.bursts)
     puff |= b.kind == eng::EffectKind::Smoke && b.size == eng::EffectSize::Large && b.color == eng::kGrey;
   EXPECT_TRUE(puff);
+}
+
+TEST_F(Terrain, AHedgehogCoveredAfterItWasMadeIsGoneAtItsSecondLook) {
+  cleared_battle();
+  struct Case {
+    const char* cover;
+    bool removed;
+  };
+  // Any solid cover counts, as a structure or a weapon structure does; a shrub does not.
+  const Case cases[] = {{"oTestBoulder", true}, {"oTestBunker", true}, {"oShrubs", false}};
+  for (const Case& c : cases) {
+    const eng::Handle h = plant_hedgehog(1200, 600).handle();
+    ASSERT_NE(world.get(h), nullptr);
+    world.create(c.cover, 1200, 600, 0.0);
+    frames(29);
+    ASSERT_NE(world.get(h), nullptr) << c.cover << ": not before its 30 frames";
+    frames(1);
+    EXPECT_EQ(world.get(h) == nullptr, c.removed) << c.cover;
+    for (const char* k : {"oHedgehog", "oTestBoulder", "oTestBunker", "oShrubs"})
+      world.for_each(world.kind(k), [&](Entity& e) { world.remove(e); });
+  }
 }
 
 TEST_F(Terrain, HedgehogsStopShellsAndRoundsButNotHowitzers) {

@@ -73,6 +73,26 @@ TEST_F(Turret, ThundrakeBarrelsFollowTheMuzzlePoints) {
   }
 }
 
+// The standard turrets' barrels end on their sprites' right-hand edge (their art is drawn so);
+// a shell leaves there, not beyond the barrel.
+TEST_F(Turret, StandardShellsLeaveFromTheBarrelsTip) {
+  for (int id = 1; id <= 9; ++id) {
+    Entity& t = battle_with(id);
+    t.set_angle(0);
+    frames(1);
+    for (Entity* s : shots()) world.remove(*s);
+    world.input().key_down(key::Space);
+    frames(1);
+    world.input().key_up(key::Space);
+    const std::vector<Entity*> made = shots();
+    ASSERT_EQ(made.size(), 1u) << id;
+    const eng::SpriteInfo& art = world.sprites().info(t.sprite());
+    const double sprite_right = t.x() - art.origin.x + art.cell_w;
+    EXPECT_NEAR(made[0]->x() - 8, sprite_right, 1e-6) << "turret " << id;  // one frame of flight at 8
+    EXPECT_NEAR(made[0]->y(), t.y(), 1e-6) << "turret " << id;
+  }
+}
+
 TEST_F(Turret, EveryPremiumShotSpendsOneShellWhateverItsBarrels) {
   struct Case {
     int id;

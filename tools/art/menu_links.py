@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-"""Draws the sprites of the offers, the leaderboard button and the credits screen.
+"""Draws the sprites of the offers, the title's small buttons and the credits screen.
 
 Writes assets/sprites/<name>.svg for the YES / NO buttons of the out-of-supplies offers, the
-title's leaderboard button, the credits panel, the back arrow, the licence badge, the homepage
+title's leaderboard and options buttons, the credits panel, the back arrow, the licence badge, the homepage
 and chat buttons, the rate-us button and the banner of the studio's other game, Gullmere.
 
 The game writes the labels itself (YES and NO in black, RATE US in yellow in the upper half of
@@ -17,7 +17,8 @@ import sys
 from pathlib import Path
 
 from gui import GREEN, GUNMETAL, SAND, button, hook_arrow
-from gui_svg import arc, circle, line, plate, polygon, polyline, rect, rivet, shadow, write_strip
+from gui_svg import (arc, circle, line, path_of, plate, polygon, polyline, rect, rivet, shadow,
+                     write_strip)
 
 RED = ("#e46a4c", "#f7a184", "#a63f26", "#2a0c05", "#d05a3d")
 CHAT = ("#5d6ad8", "#8c97f0", "#3a44a0", "#10142e", "#5360c8")
@@ -81,6 +82,33 @@ def leaderboard():
           rect(19, 5, 26, 3, rx=1, fill="#ffd84e", stroke=ink, stroke_width=1.1)]
     e += gold_star(32, 15, 4.6)
     return [("gold cup on a podium", e)]
+
+
+def gear_points(cx, cy, r_out, r_in, teeth=10):
+    """A cog's outline: flat-topped teeth around a rim."""
+    out = []
+    for i in range(teeth):
+        a = 360 / teeth * i
+        for da, r in ((-0.32, r_in), (-0.2, r_out), (0.2, r_out), (0.32, r_in)):
+            t = math.radians(a + da * 360 / teeth)
+            out.append((cx + r * math.cos(t), cy + r * math.sin(t)))
+    return out
+
+
+def options_button():
+    """A steel cog: the options."""
+    ink = "#1d2023"
+    cx, cy = 32, 30
+    hole = list(reversed(arc(cx, cy, 7, 7, 0, 360, 24)))
+    e = [path_of([gear_points(cx + 2, cy - 2, 23, 17.5), arc(cx + 2, cy - 2, 7, 7, 0, 360, 24)],
+                 fill="#000000", fill_opacity=0.3, fill_rule="evenodd"),
+         path_of([gear_points(cx, cy, 23, 17.5), hole], fill="#9aa3ab", stroke=ink,
+                 stroke_width=1.5, stroke_linejoin="round", fill_rule="evenodd"),
+         # the shade up and to the right, the light on the lower left
+         polyline(arc(cx, cy, 14, 14, -80, 10, 8), "#6b737b", 3.2),
+         polyline(arc(cx, cy, 14, 14, 100, 190, 8), "#dde3e8", 2.6),
+         circle(cx, cy, 10.5, fill="none", stroke=ink, stroke_width=1.2, stroke_opacity=0.6)]
+    return [("steel cog", e)]
 
 
 # ---------------------------------------------------------------------------------------------
@@ -235,6 +263,7 @@ def gullmere_banner(w=320, h=120):
 SPRITES = [
     ("s64x64_2", 64, 64, yes_no_buttons),
     ("sLeaderboard", 64, 64, leaderboard),
+    ("sOptionsButton", 64, 64, options_button),
     ("sCredits", 1232, 342, credits_panel),
     ("sBackArrow1", 64, 64, back_arrow),
     ("sCreativeCommons", 88, 31, creative_commons),

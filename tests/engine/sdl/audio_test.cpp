@@ -41,6 +41,32 @@ TEST_F(AudioTest, OneShotsOverlapAndLoopsPlayOnce) {
   EXPECT_FALSE(audio.playing("sndEngine"));
 }
 
+TEST_F(AudioTest, TheMixSetsMusicAndEffectsApartAtOnceAndMuteKeepsThemPlaying) {
+  eng::SoundClip music = tone("sndTitleMusic");
+  music.music = true;
+  eng::sdl::SdlAudio audio(false, {tone("sndShot"), music}, assets.dir / "sounds");
+  ASSERT_TRUE(audio.open());
+  audio.play("sndTitleMusic", true);
+  audio.play("sndShot", false);
+  const int full = audio.volume_of("sndShot");
+  ASSERT_GT(full, 0);
+  EXPECT_EQ(audio.volume_of("sndTitleMusic"), full);
+  audio.set_mix({0.5, 0.25, false});
+  EXPECT_EQ(audio.volume_of("sndTitleMusic"), std::lround(full * 0.5));
+  EXPECT_EQ(audio.volume_of("sndShot"), std::lround(full * 0.25));
+  audio.play("sndShot", false);  // a new shot starts at the effects' volume too
+  audio.stop("sndTitleMusic");
+  audio.play("sndTitleMusic", true);
+  EXPECT_EQ(audio.volume_of("sndTitleMusic"), std::lround(full * 0.5));
+  audio.set_mix({0.5, 0.25, true});
+  EXPECT_EQ(audio.volume_of("sndTitleMusic"), 0);
+  EXPECT_EQ(audio.volume_of("sndShot"), 0);
+  EXPECT_TRUE(audio.playing("sndTitleMusic")) << "muted music goes on where it is";
+  audio.set_mix({});
+  EXPECT_EQ(audio.volume_of("sndTitleMusic"), full);
+  EXPECT_EQ(audio.volume_of("sndShot"), full);
+}
+
 TEST_F(AudioTest, MoreShotsThanChannelsReplaceTheOldest) {
   eng::sdl::SdlAudio audio(false, {tone("sndShot"), tone("sndMusic")}, assets.dir / "sounds");
   ASSERT_TRUE(audio.open());

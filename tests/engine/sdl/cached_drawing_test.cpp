@@ -10,6 +10,7 @@
 #include "engine/sdl/sdl_draw.hpp"
 #include "engine/sdl/sdl_platform.hpp"
 #include "pixels.hpp"
+#include "offscreen.hpp"
 #include "test_assets.hpp"
 
 namespace {
@@ -59,16 +60,7 @@ class CachedDrawingTest : public ::testing::TestWithParam<Setup> {
 
   CachedDrawingTest() { assets.add("sTile", 64, 64, {0, 0}, {"#336633"}); }
 
-  eng::sdl::Options options() const {
-    eng::sdl::Options o;
-    o.assets = assets.dir;
-    o.offscreen = true;
-    o.silent = true;
-    o.renderer = GetParam().renderer;
-    o.width = GetParam().width;
-    o.height = GetParam().height;
-    return o;
-  }
+  eng::sdl::Options options() const { return test::offscreen_options(assets, GetParam()); }
   test::Picture shot(eng::sdl::SdlPlatform& sdl) {
     const auto png = assets.dir / ("shot" + std::to_string(shots++) + ".png");
     EXPECT_TRUE(sdl.screenshot(png));

@@ -5,6 +5,7 @@
 
 #include "engine/sdl/sdl_platform.hpp"
 #include "engine/sdl/sdl_session.hpp"
+#include "engine/sdl/sdl_window.hpp"
 #include "test_assets.hpp"
 
 namespace {
@@ -167,6 +168,48 @@ TEST_F(EventPumpTest, AnUnpluggedControllerLetsGo) {
   SDL_PushEvent(&e);
   frame();
   EXPECT_FALSE(input.held(key::Left));
+}
+
+TEST_F(EventPumpTest, FocusMinimisingAndTheBackgroundReachTheGameAsFocus) {
+  auto window = [](Uint8 what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    SDL_PushEvent(&e);
+  };
+  auto app = [](Uint32 type) {
+    SDL_Event e{};
+    e.type = type;
+    SDL_PushEvent(&e);
+  };
+  window(SDL_WINDOWEVENT_MINIMIZED);
+  window(SDL_WINDOWEVENT_FOCUS_LOST);
+  frame();
+  EXPECT_TRUE(input.focus_lost());
+  EXPECT_FALSE(input.has_focus());
+  window(SDL_WINDOWEVENT_RESTORED);  // restored, but the focus has not come back yet
+  frame();
+  EXPECT_FALSE(input.has_focus());
+  window(SDL_WINDOWEVENT_FOCUS_GAINED);
+  frame();
+  EXPECT_TRUE(input.focus_gained() && input.has_focus());
+  app(SDL_APP_WILLENTERBACKGROUND);
+  frame();
+  EXPECT_TRUE(input.focus_lost());
+  app(SDL_APP_DIDENTERFOREGROUND);
+  frame();
+  EXPECT_TRUE(input.has_focus());
+}
+
+TEST_F(EventPumpTest, TheGameAndTheFullScreenKeysShareOneFullScreen) {
+  sdl::SdlWindow window(session.window());
+  EXPECT_FALSE(window.fullscreen());
+  window.set_fullscreen(true);
+  EXPECT_TRUE(window.fullscreen());
+  EXPECT_TRUE(SDL_GetWindowFlags(session.window()) & SDL_WINDOW_FULLSCREEN_DESKTOP);
+  key(SDL_KEYDOWN, SDL_SCANCODE_F11);
+  frame();
+  EXPECT_FALSE(window.fullscreen()) << "F11 leaves the fullscreen the options chose";
 }
 
 TEST_F(EventPumpTest, ClosingTheWindowQuits) {

@@ -6,6 +6,7 @@
 #include "engine/sdl/sdl_draw.hpp"
 #include "engine/sdl/sdl_platform.hpp"
 #include "pixels.hpp"
+#include "offscreen.hpp"
 #include "test_assets.hpp"
 
 namespace {
@@ -24,16 +25,7 @@ class RenderTest : public ::testing::TestWithParam<Setup> {
   test::TestAssets assets{"render"};
   std::filesystem::path png = assets.dir / "shot.png";
 
-  eng::sdl::Options options() const {
-    eng::sdl::Options o;
-    o.assets = assets.dir;
-    o.offscreen = true;
-    o.silent = true;
-    o.renderer = GetParam().renderer;
-    o.width = GetParam().width;
-    o.height = GetParam().height;
-    return o;
-  }
+  eng::sdl::Options options() const { return test::offscreen_options(assets, GetParam()); }
   eng::SpriteDraw at(const char* name, Vec2 pos) const {
     eng::SpriteDraw s;
     s.sprite = assets.sprites.id(name);

@@ -1,0 +1,31 @@
+#pragma once
+// The game's window as the engine sees it, and what the window's own keys and icon need.
+#include <filesystem>
+
+#include "engine/sdl/sdl_handles.hpp"
+#include "engine/window.hpp"
+
+namespace eng::sdl {
+
+[[nodiscard]] bool is_fullscreen(SDL_Window* window);
+// Fullscreen at the desktop's resolution, so that no display mode changes.
+void set_fullscreen(SDL_Window* window, bool on);
+
+// An SVG drawn at `size` x `size` pixels; null (with SDL's error set) when it cannot be read.
+[[nodiscard]] SurfacePtr load_svg(const std::filesystem::path& svg, int size);
+
+// The window's icon from the game's own SVG. A missing or bad icon is said once on standard
+// error and leaves the platform's default.
+void set_window_icon(SDL_Window* window, const std::filesystem::path& svg);
+
+class SdlWindow final : public Window {
+ public:
+  explicit SdlWindow(SDL_Window* window) : window_(window) {}
+  void set_fullscreen(bool on) override { sdl::set_fullscreen(window_, on); }
+  [[nodiscard]] bool fullscreen() const override { return is_fullscreen(window_); }
+
+ private:
+  SDL_Window* window_;
+};
+
+}  // namespace eng::sdl

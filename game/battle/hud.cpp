@@ -1,0 +1,162 @@
+#include "game/battle/hud.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "engine/reals.hpp"
+#include "game/battle/controller.hpp"
+#include "game/battle/touch_keys.hpp"
+#include "game/game_state.hpp"
+#include "game/inked_line.hpp"
+
+namespace game {
+namespace {
+
+using eng::Entity;
+using eng::Rect;
+using eng::Vec2;
+using eng::World;
+using namespace eng::literals;
+
+constexpr double W = eng::kGuiWidth, H = eng::kGuiHeight;
+// Dark enough that trees and rocks under the band do not clutter the counters.
+constexpr double kBandAlpha = 0.75;
+// Counters stand this far apart, so that eight digits, and armor of eight digits with its two
+// decimals, end before the next icon.
+constexpr double kCounterStep = 160, kValueGap = 20;
+constexpr int kHitFlashFrames = 12;
+constexpr eng::Color kHitRed{220, 30, 20};
+constexpr eng::Color kArrowColour{255, 90, 50};
+// A standard shell's reach: 8 pixels a frame for 60 frames.
+constexpr double kTurretReach = 480;
+
+struct Counter {
+  const char* sprite;
+  int frame;
+  double value;
+};
+
+void track_hits(HudLook& look, double armor) {
+  if (look.armor_seen >= 0 && armor < look.armor_seen) look.hit_flash_frames = kHitFlashFrames;
+  else if (look.hit_flash_frames > 0) --look.hit_flash_frames;
+  look.armor_seen = armor;
+  look.armor_full = std::max(look.armor_full, armor);
+}
+
+double flash_strength(const HudLook& look) {
+  return static_cast<double>(look.hit_flash_frames) / kHitFlashFrames;
+}
+
+void armor_bar(eng::Canvas& g, double left, const HudLook& look, double armor) {
+  const Rect bar{left, 54, left + 112, 60};
+  const double share = look.armor_full > 0 ? std::clamp(armor / look.armor_full, 0.0, 1.0) : 0;
+  const eng::Color fill = share > 0.5 ? eng::Color{90, 200, 60} : share > 0.25 ? eng::Color{240, 200, 40} : kHitRed;
+  g.rect(bar, eng::kBlack, 0.8, false);
+  if (share > 0) g.rect({bar.left, bar.top, bar.left + share * bar.width(), bar.bottom}, fill, 1, false);
+  g.rect(bar, eng::kWhite, 0.35, true);
+}
+
+void counters(World& w, const Campaign& c, const HudLook& look) {
+  eng::Canvas& g = w.canvas();
+  const std::array<Counter, 6> row{{
+      {"sStar", 0, c.stars},
+      {"sWarFunds", 0, c.funds},
+      {"sGui_Icons", 0, c.fuel},
+      {"sGui_Icons", 1, c.stat[0]},
+      {"sGui_Icons", 2, c.mgrnds},
+      {"sGui_Icons", 3, c.ammo},
+  }};
+  constexpr std::size_t kArmor = 3;
+  for (std::size_t i = 0; i < row.size(); ++i) {
+    const double icon_x = 16 + kCounterStep * static_cast<double>(i);
+    const bool flashing = i == kArmor && look.hit_flash_frames > 0;
+    const eng::Color colour = flashing && look.hit_flash_frames % 4 < 2 ? kHitRed : eng::kYellow;
+    g.sprite({w.sprite(row[i].sprite), double(row[i].frame), {icon_x, 44}});
+    g.text({icon_x + kValueGap, 32}, eng::number_text(row[i].value),
+           {eng::Font::F1, colour, 1, eng::HAlign::Left, eng::VAlign::Top});
+    if (i == kArmor) armor_bar(g, icon_x - 12, look, row[i].value);
+  }
+}
+
+// The screen's edges glow red for a moment after a hit.
+void edge_flash(eng::Canvas& g, const HudLook& look) {
+  const double a = 0.45 * flash_strength(look);
+  if (a <= 0) return;
+  constexpr double t = 20;
+  g.rect({0, 0, W, t}, kHitRed, a, false);
+  g.rect({0, H - t, W, H}, kHitRed, a, false);
+  g.rect({0, t, t, H - t}, kHitRed, a, false);
+  g.rect({W - t, t, W, H - t}, kHitRed, a, false);
+}
+
+// Where the field shows clear of the HUD band and the touch pads, with room for an arrow.
+bool in_clear_view(Vec2 p, double band_bottom) {
+  constexpr double kInset = 22;
+  if (p.x < kInset || p.x > W - kInset || p.y < band_bottom + kInset || p.y > H - kInset) return false;
+  for (const Rect& pad : touch_pad_areas())
+    if (p.x > pad.left - kInset && p.x < pad.right + kInset && p.y > pad.top - kInset) return false;
+  return true;
+}
+
+void arrow(eng::Canvas& g, Vec2 tip, double angle_rad) {
+  constexpr double kWing = 16, kSpread = 0.6;
+  const Vec2 a{tip.x - kWing * std::cos(angle_rad - kSpread), tip.y - kWing * std::sin(angle_rad - kSpread)};
+  const Vec2 b{tip.x - kWing * std::cos(angle_rad + kSpread), tip.y - kWing * std::sin(angle_rad + kSpread)};
+  inked_line(g, a, tip, 4, kArrowColour);
+  inked_line(g, b, tip, 4, kArrowColour);
+}
+
+// Enemies within the turret's reach that are off screen, or under the pads or the band, get an
+// arrow at the edge of the clear view, pointing at them.
+void enemy_arrows(World& w, double band_bottom) {
+  const Entity* hull = w.first(w.kind("oTank1"));
+  if (!hull) return;
+  const Vec2 centre{W / 2, H / 2};
+  auto point_at = [&](Entity& enemy) {
+    const double dx = enemy.x() - hull->x(), dy = enemy.y() - hull->y();
+    if (dx * dx + dy * dy > kTurretReach * kTurretReach) return;
+    const Vec2 at = w.scene_to_gui(enemy.pos());
+    if (in_clear_view(at, band_bottom)) return;
+    const double angle = std::atan2(at.y - centre.y, at.x - centre.x);
+    const double length = std::hypot(at.x - centre.x, at.y - centre.y);
+    // Out from the centre until the view is no longer clear.
+    Vec2 tip = centre;
+    for (double d = 0; d < length; d += 6) {
+      const Vec2 p{centre.x + d * std::cos(angle), centre.y + d * std::sin(angle)};
+      if (!in_clear_view(p, band_bottom)) break;
+      tip = p;
+    }
+    arrow(w.canvas(), tip, angle);
+  };
+  w.for_each(w.kind("oEnemies"), [&](Entity& e) {
+    if (e.active()) point_at(e);
+  });
+  w.for_each(w.kind("oWeaponStatics"), [&](Entity& e) {
+    if (e.active()) point_at(e);
+  });
+}
+
+}  // namespace
+
+void draw_hud(World& w, const Entity& self) {
+  const Campaign& c = campaign(w);
+  HudLook& look = state(w).hud;
+  track_hits(look, c.stat[0]);
+  eng::Canvas& g = w.canvas();
+  const double band_bottom = self.y() + 64;
+  enemy_arrows(w, band_bottom);
+  edge_flash(g, look);
+  g.rect({0, 0, W, band_bottom}, eng::kBlack, kBandAlpha, false);
+  // A kill before the tally is first counted takes one off that was never added: the HUD never
+  // shows fewer enemies than stand on the field.
+  const double enemies = std::max(c.enemies, enemies_on_field(w));
+  const std::string line = "Score: " + eng::number_text(c.score) + "    Highscore: " + eng::number_text(c.hiscore) +
+                           "    Enemies: " + eng::number_text(enemies) + "    Level: " + eng::number_text(c.level);
+  g.text({8, 12}, line, {eng::Font::F1, eng::kWhite, 1, eng::HAlign::Left, eng::VAlign::Middle});
+  counters(w, c, look);
+  draw_touch_keys(w);
+}
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#pragma once
+// The battle's on-screen keys: where they lie, and how their faces are drawn.
+#include <span>
+
+#include "engine/world.hpp"
+
+namespace game {
+
+// Registers every battle key; each holds its key code while touched, as the keyboard does.
+void register_touch_keys(eng::World& w);
+// The blocks of keys in the screen's bottom corners (GUI units).
+std::span<const eng::Rect> touch_pad_areas();
+// The pads and what their keys show now: the hatch open or closed, the trucks left, the
+// crewman's keys.
+void draw_touch_keys(eng::World& w);
+
+}  // namespace game

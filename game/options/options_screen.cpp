@@ -1,0 +1,167 @@
+#include "game/options/options_screen.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/keys.hpp"
+#include "game/game_state.hpp"
+#include "game/market/build_panel.hpp"
+#include "game/menu/leaderboard_button.hpp"
+
+namespace game {
+namespace {
+
+using eng::Entity;
+using eng::Rect;
+using eng::Vec2;
+using eng::World;
+
+// One line of the screen: a volume (with its percent) or a switch.
+struct Row {
+  const char* label;
+  int Options::*percent;
+  bool Options::*flag;
+};
+
+constexpr Row kRows[] = {
+    {"music volume", &Options::music_percent, nullptr},
+    {"effects volume", &Options::effects_percent, nullptr},
+    {"mute", nullptr, &Options::mute},
+    {"fullscreen", nullptr, &Options::fullscreen},
+    {"pause when the window loses focus", nullptr, &Options::pause_on_focus_loss},
+};
+
+// Where everything stands, in GUI units.
+constexpr Rect kPanel{240, 72, 1040, 648};
+constexpr double kLabelX = 280, kFirstRowY = 196, kRowStep = 76;
+constexpr Rect kBack{560, 560, 720, 616};
+
+double row_y(std::size_t row) { return kFirstRowY + kRowStep * static_cast<double>(row); }
+Rect minus_box(double y) { return {644, y - 24, 700, y + 24}; }
+Rect volume_bar(double y) { return {716, y - 10, 876, y + 10}; }
+Rect plus_box(double y) { return {892, y - 24, 948, y + 24}; }
+Rect switch_box(double y) { return {860, y - 24, 980, y + 24}; }
+Vec2 centre(const Rect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+
+// Fullscreen as the window has it: F11 may have changed it since the options were set.
+bool flag_now(World& w, const Row& row) {
+  const eng::Window* window = w.window();
+  if (row.flag == &Options::fullscreen && window) return window->fullscreen();
+  return state(w).options.*row.flag;
+}
+
+// Wakes exactly what the screen froze, so that a screen opened over another overlay (the
+// pause) leaves that overlay's freeze as it was.
+void close_options(World& w, Entity& self) {
+  w.audio().play("sndButtonPress", false);
+  std::vector<eng::Handle>& frozen = state(w).frozen_by_options;
+  for (const eng::Handle h : frozen)
+    if (Entity* e = w.get(h)) w.activate(*e);
+  frozen.clear();
+  w.remove(self);
+}
+
+void set_percent(World& w, const Row& row, int percent) {
+  const int p = std::clamp(percent, 0, 100);
+  change_options(w, [&](Options& o) { o.*row.percent = p; });
+}
+
+// A tap on a control changes its option at once and clicks; elsewhere on the screen it does
+// nothing.
+void options_tap(World& w, Entity& self) {
+  const Vec2 at = w.tap_point_gui();
+  if (kBack.contains(at)) return close_options(w, self);
+  for (std::size_t i = 0; i < std::size(kRows); ++i) {
+    const Row& row = kRows[i];
+    const double y = row_y(i);
+    if (row.percent) {
+      const int now = state(w).options.*row.percent;
+      const Rect bar = volume_bar(y);
+      if (minus_box(y).contains(at)) {
+        set_percent(w, row, now - kVolumeStep);
+      } else if (plus_box(y).contains(at)) {
+        set_percent(w, row, now + kVolumeStep);
+      } else if (bar.contains(at)) {
+        const double share = (at.x - bar.left) / bar.width();
+        set_percent(w, row, static_cast<int>(std::lround(share * 100 / kVolumeStep)) * kVolumeStep);
+      } else {
+        continue;
+      }
+    } else if (switch_box(y).contains(at)) {
+      const bool on = !flag_now(w, row);
+      change_options(w, [&](Options& o) { o.*row.flag = on; });
+    } else {
+      continue;
+    }
+    w.audio().play("sndButtonPress", false);
+    return;
+  }
+}
+
+void draw_box(eng::Canvas& g, const Rect& r, const std::string& label, eng::Color ink) {
+  g.round_rect(r, 8, eng::kDarkGrey, 0.9, false);
+  g.round_rect(r, 8, eng::kSilver, 1, true);
+  g.text(centre(r), label, eng::centred(eng::Font::F1, ink));
+}
+
+void options_draw(World& w, Entity&) {
+  eng::Canvas& g = w.canvas();
+  g.round_rect(kPanel, 24, eng::kBlack, 0.7, false);
+  g.text({640, 120}, "OPTIONS", eng::centred(eng::Font::F0, eng::kWhite));
+  for (std::size_t i = 0; i < std::size(kRows); ++i) {
+    const Row& row = kRows[i];
+    const double y = row_y(i);
+    g.text({kLabelX, y}, row.label, {eng::Font::F1, eng::kWhite, 1, eng::HAlign::Left, eng::VAlign::Middle});
+    if (row.percent) {
+      const int percent = state(w).options.*row.percent;
+      const Rect bar = volume_bar(y);
+      draw_box(g, minus_box(y), "-", eng::kWhite);
+      g.rect(bar, eng::kDarkGrey, 1, false);
+      g.rect({bar.left, bar.top, bar.left + bar.width() * percent / 100, bar.bottom}, eng::kGreen, 1, false);
+      g.rect(bar, eng::kSilver, 1, true);
+      draw_box(g, plus_box(y), "+", eng::kWhite);
+      g.text({994, y}, std::to_string(percent) + "%", eng::centred(eng::Font::F1, eng::kYellow));
+    } else {
+      const bool on = flag_now(w, row);
+      draw_box(g, switch_box(y), on ? "ON" : "OFF", on ? eng::kGreen : eng::kSilver);
+    }
+  }
+  draw_box(g, kBack, "BACK", eng::kWhite);
+}
+
+void options_button_tap(World& w, Entity&) {
+  w.audio().play("sndButtonPress", false);
+  open_options(w);
+}
+
+}  // namespace
+
+void open_options(World& w) {
+  if (w.exists(w.kind("oOptions"))) return;
+  std::vector<eng::Handle> awake;
+  w.for_each_entity([&](Entity& e) {
+    if (e.active()) awake.push_back(e.handle());
+  });
+  Entity& screen = w.create("oOptions", 0, 0);
+  freeze_behind(w, screen);
+  std::vector<eng::Handle>& frozen = state(w).frozen_by_options;
+  frozen.clear();
+  for (const eng::Handle h : awake)
+    if (Entity* e = w.get(h); e && !e->active()) frozen.push_back(h);
+}
+
+void register_options_screen(World& w) {
+  // Esc and Backspace (the phone's Back) close it as BACK does.
+  w.define(eng::Kind("oOptions").depth(-10)
+               .on_tap_anywhere(options_tap)
+               .on_key_pressed(eng::key::Esc, close_options)
+               .on_key_pressed(eng::key::Backspace, close_options)
+               .on_gui_draw(options_draw));
+  w.define(eng::Kind("oOptionsButton").sprite("sOptionsButton").depth(-1)
+               .on_tap(options_button_tap)
+               .on_draw([](World& ww, Entity& e) { draw_panel_button(ww, e, "Options"); }));
+}
+
+}  // namespace game

@@ -1,0 +1,13 @@
+#pragma once
+#include "engine/world.hpp"
+
+namespace game {
+
+// The options screen: an overlay that freezes what is behind it (oOptions), with the volumes,
+// mute, fullscreen and the pause on focus loss; and the title's button that opens it.
+void register_options_screen(eng::World& w);
+
+// Opens the options screen over the current scene.
+void open_options(eng::World& w);
+
+}  // namespace game
