@@ -1,11 +1,25 @@
 // The command line (CLI11 is slow to compile: it stays in this one file).
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <iostream>
+#include <tuple>
 
 #include "app/options.hpp"
 #include "steelfront/version.hpp"
 
 namespace app {
+namespace {
+
+// A whole number from 0 to 2^64 - 1 in plain digits: no sign, nothing around it.
+std::optional<std::uint64_t> whole_number(const std::string& text) {
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+  std::uint64_t v = 0;
+  const auto res = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (res.ec != std::errc{} || res.ptr != text.data() + text.size()) return std::nullopt;
+  return v;
+}
+
+}  // namespace
 
 std::optional<int> parse_command_line(int argc, char** argv, Options& out) {
   CLI::App cli{"Steelfront: a top-down tank battle game.", "steelfront"};
@@ -16,8 +30,12 @@ std::optional<int> parse_command_line(int argc, char** argv, Options& out) {
   cli.add_flag("--windowed", out.windowed, "Start in a window, whatever the options say (this run only)")->excludes(o_full);
   cli.add_flag("--mute", out.mute, "No sound this run, whatever the options say");
   cli.add_flag("--software", out.software, "Use the software renderer");
-  // Plain values for CLI11, moved into the optionals when given.
-  std::uint64_t seed = 0, frames = 0;
+  cli.add_flag("--offline", out.offline,
+               "Play without the game's own leaderboard and rewarded reel: nobody is signed in and no video loads");
+  cli.add_flag("--verbose", out.verbose, "Write the services' debug lines to standard error");
+  // Plain values for CLI11, moved into the optionals when given. Numbers are read as text and
+  // checked here: CLI11 would wrap -1 round to the largest number.
+  std::string seed, frames;
   std::string data_dir, assets, scene, script, dump, record, screenshot;
   auto* o_seed = cli.add_option("--seed", seed, "Seed the game's generator with N instead of the clock");
   auto* o_data = cli.add_option("--data-dir", data_dir, "Folder of savedata.ini and options.ini (default: the per-user data folder)");
@@ -43,10 +61,17 @@ std::optional<int> parse_command_line(int argc, char** argv, Options& out) {
     std::cerr << "steelfront: " << e.what() << " (see --help)\n";
     return 2;
   }
-  if (o_seed->count()) out.seed = seed;
+  for (auto [option, text, target] : {std::tuple{o_seed, &seed, &out.seed}, std::tuple{o_frames, &frames, &out.frames}}) {
+    if (!option->count()) continue;
+    *target = whole_number(*text);
+    if (!*target) {
+      std::cerr << "steelfront: " << option->get_name() << " '" << *text
+                << "' is not a whole number from 0 to 18446744073709551615 (see --help)\n";
+      return 2;
+    }
+  }
   if (o_data->count()) out.data_dir = data_dir;
   if (o_assets->count()) out.assets = assets;
-  if (o_frames->count()) out.frames = frames;
   if (o_scene->count()) out.scene = scene;
   if (o_script->count()) out.script = script;
   if (o_dump->count()) out.dump = dump;

@@ -14,6 +14,8 @@ struct Options {
   bool windowed = false;  // this run only, whatever the options file says
   bool mute = false;      // this run only
   bool software = false;
+  bool offline = false;  // no stand-in services: nobody signed in, no video
+  bool verbose = false;  // the advertising adapter's debug lines on standard error
   std::optional<std::uint64_t> seed;
   std::optional<std::filesystem::path> data_dir;
   std::optional<std::filesystem::path> assets;

@@ -16,8 +16,9 @@ class Effects {
  public:
   virtual ~Effects() = default;
   virtual void burst(EffectKind kind, EffectSize size, Vec2 pos, Color color) = 0;
-  // Advances and draws the live bursts (scene units); called once a frame after the world draw.
-  virtual void update_and_draw(Canvas& canvas) = 0;
+  // Advances (unless `advance` is false: the game is paused under an overlay) and draws the
+  // live bursts (scene units); called once a frame after the world draw.
+  virtual void update_and_draw(Canvas& canvas, bool advance) = 0;
   // Draws the marks left on the ground (scene units), under everything that stands on it;
   // called once a frame after the ground.
   virtual void draw_marks(Canvas& /*canvas*/) {}

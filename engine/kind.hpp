@@ -34,6 +34,9 @@ class Kind {
   Kind& solid(bool s = true) { solid_ = s; return *this; }
   // Survives scene changes; only a restart discards it.
   Kind& persistent(bool p = true) { persistent_ = p; return *this; }
+  // Keeps running while an overlay pauses the game (see World::open_overlay): the services
+  // whose results must keep arriving.
+  Kind& runs_under_overlays(bool r = true) { runs_under_overlays_ = r; return *this; }
   // Lies on the ground and rarely changes. Without a world draw handler its entities are drawn
   // as their sprites into one ground layer, under all other world drawing and over the scene's
   // background, in their usual order among themselves (depth, then creation); the layer may
@@ -89,6 +92,7 @@ class Kind {
   std::string name_, parent_, sprite_;
   std::optional<double> depth_;
   bool solid_ = false, persistent_ = false, ground_ = false, shown_timers_ = false;
+  bool runs_under_overlays_ = false;
   std::vector<FieldDecl> fields_;
   Handler create_;
   std::array<Handler, 4> timers_;

@@ -130,19 +130,21 @@ void ParticleEffects::draw_marks(Canvas& canvas) {
   }
 }
 
-void ParticleEffects::update_and_draw(Canvas& canvas) {
-  feed_fires();
-  for (Particle& m : marks_) ++m.age;
-  std::erase_if(marks_, [](const Particle& m) { return m.age >= m.life; });
-  for (Particle& p : particles_) {
-    ++p.age;
-    p.pos.x += p.vel.x;
-    p.pos.y += p.vel.y;
-    p.vel.x *= p.drag;
-    p.vel.y *= p.drag;
-    p.radius += p.growth;
+void ParticleEffects::update_and_draw(Canvas& canvas, bool advance) {
+  if (advance) {
+    feed_fires();
+    for (Particle& m : marks_) ++m.age;
+    std::erase_if(marks_, [](const Particle& m) { return m.age >= m.life; });
+    for (Particle& p : particles_) {
+      ++p.age;
+      p.pos.x += p.vel.x;
+      p.pos.y += p.vel.y;
+      p.vel.x *= p.drag;
+      p.vel.y *= p.drag;
+      p.radius += p.growth;
+    }
+    std::erase_if(particles_, [](const Particle& p) { return p.age >= p.life || p.radius <= 0; });
   }
-  std::erase_if(particles_, [](const Particle& p) { return p.age >= p.life || p.radius <= 0; });
   for (const Particle& p : particles_) {
     const double fade = 1 - static_cast<double>(p.age) / p.life;
     canvas.circle(p.pos, p.radius, p.color, p.alpha * fade, false);

@@ -19,7 +19,7 @@ class ParticleEffects final : public Effects {
   explicit ParticleEffects(std::uint64_t seed = 0x9A27);
 
   void burst(EffectKind kind, EffectSize size, Vec2 pos, Color color) override;
-  void update_and_draw(Canvas& canvas) override;
+  void update_and_draw(Canvas& canvas, bool advance) override;
   void draw_marks(Canvas& canvas) override;
   void clear() override {
     particles_.clear();

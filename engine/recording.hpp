@@ -130,8 +130,9 @@ class RecordingEffects final : public Effects {
     Color color;
   };
   std::vector<Burst> bursts;
+  int advanced = 0, held = 0;  // drawn frames that moved the bursts on, and that held them still
   void burst(EffectKind k, EffectSize s, Vec2 p, Color c) override { bursts.push_back({k, s, p, c}); }
-  void update_and_draw(Canvas&) override {}
+  void update_and_draw(Canvas&, bool advance) override { ++(advance ? advanced : held); }
   void clear() override {}
 };
 

@@ -4,7 +4,19 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "engine/json_fields.hpp"
+
 namespace eng {
+namespace {
+
+namespace jf = json_fields;
+
+// Large enough for any battlefield, small enough that the broad phase's grid stays small.
+constexpr double kMaxSceneSide = 65536;
+// Entities may stand outside the scene, but not so far that positions lose their meaning.
+constexpr double kMaxPosition = 1e6;
+
+}  // namespace
 
 SceneDef load_scene(const std::filesystem::path& file) {
   std::ifstream in(file);
@@ -12,23 +24,29 @@ SceneDef load_scene(const std::filesystem::path& file) {
   try {
     const auto doc = nlohmann::json::parse(in);
     SceneDef s;
-    s.name = doc.at("name").get<std::string>();
-    s.width = doc.at("width").get<double>();
-    s.height = doc.at("height").get<double>();
+    s.name = jf::text(doc, "", "name");
+    s.width = jf::real(doc, "", "width", 1, kMaxSceneSide);
+    s.height = jf::real(doc, "", "height", 1, kMaxSceneSide);
     s.view = {0, 0, kGuiWidth, kGuiHeight};
     if (doc.contains("view")) {
       const auto& v = doc.at("view");
-      s.view = {v.value("x", 0.0), v.value("y", 0.0), v.value("w", kGuiWidth),
-                v.value("h", kGuiHeight)};
+      s.view = {jf::real(v, "view", "x", -kMaxPosition, kMaxPosition, 0.0),
+                jf::real(v, "view", "y", -kMaxPosition, kMaxPosition, 0.0),
+                jf::real(v, "view", "w", 1, kMaxSceneSide, kGuiWidth),
+                jf::real(v, "view", "h", 1, kMaxSceneSide, kGuiHeight)};
     }
-    s.follow = doc.value("follow", std::string{});
-    s.background = doc.value("background", std::string{});
-    for (const auto& p : doc.value("placed", nlohmann::json::array())) {
+    s.follow = jf::text(doc, "", "follow", "");
+    s.background = jf::text(doc, "", "background", "");
+    const auto placed = doc.value("placed", nlohmann::json::array());
+    if (!placed.is_array()) throw jf::FieldError("placed must be a list");
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+      const std::string where = "placed[" + std::to_string(i) + "]";
+      const auto& p = placed[i];
       Placement pl;
-      pl.kind = p.at("kind").get<std::string>();
-      pl.x = p.at("x").get<double>();
-      pl.y = p.at("y").get<double>();
-      if (p.contains("depth")) pl.depth = p.at("depth").get<double>();
+      pl.kind = jf::text(p, where, "kind");
+      pl.x = jf::real(p, where, "x", -kMaxPosition, kMaxPosition);
+      pl.y = jf::real(p, where, "y", -kMaxPosition, kMaxPosition);
+      if (p.contains("depth")) pl.depth = jf::real(p, where, "depth", -kMaxPosition, kMaxPosition);
       s.placed.push_back(std::move(pl));
     }
     return s;

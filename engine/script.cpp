@@ -30,6 +30,52 @@ std::optional<T> number(const std::string& s) {
 // Taps replay to the same point only when written exactly.
 std::string format_number(double v) { return exact_text(v); }
 
+bool kept_as_is(unsigned char c) { return c >= 0x20 && c < 0x7f && c != '%' && c != '#'; }
+
+std::string escaped(std::string_view line) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  for (const char ch : line) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (kept_as_is(c)) {
+      out += ch;
+    } else {
+      out += '%';
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    }
+  }
+  return out;
+}
+
+std::optional<std::string> unescaped(std::string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '%') {
+      out += text[i];
+      continue;
+    }
+    unsigned value = 0;
+    if (i + 2 >= text.size()) return std::nullopt;
+    const auto res = std::from_chars(text.data() + i + 1, text.data() + i + 3, value, 16);
+    if (res.ec != std::errc{} || res.ptr != text.data() + i + 3) return std::nullopt;
+    out += static_cast<char>(value);
+    i += 2;
+  }
+  return out;
+}
+
+// The text after a header word (`save`), as it stands: spaces in it are part of the save.
+std::optional<std::string_view> after_word(std::string_view line, std::string_view word) {
+  while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+  if (!line.starts_with(word)) return std::nullopt;
+  line.remove_prefix(word.size());
+  if (!line.empty() && line.front() != ' ' && line.front() != '\t') return std::nullopt;
+  if (!line.empty()) line.remove_prefix(1);
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  return line;
+}
+
 }  // namespace
 
 Script parse_script(std::string_view text) {
@@ -48,9 +94,22 @@ Script parse_script(std::string_view text) {
       continue;
     }
     auto fail = [&](const std::string& what) -> ScriptError { return ScriptError(line_no, what); };
+    if ((w[0] == "seed" || w[0] == "scene" || w[0] == "save") && !script.events.empty())
+      throw fail(w[0] + " must come before the first event");
+    if (w[0] == "save") {
+      const auto bytes = unescaped(*after_word(line, "save"));
+      if (!bytes) throw fail("save line with a % not followed by two hex digits");
+      script.save = script.save.value_or("") + *bytes + "\n";
+      continue;
+    }
+    if (w[0] == "scene") {
+      if (w.size() != 2) throw fail("scene takes one name");
+      if (script.scene) throw fail("scene given twice");
+      script.scene = w[1];
+      continue;
+    }
     if (w[0] == "seed") {
       if (w.size() != 2) throw fail("seed takes one number");
-      if (!script.events.empty()) throw fail("seed must come before the first event");
       if (script.seed) throw fail("seed given twice");
       auto s = number<std::uint64_t>(w[1]);
       if (!s) throw fail("seed '" + w[1] + "' is not a whole number");
@@ -168,8 +227,21 @@ void ScriptPlayer::feed(World& world) {
   }
 }
 
-ScriptRecorder::ScriptRecorder(std::ostream& out, std::uint64_t seed) : out_(out) {
+ScriptRecorder::ScriptRecorder(std::ostream& out, std::uint64_t seed, const SessionStart& start)
+    : out_(out) {
   out_ << "seed " << seed << '\n';
+  if (start.scene) out_ << "scene " << *start.scene << '\n';
+  if (start.save) {
+    // Every line of the file, the last one even without its line break; at least one line, so
+    // that a session that started without a save replays without one.
+    std::string_view rest = *start.save;
+    do {
+      const std::size_t nl = std::min(rest.find('\n'), rest.size());
+      out_ << (nl == 0 ? "save" : "save " + escaped(rest.substr(0, nl))) << '\n';
+      rest.remove_prefix(std::min(nl + 1, rest.size()));
+    } while (!rest.empty());
+  }
+  out_.flush();
 }
 
 void ScriptRecorder::record(std::uint64_t frame, const InputEvent& e) {

@@ -2,7 +2,10 @@
 // Input scripts: one event a line, `FRAME VERB ARGS`, `#` starts a comment.
 //   down KEY | up KEY | press KEY | tap X Y | tapkind KIND [N] | point X Y | quit
 //   | focus lost | focus gained
-// A line `seed N` without a frame, before the first event, seeds the game's generator.
+// Lines without a frame, before the first event, say how the session started: `seed N` seeds
+// the game's generator, `scene NAME` is the scene entered after start-up, and `save TEXT` lines
+// hold the save file it started from, one line of it each (bytes that could be taken for a
+// comment, a line break or anything but printable ASCII written as %XX).
 // Recordings are written in the same form, so a recording replays to the same state.
 #include <cstdint>
 #include <filesystem>
@@ -30,6 +33,8 @@ struct ScriptEvent {
 
 struct Script {
   std::optional<std::uint64_t> seed;
+  std::optional<std::string> scene;
+  std::optional<std::string> save;  // the save file's text
   std::vector<ScriptEvent> events;  // in frame order, then line order
 };
 
@@ -59,10 +64,16 @@ class ScriptPlayer {
   std::size_t next_ = 0;
 };
 
-// Writes the seed and then every latched input event, in script form.
+// How a recorded session started, beside its seed.
+struct SessionStart {
+  std::optional<std::string> scene;
+  std::optional<std::string> save;
+};
+
+// Writes how the session started and then every latched input event, in script form.
 class ScriptRecorder {
  public:
-  ScriptRecorder(std::ostream& out, std::uint64_t seed);
+  ScriptRecorder(std::ostream& out, std::uint64_t seed, const SessionStart& start = {});
   void record(std::uint64_t frame, const InputEvent& e);
 
  private:

@@ -42,7 +42,9 @@ class Services {
   virtual void start_sign_in() = 0;
   // Fire and forget.
   virtual void submit_score(std::string_view leaderboard, double score) = 0;
-  // The platform's own leaderboard screen opens over the game.
+  // The platform's own leaderboard screen opens over the game. A screen that a service draws
+  // itself (the game's own stand-ins) pauses the game under it (World::open_overlay) until it
+  // closes, as a platform's screen would.
   virtual void show_leaderboards() = 0;
 
   // ---- Rewarded videos ----

@@ -27,7 +27,7 @@ class SilentAudio final : public Audio {
 class NoEffects final : public Effects {
  public:
   void burst(EffectKind, EffectSize, Vec2, Color) override {}
-  void update_and_draw(Canvas&) override {}
+  void update_and_draw(Canvas&, bool) override {}
   void clear() override {}
 };
 

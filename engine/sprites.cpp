@@ -5,20 +5,15 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "engine/json_fields.hpp"
+
 namespace eng {
 namespace {
 
-// A cell size or a frame count: a whole number from 1 up. Anything else is refused before it
-// is turned into an int, where a value out of range would be undefined.
-int positive_count(const nlohmann::json& s, const char* key, const std::string& sprite) {
-  constexpr double kMost = 1 << 16;
-  const auto& v = s.at(key);
-  const double n = v.is_number() ? v.get<double>() : 0;
-  if (!(n >= 1 && n <= kMost) || n != std::floor(n))
-    throw std::runtime_error("sprite " + sprite + ": " + key + " is not a whole number from 1 to " +
-                             std::to_string(static_cast<int>(kMost)));
-  return static_cast<int>(n);
-}
+// Bounds that keep every strip a texture a graphics card takes.
+constexpr int kMaxCellSide = 4096;
+constexpr int kMaxFrames = 256;
+constexpr int kMaxStripWidth = 16384;
 
 }  // namespace
 
@@ -28,18 +23,34 @@ SpriteCatalog SpriteCatalog::load(const std::filesystem::path& list_file) {
   SpriteCatalog cat;
   try {
     const auto doc = nlohmann::json::parse(in);
-    for (const auto& [name, s] : doc.at("sprites").items()) {
+    const auto& sprites = doc.at("sprites");
+    if (!sprites.is_object()) throw json_fields::FieldError("sprites must be an object");
+    for (const auto& [name, s] : sprites.items()) {
+      namespace jf = json_fields;
+      const std::string where = "sprites." + name;
       SpriteInfo info;
       info.name = name;
-      info.file = s.value("file", name + ".svg");
-      info.cell_w = positive_count(s, "w", name);
-      info.cell_h = positive_count(s, "h", name);
-      info.frames = s.contains("frames") ? positive_count(s, "frames", name) : 1;
-      info.origin = {s.value("ox", info.cell_w / 2.0), s.value("oy", info.cell_h / 2.0)};
+      info.file = jf::text(s, where, "file", name + ".svg");
+      info.cell_w = jf::whole(s, where, "w", 1, kMaxCellSide);
+      info.cell_h = jf::whole(s, where, "h", 1, kMaxCellSide);
+      info.frames = jf::whole(s, where, "frames", 1, kMaxFrames, 1);
+      if (info.cell_w * info.frames > kMaxStripWidth)
+        throw jf::FieldError(where + " is " + std::to_string(info.cell_w * info.frames) +
+                             " wide with its frames, more than " + std::to_string(kMaxStripWidth));
+      info.origin = {jf::real(s, where, "ox", -kMaxCellSide, kMaxCellSide, info.cell_w / 2.0),
+                     jf::real(s, where, "oy", -kMaxCellSide, kMaxCellSide, info.cell_h / 2.0)};
       if (s.contains("mask")) {
         const auto& m = s.at("mask");
-        info.mask = {m.at(0).get<double>() - info.origin.x, m.at(1).get<double>() - info.origin.y,
-                     m.at(2).get<double>() - info.origin.x, m.at(3).get<double>() - info.origin.y};
+        if (!m.is_array() || m.size() != 4) throw jf::FieldError(where + ".mask must be a list of 4 numbers");
+        double box[4];
+        for (std::size_t i = 0; i < 4; ++i) {
+          const double v = m[i].is_number() ? m[i].get<double>() : NAN;
+          if (!std::isfinite(v) || std::abs(v) > kMaxCellSide)
+            throw jf::FieldError(where + ".mask must be a list of 4 numbers");
+          box[i] = v;
+        }
+        info.mask = {box[0] - info.origin.x, box[1] - info.origin.y, box[2] - info.origin.x,
+                     box[3] - info.origin.y};
       } else {
         info.mask = {-info.origin.x, -info.origin.y, info.cell_w - info.origin.x,
                      info.cell_h - info.origin.y};

@@ -4,16 +4,21 @@
 
 #include <SimpleIni.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
+#include <cstring>
+#include <ctime>
+#include <map>
+#include <set>
 #include <stdexcept>
 #include <system_error>
 
+#include "engine/file_commit.hpp"
 #include "engine/reals.hpp"
 
 namespace eng {
@@ -22,12 +27,44 @@ struct IniFile::Doc {
   CSimpleIniA ini{false, false, false};
 };
 
+// What a data folder remembers for the run.
+struct DataFolder {
+  std::filesystem::path dir;
+  int lock_fd = -1;
+  bool held_elsewhere = false;                // another copy of the game claimed the folder
+  std::map<std::string, std::string> unsaved;  // commits that failed, by file name
+  std::map<std::string, std::string> last_read;
+  std::set<std::string> untouchable;  // unreadable, and could not be moved aside
+  std::map<std::string, std::string> failing;  // why the last commit failed, by file name
+
+  ~DataFolder() {
+    if (lock_fd >= 0) ::close(lock_fd);
+  }
+};
+
 namespace {
 
-bool parse_real(std::string_view text, double& out) {
+constexpr const char* kLockFile = "steelfront.lock";
+
+std::string_view trimmed(std::string_view text) {
   while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
   while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r'))
     text.remove_suffix(1);
+  return text;
+}
+
+// A hand-edited file may quote its values: warfunds="55".
+std::string_view unquoted(std::string_view text) {
+  text = trimmed(text);
+  if (text.size() >= 2 && (text.front() == '"' || text.front() == '\'') &&
+      text.back() == text.front()) {
+    text = text.substr(1, text.size() - 2);
+  }
+  return text;
+}
+
+bool parse_real(std::string_view text, double& out) {
+  text = unquoted(text);
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
   if (text.empty()) return false;
   double v = 0;
@@ -38,31 +75,89 @@ bool parse_real(std::string_view text, double& out) {
   return true;
 }
 
-bool write_all(const std::filesystem::path& file, const std::string& data) {
-  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  if (fd < 0) return false;
-  std::size_t done = 0;
-  while (done < data.size()) {
-    const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-    if (n <= 0) {
-      ::close(fd);
-      return false;
-    }
-    done += static_cast<std::size_t>(n);
+// NUL bytes are never part of a save: a file system can leave a run of them after a power cut.
+std::string without_nul_bytes(std::string bytes) {
+  std::erase(bytes, '\0');
+  return bytes;
+}
+
+std::string utc_stamp() {
+  const std::time_t now = std::time(nullptr);
+  std::tm t{};
+  gmtime_r(&now, &t);
+  char buf[32];
+  std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &t);
+  return buf;
+}
+
+// A name beside `file` that nothing holds yet.
+std::filesystem::path aside_name(const std::filesystem::path& file) {
+  const std::string base = file.string() + ".unreadable-" + utc_stamp();
+  std::filesystem::path p = base;
+  std::error_code ec;
+  for (int n = 2; std::filesystem::symlink_status(p, ec).type() != std::filesystem::file_type::not_found; ++n)
+    p = base + "-" + std::to_string(n);
+  return p;
+}
+
+// What the game reads of a data-folder file: the text of a commit that failed, or the file.
+std::string read_for_game(DataFolder& f, const std::string& name) {
+  if (auto it = f.unsaved.find(name); it != f.unsaved.end()) return it->second;
+  if (f.untouchable.contains(name)) return {};
+  const std::filesystem::path path = f.dir / name;
+  FileRead got = read_file(path);
+  if (got.status == FileRead::Status::Read) return without_nul_bytes(std::move(got.bytes));
+  if (got.status == FileRead::Status::Missing) return {};
+  // The copy that holds the folder deals with it; this one writes nothing there.
+  if (f.held_elsewhere) return {};
+  const std::filesystem::path aside = aside_name(path);
+  if (::rename(path.c_str(), aside.c_str()) == 0) {
+    std::fprintf(stderr, "storage: cannot read %s (%s); moved it to %s and starting afresh\n",
+                 path.c_str(), got.why.c_str(), aside.c_str());
+  } else {
+    f.untouchable.insert(name);
+    std::fprintf(stderr,
+                 "storage: cannot read %s (%s) nor move it aside (%s); it is kept, and "
+                 "nothing is written over it in this run\n",
+                 path.c_str(), got.why.c_str(), std::strerror(errno));
   }
-  const bool synced = ::fsync(fd) == 0;
-  return ::close(fd) == 0 && synced;
+  return {};
+}
+
+// What a commit cut short by a crash leaves behind: NAME.tmp- and six letters (see
+// commit_file). Only the copy holding the folder may clear them, as no one else writes there.
+void remove_leftovers(const std::filesystem::path& dir) {
+  std::error_code ec;
+  for (auto it = std::filesystem::directory_iterator(dir, ec); !ec && it != std::filesystem::directory_iterator();
+       it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    const std::size_t at = name.rfind(".tmp-");
+    std::error_code ignored;
+    if (at != std::string::npos && at > 0 && name.size() == at + 5 + 6 &&
+        it->symlink_status(ignored).type() == std::filesystem::file_type::regular)
+      std::filesystem::remove(it->path(), ignored);
+  }
+}
+
+std::string checked_name(std::string_view name) {
+  const std::filesystem::path p(name);
+  if (name.empty() || p.has_parent_path() || p.filename() != p || name == "." || name == "..")
+    throw std::logic_error("storage: " + std::string(name) + " is not a plain file name");
+  return std::string(name);
 }
 
 }  // namespace
 
 IniFile::IniFile(std::filesystem::path path) : path_(std::move(path)), doc_(std::make_unique<Doc>()) {
-  std::ifstream in(path_, std::ios::binary);
-  if (!in) return;
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  // Text with NUL bytes is not a save file: read it as missing rather than half of it.
-  if (bytes.find('\0') != std::string::npos) return;
-  if (doc_->ini.LoadData(bytes.data(), bytes.size()) < 0) doc_->ini.Reset();
+  FileRead got = read_file(path_);
+  if (got.status != FileRead::Status::Read) return;
+  const std::string text = without_nul_bytes(std::move(got.bytes));
+  if (doc_->ini.LoadData(text.data(), text.size()) < 0) doc_->ini.Reset();
+}
+
+IniFile::IniFile(std::filesystem::path path, std::string_view text, DataFolder* folder, std::string name)
+    : path_(std::move(path)), doc_(std::make_unique<Doc>()), folder_(folder), name_(std::move(name)) {
+  if (doc_->ini.LoadData(text.data(), text.size()) < 0) doc_->ini.Reset();
 }
 
 IniFile::~IniFile() = default;
@@ -79,7 +174,7 @@ double IniFile::read_real(std::string_view section, std::string_view key, double
 std::string IniFile::read_string(std::string_view section, std::string_view key,
                                  std::string_view fallback) const {
   const char* v = doc_->ini.GetValue(std::string(section).c_str(), std::string(key).c_str());
-  return v ? std::string(v) : std::string(fallback);
+  return v ? std::string(unquoted(v)) : std::string(fallback);
 }
 
 void IniFile::write_real(std::string_view section, std::string_view key, double value) {
@@ -90,34 +185,87 @@ void IniFile::write_string(std::string_view section, std::string_view key,
                            std::string_view value) {
   doc_->ini.SetValue(std::string(section).c_str(), std::string(key).c_str(),
                      std::string(value).c_str());
-  changed_ = true;
 }
 
 bool IniFile::close() {
   std::string data;
   if (doc_->ini.Save(data) < 0) return false;
-  std::filesystem::path tmp = path_;
-  tmp += ".tmp";
+  return folder_ ? Storage::commit_to(*folder_, name_, data) : commit_file(path_, data);
+}
+
+Storage::Storage(std::filesystem::path dir) : folder_(std::make_unique<DataFolder>()) {
+  folder_->dir = std::move(dir);
+}
+Storage::~Storage() = default;
+Storage::Storage(Storage&&) noexcept = default;
+Storage& Storage::operator=(Storage&&) noexcept = default;
+
+const std::filesystem::path& Storage::dir() const { return folder_->dir; }
+
+bool Storage::claim() {
+  DataFolder& f = *folder_;
+  if (f.lock_fd >= 0) return true;
+  if (f.held_elsewhere) return false;
   std::error_code ec;
-  if (path_.has_parent_path()) std::filesystem::create_directories(path_.parent_path(), ec);
-  if (!write_all(tmp, data)) {
-    std::filesystem::remove(tmp, ec);
-    return false;
+  std::filesystem::create_directories(f.dir, ec);
+  const std::filesystem::path lock = f.dir / kLockFile;
+  const int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+  // A folder where not even the lock can be made cannot take saves either: those fail and say
+  // so on their own. Only a lock held by someone else means another copy.
+  if (fd < 0) return true;
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const bool other = errno == EWOULDBLOCK;
+    ::close(fd);
+    f.held_elsewhere = other;
+    return !other;
   }
-  std::filesystem::rename(tmp, path_, ec);
-  if (ec) {
-    std::filesystem::remove(tmp, ec);
-    return false;
-  }
-  changed_ = false;
+  f.lock_fd = fd;
+  remove_leftovers(f.dir);
   return true;
 }
 
 IniFile Storage::open(std::string_view name) const {
-  const std::filesystem::path p(name);
-  if (name.empty() || p.has_parent_path() || p.filename() != p || name == "." || name == "..")
-    throw std::logic_error("storage: " + std::string(name) + " is not a plain file name");
-  return IniFile(dir_ / p);
+  const std::string n = checked_name(name);
+  const std::string text = read_for_game(*folder_, n);
+  folder_->last_read[n] = text;
+  return IniFile(folder_->dir / n, text, folder_.get(), n);
+}
+
+bool Storage::commit(std::string_view name, std::string_view text) const {
+  return commit_to(*folder_, checked_name(name), text);
+}
+
+bool Storage::commit_to(DataFolder& f, const std::string& name, std::string_view text) {
+  const std::filesystem::path path = f.dir / name;
+  std::string why;
+  bool ok = false;
+  if (f.held_elsewhere) {
+    why = "another copy of the game is using the folder";
+  } else if (f.untouchable.contains(name)) {
+    why = "the file there could not be read, and is kept";
+  } else {
+    ok = commit_file(path, text, &why);
+  }
+  if (ok) {
+    f.unsaved.erase(name);
+    f.failing.erase(name);
+    return true;
+  }
+  f.unsaved[name] = std::string(text);
+  f.failing[name] = why;
+  return false;
+}
+
+std::string Storage::failure(std::string_view name) const {
+  auto it = folder_->failing.find(std::string(name));
+  return it == folder_->failing.end() ? std::string() : it->second;
+}
+
+bool Storage::held_elsewhere() const { return folder_->held_elsewhere; }
+
+std::string Storage::last_read(std::string_view name) const {
+  auto it = folder_->last_read.find(std::string(name));
+  return it == folder_->last_read.end() ? std::string() : it->second;
 }
 
 }  // namespace eng

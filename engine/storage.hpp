@@ -6,10 +6,14 @@
 
 namespace eng {
 
-// One INI file opened for reading and writing. A missing, unreadable or damaged file reads as
-// empty; a value that is not a finite number reads as the key's default.
+struct DataFolder;  // what a Storage remembers for the run
+
+// One INI file opened for reading and writing. A missing or damaged file reads as empty (NUL
+// bytes, as a power cut can leave, are dropped and the rest is read); a value that is not a
+// finite number reads as the key's default; a value in quotes is read without them.
 class IniFile {
  public:
+  // A file outside the data folder (the game's settings), read and written on its own.
   explicit IniFile(std::filesystem::path path);
   ~IniFile();
   IniFile(IniFile&&) noexcept;
@@ -23,29 +27,55 @@ class IniFile {
   void write_real(std::string_view section, std::string_view key, double value);
   void write_string(std::string_view section, std::string_view key, std::string_view value);
 
-  // Commits: the new file is written beside the old one, flushed and renamed over it, so a
-  // crash leaves either the old file or the new one, never a torn one. False when it failed
-  // (the old file is then untouched).
+  // Commits the whole file (see commit_file): a crash leaves either the old file or the new
+  // one, never a torn one. False when it failed (the old file is then untouched).
   [[nodiscard]] bool close();
   [[nodiscard]] const std::filesystem::path& path() const { return path_; }
 
  private:
+  friend class Storage;
   struct Doc;
+  IniFile(std::filesystem::path path, std::string_view text, DataFolder* folder, std::string name);
   std::filesystem::path path_;
   std::unique_ptr<Doc> doc_;
-  bool changed_ = false;
+  DataFolder* folder_ = nullptr;  // the data folder it belongs to, if any
+  std::string name_;
 };
 
-// The game's data folder.
+// The game's data folder. Every file in it is read through open() and written through commit().
+// A file that exists but cannot be read is moved aside (NAME.unreadable-TIME, kept) before the
+// game starts afresh, so it is never overwritten; when it cannot be moved, that file is not
+// written for the rest of the run. A commit that failed is kept in memory, and open() reads it
+// back until a commit of that file succeeds, so that a restart never undoes unsaved progress.
 class Storage {
  public:
-  explicit Storage(std::filesystem::path dir) : dir_(std::move(dir)) {}
+  explicit Storage(std::filesystem::path dir);
+  ~Storage();
+  Storage(Storage&&) noexcept;
+  Storage& operator=(Storage&&) noexcept;
+
+  // Takes the folder for the run with an advisory lock on a file in it, so that two copies of
+  // the game never write over each other. False when another copy holds it: nothing is then
+  // written to the folder by this storage.
+  [[nodiscard]] bool claim();
+
   // Contract: `name` is a plain file name, never a path.
   [[nodiscard]] IniFile open(std::string_view name) const;
-  [[nodiscard]] const std::filesystem::path& dir() const { return dir_; }
+  // Writes `text` as the whole of file `name`. False when it was not written.
+  [[nodiscard]] bool commit(std::string_view name, std::string_view text) const;
+  // Why the last commit of `name` failed; empty once one succeeds.
+  [[nodiscard]] std::string failure(std::string_view name) const;
+  // Whether another copy of the game claimed the folder first.
+  [[nodiscard]] bool held_elsewhere() const;
+  // The text the last open(name) read: what the game started from.
+  [[nodiscard]] std::string last_read(std::string_view name) const;
+  [[nodiscard]] const std::filesystem::path& dir() const;
 
  private:
-  std::filesystem::path dir_;
+  friend class IniFile;
+  // The one place where a file of the data folder is written.
+  static bool commit_to(DataFolder& folder, const std::string& name, std::string_view text);
+  std::unique_ptr<DataFolder> folder_;
 };
 
 }  // namespace eng

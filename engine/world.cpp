@@ -240,10 +240,10 @@ void World::seal_kinds() {
                           const std::vector<std::pair<int, Handler>>* inherited) {
       std::vector<std::pair<int, Handler>> out = own;
       if (inherited) {
-        for (const auto& key : *inherited) {
-          const int code = key.first;
+        for (const auto& entry : *inherited) {
+          const int code = entry.first;
           bool overridden = std::any_of(out.begin(), out.end(), [&](auto& x) { return x.first == code; });
-          if (!overridden) out.emplace_back(key);
+          if (!overridden) out.push_back(entry);
         }
       }
       std::stable_sort(out.begin(), out.end(), [](auto& a, auto& b) { return a.first < b.first; });
@@ -268,11 +268,11 @@ void World::seal_kinds() {
       k.contacts.emplace_back(*other, h);
     }
     if (p) {
-      for (const auto& contact : p->contacts) {
-        const KindId other = contact.first;
+      for (const auto& inherited : p->contacts) {
+        const auto other = inherited.first;
         bool overridden = std::any_of(k.contacts.begin(), k.contacts.end(),
                                       [&](auto& c) { return c.first == other; });
-        if (!overridden) k.contacts.emplace_back(contact);
+        if (!overridden) k.contacts.push_back(inherited);
       }
     }
     std::uint32_t m = 0;
@@ -289,6 +289,7 @@ void World::seal_kinds() {
     if (k.gui_draw) m |= 1u << kGuiDraw;
     k.phases = m;
     k.ground = d.ground_ && !k.draw;
+    k.runs_under_overlays = d.runs_under_overlays_ || (p && p->runs_under_overlays);
     k.resolved = true;
   };
   for (auto& k : kinds_) resolve(k, 0);
@@ -373,6 +374,7 @@ Entity& World::create(KindId kind, double x, double y, std::optional<double> dep
 
 void World::remove(Entity& e) {
   if (!e.alive_) return;
+  if (overlay_open()) close_overlay_of(e);
   e.alive_ = false;
   grid_remove(e);
   ground_.lift(e.handle_.slot);
@@ -470,6 +472,24 @@ void World::activate_inside(const Rect& r) {
     Entity& e = ent(slot);
     if (e.alive_ && !e.active_ && r.contains(e.pos_)) e.active_ = true;
   });
+}
+
+// ---- Overlays ----
+
+void World::open_overlay(const Entity& owner) {
+  if (!owner.alive_) broken("an overlay's owner must be alive");
+  overlay_owners_.push_back(owner.handle_);
+  paused_before_ = std::max(paused_before_, owner.serial_);
+}
+
+bool World::paused(const Entity& e) const { return held_still(e); }
+
+void World::close_overlay_of(const Entity& e) {
+  const auto gone = std::remove(overlay_owners_.begin(), overlay_owners_.end(), e.handle_);
+  if (gone == overlay_owners_.end()) return;
+  overlay_owners_.erase(gone, overlay_owners_.end());
+  paused_before_ = 0;
+  for (Handle h : overlay_owners_) paused_before_ = std::max(paused_before_, ent(h.slot).serial_);
 }
 
 // ---- End of frame: free what was removed, drop stale list entries ----

@@ -61,6 +61,9 @@ class World {
   void add_scene(SceneDef scene);
   // Runs at the start and at every restart, before the first scene is entered.
   void on_game_start(std::function<void(World&)> fn) { game_start_ = std::move(fn); }
+  // Draws on the GUI layer above every entity, in every scene, at every drawn frame: notices
+  // that outlive scenes and restarts. It reads the game and never changes it.
+  void on_gui_overlay(std::function<void(World&)> fn) { gui_overlay_ = std::move(fn); }
   // Enters the first scene (or `first`); the start-up handlers run at once.
   void start(std::string_view first = {});
   // Leaves the current scene for `name` at once (outside a frame: the command line's --scene).
@@ -96,6 +99,25 @@ class World {
   void activate_all();
   // Reactivates every deactivated entity whose position lies inside `r`.
   void activate_inside(const Rect& r);
+
+  // ---- Overlays: screens that pause the game under them ----
+  // A screen over the game (a leaderboard, a rewarded reel, a pause screen) pauses everything
+  // under it for as long as its owner lives:
+  //  - entities made before the owner are paused: their timers do not count, no input reaches
+  //    them, and their update, motion, frame animation and contact rules do not run. They
+  //    stay active (counted and found by queries) and are still drawn as they stand, in every
+  //    draw phase; particle bursts hold still too;
+  //  - the owner, every entity made after it, and the kinds marked runs_under_overlays() run
+  //    as usual (a running entity's contact rules still meet paused entities);
+  //  - a scene change or a restart asked for while an overlay is open waits, and happens at
+  //    the end of the frame in which the last overlay closes. An overlay that leads elsewhere
+  //    removes its owner, then asks for the scene or the restart.
+  // The overlay closes when its owner is removed; a restart removes every owner. Overlays
+  // nest: the newest open owner decides what is paused. Contract: `owner` is alive.
+  void open_overlay(const Entity& owner);
+  [[nodiscard]] bool overlay_open() const { return paused_before_ != 0; }
+  // Whether `e` is held still under an open overlay.
+  [[nodiscard]] bool paused(const Entity& e) const;
 
   // ---- Queries (active entities only, except the free-place test and the steering step) ----
   [[nodiscard]] int count(KindId kind);
@@ -245,6 +267,7 @@ class World {
   std::optional<int> next_scene_;
   bool restart_pending_ = false, ended_ = false;
   std::function<void(World&)> game_start_;
+  std::function<void(World&)> gui_overlay_;
   View view_;
   Handle followed_;  // the camera's own target, when one is set
 
@@ -276,6 +299,12 @@ class World {
   Rng rng_;
   Vec2 tap_point_, tap_point_gui_;
   bool drawing_ = false;
+  // The owners of the open overlays, and the creation number of the newest one: entities made
+  // before it are paused (0: no overlay is open).
+  std::vector<Handle> overlay_owners_;
+  std::uint64_t paused_before_ = 0;
+  void close_overlay_of(const Entity& e);
+  [[nodiscard]] bool held_still(const Entity& e) const;  // paused(), inline for the loops
   GroundLayer ground_;
   SpriteId background_ = kNoSprite;  // the current scene's
   // Presentation only: a scene frozen under an overlay is drawn as its last frame, dimmed. One

@@ -63,7 +63,7 @@ void World::run_timers() {
     const KindId kind = e.kind_;
     for (int n = 0; n < 4; ++n) {
       if (!fire[n]) continue;
-      if (!e.active() || e.kind_ != kind) return;
+      if (!e.active() || e.kind_ != kind || held_still(e)) return;
       if (const Handler& h = kinds_[kind].timers[n]) h(*this, e);
     }
   });
@@ -75,7 +75,8 @@ void World::run_input() {
   for_phase(kInput, [&](Entity& e) {
     const KindId kind = e.kind_;
     const KindInfo& k = kinds_[kind];
-    auto still = [&] { return e.active() && e.kind_ == kind; };
+    // A handler may remove the entity, change its kind or open an overlay over it.
+    auto still = [&] { return e.active() && e.kind_ == kind && !held_still(e); };
     for (const auto& [code, h] : k.held) {
       if (!still()) return;
       if (input_.held(code)) h(*this, e);
@@ -131,11 +132,11 @@ void World::run_contacts() {
     const KindId kind = self.kind_;
     const auto& rules = kinds_[kind].contacts;
     for (std::size_t r = 0; r < rules.size(); ++r) {
-      if (!self.active() || self.kind_ != kind) return;
+      if (!self.active() || self.kind_ != kind || held_still(self)) return;
       const auto& [other_kind, handler] = rules[r];
       collect_overlapping(self.box(), other_kind, &self, partners);
       for (std::uint32_t slot : partners) {
-        if (!self.active() || self.kind_ != kind) return;
+        if (!self.active() || self.kind_ != kind || held_still(self)) return;
         Entity& other = ent(slot);
         // Earlier rules may have moved, changed or removed either one.
         if (!other.active() || !is_a(other.kind_, other_kind)) continue;
@@ -214,11 +215,13 @@ void World::run_draw() {
   };
   collect(kEndDraw);
   draw_items(&KindInfo::end_draw, false);
-  // The effects of a frozen scene are in its picture, and wait with it.
-  if (!frozen) platform_.effects->update_and_draw(*platform_.canvas);
+  // The effects of a frozen scene are in its picture, and wait with it; under a screen that
+  // pauses the game they hold still.
+  if (!frozen) platform_.effects->update_and_draw(*platform_.canvas, !overlay_open());
   if (platform_.draw) platform_.draw->begin_layer(Layer::Gui);
   collect(kGuiDraw);
   draw_items(&KindInfo::gui_draw, false);
+  if (gui_overlay_) gui_overlay_(*this);
   if (platform_.draw) platform_.draw->end_frame();
   drawing_ = false;
   drawn_in_scene_ = true;
@@ -474,7 +477,9 @@ void World::enter_scene(const SceneDef& s) {
 
 void World::end_of_frame() {
   compact();
-  if (restart_pending_) {
+  if (overlay_open()) {
+    // Scene changes and restarts wait for the screen over the game to close.
+  } else if (restart_pending_) {
     restart_pending_ = false;
     next_scene_.reset();
     discard_entities(false);

@@ -23,6 +23,7 @@ struct World::KindInfo {
   std::vector<std::pair<KindId, ContactHandler>> contacts;
   std::uint32_t phases = 0;  // bit per phase whose list it joins
   bool ground = false;       // drawn into the ground layer
+  bool runs_under_overlays = false;
   bool resolved = false;
 
   explicit KindInfo(Kind k) : def(std::move(k)) {}
@@ -45,7 +46,13 @@ inline bool World::qualifies(const Entity& e, int phase) const {
   return (kinds_[e.kind_].phases >> phase) & 1u;
 }
 
-// Runs fn(entity) for every active entity of the phase's list that existed when it began.
+inline bool World::held_still(const Entity& e) const {
+  return e.serial_ < paused_before_ && !kinds_[e.kind_].runs_under_overlays;
+}
+
+// Runs fn(entity) for every active entity of the phase's list that existed when it began and
+// is not paused under an overlay (one may open or close during the phase). Only the logic
+// phases come through here: the draws draw paused entities too.
 template <class Fn>
 void World::for_phase(int phase, Fn&& fn) {
   ++phase_depth_;
@@ -53,7 +60,7 @@ void World::for_phase(int phase, Fn&& fn) {
   const std::size_t n = list.size();
   for (std::size_t i = 0; i < n; ++i) {
     Entity& e = ent(list[i]);
-    if (!e.alive_ || !e.active_ || !qualifies(e, phase)) continue;
+    if (!e.alive_ || !e.active_ || !qualifies(e, phase) || held_still(e)) continue;
     fn(e);
   }
   --phase_depth_;

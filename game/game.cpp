@@ -17,6 +17,7 @@ namespace game {
 
 void register_game(eng::World& world, const std::filesystem::path& assets, GameState& state) {
   world.set_state(&state);
+  world.on_gui_overlay([&state](eng::World& w) { draw_save_notice(w, state.save_notice); });
   state.settings = load_settings(assets / kSettingsFile);
   register_services(world);
   register_world(world);

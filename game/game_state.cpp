@@ -15,19 +15,23 @@ eng::Services& services(eng::World& w) {
 
 namespace {
 
-// Each file that cannot be written is said once, with what the player keeps.
-void tell_failed_write(bool& told, const eng::Storage& storage, const char* file, const char* kept) {
-  if (told) return;
-  told = true;
-  std::cerr << "steelfront: could not write " << (storage.dir() / file).string() << "; " << kept << '\n';
+// A file that cannot be written is said with why and what the player keeps. A second copy of
+// the game said at start that it would not save.
+void tell_failed_write(const eng::Storage& storage, const char* file, const char* kept) {
+  if (storage.held_elsewhere()) return;
+  std::cerr << "steelfront: could not write " << (storage.dir() / file).string() << " ("
+            << storage.failure(file) << "); " << kept << '\n';
 }
 
 }  // namespace
 
 void save_campaign(eng::World& w) {
   GameState& g = state(w);
-  if (!campaign_save(g.campaign, g.storage))
-    tell_failed_write(g.save_failure_told, g.storage, kSaveFile, "the previous save is kept");
+  const bool saved = campaign_save(g.campaign, g.storage);
+  // Said once for each run of failures, on standard error and on the screen.
+  if (!saved && !g.save_notice.failing)
+    tell_failed_write(g.storage, kSaveFile, "this run's progress is kept until a save succeeds");
+  note_save(g.save_notice, saved, w.frame());
 }
 
 void apply_options(eng::World& w) {
@@ -41,13 +45,16 @@ void change_options(eng::World& w, const std::function<void(Options&)>& change) 
   change(g.options);
   change(g.saved_options);
   apply_options(w);
-  if (!save_options(g.saved_options, g.storage))
-    tell_failed_write(g.options_failure_told, g.storage, kOptionsFile, "the options hold until the game ends");
+  if (!save_options(g.saved_options, g.storage) && !g.options_failure_told) {
+    g.options_failure_told = true;
+    tell_failed_write(g.storage, kOptionsFile, "the options hold until the game ends");
+  }
 }
 
 void start_up(eng::World& w) {
   if (!w.audio().playing("sndTitleMusic")) w.audio().play("sndTitleMusic", true);
   campaign_load(campaign(w), state(w).storage);
+  ++state(w).run;
 }
 
 }  // namespace game

@@ -10,18 +10,24 @@
 #include "game/settings.hpp"
 #include "game/state/campaign.hpp"
 #include "game/state/save_file.hpp"
+#include "game/state/save_notice.hpp"
 #include "game/wheel/prize_wheel.hpp"
 
 namespace game {
+
+class LocalServices;
 
 // What the game keeps beside the world: the campaign and where it is saved, the platform's
 // online services, the deployment's settings and the player's options.
 struct GameState {
   Campaign campaign;
   eng::Storage storage;
-  bool save_failure_told = false;
   eng::Services* services = nullptr;  // none: the game runs offline
+  // The game's own stand-ins for a platform's services, when they serve this run (their
+  // screens report back to them).
+  LocalServices* local_services = nullptr;
   Settings settings;
+  SaveNotice save_notice;
   HudLook hud;  // presentation only
   PrizePopup prize_popup;  // presentation only
   Options options;        // as this run uses them (the command line may override the file)
@@ -29,6 +35,9 @@ struct GameState {
   bool options_failure_told = false;
   // What the open options screen froze, to wake again when it closes.
   std::vector<eng::Handle> frozen_by_options;
+  // Counts the starts of the running score (every start-up): the local leaderboard keeps one
+  // place per run.
+  std::uint64_t run = 0;
 };
 
 inline GameState& state(eng::World& w) { return w.state<GameState>(); }
@@ -36,8 +45,9 @@ inline Campaign& campaign(eng::World& w) { return state(w).campaign; }
 // The online services the run was given, or offline ones.
 eng::Services& services(eng::World& w);
 
-// Every save point writes the whole campaign. A failed write is said once on standard error;
-// the previous save stays on disk.
+// Every save point writes the whole campaign. A failed save leaves the previous one on disk,
+// keeps this run's campaign for the next start-up and shows a notice at the first failure of
+// a run of them.
 void save_campaign(eng::World& w);
 
 // Sends the options in use to the audio and the window.
@@ -46,7 +56,7 @@ void apply_options(eng::World& w);
 // said once on standard error; the run goes on with the change.
 void change_options(eng::World& w, const std::function<void(Options&)>& change);
 
-// Start-up's campaign side: score and tally to 0 and the save file read.
+// Start-up's campaign side: score and tally to 0 and the save file read; a new run begins.
 void start_up(eng::World& w);
 
 }  // namespace game

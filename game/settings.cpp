@@ -1,5 +1,6 @@
 #include "game/settings.hpp"
 
+#include <iostream>
 #include <stdexcept>
 
 #include "engine/storage.hpp"
@@ -29,6 +30,19 @@ constexpr Key kKeys[] = {
     {"credits", "music", &Settings::music},
 };
 
+// "on"/"true"/"yes"/"1" or "off"/"false"/"no"/"0"; anything else keeps the default.
+bool read_on_off(const eng::IniFile& ini, const char* section, const char* key, bool fallback) {
+  const std::string v = ini.read_string(section, key, "");
+  if (v.empty()) return fallback;
+  for (const char* on : {"on", "true", "yes", "1"})
+    if (v == on) return true;
+  for (const char* off : {"off", "false", "no", "0"})
+    if (v == off) return false;
+  std::cerr << "settings: " << section << "." << key << " = " << v << " is neither on nor off; keeping "
+            << (fallback ? "on" : "off") << '\n';
+  return fallback;
+}
+
 }  // namespace
 
 Settings load_settings(const std::filesystem::path& file) {
@@ -38,6 +52,7 @@ Settings load_settings(const std::filesystem::path& file) {
   const eng::IniFile ini(file);
   Settings s;
   for (const Key& k : kKeys) s.*k.value = ini.read_string(k.section, k.key, "");
+  s.local_services = read_on_off(ini, "services", "local_services", s.local_services);
   return s;
 }
 

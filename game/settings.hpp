@@ -11,6 +11,10 @@ struct Settings {
   std::string app_id;          // the advertising application
   std::string rewarded_id;     // its rewarded-video unit
   std::string leaderboard_id;  // the one score leaderboard
+  // Where no platform provides the services (the desktop and the web), the game's own stand in:
+  // a local profile and leaderboard, and a short rewarded reel. Off: nobody is signed in and no
+  // video ever loads.
+  bool local_services = true;
   // Web addresses.
   std::string store_page;  // the studio's page in the application store
   std::string homepage;    // the studio's homepage
@@ -23,7 +27,8 @@ struct Settings {
 };
 
 // Reads the settings file (INI: sections services, links, credits). A key that is missing
-// reads as empty; a missing file throws std::runtime_error naming it.
+// reads as empty (a switch as its default); a switch that is neither on nor off says so on
+// standard error and keeps its default; a missing file throws std::runtime_error naming it.
 [[nodiscard]] Settings load_settings(const std::filesystem::path& file);
 
 inline constexpr const char* kSettingsFile = "settings.ini";

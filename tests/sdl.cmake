@@ -14,6 +14,7 @@ add_executable(sdl_tests
   engine/sdl/letterbox_test.cpp
   engine/sdl/limiter_test.cpp
   engine/sdl/render_test.cpp
+  engine/sdl/sprite_textures_test.cpp
   engine/sdl/text_cache_test.cpp
 )
 target_compile_definitions(sdl_tests PRIVATE SF_FONT_DIR="${SF_FONT_SOURCE_DIR}")

@@ -107,6 +107,27 @@ void SdlAudio::mix_changed() {
   for (int c = 0; c < kChannels; ++c) Mix_Volume(c, volume_for(music_[c]));
 }
 
+// Only the loops playing at the hold are held; a channel reused since plays on.
+void SdlAudio::loops_held_changed() {
+  if (!open_) return;
+  for (int c = 0; c < kChannels; ++c) {
+    if (loops_held()) {
+      held_[c] = looping_[c] && Mix_Playing(c) && !Mix_Paused(c);
+      if (held_[c]) Mix_Pause(c);
+    } else if (held_[c]) {
+      held_[c] = false;
+      Mix_Resume(c);
+    }
+  }
+}
+
+bool SdlAudio::held(std::string_view sound) const {
+  const Mix_Chunk* chunk = find(sound);
+  for (int c = 0; c < kChannels; ++c)
+    if (on_channel(c, chunk) && held_[c] && Mix_Paused(c)) return true;
+  return false;
+}
+
 // A silent channel, or else the oldest one-shot, which gives way.
 int SdlAudio::free_channel() const {
   for (int c = 0; c < kChannels; ++c)
@@ -129,6 +150,7 @@ void SdlAudio::play(std::string_view sound, bool loop) {
   if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) return;
   Mix_GroupChannel(channel, loop ? kLoopGroup : kOneShotGroup);
   looping_[channel] = loop;
+  held_[channel] = false;
   music_[channel] = music;
 }
 

@@ -36,9 +36,12 @@ class SdlAudio final : public Audio {
   // The mixer's volume (0 to MIX_MAX_VOLUME) of the channels playing `sound`, as the mix and
   // the sound's group make it; -1 when it is not playing.
   [[nodiscard]] int volume_of(std::string_view sound) const;
+  // Whether `sound` plays on a channel that hold_loops() holds still.
+  [[nodiscard]] bool held(std::string_view sound) const;
 
  protected:
   void mix_changed() override;
+  void loops_held_changed() override;
 
  private:
   bool open_device();
@@ -55,6 +58,7 @@ class SdlAudio final : public Audio {
   std::unordered_map<std::string, MixedSound> sounds_;
   std::array<bool, kChannels> looping_{};
   std::array<bool, kChannels> music_{};  // the channel plays music
+  std::array<bool, kChannels> held_{};   // the channel's loop is held by hold_loops()
   std::set<std::string, std::less<>> unknown_;  // names already reported
 };
 

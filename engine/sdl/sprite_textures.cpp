@@ -6,6 +6,9 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "engine/file_commit.hpp"
+#include "engine/svg_check.hpp"
+
 namespace eng::sdl {
 namespace {
 
@@ -14,7 +17,14 @@ namespace {
 }
 
 SurfacePtr rasterise(const SpriteInfo& info, const std::filesystem::path& file, double scale) {
-  SDL_RWops* rw = SDL_RWFromFile(file.string().c_str(), "rb");
+  const FileRead svg = read_file(file);
+  if (svg.status != FileRead::Status::Read)
+    throw std::runtime_error("sprites: cannot read " + file.string() +
+                             (svg.status == FileRead::Status::Missing ? "" : ": " + svg.why));
+  // A drawing cut short would rasterise to part of itself, or to nothing, without a word.
+  if (const auto problem = svg_problem(svg.bytes))
+    throw std::runtime_error("sprites: " + file.string() + " is not a whole drawing: " + *problem);
+  SDL_RWops* rw = SDL_RWFromConstMem(svg.bytes.data(), static_cast<int>(svg.bytes.size()));
   if (!rw) fail("cannot read", file);
   const int w = static_cast<int>(std::lround(info.cell_w * info.frames * scale));
   const int h = static_cast<int>(std::lround(info.cell_h * scale));

@@ -1,8 +1,10 @@
 #include "game/battle/controller.hpp"
 
 #include <array>
+#include <utility>
 
 #include "game/battle/hud.hpp"
+#include "game/battle/pause.hpp"
 #include "game/battle/touch_keys.hpp"
 #include "game/game_state.hpp"
 
@@ -60,34 +62,45 @@ void completion_check(World& w, Entity& self) {
 
 void enemy_tally(World& w, Entity&) { campaign(w).enemies += enemies_on_field(w); }
 
-void cull_scenery(World& w, Entity&) {
+void cull_scenery(World& w) {
   for (const char* k : kCulled) w.deactivate_kind(w.kind(k));
   w.activate_inside(w.view().rect());
 }
 
-void save_and_restart(World& w, Entity&) {
-  save_campaign(w);
-  w.restart_game();
+void controller_update(World& w, Entity&) {
+  cull_scenery(w);
+  keep_battle_on_focus_loss(w, true);
+}
+
+void pause_key(World& w, Entity&) {
+  w.audio().play("sndButtonPress", false);
+  pause_battle(w);
 }
 
 }  // namespace
+
+void save_and_restart(World& w) {
+  save_campaign(w);
+  w.restart_game();
+}
 
 double enemies_on_field(World& w) {
   return w.count(w.kind("oSoldier1")) + w.count(w.kind("oTank_ai")) + w.count(w.kind("oWeaponStatics"));
 }
 
 void register_controller(World& w) {
-  w.define(eng::Kind("oController")
-               .shown_timers()
-               .on_create(controller_create)
-               .on_timer(0, completion_check)
-               .on_timer(1, [](World& ww, Entity&) { ww.create("oNextLevel", W / 2, H / 2 - 64, 0.0); })
-               .on_timer(2, enemy_tally)
-               .on_update(cull_scenery)
-               .on_key_pressed(key::R, save_and_restart)
-               .on_key_pressed(key::Esc, save_and_restart)
-               .on_key_pressed(key::Backspace, save_and_restart)
-               .on_gui_draw([](World& ww, Entity& e) { draw_hud(ww, e); }));
+  eng::Kind k("oController");
+  k.shown_timers()
+      .on_create(controller_create)
+      .on_timer(0, completion_check)
+      .on_timer(1, [](World& ww, Entity&) { ww.create("oNextLevel", W / 2, H / 2 - 64, 0.0); })
+      .on_timer(2, enemy_tally)
+      .on_update(controller_update)
+      .on_key_pressed(key::P, pause_key)
+      .on_gui_draw([](World& ww, Entity& e) { draw_hud(ww, e); });
+  for (int code : {key::R, key::Esc, key::Backspace})
+    k.on_key_pressed(code, [](World& ww, Entity&) { save_and_restart(ww); });
+  w.define(std::move(k));
 }
 
 }  // namespace game

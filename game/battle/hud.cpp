@@ -143,7 +143,8 @@ void enemy_arrows(World& w, double band_bottom) {
 void draw_hud(World& w, const Entity& self) {
   const Campaign& c = campaign(w);
   HudLook& look = state(w).hud;
-  track_hits(look, c.stat[0]);
+  // A hit's flash holds while the battle is paused.
+  if (!w.paused(self)) track_hits(look, c.stat[0]);
   eng::Canvas& g = w.canvas();
   const double band_bottom = self.y() + 64;
   enemy_arrows(w, band_bottom);

@@ -5,6 +5,7 @@
 
 #include "engine/reals.hpp"
 #include "game/game_state.hpp"
+#include "game/state/usable_stats.hpp"
 #include "game/services/score_submission.hpp"
 #include "game/shown_place.hpp"
 
@@ -69,7 +70,7 @@ void victory_create(World& w, Entity& self) {
   c.level += 1;
   c.funds += 100;
   c.spins += 1;
-  self.num("bonus"_f) = 250 * c.level;
+  self.num("bonus"_f) = 250 * bonus_level(c);
   c.score += self.num("bonus"_f);
   w.audio().play("sndWinLevel", false);
   self.arm(0, 450);

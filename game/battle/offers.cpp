@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/keys.hpp"
+#include "game/battle/pause.hpp"
 #include "game/game_state.hpp"
 #include "game/services/score_submission.hpp"
 #include "game/services/services_entity.hpp"
@@ -89,6 +90,8 @@ void register_offers(World& w) {
                  .field("yes_key", 0.0)
                  .field("no_key", 0.0)
                  .on_create([&offer](World& ww, Entity& e) { offer_create(ww, e, offer); })
+                 // The battle is frozen already, but its progress is still to be kept.
+                 .on_update([](World& ww, Entity&) { keep_battle_on_focus_loss(ww, false); })
                  .on_key_pressed(key::Y, offer_yes)
                  .on_key_pressed(key::N, offer_no)
                  .on_gui_draw([&offer](World& ww, Entity& e) { offer_draw(ww, e, offer); }));

@@ -48,6 +48,11 @@ constexpr std::array<eng::Rect, 3> kPads{{
     {W - 192, H - 288, W, H - 192},          // the crewman's keys above it
 }};
 
+// The pause key, in the top right corner of the HUD band: its face, and a touch area a little
+// larger for a fingertip.
+constexpr eng::Vec2 kPauseFace{W - 72, 0};
+constexpr eng::Rect kPauseKey{W - 88, 0, W, 72};
+
 constexpr double kPadAlpha = 0.5;
 
 void key_face(World& w, const TouchKey& k, int frame) {
@@ -71,6 +76,7 @@ void hatch_state(World& w) {
 void register_touch_keys(World& w) {
   for (const TouchKey& k : kTouchKeys)
     w.input().add_touch_key({k.left, k.top, k.left + kKey, k.top + kKey}, k.code);
+  w.input().add_touch_key(kPauseKey, key::P);
 }
 
 std::span<const eng::Rect> touch_pad_areas() { return kPads; }
@@ -79,6 +85,7 @@ void draw_touch_keys(World& w) {
   eng::Canvas& g = w.canvas();
   g.sprite({w.sprite("sDpad3"), 0, {0, H - 288}, 1, 1, 0, eng::kWhite, kPadAlpha});
   g.sprite({w.sprite("sDpad96"), 0, {W - 288, H - 192}, 1, 1, 0, eng::kWhite, kPadAlpha});
+  g.sprite({w.sprite("sPauseKey"), 0, kPauseFace, 1, 1, 0, eng::kWhite, kPadAlpha});
   // E leaves the tank (he boards it again by walking into it) and the grenade is his alone:
   // each key shows only while it does something.
   const bool crewman_out = w.exists(w.kind("oPlayerSoldier"));

@@ -8,6 +8,7 @@
 #include "engine/reals.hpp"
 #include "game/enemy/enemy.hpp"
 #include "game/game_state.hpp"
+#include "game/state/usable_stats.hpp"
 
 namespace game {
 namespace {
@@ -93,7 +94,11 @@ void tank_create(World& w, Entity& self) {
 void tank_update(World& w, Entity& self) {
   if (const Entity* player = w.first(w.kind("oTank1")); player && w.gap(self, *player) > kHoldGap) {
     const eng::StepResult step = w.steer_step(self, player->pos(), kStepPx, kHunting);
+    // The hull's outline turns with it: a turn that would swing it into a tree is not taken,
+    // or the tank would stand inside the tree and never get free.
+    const double facing = self.angle();
     self.set_angle(step.direction);
+    if (!w.place_free(self, self.pos())) self.set_angle(facing);
   }
   if (Entity* turret = w.get(self.ref(kTurret))) turret->set_pos(self.pos());
 }
@@ -151,7 +156,7 @@ void take_fire(World& w, Entity& self, eng::Vec2 at, double points) {
   Campaign& c = campaign(w);
   smoke(w, at, eng::kDarkGrey);
   w.audio().play(kHitSound, false);
-  self.num(kHitPoints) -= c.stat[4];
+  self.num(kHitPoints) -= firepower(c);
   c.score += points;
   if (worn_out(self)) destroyed_by_fire(w, self);
   raise_high_score(c);

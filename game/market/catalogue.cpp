@@ -85,6 +85,9 @@ std::string digits(double v, int width) {
 const HullEntry& hull_entry(int id) { return kHulls.at(static_cast<std::size_t>(id - 1)); }
 const TurretEntry& turret_entry(int id) { return kTurrets.at(static_cast<std::size_t>(id - 1)); }
 
+const char* hull_title(double id) { return in_range(id) ? hull_entry(static_cast<int>(id)).title : "None"; }
+const char* turret_title(double id) { return in_range(id) ? turret_entry(static_cast<int>(id)).title : "None"; }
+
 Picture hull_picture(double id, PictureUse use) {
   if (!in_range(id)) return {};
   const HullEntry& e = hull_entry(static_cast<int>(id));

@@ -66,6 +66,10 @@ inline int id_at(int page, int column) { return 3 * page + column + 1; }
 const HullEntry& hull_entry(int id);
 const TurretEntry& turret_entry(int id);
 
+// The catalogue's title of a part id; "None" for 0 or anything outside 1..21.
+const char* hull_title(double id);
+const char* turret_title(double id);
+
 // The picture of a part id in a place of use; id 0 (or anything outside 1..21) draws nothing.
 Picture hull_picture(double id, PictureUse use);
 Picture turret_picture(double id, PictureUse use);

@@ -13,11 +13,10 @@ using eng::Entity;
 using eng::World;
 
 void plant(World& w, const char* kind, int count, double depth) {
-  // y before x, as GCC has always drawn them, in every build: the order a call's arguments are
-  // worked out in is the compiler's, and one seed must make one title.
   for (int i = 0; i < count; ++i) {
-    const double y = w.rng().random_range(0, w.scene_height());
+    // One after the other: the order of a call's arguments differs between compilers.
     const double x = w.rng().random_range(0, w.scene_width());
+    const double y = w.rng().random_range(0, w.scene_height());
     w.create(kind, x, y, depth);
   }
 }

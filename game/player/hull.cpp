@@ -8,6 +8,7 @@
 
 #include "engine/reals.hpp"
 #include "game/game_state.hpp"
+#include "game/state/usable_stats.hpp"
 #include "game/market/catalogue.hpp"
 #include "game/player/hull_damage.hpp"
 #include "game/player/hull_look.hpp"
@@ -61,7 +62,7 @@ void hull_create(World& w, Entity& self) {
 void drive_poll(World& w, Entity& self) {
   Campaign& c = campaign(w);
   if (c.fuel > 0 && crew_aboard(self)) {
-    const double top = c.stat[1];
+    const double top = top_speed(c);
     // Both keys held cancel out, even at the top speed where only one of them could step.
     const bool both = w.input().held(eng::key::W) && w.input().held(eng::key::S);
     for (auto [key, sign] : {std::pair{eng::key::W, 1.0}, std::pair{eng::key::S, -1.0}}) {
@@ -99,7 +100,7 @@ void hull_update(World& w, Entity& self) {
 void fuel_tick(World& w, Entity& self) {
   Campaign& c = campaign(w);
   if (self.speed() != 0 && c.fuel > 0) {
-    c.fuel -= c.stat[6];
+    c.fuel -= fuel_burn(c);
     if (c.fuel <= 0) {
       c.fuel = 0;
       self.set_speed(0);

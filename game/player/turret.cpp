@@ -5,6 +5,7 @@
 #include "engine/geometry.hpp"
 #include "engine/keys.hpp"
 #include "game/game_state.hpp"
+#include "game/state/usable_stats.hpp"
 #include "game/market/catalogue.hpp"
 #include "game/player/weapon_patterns.hpp"
 
@@ -82,7 +83,7 @@ void cannon_held(World& w, Entity& self) {
     self.num("cannonshot"_f) = 1;
     c.ammo -= 1;
     fire_cannon(w, self);
-    self.arm(0, static_cast<int>(c.stat[5]));
+    self.arm(0, reload_frames(c));
   }
   if (c.ammo <= 0) {
     c.ammo = 0;
@@ -100,7 +101,7 @@ void machine_gun_held(World& w, Entity& self) {
 }
 
 void turn(World& w, Entity& self, double sign) {
-  if (can_act(w)) self.set_angle(self.angle() + sign * campaign(w).stat[3]);
+  if (can_act(w)) self.set_angle(self.angle() + sign * turret_turn(campaign(w)));
 }
 
 void hatch_pressed(World& w, Entity& self) {

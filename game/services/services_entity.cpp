@@ -3,6 +3,8 @@
 #include <string>
 
 #include "game/game_state.hpp"
+#include "game/services/board_screen.hpp"
+#include "game/services/reward_reel.hpp"
 #include "game/services/video_button.hpp"
 
 namespace game {
@@ -103,7 +105,8 @@ void keep_services_running(World& w) {
 }
 
 void register_services(World& w) {
-  w.define(eng::Kind(kServices).persistent()
+  // It keeps running under the screens that pause the game, so that results keep arriving.
+  w.define(eng::Kind(kServices).persistent().runs_under_overlays()
                .shown_field("videotype", 0.0)
                .shown_field("rewarded_loaded", 0.0)
                .shown_field("rewarded_viewed", 0.0)
@@ -117,6 +120,8 @@ void register_services(World& w) {
     ww.create(kServices, 0, 0);
   });
   register_video_button(w);
+  register_board_screen(w);
+  register_reward_reel(w);
 }
 
 }  // namespace game

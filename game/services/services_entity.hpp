@@ -4,8 +4,10 @@
 namespace game {
 
 // The services entity obj_googleservices, made afresh at every start of the game and kept
-// across scenes, and the free-video button. Overlays that pause the game keep the services
-// entity running (keep_services_running) so that no result of the services is lost.
+// across scenes, and the free-video button; and the screens of the game's own stand-in
+// services. Overlays that deactivate the game reactivate the services entity
+// (keep_services_running), and screens that pause the game leave it running, so that no result
+// of the services is lost.
 void register_services(eng::World& w);
 
 // What the next video watched to its end pays.

@@ -8,11 +8,13 @@ namespace {
 using eng::Entity;
 using eng::World;
 
-void video_tap(World& w, Entity&) {
+void video_tap(World& w, Entity& self) {
   w.audio().play("sndButtonPress", false);
   if (!video_loaded(w)) return;
   set_video_reward(w, VideoReward::Funds);
   show_rewarded_video(w);
+  // Hidden at once: the video may pause the market before the button's next update.
+  self.visible = video_loaded(w);
 }
 
 void video_draw(World& w, Entity& e) {

@@ -6,6 +6,7 @@
 
 #include "engine/reals.hpp"
 #include "game/game_state.hpp"
+#include "game/state/usable_stats.hpp"
 #include "game/world/structures.hpp"
 
 namespace game {
@@ -197,7 +198,7 @@ void tent_hit(World& w, Entity& self, Entity& shot, TentHit hit) {
   if (self.num("hp"_f) > 0) {
     smoke(w, shot.pos(), eng::EffectSize::Medium, eng::kDarkGrey);
     const bool light = hit == TentHit::LightRound || hit == TentHit::Burst;
-    self.num("hp"_f) -= light ? 1 : campaign(w).stat[4];
+    self.num("hp"_f) -= light ? 1 : firepower(campaign(w));
     if (hit != TentHit::TwinRound) hit_marks(w, self.pos(), 32, 1);
     if (eng::real_le(self.num("hp"_f), 0)) destroy_tent(w, self, hit);
   }
@@ -216,9 +217,9 @@ eng::Kind tent() {
                     .on_create(tent_create)
                     .on_timer(1, tent_smoulder)
                     .on_draw(shadowed(4));
-  for (const auto& rule : kTentHits) {
-    const TentHit hit = rule.second;
-    k.on_contact(rule.first,
+  for (const auto& tent_rule : kTentHits) {
+    const auto hit = tent_rule.second;
+    k.on_contact(tent_rule.first,
                  [hit](World& w, Entity& self, Entity& shot) { tent_hit(w, self, shot, hit); });
   }
   return k;

@@ -33,7 +33,9 @@ void tree_create(World& w, Entity& self) {
   random_angle(w, self);
   self.set_frame_speed(0);
   self.frame = static_cast<double>(w.rng().choose({0, 2, 4, 6}));
-  if (lies_on(w, self, "oTank1") || lies_on(w, self, "oDirtRoad")) w.remove(self);
+  // Turned, the tree's outline reaches further: it must still leave the enemy tanks clear.
+  if (lies_on(w, self, "oTank1") || lies_on(w, self, "oDirtRoad") || covers_enemy_tank(w, self))
+    w.remove(self);
   // A tree brings a soldier now and then, even one that was just cleared off the road.
   if (w.rng().irandom(499) == 0) {
     const double x = self.x() + w.rng().random_range(-24, 24);

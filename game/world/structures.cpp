@@ -7,6 +7,7 @@
 
 #include "engine/reals.hpp"
 #include "game/game_state.hpp"
+#include "game/state/usable_stats.hpp"
 
 namespace game {
 namespace {
@@ -156,11 +157,11 @@ bool spend(Entity& burst) {
 eng::ContactHandler structure_rule(Hit hit) {
   return [hit](World& w, Entity& self, Entity& shot) {
     const bool up = standing(self);
-    const double firepower = campaign(w).stat[4];
+    const double power = firepower(campaign(w));
     switch (hit) {
       case Hit::Shell:
       case Hit::HeavyRound:
-        if (up) hit_structure(w, self, {shot.pos(), firepower, true, hit == Hit::HeavyRound});
+        if (up) hit_structure(w, self, {shot.pos(), power, true, hit == Hit::HeavyRound});
         // A wreck still stops shells; a heavy round stops itself at any structure.
         if (up || hit == Hit::Shell) w.remove(shot);
         return;
@@ -183,16 +184,16 @@ eng::ContactHandler structure_rule(Hit hit) {
 eng::ContactHandler weapon_structure_rule(Hit hit) {
   return [hit](World& w, Entity& self, Entity& shot) {
     const bool up = standing(self);
-    const double firepower = campaign(w).stat[4];
+    const double power = firepower(campaign(w));
     switch (hit) {
       case Hit::Shell:
       case Hit::HeavyRound:
         if (!up) return;
-        hit_weapon_structure(w, self, {shot.pos(), firepower, true, true});
+        hit_weapon_structure(w, self, {shot.pos(), power, true, true});
         w.remove(shot);
         return;
       case Hit::Blast:
-        if (up) hit_weapon_structure(w, self, {shot.pos(), firepower, false, true});
+        if (up) hit_weapon_structure(w, self, {shot.pos(), power, false, true});
         return;
       case Hit::Burst:
         if (!spend(shot)) return;

@@ -1,5 +1,8 @@
 // The built executable, run headless as a player's replay or a tester's script would run it.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -36,11 +39,12 @@ class Executable : public ::testing::Test {
     s << in.rdbuf();
     return s.str();
   }
-  // Runs the game with `args`; standard error is kept for the checks.
+  // Runs the game with `args` (a run that never ends is stopped: a bad frame count once ran
+  // forever); standard error is kept for the checks.
   Outcome run(const std::string& args, const std::string& env = "") {
     const fs::path err = dir / "stderr.txt";
-    const std::string cmd = (env.empty() ? "" : "env " + env + " ") + std::string(SF_EXECUTABLE) + " " + args +
-                            " 2>" + err.string() + " >/dev/null";
+    const std::string cmd = (env.empty() ? "" : "env " + env + " ") + "timeout 60 " + std::string(SF_EXECUTABLE) +
+                            " " + args + " 2>" + err.string() + " >/dev/null";
     const int status = std::system(cmd.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, read(err)};
   }
@@ -127,6 +131,36 @@ TEST_F(Executable, ARecordingReplaysToTheSameState) {
   EXPECT_EQ(nlohmann::json::parse(read(dump1)), nlohmann::json::parse(read(dump2)));
 }
 
+TEST_F(Executable, TheGamesOwnServicesServeUnlessOfflineAndLogOnlyWhenVerbose) {
+  // START, then the free video once it has loaded; the reel runs out before the end.
+  const fs::path script = write("video.txt", "5 tap 336 544\n60 tap 70 300\n");
+  struct Case {
+    std::string flags;
+    double funds;     // a fresh campaign's 100, and 25 for a watched video
+    bool log_lines;
+  };
+  const Case cases[] = {{"", 125, false}, {"--verbose", 125, true}, {"--offline --verbose", 100, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.flags);
+    fs::remove_all(dir / "data");
+    const fs::path dump = dir / "dump.json";
+    const Outcome r = run(headless(c.flags + " --frames 300 --script " + script.string() + " --dump " + dump.string()));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(nlohmann::json::parse(read(dump))["campaign"]["funds"].get<double>(), c.funds);
+    const std::string lines = "steelfront: ads: Rewards Video Opened\nsteelfront: ads: Rewards Video Started\n"
+                              "steelfront: ads: Rewards Video Watched\nsteelfront: ads: Rewards Video Closed\n";
+    EXPECT_EQ(r.err, c.log_lines ? lines : "");
+
+    // The title's button opens the board over the title, or, offline, does nothing at all.
+    const fs::path board = write("board.txt", "10 tap 1184 250\n");
+    ASSERT_EQ(run(headless(c.flags + " --frames 40 --script " + board.string() + " --dump " + dump.string())).status, 0);
+    const nlohmann::json doc = nlohmann::json::parse(read(dump));
+    int boards = 0;
+    for (const auto& e : doc["entities"]) boards += e["kind"] == "oBoard";
+    EXPECT_EQ(boards, c.flags.find("--offline") == std::string::npos ? 1 : 0);
+  }
+}
+
 TEST_F(Executable, BadInputStopsWithOneClearLine) {
   const fs::path bad = write("bad.txt", "0 down W\n3 jump\n");
   struct Case {
@@ -146,6 +180,95 @@ TEST_F(Executable, BadInputStopsWithOneClearLine) {
     EXPECT_NE(r.err.find(c.says), std::string::npos) << c.args << " said: " << r.err;
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
   }
+}
+
+TEST_F(Executable, BadNumbersAndLateScriptErrorsStopWithOneLine) {
+  const fs::path late = write("late.txt", "0 down W\n5 tapkind oNoSuchKind\n");
+  struct Case {
+    std::string args, says;
+    int status;
+  };
+  const std::vector<Case> cases{
+      {headless("--frames -1"), "--frames '-1'", 2},
+      {headless("--frames ''"), "--frames ''", 2},
+      {headless("--frames +3"), "--frames '+3'", 2},
+      {headless("--seed -1 --frames 1"), "--seed '-1'", 2},
+      {headless("--seed 12345678901234567890123 --frames 1"), "--seed '12345678901234567890123'", 2},
+      {headless("--frames 18446744073709551616"), "18446744073709551616", 2},
+      // Found once the game's kinds are known, and still named with its file.
+      {headless("--frames 10 --script " + late.string()), late.string() + ": line 2: no entity kind named 'oNoSuchKind'", 1},
+  };
+  for (const auto& c : cases) {
+    const Outcome r = run(c.args);
+    EXPECT_EQ(r.status, c.status) << c.args;
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << c.args << " said: " << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+  }
+  EXPECT_EQ(run(headless("--seed 18446744073709551615 --frames 2")).status, 0);
+}
+
+TEST_F(Executable, TheDumpIsWrittenWhenASaveStringIsNotUtf8) {
+  write("data/savedata.ini", "[save1]\nwarfunds = 640\nbodytype = AB\xE9\n");
+  const fs::path dump = dir / "dump.json";
+  const Outcome r = run(headless("--frames 3 --dump " + dump.string()));
+  ASSERT_EQ(r.status, 0) << r.err;
+  const auto doc = nlohmann::json::parse(read(dump));
+  EXPECT_EQ(doc["campaign"]["funds"], 640);
+  EXPECT_EQ(doc["campaign"]["bodytype"], "AB\xEF\xBF\xBD");  // the stray byte as U+FFFD
+}
+
+TEST_F(Executable, ASecondCopyOnTheSameFolderPlaysOnWithoutSaving) {
+  const std::string before = "[save1]\nbody = 1\nstat0 = 24\nstat1 = 4\nwarfunds = 640\n";
+  write("data/savedata.ini", before);
+  // The first copy holds the folder for its run.
+  const int lock = ::open((dir / "data" / "steelfront.lock").c_str(), O_RDWR | O_CREAT, 0644);
+  ASSERT_GE(lock, 0);
+  ASSERT_EQ(::flock(lock, LOCK_EX | LOCK_NB), 0);
+  const fs::path script = write("r.txt", "5 press R\n");
+  const fs::path dump = dir / "dump.json";
+  const Outcome r = run(headless("--scene rLvl1 --frames 20 --script " + script.string() + " --dump " + dump.string()));
+  ::close(lock);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "steelfront: another copy of the game is using " + (dir / "data").string() +
+                       "; progress of this copy will not be saved\n");
+  EXPECT_EQ(read(dir / "data" / "savedata.ini"), before);
+  EXPECT_EQ(nlohmann::json::parse(read(dump))["scene"], "rTitle");  // it played on past R
+  // Once the first copy has gone, saves work again.
+  ASSERT_EQ(run(headless("--scene rLvl1 --frames 20 --script " + script.string())).status, 0);
+  EXPECT_NE(read(dir / "data" / "savedata.ini"), before);
+}
+
+TEST_F(Executable, AReplayStartsFromItsRecordedSaveAndSceneAndLeavesThePlayersSaveAlone) {
+  write("data/savedata.ini", "[save1]\nbody = 2\nstat0 = 30\nstat1 = 3\nstat6 = 1\nwarfunds = 640\n");
+  const fs::path script = write("play.txt", "0 down W\n30 up W\n40 down A\n60 press R\n");
+  const fs::path rec = dir / "replay.txt", dump1 = dir / "first.json", dump2 = dir / "second.json";
+  ASSERT_EQ(run(headless("--scene rLvl1 --frames 50 --seed 7 --script " + script.string() + " --record " +
+                         rec.string() + " --dump " + dump1.string())).status, 0);
+  const std::string recording = read(rec);
+  EXPECT_NE(recording.find("scene rLvl1\n"), std::string::npos) << recording;
+  EXPECT_NE(recording.find("save warfunds = 640\n"), std::string::npos) << recording;
+  // The player's own folder is elsewhere, and holds another campaign.
+  const fs::path home = dir / "home";
+  fs::create_directories(home);
+  const std::string env = "XDG_DATA_HOME=" + home.string() + " HOME=" + home.string() + " ";
+  fs::remove_all(dir / "data");
+  auto replay = [&](const std::string& more) { return run("--headless --script " + rec.string() + " " + more, env); };
+  const Outcome r = replay("--frames 50 --dump " + dump2.string());
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(nlohmann::json::parse(read(dump1)), nlohmann::json::parse(read(dump2)));
+  // Run on past its R: the replay's save went to its own folder, gone with it.
+  ASSERT_EQ(replay("--frames 70").status, 0);
+  for (const auto& e : fs::recursive_directory_iterator(home))
+    EXPECT_NE(e.path().filename(), "savedata.ini") << e.path();
+  // A folder given for the replay gets the recorded save, unless it holds another one.
+  ASSERT_EQ(replay("--frames 5 --data-dir " + (dir / "given").string()).status, 0);
+  EXPECT_NE(read(dir / "given" / "savedata.ini").find("warfunds = 640"), std::string::npos);
+  fs::create_directories(dir / "other");
+  write("other/savedata.ini", "[save1]\nwarfunds = 5\n");
+  const Outcome refused = replay("--frames 5 --data-dir " + (dir / "other").string());
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_NE(refused.err.find("is not the save"), std::string::npos) << refused.err;
+  EXPECT_EQ(read(dir / "other" / "savedata.ini"), "[save1]\nwarfunds = 5\n");
 }
 
 TEST_F(Executable, TheOffscreenWindowWritesItsLastFrameAsAPicture) {

@@ -19,7 +19,7 @@ struct Drawn {
 Drawn draw_once(eng::ParticleEffects& fx, eng::Vec2 at) {
   eng::RecordingDraw canvas;
   canvas.begin_frame({});
-  fx.update_and_draw(canvas);
+  fx.update_and_draw(canvas, true);
   Drawn d;
   for (const auto& op : canvas.ops) {
     EXPECT_EQ(op.type, eng::DrawOp::Type::Circle);
@@ -70,7 +70,7 @@ TEST(Particles, TheyAreDrawnInTheBurstsColour) {
   eng::ParticleEffects fx;
   fx.burst(EffectKind::Smoke, EffectSize::Small, {0, 0}, eng::Color{100, 120, 140});
   eng::RecordingDraw canvas;
-  fx.update_and_draw(canvas);
+  fx.update_and_draw(canvas, true);
   ASSERT_FALSE(canvas.ops.empty());
   for (const auto& op : canvas.ops) {
     // A little lighter or darker, never another hue.
@@ -85,9 +85,9 @@ TEST(Particles, RisingSmokeRises) {
   eng::ParticleEffects fx;
   fx.burst(EffectKind::RisingSmoke, EffectSize::Large, {0, 0}, eng::kDarkGrey);
   eng::RecordingDraw canvas;
-  for (int i = 0; i < 20; ++i) fx.update_and_draw(canvas);
+  for (int i = 0; i < 20; ++i) fx.update_and_draw(canvas, true);
   canvas.begin_frame({});
-  fx.update_and_draw(canvas);
+  fx.update_and_draw(canvas, true);
   ASSERT_FALSE(canvas.ops.empty());
   for (const auto& op : canvas.ops) EXPECT_LT((op.rect.top + op.rect.bottom) / 2, -10);
 }
@@ -150,3 +150,23 @@ TEST(Particles, BurstsInAWorldLeaveTheGamesGeneratorAlone) {
 }
 
 }  // namespace
+
+TEST(Particles, HeldStillTheyAreDrawnAsTheyStand) {
+  eng::ParticleEffects fx;
+  fx.burst(EffectKind::Explosion, EffectSize::Medium, {0, 0}, eng::kOrange);
+  eng::RecordingDraw canvas;
+  fx.update_and_draw(canvas, true);
+  const auto moving = canvas.ops;
+  for (int i = 0; i < 100; ++i) {
+    canvas.begin_frame({});
+    fx.update_and_draw(canvas, false);
+  }
+  ASSERT_EQ(canvas.ops.size(), moving.size());
+  for (std::size_t i = 0; i < moving.size(); ++i) {
+    EXPECT_EQ(canvas.ops[i].rect.left, moving[i].rect.left);
+    EXPECT_EQ(canvas.ops[i].alpha, moving[i].alpha);
+  }
+  canvas.begin_frame({});
+  fx.update_and_draw(canvas, true);
+  EXPECT_NE(canvas.ops[0].rect.left, moving[0].rect.left);
+}

@@ -108,3 +108,33 @@ TEST(Script, RecorderWritesWhatTheParserReadsBack) {
   EXPECT_EQ(s.events[4].code, 1);
   EXPECT_EQ(s.events[5].frame, 7u);
 }
+
+TEST(Script, ARecordingCarriesItsSceneAndTheSaveItStartedFrom) {
+  const std::vector<std::string> saves{
+      "",                                                          // no save yet
+      "[save1]\nwarfunds = 640\nbodytype = AB\n",
+      "[save1]\n; a # comment\nbodytype = \xE9t\xE9\n  turret = 3\r\n%41\tend",  // every byte kept
+      std::string("[save1]\nlevel = 1\n\0\0", 19),
+  };
+  for (const std::string& save : saves) {
+    std::ostringstream out;
+    eng::ScriptRecorder rec(out, 5, {std::string("rLvl1"), save});
+    rec.record(2, {eng::InputEvent::Type::Down, eng::key::W});
+    const auto s = eng::parse_script(out.str());
+    EXPECT_EQ(s.seed, 5u);
+    EXPECT_EQ(s.scene, "rLvl1");
+    ASSERT_TRUE(s.save);
+    // Line by line, each line ending in a break: the same file for the game.
+    const std::string expected = save.empty() || save.back() == '\n' ? (save.empty() ? "\n" : save) : save + "\n";
+    EXPECT_EQ(*s.save, expected) << out.str();
+    ASSERT_EQ(s.events.size(), 1u);
+  }
+  EXPECT_FALSE(eng::parse_script("seed 1\n0 down W\n").save);
+}
+
+TEST(Script, SessionLinesComeFirstAndOnce) {
+  for (const char* bad : {"0 down W\nscene rBuy\n", "scene rBuy\nscene rLvl1\n", "scene\n",
+                          "0 down W\nsave [save1]\n", "save level = 1%4\n", "save %zz\n"}) {
+    EXPECT_THROW((void)eng::parse_script(bad), eng::ScriptError) << bad;
+  }
+}

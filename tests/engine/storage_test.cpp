@@ -1,8 +1,15 @@
-// INI storage: exact reals, strings, defaults, atomic commits and damaged files.
+// INI storage: exact reals, strings, defaults, atomic commits, damaged and unreadable files,
+// failed commits and two copies of the game on one folder.
 #include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
+#include <set>
 
 #include "engine/storage.hpp"
 
@@ -41,17 +48,39 @@ TEST_F(StorageFixture, RealsAndStringsReadBackExactly) {
   EXPECT_EQ(ini.read_real("save1", "missing", 100), 100);
 }
 
-TEST_F(StorageFixture, ValuesThatAreNotFiniteNumbersReadAsTheDefault) {
+TEST_F(StorageFixture, ValuesThatAreNotFiniteNumbersReadAsTheDefaultAndQuotesAreDropped) {
   write_raw("savedata.ini",
-            "[save1]\nfunds=abc\nstars=12x\nammo=nan\nfuel=inf\nlevel= 7 \nspins=+3\nempty=\n");
+            "[save1]\nfunds=abc\nstars=12x\nammo=nan\nfuel=inf\nlevel= 7 \nspins=+3\nempty=\n"
+            "warfunds=\"55\"\ntrucks='4'\nhalf=\"6\nbodytype=\"BC\"\nturrettype=\"\"\n");
   auto ini = eng::Storage(dir).open("savedata.ini");
-  EXPECT_EQ(ini.read_real("save1", "funds", 5), 5);
-  EXPECT_EQ(ini.read_real("save1", "stars", 5), 5);
-  EXPECT_EQ(ini.read_real("save1", "ammo", 5), 5);
-  EXPECT_EQ(ini.read_real("save1", "fuel", 5), 5);
-  EXPECT_EQ(ini.read_real("save1", "empty", 5), 5);
-  EXPECT_EQ(ini.read_real("save1", "level", 5), 7);
-  EXPECT_EQ(ini.read_real("save1", "spins", 5), 3);
+  struct Case {
+    const char* key;
+    double expect;
+  };
+  for (const Case& c : {Case{"funds", 5}, {"stars", 5}, {"ammo", 5}, {"fuel", 5}, {"empty", 5},
+                        {"level", 7}, {"spins", 3}, {"warfunds", 55}, {"trucks", 4}, {"half", 5}})
+    EXPECT_EQ(ini.read_real("save1", c.key, 5), c.expect) << c.key;
+  EXPECT_EQ(ini.read_string("save1", "bodytype", "None"), "BC");
+  EXPECT_EQ(ini.read_string("save1", "turrettype", "None"), "");
+}
+
+TEST_F(StorageFixture, NulBytesAreDroppedAndTheRestIsRead) {
+  const std::string good = "[save1]\nlevel = 12\nwarfunds = 9999\n";
+  struct Case {
+    const char* what;
+    std::string bytes;
+  };
+  const std::vector<Case> cases{
+      {"zeros after a good file", good + std::string(4096, '\0')},
+      {"zeros between two lines", "[save1]\nlevel = 12\n" + std::string(512, '\0') + "warfunds = 9999\n"},
+      {"a file of zeros ending a line", "[save1]\nlevel = 12" + std::string(3, '\0') + "\nwarfunds = 9999"},
+  };
+  for (const Case& c : cases) {
+    write_raw("savedata.ini", c.bytes);
+    auto ini = eng::Storage(dir).open("savedata.ini");
+    EXPECT_EQ(ini.read_real("save1", "level", 0), 12) << c.what;
+    EXPECT_EQ(ini.read_real("save1", "warfunds", 100), 9999) << c.what;
+  }
 }
 
 TEST_F(StorageFixture, AGarbageFileReadsAsMissingAndIsReplacedByTheNextCommit) {
@@ -66,38 +95,182 @@ TEST_F(StorageFixture, AGarbageFileReadsAsMissingAndIsReplacedByTheNextCommit) {
   EXPECT_EQ(store.open("savedata.ini").read_real("save1", "funds", 1), 250);
 }
 
-TEST_F(StorageFixture, ACommitInterruptedBeforeTheRenameLeavesTheOldSave) {
+TEST_F(StorageFixture, AFileThatCannotBeReadIsMovedAsideAndKept) {
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> damage;
+    bool needs_permissions;  // root reads every file whatever its mode
+  };
+  const std::vector<Case> cases{
+      {"a folder in its place",
+       [](const fs::path& p) {
+         fs::create_directories(p / "inside");
+         std::ofstream(p / "inside" / "x") << "kept";
+       },
+       false},
+      {"no read permission",
+       [](const fs::path& p) {
+         std::ofstream(p) << "[save1]\nlevel = 12\n";
+         fs::permissions(p, fs::perms::none);
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    if (c.needs_permissions && ::geteuid() == 0) continue;
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path save = dir / "savedata.ini";
+    c.damage(save);
+    eng::Storage store(dir);
+    {
+      auto ini = store.open("savedata.ini");
+      EXPECT_EQ(ini.read_real("save1", "level", 0), 0) << c.what;
+      ini.write_real("save1", "level", 1);
+      EXPECT_TRUE(ini.close()) << c.what;
+    }
+    std::vector<fs::path> aside;
+    for (const auto& e : fs::directory_iterator(dir))
+      if (e.path().filename().string().rfind("savedata.ini.unreadable-", 0) == 0) aside.push_back(e.path());
+    ASSERT_EQ(aside.size(), 1u) << c.what;
+    fs::permissions(aside[0], fs::perms::owner_all);
+    EXPECT_TRUE(fs::is_directory(aside[0]) || fs::file_size(aside[0]) > 0) << c.what;
+    EXPECT_EQ(eng::Storage(dir).open("savedata.ini").read_real("save1", "level", 0), 1) << c.what;
+  }
+}
+
+TEST_F(StorageFixture, AnUnreadableFileThatCannotBeMovedIsNeverWritten) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root may rename in any folder";
+  fs::create_directories(dir / "data");
+  std::ofstream(dir / "data" / "savedata.ini") << "[save1]\nlevel = 12\n";
+  fs::permissions(dir / "data" / "savedata.ini", fs::perms::none);
+  fs::permissions(dir / "data", fs::perms::owner_read | fs::perms::owner_exec);
+  eng::Storage store(dir / "data");
+  auto ini = store.open("savedata.ini");
+  EXPECT_EQ(ini.read_real("save1", "level", 0), 0);
+  ini.write_real("save1", "level", 1);
+  EXPECT_FALSE(ini.close());
+  EXPECT_EQ(store.open("savedata.ini").read_real("save1", "level", 0), 1);  // kept in memory
+  fs::permissions(dir / "data", fs::perms::owner_all);
+  fs::permissions(dir / "data" / "savedata.ini", fs::perms::owner_all);
+  std::ifstream in(dir / "data" / "savedata.ini");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "[save1]\nlevel = 12\n");
+}
+
+TEST_F(StorageFixture, LeftoversAndPlantedLinksBesideTheSaveAreNeverWrittenThrough) {
   eng::Storage store(dir);
   {
     auto ini = store.open("savedata.ini");
     ini.write_real("save1", "level", 3);
     ASSERT_TRUE(ini.close());
   }
-  // What a crash between writing the new file and renaming it leaves behind.
-  write_raw("savedata.ini.tmp", "[save1]\nlevel=4\nfun");
+  // What a crash between writing the new file and renaming it leaves behind, and a link
+  // planted under the name a commit once used.
+  write_raw("savedata.ini.tmp-Ab12Cd", "[save1]\nlevel=4\nfun");
+  write_raw("outside.txt", "untouched");
+  fs::create_symlink(dir / "outside.txt", dir / "savedata.ini.tmp");
   EXPECT_EQ(store.open("savedata.ini").read_real("save1", "level", 0), 3);
   {
     auto ini = store.open("savedata.ini");
     ini.write_real("save1", "level", 5);
     ASSERT_TRUE(ini.close());
   }
-  EXPECT_EQ(store.open("savedata.ini").read_real("save1", "level", 0), 5);
-  EXPECT_FALSE(fs::exists(dir / "savedata.ini.tmp"));
+  EXPECT_EQ(eng::Storage(dir).open("savedata.ini").read_real("save1", "level", 0), 5);
+  std::ifstream in(dir / "outside.txt");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "untouched");
+  EXPECT_TRUE(fs::is_symlink(dir / "savedata.ini.tmp"));
+  // The copy that takes the folder clears what a crash left, and nothing else.
+  EXPECT_TRUE(fs::exists(dir / "savedata.ini.tmp-Ab12Cd"));
+  ASSERT_TRUE(store.claim());
+  EXPECT_FALSE(fs::exists(dir / "savedata.ini.tmp-Ab12Cd"));
+  EXPECT_TRUE(fs::is_symlink(dir / "savedata.ini.tmp"));
+  EXPECT_TRUE(fs::exists(dir / "outside.txt"));
 }
 
-TEST_F(StorageFixture, AFailedCommitSaysSoAndKeepsTheOldFile) {
-  eng::Storage store(dir);
-  {
+TEST_F(StorageFixture, AFailedCommitKeepsTheOldFileAndItsTextUntilACommitSucceeds) {
+  const fs::path data = dir / "data", away = dir / "away";
+  eng::Storage store(data);
+  auto save_level = [&](double level) {
     auto ini = store.open("savedata.ini");
-    ini.write_real("save1", "level", 3);
-    ASSERT_TRUE(ini.close());
-  }
-  fs::create_directories(dir / "savedata.ini.tmp");  // nothing can be written there
+    ini.write_real("save1", "level", level);
+    ini.write_string("save1", "bodytype", "AB");
+    return ini.close();
+  };
+  ASSERT_TRUE(save_level(3));
+  // The folder is gone and a file stands in its place: nothing can be written there.
+  fs::rename(data, away);
+  write_raw("data", "not a folder");
+  EXPECT_FALSE(save_level(9));
+  EXPECT_FALSE(save_level(10));
+  // The run reads back what it could not save, not the older file.
   auto ini = store.open("savedata.ini");
-  ini.write_real("save1", "level", 9);
-  EXPECT_FALSE(ini.close());
-  fs::remove_all(dir / "savedata.ini.tmp");
-  EXPECT_EQ(store.open("savedata.ini").read_real("save1", "level", 0), 3);
+  EXPECT_EQ(ini.read_real("save1", "level", 0), 10);
+  EXPECT_EQ(ini.read_string("save1", "bodytype", ""), "AB");
+  fs::remove(data);
+  fs::rename(away, data);
+  EXPECT_EQ(eng::Storage(data).open("savedata.ini").read_real("save1", "level", 0), 3);
+  ASSERT_TRUE(save_level(11));
+  EXPECT_EQ(eng::Storage(data).open("savedata.ini").read_real("save1", "level", 0), 11);
+}
+
+TEST_F(StorageFixture, TwoProcessesCommittingAtOnceNeverLeaveAnEmptyOrTornSave) {
+  // Each writer's save, long enough that a torn one shows.
+  auto save = [&](char c) {
+    eng::IniFile ini(dir / "savedata.ini");
+    ini.write_string("save1", "notes", std::string(2000, c));
+    ini.write_real("save1", "end", 1);
+    return ini.close();
+  };
+  auto text = [&] {
+    std::ifstream in(dir / "savedata.ini", std::ios::binary);
+    return in ? std::optional<std::string>(std::string(std::istreambuf_iterator<char>(in), {})) : std::nullopt;
+  };
+  std::set<std::string> whole;
+  for (char c : {'a', 'b'}) {
+    ASSERT_TRUE(save(c));
+    whole.insert(*text());
+    fs::remove(dir / "savedata.ini");
+  }
+  constexpr int kCommits = 150;
+  std::vector<pid_t> writers;
+  for (char c : {'a', 'b'}) {
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      int failures = 0;
+      for (int i = 0; i < kCommits; ++i) failures += save(c) ? 0 : 1;
+      ::_exit(failures == 0 ? 0 : 1);
+    }
+    writers.push_back(pid);
+  }
+  int torn = 0, reads = 0;
+  for (bool running = true; running;) {
+    running = false;
+    for (pid_t pid : writers) running |= ::waitpid(pid, nullptr, WNOHANG) == 0;
+    const auto now = text();
+    if (!now) continue;
+    ++reads;
+    if (!whole.contains(*now)) ++torn;
+  }
+  EXPECT_EQ(torn, 0) << "of " << reads << " reads";
+  EXPECT_TRUE(whole.contains(text().value_or("")));
+}
+
+TEST_F(StorageFixture, ASecondCopyOnTheSameFolderWritesNothing) {
+  eng::Storage first(dir), second(dir);
+  ASSERT_TRUE(first.claim());
+  EXPECT_FALSE(second.claim());
+  ASSERT_TRUE(first.commit("savedata.ini", "[save1]\nlevel = 3\n"));
+  EXPECT_FALSE(second.commit("savedata.ini", "[save1]\nlevel = 9\n"));
+  // The second copy plays on with what it could not save.
+  EXPECT_EQ(second.open("savedata.ini").read_real("save1", "level", 0), 9);
+  EXPECT_EQ(eng::Storage(dir).open("savedata.ini").read_real("save1", "level", 0), 3);
+  // Nor does it move aside a file it cannot read: that is the first copy's to deal with.
+  fs::create_directories(dir / "options.ini");
+  EXPECT_EQ(second.open("options.ini").read_real("options", "music", 1), 1);
+  EXPECT_TRUE(fs::is_directory(dir / "options.ini"));
+  first = eng::Storage(dir / "elsewhere");  // the first copy ends
+  eng::Storage third(dir);
+  EXPECT_TRUE(third.claim());
 }
 
 TEST_F(StorageFixture, NamesArePlainFileNames) {

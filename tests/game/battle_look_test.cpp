@@ -126,13 +126,25 @@ TEST_P(BattleLookTest, TheTankShowsThroughACanopyOverIt) {
   // A tree off the road with nothing else near it; the tank drives in under it, up to its
   // trunk, and the camera holds still.
   const eng::Vec2 at{hull().x() + 200, hull().y() + 200};
-  for (const char* k : {"oTree", "oShrubs", "oRocks", "oHedgehog", "oEngageButton"})
-    world->for_each(world->kind(k), [&](eng::Entity& e) {
-      if (std::abs(e.x() - at.x) < 400 && std::abs(e.y() - at.y) < 300) world->remove(e);
-    });
+  auto clear_around = [&] {
+    for (const char* k : {"oTree", "oShrubs", "oRocks", "oHedgehog", "oTank_ai", "oEngageButton"})
+      world->for_each(world->kind(k), [&](eng::Entity& e) {
+        if (std::abs(e.x() - at.x) < 400 && std::abs(e.y() - at.y) < 300) world->remove(e);
+      });
+  };
+  clear_around();
   world->for_each(world->kind("oNewLevel"), [&](eng::Entity& e) { world->remove(e); });
-  eng::Entity& tree = world->create("oTree", at.x, at.y, -3.0);
-  ASSERT_TRUE(tree.alive());
+  // A tree planted on this level now and then comes up as a hedgehog instead: plant again.
+  eng::Entity* planted = nullptr;
+  for (int tries = 0; tries < 30 && !planted; ++tries) {
+    eng::Entity& t = world->create("oTree", at.x, at.y, -3.0);
+    if (t.alive())
+      planted = &t;
+    else
+      clear_around();
+  }
+  ASSERT_NE(planted, nullptr);
+  eng::Entity& tree = *planted;
   tree.set_frame_speed(0);
   tree.frame = 0;
   tree.set_angle(0);

@@ -24,7 +24,7 @@ TEST_F(Battle, SetUpPlacesTankRoadSceneryAndBriefing) {
   EXPECT_EQ(first("oDirtRoad")->x(), 32);
   EXPECT_EQ(world.nth(world.kind("oDirtRoad"), 40)->x(), 3872);
   EXPECT_EQ(count("oNewLevel"), 1);
-  EXPECT_EQ(world.input().touch_key_count(), 13u);
+  EXPECT_EQ(world.input().touch_key_count(), 14u);  // the battle keys and the pause key
   // Scenery cleared itself off the road: no shrub or rock stands on a tile.
   for (const char* kind : {"oShrubs", "oRocks", "oTree"}) {
     world.for_each(world.kind(kind), [&](Entity& e) {

@@ -26,20 +26,6 @@ class Offers : public test::QuietBattle {
     services.send(t);
     frames(1);
   }
-  // Runs the tank dry through its own rules: the last fuel burnt while moving, or the fire key
-  // finding no shells.
-  Entity* run_dry(const Case& c) {
-    if (std::string(c.kind) == "oOutOfFuel") {
-      campaign().fuel = 1;
-      campaign().stat[6] = 1;
-      first("oTank1")->set_speed(1);
-      for (int f = 0; f < 200 && !first(c.kind); ++f) frames(1);
-    } else {
-      campaign().ammo = 0;
-      press(key::Space);
-    }
-    return first(c.kind);
-  }
   // A finger on the screen for one frame.
   void touch(eng::Vec2 gui) {
     world.input().finger_down(1, gui);
@@ -66,7 +52,7 @@ TEST_F(Offers, RunningDryFreezesTheBattleAndDrawsTheOffer) {
     quiet_battle();
     const std::size_t keys = world.input().touch_key_count();
     audio.calls.clear();
-    Entity* offer = run_dry(c);
+    Entity* offer = run_dry(c.kind);
     ASSERT_NE(offer, nullptr);
     EXPECT_EQ(audio.calls.front().what, "stop_all");
     EXPECT_EQ(offer->pos(), (eng::Vec2{640, 360}));
@@ -125,7 +111,7 @@ TEST_F(Offers, RunningDryFreezesTheBattleAndDrawsTheOffer) {
 TEST_F(Offers, YesShowsTheVideoResumesAndTheFuelArrivesWithItsEnd) {
   Entity& hull = quiet_battle();
   const game::Campaign before = campaign();
-  ASSERT_NE(run_dry(kCases[0]), nullptr);
+  ASSERT_NE(run_dry(kCases[0].kind), nullptr);
   send(Type::VideoLoaded);  // results arrive while the battle is frozen
   EXPECT_EQ(ads().num("rewarded_loaded"_f), 1);
   const std::size_t keys = world.input().touch_key_count();
@@ -155,7 +141,7 @@ TEST_F(Offers, YesWithoutAVideoResumesWithNothingPaid) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.kind);
     Entity& hull = quiet_battle();
-    ASSERT_NE(run_dry(c), nullptr);
+    ASSERT_NE(run_dry(c.kind), nullptr);
     audio.calls.clear();
     press(key::Y);
     EXPECT_EQ(services.count("show_rewarded"), 0);
@@ -186,7 +172,7 @@ TEST_F(Offers, NoSavesSubmitsTheScoreAndRestarts) {
       services.player_signed_in = signed_in;
       quiet_battle();
       campaign().score = 420;
-      ASSERT_NE(run_dry(c), nullptr);
+      ASSERT_NE(run_dry(c.kind), nullptr);
       services.calls.clear();
       touch({832, 424});  // the on-screen N
       EXPECT_EQ(world.scene().name, "rTitle");

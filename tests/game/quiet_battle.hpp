@@ -1,7 +1,9 @@
 #pragma once
 // A battle with nothing on the field but the player's tank and what a test puts there.
 #include <initializer_list>
+#include <string>
 
+#include "engine/keys.hpp"
 #include "game/market/catalogue.hpp"
 #include "game_fixture.hpp"
 
@@ -44,6 +46,20 @@ class QuietBattle : public GameFixture {
     first("oTurret1")->set_angle(0);
     frames(1);
     return hull;
+  }
+  // Runs the tank dry through its own rules, for the offer of that kind: the last fuel burnt
+  // while moving (oOutOfFuel), or the fire key finding no shells (oOutOfAmmo).
+  eng::Entity* run_dry(const std::string& offer) {
+    if (offer == "oOutOfFuel") {
+      campaign().fuel = 1;
+      campaign().stat[6] = 1;
+      first("oTank1")->set_speed(1);
+      for (int f = 0; f < 200 && !first("oOutOfFuel"); ++f) frames(1);
+    } else {
+      campaign().ammo = 0;
+      press(eng::key::Space);
+    }
+    return first(offer.c_str());
   }
   void press(int code) {
     world.input().key_down(code);

@@ -1,4 +1,5 @@
-// The campaign's save file: defaults, the keys written and read, exact reals.
+// The campaign's save file: defaults, the keys written and read, exact reals, and damaged,
+// hand-edited or unreadable saves.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -116,6 +117,54 @@ TEST_F(SaveFixture, ADamagedFileReadsAsAFreshInstall) {
   game::campaign_load(c, storage);
   EXPECT_EQ(c.funds, 100);
   EXPECT_EQ(c.hiscore, 5000);
+}
+
+TEST_F(SaveFixture, DamagedOrHandEditedSavesKeepTheirProgress) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+  };
+  const std::string good = "[save1]\nlevel = 12\nwarfunds = 9999\nbodytype = BC\n";
+  const std::vector<Case> cases{
+      {"zero bytes after the file, as a power cut leaves", good + std::string(8192, '\0')},
+      {"zero bytes in the middle", "[save1]\nlevel = 12\n" + std::string(100, '\0') + "warfunds = 9999\nbodytype = BC\n"},
+      {"quoted values", "[save1]\nlevel = \"12\"\nwarfunds=\"9999\"\nbodytype = \"BC\"\n"},
+  };
+  for (const Case& c : cases) {
+    std::ofstream(dir / "savedata.ini", std::ios::binary | std::ios::trunc) << c.bytes;
+    game::Campaign loaded;
+    game::campaign_load(loaded, storage);
+    EXPECT_EQ(loaded.level, 12) << c.what;
+    EXPECT_EQ(loaded.funds, 9999) << c.what;
+    EXPECT_EQ(loaded.bodytype, "BC") << c.what;
+    // The next save point writes the progress back, not a fresh install.
+    ASSERT_TRUE(game::campaign_save(loaded, storage)) << c.what;
+    game::Campaign again;
+    game::campaign_load(again, eng::Storage(dir));
+    EXPECT_EQ(again.level, 12) << c.what;
+    EXPECT_EQ(again.funds, 9999) << c.what;
+  }
+}
+
+TEST_F(SaveFixture, ASaveThatCannotBeReadStartsFreshAndIsKeptAside) {
+  // A folder where the file should be: it cannot be read, and must not be lost.
+  fs::create_directories(dir / "savedata.ini");
+  std::ofstream(dir / "savedata.ini" / "level12.ini") << "[save1]\nlevel = 12\n";
+  game::Campaign c;
+  c.level = 5;
+  game::campaign_load(c, storage);
+  EXPECT_EQ(c.level, 0);
+  EXPECT_EQ(c.funds, 100);
+  c.funds = 150;
+  ASSERT_TRUE(game::campaign_save(c, storage));
+  int kept = 0;
+  for (const auto& e : fs::directory_iterator(dir))
+    if (e.path().filename().string().rfind("savedata.ini.unreadable-", 0) == 0)
+      kept += fs::exists(e.path() / "level12.ini") ? 1 : 0;
+  EXPECT_EQ(kept, 1);
+  game::Campaign back;
+  game::campaign_load(back, eng::Storage(dir));
+  EXPECT_EQ(back.funds, 150);
 }
 
 TEST(ScoreAward, TheHighScoreFollowsFromTheBoundary) {

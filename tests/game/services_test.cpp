@@ -247,8 +247,23 @@ TEST(SettingsFile, KeysMayBeMissingButTheFileMayNot) {
   EXPECT_EQ(s.design, "Someone");
   EXPECT_EQ(s.homepage, "");
   EXPECT_EQ(s.app_id, "");
+  EXPECT_TRUE(s.local_services);  // the game's own services stand in unless turned off
   std::filesystem::remove(file);
   EXPECT_THROW((void)game::load_settings(file), std::runtime_error);
+}
+
+TEST(SettingsFile, TheLocalServicesSwitchReadsOnAndOffAndKeepsItsDefaultOtherwise) {
+  const auto file = std::filesystem::temp_directory_path() / "sf_settings_switch_test.ini";
+  const std::pair<const char*, bool> cases[] = {{"on", true},  {"off", false}, {"true", true}, {"false", false},
+                                                {"yes", true}, {"no", false},  {"1", true},    {"0", false},
+                                                {"maybe", true}};
+  for (const auto& [value, on] : cases) {
+    std::ofstream(file) << "[services]\nlocal_services = " << value << "\n";
+    EXPECT_EQ(game::load_settings(file).local_services, on) << value;
+  }
+  std::filesystem::remove(file);
+  // The game's own file has them on.
+  EXPECT_TRUE(game::load_settings(test::source_assets() / game::kSettingsFile).local_services);
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 // The player's turret and what it fires: aim, reloads, shells and rounds spent, the premium
 // patterns' barrels, and each projectile's life.
+#include <cmath>
+#include <fstream>
 #include <map>
 
 #include "engine/geometry.hpp"
 #include "game/market/catalogue.hpp"
+#include "game/state/usable_stats.hpp"
 #include "game_fixture.hpp"
 
 using eng::Entity;
@@ -316,3 +319,57 @@ TEST_F(Turret, AMissileBlastGrowsThirtyFrames) {
 }
 
 }  // namespace
+
+TEST_F(Turret, ReloadsFromTheSaveAreBroughtIntoAUsableRange) {
+  struct Case {
+    const char* stat5;
+    std::vector<std::uint64_t> first_shots;  // frames of the first three shots
+  };
+  const std::vector<Case> cases{
+      {"0", {0, 1, 2}},       // at least one frame: the cannon never jams
+      {"0.4", {0, 1, 2}},
+      {"-3", {0, 1, 2}},
+      {"30.9", {0, 30, 60}},  // whole frames, as a timer counts them
+      {"1e308", {0, game::kMaxReloadFrames, 2 * game::kMaxReloadFrames}},
+  };
+  world.start();
+  for (const Case& c : cases) {
+    std::ofstream(dir / "savedata.ini", std::ios::trunc)
+        << "[save1]\nbody = 1\nturret = 1\nstat0 = 1e9\nstat1 = 4\nstat6 = 1\nstat5 = " << c.stat5 << "\n";
+    world.restart_game();  // start-up reads the save
+    frames(1);
+    world.enter_scene_now("rLvl1");  // with its enemies, so that it lasts past two long reloads
+    std::vector<std::uint64_t> shot_frames;
+    world.input().key_down(key::Space);
+    for (std::uint64_t f = 0; shot_frames.size() < 3 && f <= c.first_shots.back(); ++f) {
+      const double before = campaign().ammo;
+      frames(1);
+      if (campaign().ammo < before) shot_frames.push_back(f);
+    }
+    world.input().key_up(key::Space);
+    EXPECT_EQ(shot_frames, c.first_shots) << "stat5 = " << c.stat5;
+    // The file keeps what it said: only the rules see the usable value.
+    game::save_campaign(world);
+    game::Campaign saved;
+    game::campaign_load(saved, eng::Storage(dir));
+    EXPECT_EQ(saved.stat[5], std::stod(c.stat5)) << c.stat5;
+  }
+}
+
+TEST_F(Turret, ExtremeStatsFromTheSaveKeepTheTankFiniteAndInItsRules) {
+  // Top speed below 0, a turn of 1e308 degrees a frame, a fuel burn that would make fuel.
+  std::ofstream(dir / "savedata.ini")
+      << "[save1]\nbody = 1\nturret = 1\nstat0 = 1e9\nstat1 = -4\nstat3 = 1e308\nstat5 = 60\nstat6 = -1e308\n";
+  world.start();
+  world.enter_scene_now("rLvl1");
+  clear_enemies();
+  for (int code : {key::W, key::Left}) world.input().key_down(code);
+  frames(400);  // three fuel ticks
+  const Entity* hull = first("oTank1");
+  const Entity* turret = first("oTurret1");
+  ASSERT_TRUE(hull && turret);
+  EXPECT_EQ(hull->speed(), 0);  // no speed to reach
+  EXPECT_TRUE(std::isfinite(turret->angle()));
+  EXPECT_LE(campaign().fuel, 100);
+  EXPECT_TRUE(std::isfinite(campaign().fuel));
+}

@@ -67,6 +67,34 @@ TEST_F(AudioTest, TheMixSetsMusicAndEffectsApartAtOnceAndMuteKeepsThemPlaying) {
   EXPECT_EQ(audio.volume_of("sndShot"), full);
 }
 
+TEST_F(AudioTest, HeldLoopsStayPlayingButStillUntilReleasedWhileOneShotsPlayOn) {
+  eng::sdl::SdlAudio audio(false, {tone("sndEngine"), tone("sndMusic"), tone("sndClick")}, assets.dir / "sounds");
+  ASSERT_TRUE(audio.open());
+  audio.play("sndEngine", true);
+  audio.play("sndMusic", true);
+  audio.play("sndClick", false);
+  audio.hold_loops();
+  EXPECT_TRUE(audio.loops_held());
+  EXPECT_TRUE(audio.held("sndEngine"));
+  EXPECT_TRUE(audio.held("sndMusic"));
+  EXPECT_TRUE(audio.playing("sndEngine")) << "a held loop is still playing, to come back";
+  EXPECT_FALSE(audio.held("sndClick")) << "a one-shot plays out";
+  audio.play("sndClick", false);  // a button's click over the pause
+  EXPECT_EQ(audio.channels_playing("sndClick"), 2);
+  EXPECT_FALSE(audio.held("sndClick"));
+  audio.play("sndEngine", true);  // already playing: stays as it is, held
+  EXPECT_EQ(audio.channels_playing("sndEngine"), 1);
+  EXPECT_TRUE(audio.held("sndEngine"));
+  audio.stop("sndMusic");
+  EXPECT_FALSE(audio.playing("sndMusic"));
+  audio.release_loops();
+  EXPECT_FALSE(audio.loops_held());
+  EXPECT_FALSE(audio.held("sndEngine"));
+  EXPECT_TRUE(audio.playing("sndEngine"));
+  audio.play("sndMusic", true);
+  EXPECT_FALSE(audio.held("sndMusic")) << "a channel used again after its loop was stopped plays";
+}
+
 TEST_F(AudioTest, MoreShotsThanChannelsReplaceTheOldest) {
   eng::sdl::SdlAudio audio(false, {tone("sndShot"), tone("sndMusic")}, assets.dir / "sounds");
   ASSERT_TRUE(audio.open());

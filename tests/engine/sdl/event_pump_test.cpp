@@ -158,6 +158,16 @@ TEST_F(EventPumpTest, ControllersHoldKeysFromButtonsAndTheStick) {
   EXPECT_TRUE(input.released(key::Space));
 }
 
+TEST_F(EventPumpTest, TheControllersStartPressesPWhichPausesABattle) {
+  pad(SDL_CONTROLLERBUTTONDOWN, 2, SDL_CONTROLLER_BUTTON_START);
+  frame();
+  EXPECT_TRUE(input.pressed(key::P));
+  EXPECT_FALSE(input.pressed(key::Esc)) << "Start no longer saves and restarts";
+  pad(SDL_CONTROLLERBUTTONUP, 2, SDL_CONTROLLER_BUTTON_START);
+  frame();
+  EXPECT_TRUE(input.released(key::P));
+}
+
 TEST_F(EventPumpTest, AnUnpluggedControllerLetsGo) {
   pad(SDL_CONTROLLERBUTTONDOWN, 5, SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
   frame();

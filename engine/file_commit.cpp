@@ -1,0 +1,115 @@
+#include "engine/file_commit.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+
+namespace eng {
+namespace {
+
+bool failed(std::string* why, const std::string& what) {
+  if (why) *why = what + ": " + std::strerror(errno);
+  return false;
+}
+
+bool write_all(int fd, std::string_view bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n == 0) errno = EIO;
+      return false;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// The rename is only durable once the folder's entry reaches the disk too. File systems that
+// cannot flush a folder say so with other errors than EIO; the file is in place on those.
+bool sync_folder(const std::filesystem::path& dir) {
+  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return true;
+  const bool lost = ::fsync(fd) != 0 && errno == EIO;
+  ::close(fd);
+  return !lost;
+}
+
+}  // namespace
+
+bool commit_file(const std::filesystem::path& file, std::string_view bytes, std::string* why) {
+  const std::filesystem::path dir = file.has_parent_path() ? file.parent_path() : ".";
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  std::string temp = file.string() + ".tmp-XXXXXX";
+  // mkstemp creates a new file with O_EXCL: a name someone planted is never opened.
+  const int fd = ::mkstemp(temp.data());
+  if (fd < 0) return failed(why, "cannot create a file in " + dir.string());
+  auto give_up = [&](const std::string& what) {
+    const int saved = errno;
+    ::close(fd);
+    ::unlink(temp.c_str());
+    errno = saved;
+    return failed(why, what);
+  };
+  if (::fchmod(fd, 0644) != 0) return give_up("cannot set the permissions of " + temp);
+  if (!write_all(fd, bytes)) return give_up("cannot write " + temp);
+  if (::fsync(fd) != 0) return give_up("cannot flush " + temp);
+  if (::close(fd) != 0) {
+    const int saved = errno;
+    ::unlink(temp.c_str());
+    errno = saved;
+    return failed(why, "cannot write " + temp);
+  }
+  if (::rename(temp.c_str(), file.c_str()) != 0) {
+    const int saved = errno;
+    ::unlink(temp.c_str());
+    errno = saved;
+    return failed(why, "cannot replace " + file.string());
+  }
+  if (!sync_folder(dir)) return failed(why, "cannot flush the folder " + dir.string());
+  return true;
+}
+
+FileRead read_file(const std::filesystem::path& file) {
+  FileRead out;
+  // Non-blocking, so that a pipe put in the file's place cannot hang the game.
+  const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return out;  // no file, or no folder for it
+    out.status = FileRead::Status::Unreadable;
+    out.why = std::strerror(errno);
+    return out;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    out.status = FileRead::Status::Unreadable;
+    out.why = S_ISDIR(st.st_mode) ? "it is a folder" : "it is not a regular file";
+    ::close(fd);
+    return out;
+  }
+  char buf[8192];
+  for (;;) {
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      out.status = FileRead::Status::Unreadable;
+      out.why = std::strerror(errno);
+      out.bytes.clear();
+      ::close(fd);
+      return out;
+    }
+    if (n == 0) break;
+    out.bytes.append(buf, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  out.status = FileRead::Status::Read;
+  return out;
+}
+
+}  // namespace eng

@@ -1,0 +1,29 @@
+#pragma once
+// Writing a whole file so that a crash, a full disk or a second writer never leaves it empty or
+// torn, and reading one back as far as it can be read.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace eng {
+
+// Writes `bytes` to a temporary file of its own beside `file` (never one that already exists,
+// so never through a planted link), flushes it to the disk, renames it over `file` and flushes
+// the folder. Either the old file or the new one is there afterwards. On failure the old file
+// is untouched, and `why` (when given) says what went wrong.
+[[nodiscard]] bool commit_file(const std::filesystem::path& file, std::string_view bytes,
+                               std::string* why = nullptr);
+
+// What reading a file found.
+struct FileRead {
+  enum class Status { Missing, Read, Unreadable } status = Status::Missing;
+  std::string bytes;  // Read: the whole content
+  std::string why;    // Unreadable: the reason
+};
+
+// Reads a regular file whole. Anything there that is not a readable regular file (a folder, no
+// permission, an input/output error) is Unreadable, told apart from a file that is not there.
+[[nodiscard]] FileRead read_file(const std::filesystem::path& file);
+
+}  // namespace eng

@@ -1,0 +1,104 @@
+// Scene files and the sprite list: a missing or wrong field is refused in one line that names
+// the file and the field, before any of it reaches the runtime.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/scene.hpp"
+#include "engine/sprites.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Case {
+  std::string json;
+  std::string field;  // what the message must name
+};
+
+class AssetFiles : public ::testing::Test {
+ protected:
+  fs::path dir = fs::temp_directory_path() /
+                 ("sf_assets_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+  void SetUp() override { fs::create_directories(dir); }
+  void TearDown() override { fs::remove_all(dir); }
+  fs::path write(const std::string& text) {
+    const fs::path p = dir / "file.json";
+    std::ofstream(p, std::ios::trunc) << text;
+    return p;
+  }
+  // Loads every case and expects one line naming the file and the field.
+  template <class Load>
+  void expect_refused(const std::vector<Case>& cases, Load load) {
+    for (const Case& c : cases) {
+      const fs::path p = write(c.json);
+      try {
+        load(p);
+        ADD_FAILURE() << "accepted: " << c.json;
+      } catch (const std::runtime_error& e) {
+        const std::string what = e.what();
+        EXPECT_NE(what.find(p.string()), std::string::npos) << what;
+        EXPECT_NE(what.find(c.field), std::string::npos) << c.json << " -> " << what;
+        EXPECT_EQ(what.find('\n'), std::string::npos) << what;
+      }
+    }
+  }
+};
+
+std::string scene(const std::string& fields) { return R"({"name": "rTest", )" + fields + "}"; }
+
+}  // namespace
+
+TEST_F(AssetFiles, ScenesWithBadFieldsAreRefused) {
+  expect_refused(
+      {
+          {scene(R"("width": -5, "height": 720)"), "width"},
+          {scene(R"("width": 2.5e17, "height": 720)"), "width"},
+          {scene(R"("width": 1280, "height": 0)"), "height"},
+          {scene(R"("width": 1280, "height": 1e308)"), "height"},
+          {scene(R"("width": "wide", "height": 720)"), "width"},
+          {scene(R"("height": 720)"), "width is missing"},
+          {R"({"width": 1280, "height": 720})", "name is missing"},
+          {scene(R"("width": 1280, "height": 720, "view": {"w": -1})"), "view.w"},
+          {scene(R"("width": 1280, "height": 720, "view": {"x": "left"})"), "view.x"},
+          {scene(R"("width": 1280, "height": 720, "placed": [{"kind": "oA", "x": 1, "y": 2}, {"kind": "oB", "x": 1}])"),
+           "placed[1].y is missing"},
+          {scene(R"("width": 1280, "height": 720, "placed": [{"kind": 7, "x": 1, "y": 2}])"), "placed[0].kind"},
+          {scene(R"("width": 1280, "height": 720, "placed": [{"kind": "oA", "x": 1, "y": 2, "depth": null}])"),
+           "placed[0].depth"},
+          {scene(R"("width": 1280, "height": 720, "placed": {"kind": "oA"})"), "placed"},
+          {scene(R"("width": 1280, "height": 720, "background": 3)"), "background"},
+      },
+      [](const fs::path& p) { (void)eng::load_scene(p); });
+  const eng::SceneDef ok = eng::load_scene(write(scene(R"("width": 4000, "height": 2112, "placed": [{"kind": "oA", "x": -10, "y": 5, "depth": 2}])")));
+  EXPECT_EQ(ok.width, 4000);
+  ASSERT_EQ(ok.placed.size(), 1u);
+  EXPECT_EQ(ok.placed[0].depth, 2);
+}
+
+TEST_F(AssetFiles, SpriteListsWithBadSizesAreRefused) {
+  auto list = [](const std::string& entry) { return R"({"sprites": {"sTest": {)" + entry + "}}}"; };
+  expect_refused(
+      {
+          {list(R"("w": 0, "h": 10)"), "sprites.sTest.w"},
+          {list(R"("w": -64, "h": 10)"), "sprites.sTest.w"},
+          {list(R"("w": 2.5, "h": 10)"), "sprites.sTest.w"},
+          {list(R"("w": 1e300, "h": 10)"), "sprites.sTest.w"},
+          {list(R"("w": 64, "h": "tall")"), "sprites.sTest.h"},
+          {list(R"("w": 64)"), "sprites.sTest.h is missing"},
+          {list(R"("w": 64, "h": 10, "frames": 0)"), "sprites.sTest.frames"},
+          {list(R"("w": 4000, "h": 10, "frames": 100)"), "sprites.sTest"},
+          {list(R"("w": 64, "h": 10, "ox": "middle")"), "sprites.sTest.ox"},
+          {list(R"("w": 64, "h": 10, "mask": [0, 0, 10])"), "sprites.sTest.mask"},
+          {list(R"("w": 64, "h": 10, "mask": [0, 0, 10, "x"])"), "sprites.sTest.mask"},
+          {R"({"sprites": []})", "sprites"},
+      },
+      [](const fs::path& p) { (void)eng::SpriteCatalog::load(p); });
+  const auto cat = eng::SpriteCatalog::load(write(list(R"("w": 64, "h": 40, "frames": 3, "mask": [2, 4, 62, 36])")));
+  const eng::SpriteInfo& s = cat.info(cat.id("sTest"));
+  EXPECT_EQ(s.cell_w, 64);
+  EXPECT_EQ(s.frames, 3);
+  EXPECT_EQ(s.origin, (eng::Vec2{32, 20}));
+  EXPECT_EQ(s.mask.left, -30);
+}
