@@ -1,7 +1,8 @@
-// A bounded random-input soak: random keys, fingers on the on-screen keys, taps and restarts,
-// from every scene, with a strong and a weak tank. The number of live entities stays bounded,
-// and the recording of every session replays to the same dump and the same save file. In
-// sanitizer builds any report stops the test, so a pass there also means that none was made.
+// A bounded random-input soak: random keys, fingers on the on-screen keys, taps, focus lost and
+// regained, and restarts, from every scene, with a strong and a weak tank. The number of live
+// entities stays bounded, and the recording of every session replays to the same dump and the
+// same save file. In sanitizer builds any report stops the test, so a pass there also means
+// that none was made.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -121,6 +122,7 @@ class Monkey {
   void relaunch() {
     held_.clear();
     restart_key_.reset();
+    focused_ = true;
   }
 
   // This frame's input, fed before the frame runs.
@@ -139,7 +141,11 @@ class Monkey {
       finger(in);
     } else if (roll < 0.23) {
       in.point(anywhere());
-    } else if (roll < 0.23 + 1.0 / 700) {
+    } else if (roll < 0.232) {
+      // Sent to the background and back, as a phone does: the battle pauses and saves.
+      focused_ = !focused_;
+      in.focus(focused_);
+    } else if (roll < 0.232 + 1.0 / 700) {
       // Save and restart in battle (R on the title restarts without saving).
       restart_key_ = rng_.choose({key::R, key::Esc, key::Backspace});
       in.key_down(*restart_key_);
@@ -147,10 +153,10 @@ class Monkey {
   }
 
  private:
-  // The battle's keys, the crewman's grenade, and the offers' answers.
+  // The battle's keys, the crewman's grenade, the pause, and the offers' answers.
   static constexpr int kPlayKeys[] = {key::W, key::S, key::A, key::D, key::Q, key::T, key::E,
                                       key::Left, key::Right, key::Space, key::M, key::O,
-                                      key::G, key::Y, key::N};
+                                      key::G, key::P, key::Y, key::N};
 
   void toggle(eng::Input& in, int code) {
     if (held_[code]) in.key_up(code);
@@ -191,6 +197,7 @@ class Monkey {
   eng::Rng rng_;
   std::map<int, bool> held_;
   std::optional<int> restart_key_;
+  bool focused_ = true;
 };
 
 struct SoakCase {
