@@ -132,6 +132,20 @@ TEST(Script, ARecordingCarriesItsSceneAndTheSaveItStartedFrom) {
   EXPECT_FALSE(eng::parse_script("seed 1\n0 down W\n").save);
 }
 
+TEST(Script, ASaveLineReadsWhateverBlankFollowsItsWord) {
+  // Hand-edited or carried through another system: tabs, form feeds, line ends from Windows.
+  const std::vector<std::pair<std::string, std::string>> lines{
+      {"save\v[save1]\n", "[save1]\n"},
+      {"\fsave level = 1\n", "level = 1\n"},
+      {"save\r\nsave\tturret = 3\r\n", "\nturret = 3\n"},
+  };
+  for (const auto& [text, save] : lines) {
+    const auto s = eng::parse_script(text);
+    ASSERT_TRUE(s.save) << text;
+    EXPECT_EQ(*s.save, save) << text;
+  }
+}
+
 TEST(Script, SessionLinesComeFirstAndOnce) {
   for (const char* bad : {"0 down W\nscene rBuy\n", "scene rBuy\nscene rLvl1\n", "scene\n",
                           "0 down W\nsave [save1]\n", "save level = 1%4\n", "save %zz\n"}) {
