@@ -12,6 +12,7 @@
 #include <set>
 
 #include "engine/storage.hpp"
+#include "../temp_path.hpp"
 
 namespace fs = std::filesystem;
 
@@ -19,8 +20,7 @@ namespace {
 struct StorageFixture : ::testing::Test {
   fs::path dir;
   void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("sf_storage_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    dir = test::test_temp_path("storage");
     fs::remove_all(dir);
     fs::create_directories(dir);
   }

@@ -22,6 +22,7 @@
 #include "engine/world.hpp"
 #include "game/campaign_json.hpp"
 #include "game/game.hpp"
+#include "../temp_path.hpp"
 
 namespace fs = std::filesystem;
 namespace key = eng::key;
@@ -210,8 +211,7 @@ void PrintTo(const SoakCase& c, std::ostream* os) { *os << c.scene << " with the
 
 class Soak : public ::testing::TestWithParam<SoakCase> {
  protected:
-  fs::path dir = fs::temp_directory_path() /
-                 ("sf_soak_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+  fs::path dir = test::test_temp_path("soak");
   void SetUp() override {
     fs::remove_all(dir);
     fs::create_directories(dir / "play");
