@@ -9,6 +9,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include "../temp_path.hpp"
 
 namespace fs = std::filesystem;
 
@@ -21,8 +22,7 @@ struct Outcome {
 
 class Executable : public ::testing::Test {
  protected:
-  fs::path dir = fs::temp_directory_path() /
-                 ("sf_cli_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+  fs::path dir = test::test_temp_path("cli");
   void SetUp() override {
     fs::remove_all(dir);
     fs::create_directories(dir / "data");

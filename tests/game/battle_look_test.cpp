@@ -15,6 +15,7 @@
 #include "game/game.hpp"
 #include "game/state/game_state.hpp"
 #include "../engine/sdl/offscreen.hpp"
+#include "../temp_path.hpp"
 
 namespace {
 
@@ -25,9 +26,7 @@ using test::Pixel;
 class BattleLookTest : public ::testing::TestWithParam<const char*> {
  protected:
   fs::path assets = SF_BUILT_ASSETS;
-  fs::path dir = fs::temp_directory_path() /
-                 ("sf_look_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-                  std::to_string(::getpid()));
+  fs::path dir = test::test_temp_path("look");
   eng::SpriteCatalog sprites = eng::SpriteCatalog::load(assets / "sprites.json");
   std::unique_ptr<eng::sdl::SdlPlatform> sdl;
   std::unique_ptr<eng::World> world;

@@ -69,7 +69,11 @@ TEST_F(Battle, TallyAt15ChecksEvery30AndAnEmptyLayoutIsWonOnce) {
   start_battle();
   clear_enemies();
   campaign().enemies = 2;  // left over from an earlier battle
+  // Nothing solid where the enemy tank is set down, or it never takes the field.
+  for (const char* k : {"oTree", "oHedgehog"})
+    world.for_each(world.kind(k), [&](eng::Entity& e) { world.remove(e); });
   world.create("oTank_ai", 100, 100);
+  ASSERT_EQ(count("oTank_ai"), 1);
   frames(14);
   EXPECT_EQ(campaign().enemies, 2);
   frames(1);

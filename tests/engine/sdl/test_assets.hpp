@@ -9,6 +9,7 @@
 
 #include "engine/sprites.hpp"
 #include "offscreen.hpp"
+#include "../../temp_path.hpp"
 
 namespace test {
 
@@ -35,7 +36,7 @@ struct TestAssets {
   eng::SpriteCatalog sprites;
 
   explicit TestAssets(const std::string& name) {
-    dir = std::filesystem::temp_directory_path() / ("sf_" + name + "_" + std::to_string(::getpid()));
+    dir = temp_path(name);
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir / "sprites");
     std::filesystem::create_directories(dir / "sounds");
