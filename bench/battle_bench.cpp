@@ -98,16 +98,18 @@ void tally(eng::World& w, FightCounters& sum) {
   for (const char* k : kShotKinds) sum.shots += w.count(w.kind(k));
 }
 
-void battle_fight(benchmark::State& st, eng::BroadPhase mode) {
+void battle_fight(benchmark::State& st, eng::BroadPhase mode, eng::Shortcuts shortcuts,
+                  bool draw = true) {
   Battle b;
   b.world.set_broad_phase(mode);
+  b.world.set_shortcuts(shortcuts);
   arm_fight(b);
   int frame = 0;
   FightCounters sum;
   long sampled = 0;
   for (auto _ : st) {
     fight_input(b.world, frame);
-    b.world.step();
+    b.world.step(draw);
     if (++frame % 30 == 0) {  // the counters once a second, outside the timed frames
       st.PauseTiming();
       tally(b.world, sum);
@@ -129,10 +131,35 @@ void battle_fight(benchmark::State& st, eng::BroadPhase mode) {
   st.counters["shots"] = sum.shots / n;
 }
 
-// Target: the grid's median under 0.1 ms a frame; every pair tested is printed beside it.
-void BM_BattleFight(benchmark::State& st) { battle_fight(st, eng::BroadPhase::Grid); }
-void BM_BattleFight_AllPairs(benchmark::State& st) { battle_fight(st, eng::BroadPhase::AllPairs); }
+// Target: the grid's median under 0.1 ms a frame, and at most half of the same fight without the
+// shortcuts (every contact rule asked, the whole view culled afresh each frame), printed beside
+// it; every pair tested is printed too.
+void BM_BattleFight(benchmark::State& st) {
+  battle_fight(st, eng::BroadPhase::Grid, eng::Shortcuts::On);
+}
+void BM_BattleFight_NoShortcuts(benchmark::State& st) {
+  battle_fight(st, eng::BroadPhase::Grid, eng::Shortcuts::Off);
+}
+void BM_BattleFight_AllPairs(benchmark::State& st) {
+  battle_fight(st, eng::BroadPhase::AllPairs, eng::Shortcuts::Off);
+}
 BENCHMARK(BM_BattleFight)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BattleFight_NoShortcuts)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+// The game's logic alone, as in the frames a slow machine catches up without drawing.
+void BM_BattleFightLogic(benchmark::State& st) {
+  battle_fight(st, eng::BroadPhase::Grid, eng::Shortcuts::On, false);
+}
+void BM_BattleFightLogic_NoShortcuts(benchmark::State& st) {
+  battle_fight(st, eng::BroadPhase::Grid, eng::Shortcuts::Off, false);
+}
+BENCHMARK(BM_BattleFightLogic)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BattleFightLogic_NoShortcuts)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 // Every pair is slow: one whole fight, so that it times the same frames as the grid's cycles.
 BENCHMARK(BM_BattleFight_AllPairs)->Unit(benchmark::kMicrosecond)->Iterations(kFightFrames);
 

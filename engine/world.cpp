@@ -362,6 +362,7 @@ void World::note_phases(KindInfo& k) {
 
 void World::build_is_a_table() {
   kinds_count_ = kinds_.size();
+  active_count_.assign(kinds_.size(), 0);
   is_a_.assign(kinds_.size() * kinds_.size(), 0);
   for (const auto& k : kinds_)
     for (KindId l : k.lineage) is_a_[static_cast<std::size_t>(k.id) * kinds_.size() + l] = 1;
@@ -433,6 +434,7 @@ Entity& World::create(KindId kind, double x, double y, std::optional<double> dep
   e.fields_.reset(k.fields);
   order_.push_back(slot);
   for (KindId l : k.lineage) kind_members_[l].push_back(slot);
+  count_active(e, 1);
   join_lists(e);
   mark_dirty(e);
   if (k.create) k.create(*this, e);
@@ -442,6 +444,7 @@ Entity& World::create(KindId kind, double x, double y, std::optional<double> dep
 void World::remove(Entity& e) {
   if (!e.alive_) return;
   if (overlay_open()) close_overlay_of(e);
+  if (e.active_) count_active(e, -1);
   e.alive_ = false;
   grid_remove(e);
   ground_.lift(e.handle_.slot);
@@ -453,7 +456,11 @@ void World::change_kind(Entity& e, KindId kind) {
   seal_kinds();
   leave_kind_lists(e);
   leave_kind_grids(e);
+  if (e.active_) count_active(e, -1);
+  // A sleeping entity that leaves the kept kinds is no longer the cull's to wake.
+  if (!e.active_ && !kept_kind_.empty() && kept_kind_[e.kind_] && !kept_kind_[kind]) forget_kept();
   e.kind_ = kind;
+  if (e.active_) count_active(e, 1);
   note_sprite_pass(e.handle_.slot);
   const KindInfo& k = kinds_.at(kind);
   join_kind_lists(e);
@@ -499,46 +506,61 @@ void World::for_each_entity(const std::function<void(Entity&)>& fn) {
 
 // ---- Activation ----
 
-void World::deactivate(Entity& e) { e.active_ = false; }
-void World::activate(Entity& e) { e.active_ = true; }
+void World::count_active(const Entity& e, int delta) {
+  for (KindId k : kinds_[e.kind_].lineage) active_count_[k] += delta;
+}
+
+void World::set_active(Entity& e, bool on) {
+  if (e.active_ == on) return;
+  e.active_ = on;
+  if (e.alive_) count_active(e, on ? 1 : -1);
+}
+
+void World::deactivate(Entity& e) {
+  forget_kept();
+  set_active(e, false);
+}
+
+void World::activate(Entity& e) {
+  forget_kept();
+  set_active(e, true);
+}
 
 void World::deactivate_all_except(const Entity* keep) {
   // Before this freeze: the overlay of the one under it is still awake.
   drop_stale_freezes();
+  forget_kept();
   for (std::uint32_t slot : order_) {
     Entity& e = ent(slot);
-    if (&e != keep) e.active_ = false;
+    if (&e != keep) set_active(e, false);
   }
   const Handle overlay = keep ? keep->handle() : Handle{};
   if (freezes_.empty() || freezes_.back().overlay != overlay) freezes_.push_back({overlay});
 }
 
 void World::deactivate_kind(KindId kind) {
-  // Written only where it changes: most are culled already, and left clean in the cache.
-  for (std::uint32_t slot : kind_members_.at(kind)) {
-    Entity& e = ent(slot);
-    if (e.active_) e.active_ = false;
-  }
+  forget_kept();
+  for (std::uint32_t slot : kind_members_.at(kind)) set_active(ent(slot), false);
 }
 
 void World::activate_all() {
-  for (std::uint32_t slot : order_) ent(slot).active_ = true;
+  forget_kept();
+  for (std::uint32_t slot : order_) set_active(ent(slot), true);
   thaw_all();
 }
 
 void World::activate_inside(const Rect& r) {
+  forget_kept();
+  auto wake = [&](std::uint32_t slot) {
+    Entity& e = ent(slot);
+    if (e.alive_ && !e.active_ && r.contains(e.pos_)) set_active(e, true);
+  };
   if (broad_phase_ == BroadPhase::AllPairs) {
-    for (std::uint32_t slot : order_) {
-      Entity& e = ent(slot);
-      if (e.alive_ && !e.active_ && r.contains(e.pos_)) e.active_ = true;
-    }
+    for (std::uint32_t slot : order_) wake(slot);
     return;
   }
   sync_grid();
-  grid_.visit(grid_.range_of(r), [&](std::uint32_t slot) {
-    Entity& e = ent(slot);
-    if (e.alive_ && !e.active_ && r.contains(e.pos_)) e.active_ = true;
-  });
+  grid_.visit(grid_.range_of(r), wake);
 }
 
 // ---- Overlays ----

@@ -38,6 +38,11 @@ struct Platform {
 // Which broad phase contacts and queries use; all-pairs exists to measure the grid against.
 enum class BroadPhase { Grid, AllPairs };
 
+// Whether a frame skips the work that cannot change its outcome: contact rules whose other kind
+// has no active member, and the parts of a cull that did not enter or leave the view. `Off`
+// does all of it, as the runtime once did, to measure the shortcuts against.
+enum class Shortcuts { On, Off };
+
 // The entity runtime: kinds, entities, scenes and the frame loop.
 class World {
  public:
@@ -103,6 +108,10 @@ class World {
   void activate_all();
   // Reactivates every deactivated entity whose position lies inside `r`.
   void activate_inside(const Rect& r);
+  // deactivate_kind() for each of `kinds`, then activate_inside(r), in one. Called again with
+  // the same kinds and a moving `r` (a camera's view), it touches only what entered or left
+  // `r`, moved, or was made since, unless another activation came between.
+  void keep_active_inside(const std::vector<KindId>& kinds, const Rect& r);
 
   // ---- Overlays: screens that pause the game under them ----
   // A screen over the game (a leaderboard, a rewarded reel, a pause screen) pauses everything
@@ -148,6 +157,7 @@ class World {
   void step(bool draw = true);
   [[nodiscard]] std::uint64_t frame() const { return frame_; }
   void set_broad_phase(BroadPhase b) { broad_phase_ = b; }
+  void set_shortcuts(Shortcuts s) { shortcuts_ = s; }
 
   // ---- Scenes and the game ----
   // Take effect at the end of the frame.
@@ -228,6 +238,14 @@ class World {
   void mark_dirty(Entity& e);
   void refresh_box(const Entity& e) const;
   void sync_grid();
+  // Every change of an entity's active flag goes through here, to keep the kinds' counts.
+  void set_active(Entity& e, bool on);
+  void count_active(const Entity& e, int delta);
+  // What keep_active_inside() relies on no longer holds: its next call does it all.
+  void forget_kept() { kept_valid_ = false; }
+  void keep_active_inside_anew(const std::vector<KindId>& kinds, const Rect& r);
+  // Gives entity `slot`, if of a kept kind, the active flag that `r` decides.
+  void keep_one(std::uint32_t slot, const Rect& r);
   void grid_place(Entity& e);
   void grid_remove(Entity& e);
   void join_kind_grids(Entity& e);
@@ -276,7 +294,7 @@ class World {
   std::vector<SceneDef> scenes_;
   static constexpr double kCellSize = 128;
   // Up to this many members, a kind is searched through its list rather than a grid.
-  static constexpr std::size_t kFewMembers = 16;
+  static constexpr std::size_t kFewMembers = 16, kFewestMembers = 2;
   int scene_index_ = -1, first_scene_ = 0;
   std::optional<int> next_scene_;
   bool restart_pending_ = false, ended_ = false;
@@ -309,6 +327,16 @@ class World {
   Grid grid_;  // every entity
   std::vector<std::unique_ptr<Grid>> kind_grids_;
   BroadPhase broad_phase_ = BroadPhase::Grid;
+  Shortcuts shortcuts_ = Shortcuts::On;
+  // By kind: its live, active entities and its members'.
+  std::vector<int> active_count_;
+  // keep_active_inside()'s memory: the kinds (and by kind, whether it is one or a member of
+  // one), the last rectangle, and the kept entities that moved or were made since.
+  std::vector<KindId> kept_kinds_;
+  std::vector<char> kept_kind_;
+  Rect kept_rect_;
+  bool kept_valid_ = false;
+  std::vector<std::uint32_t> kept_check_;
   Input input_;
   Rng rng_;
   Vec2 tap_point_, tap_point_gui_;

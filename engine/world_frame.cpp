@@ -134,6 +134,8 @@ void World::run_contacts() {
     for (std::size_t r = 0; r < rules.size(); ++r) {
       if (!self.active() || self.kind_ != kind || held_still(self)) return;
       const auto& [other_kind, handler] = rules[r];
+      // No partner can be found among no active members.
+      if (shortcuts_ == Shortcuts::On && active_count_[other_kind] == 0) continue;
       collect_overlapping(self.box(), other_kind, &self, partners);
       for (std::uint32_t slot : partners) {
         if (!self.active() || self.kind_ != kind || held_still(self)) return;
@@ -463,6 +465,8 @@ void World::enter_scene(const SceneDef& s) {
     background_ = *tile;
   }
   ground_.reset();
+  forget_kept();
+  kept_check_.clear();
   if (platform_.draw) platform_.draw->forget_cached_layers();
   grid_.reset(s.width, s.height, kCellSize);
   for (auto& g : kind_grids_) g.reset();

@@ -89,6 +89,7 @@ void World::sync_grid() {
     e.in_dirty_list_ = false;
     if (!e.alive_) continue;
     grid_place(e);
+    if (kept_valid_ && kept_kind_[e.kind_]) kept_check_.push_back(e.handle_.slot);
     // The ground layer takes its changes once a frame, when it is drawn.
     if ((kinds_[e.kind_].ground || ground_.holds(e.handle_.slot)) && !e.in_ground_list_) {
       e.in_ground_list_ = true;
@@ -116,8 +117,12 @@ void World::collect_overlapping(const Rect& r, KindId kind, const Entity* except
   }
   // Most contact rules name kinds with no or a handful of members: their list, in creation
   // order already, is cheaper to look through than the cells of a grid.
+  // With the shortcuts, only a kind of one or two is looked through: a grid's few cells near
+  // `r` are cheaper than the members themselves when a rule is asked of many entities (every
+  // tree in view asks whether it stands on a structure). Both find the same, in the same order.
   const auto& members = kind_members_[kind];
-  if (members.size() <= kFewMembers) {
+  const std::size_t few = shortcuts_ == Shortcuts::On ? kFewestMembers : kFewMembers;
+  if (members.size() <= few) {
     sync_grid();
     for (std::uint32_t slot : members) {
       Entity& e = ent(slot);
@@ -134,6 +139,7 @@ void World::collect_overlapping(const Rect& r, KindId kind, const Entity* except
 }
 
 int World::count(KindId kind) {
+  if (shortcuts_ == Shortcuts::On) return active_count_.at(kind);
   int n = 0;
   for (std::uint32_t slot : kind_members_.at(kind)) n += ent(slot).active() ? 1 : 0;
   return n;

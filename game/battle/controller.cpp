@@ -2,6 +2,7 @@
 
 #include <array>
 #include <utility>
+#include <vector>
 
 #include "game/battle/hud.hpp"
 #include "game/battle/pause.hpp"
@@ -66,8 +67,8 @@ void completion_check(World& w, Entity& self) {
 void enemy_tally(World& w, Entity&) { campaign(w).enemies += enemies_on_field(w); }
 
 void cull_scenery(World& w) {
-  for (GameKind k : kCulled) w.deactivate_kind(k);
-  w.activate_inside(w.view().rect());
+  static const std::vector<eng::KindId> kinds(kCulled.begin(), kCulled.end());
+  w.keep_active_inside(kinds, w.view().rect());
 }
 
 void controller_update(World& w, Entity&) {

@@ -75,3 +75,79 @@ TEST_F(ActivationFixture, AMovedFrozenEntityIsReactivatedWhereItNowStands) {
   t.world.activate_inside({1900, 1900, 2100, 2100});
   EXPECT_TRUE(rock.active());
 }
+
+// The cull that touches only what changed must leave every entity as deactivating the kinds
+// and reactivating inside the view would, whatever happens between two calls: the view
+// jumping or creeping, kept entities moving, being made, removed or changing kind, and other
+// activation calls (a pause) in between. Two worlds take the same random steps, one without
+// the shortcuts, and are compared after every call; the counts of each kind with them.
+TEST(KeepActiveInside, LeavesEveryEntityAsDeactivatingAndReactivatingWould) {
+  TestWorld with, without;
+  without.world.set_shortcuts(eng::Shortcuts::Off);
+  for (TestWorld* t : {&with, &without}) {
+    t->world.define(Kind("oScenery").sprite("sBox"));
+    t->world.define(Kind("oShrub").parent("oScenery").sprite("sBox"));
+    t->world.define(Kind("oTree").sprite("sWide"));
+    t->world.define(Kind("oPanel"));
+    t->start();
+  }
+  const char* kinds[] = {"oShrub", "oScenery", "oTree", "oPanel"};
+  eng::Rng rng(5);
+  std::vector<std::pair<Entity*, Entity*>> made;  // the same entity in both worlds
+  auto both = [&](auto&& fn) {
+    fn(with.world);
+    fn(without.world);
+  };
+  auto make = [&](const char* kind, double x, double y) {
+    made.push_back({&with.world.create(kind, x, y), &without.world.create(kind, x, y)});
+  };
+  for (int i = 0; i < 300; ++i) make(kinds[rng.irandom(3)], rng.random_range(-50, 1050), rng.random_range(-50, 1050));
+  eng::Rect view{100, 100, 500, 400};
+  for (int call = 0; call < 400; ++call) {
+    const int what = rng.irandom(9);
+    const std::size_t pick = rng.irandom(static_cast<int>(made.size()) - 1);
+    auto [a, b] = made[pick];
+    if (what == 0) {  // the view jumps
+      const double x = rng.random_range(-200, 900), y = rng.random_range(-200, 900);
+      view = {x, y, x + 400, y + 300};
+    } else if (what <= 3) {  // the view creeps, as the camera follows a tank
+      const double dx = rng.random_range(-9, 9), dy = rng.random_range(-9, 9);
+      view = {view.left + dx, view.top + dy, view.right + dx, view.bottom + dy};
+    } else if (what == 4 && a->alive()) {  // something moves, asleep or awake
+      const eng::Vec2 to{rng.random_range(-50, 1050), rng.random_range(-50, 1050)};
+      a->set_pos(to);
+      b->set_pos(to);
+    } else if (what == 5) {
+      make(kinds[rng.irandom(3)], rng.random_range(0, 1000), rng.random_range(0, 1000));
+    } else if (what == 6 && a->alive()) {
+      const char* to = kinds[rng.irandom(3)];
+      with.world.change_kind(*a, with.world.kind(to));
+      without.world.change_kind(*b, without.world.kind(to));
+    } else if (what == 7 && a->alive()) {
+      with.world.remove(*a);
+      without.world.remove(*b);
+    } else if (what == 8 && a->alive()) {  // a pause freezes one, or everything, or wakes all
+      const int how = rng.irandom(2);
+      if (how == 0) {
+        with.world.deactivate(*a);
+        without.world.deactivate(*b);
+      } else if (how == 1) {
+        with.world.deactivate_all_except(a);
+        without.world.deactivate_all_except(b);
+      } else {
+        both([](World& w) { w.activate_all(); });
+      }
+    } else if (what == 9) {  // a frame passes: the removed are swept and their slots reused
+      both([](World& w) { w.step(); });
+    }
+    both([&](World& w) {
+      w.keep_active_inside({w.kind("oScenery"), w.kind("oTree")}, view);
+    });
+    for (std::size_t i = 0; i < made.size(); ++i) {
+      ASSERT_EQ(made[i].first->active(), made[i].second->active())
+          << "entity " << i << " after call " << call << " (step " << what << ")";
+    }
+    for (const char* k : kinds)
+      ASSERT_EQ(with.world.count(with.world.kind(k)), without.world.count(without.world.kind(k))) << k;
+  }
+}
