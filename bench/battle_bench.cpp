@@ -7,6 +7,7 @@
 #include "counting_draw.hpp"
 #include "engine/keys.hpp"
 #include "engine/recording.hpp"
+#include "engine/silent.hpp"
 #include "engine/world.hpp"
 #include "game/game.hpp"
 
@@ -18,8 +19,9 @@ struct Battle {
   fs::path dir = fs::temp_directory_path() / "sf_battle_bench";
   eng::SpriteCatalog sprites = eng::SpriteCatalog::load(fs::path(SF_SOURCE_ASSETS) / "sprites.json");
   bench::CountingDraw draw;
-  eng::RecordingAudio audio;
-  eng::RecordingEffects effects;
+  // Silent, as the headless game runs: recording every sound and burst would grow without end.
+  eng::SilentAudio audio;
+  eng::NoEffects effects;
   eng::World world{eng::Platform{&draw, &draw, &audio, &effects, &sprites}};
   game::GameState state{game::Campaign{}, eng::Storage(dir)};
 

@@ -37,7 +37,10 @@ void Input::remove_touch_key(int handle) {
   auto it = touch_keys_.find(handle);
   if (it == touch_keys_.end()) return;
   // The key it held lets go at the next frame, like a lifted finger.
-  if (it->second.held) queue_.push_back({Raw::Kind::TouchKeyGone, it->second.code});
+  if (it->second.held) {
+    queue_.push_back({Raw::Kind::TouchKeyGone, it->second.code});
+    --touch_keys_held_;
+  }
   touch_keys_.erase(it);
 }
 
@@ -71,11 +74,14 @@ void Input::hold(int code, bool on) {
 }
 
 void Input::refresh_touch_keys() {
+  // Without a finger down nothing can be touched, and nothing was if no key is held.
+  if (fingers_.empty() && touch_keys_held_ == 0) return;
   for (auto& [handle, k] : touch_keys_) {
     bool touched = false;
     for (const auto& [id, at] : fingers_) touched = touched || k.gui.contains(at);
     if (touched != k.held) {
       k.held = touched;
+      touch_keys_held_ += touched ? 1 : -1;
       hold(k.code, touched);
     }
   }

@@ -88,6 +88,7 @@ class Input {
 
   std::vector<Raw> queue_;
   std::map<int, TouchKey> touch_keys_;
+  int touch_keys_held_ = 0;  // of touch_keys_, those a finger holds
   int next_touch_handle_ = 1;
   std::map<long long, Vec2> fingers_;
   std::array<int, key::kCount> hold_count_{};
