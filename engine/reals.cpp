@@ -13,7 +13,13 @@ std::string number_text(double v) {
   const double whole = std::round(v);
   char buf[64];
   if (real_eq(v, whole)) {
-    std::snprintf(buf, sizeof buf, "%.0f", whole == 0 ? 0.0 : whole);
+    // Whole numbers within a long's range as integers: what "%.0f" writes, without the
+    // floating-point formatting the HUD would pay for every frame.
+    if (std::fabs(whole) < 9e18) {
+      const auto res = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(whole));
+      return std::string(buf, res.ptr);
+    }
+    std::snprintf(buf, sizeof buf, "%.0f", whole);
   } else {
     std::snprintf(buf, sizeof buf, "%.2f", v);
   }
