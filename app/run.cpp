@@ -3,25 +3,20 @@
 #include <stdlib.h>
 
 #include <chrono>
-#include <fstream>
-#include <iostream>
 #include <stdexcept>
 
-#include "app/local_profile.hpp"
-#include "engine/dump.hpp"
+#include "app/session.hpp"
+#include "app/window_run.hpp"
 #include "engine/file_commit.hpp"
-#include "engine/frame_pacer.hpp"
 #include "engine/offline_services.hpp"
 #include "engine/script.hpp"
 #include "engine/sdl/program_dir.hpp"
-#include "engine/sdl/sdl_platform.hpp"
-#include "engine/sdl/sdl_services.hpp"
 #include "engine/sdl/user_data_dir.hpp"
 #include "engine/silent.hpp"
-#include "game/campaign_json.hpp"
 #include "game/game.hpp"
-#include "game/services/local_services.hpp"
-#include "game/sounds/sound_bank.hpp"
+#ifdef __EMSCRIPTEN__
+#include "app/browser_loop.hpp"
+#endif
 
 namespace fs = std::filesystem;
 
@@ -42,94 +37,6 @@ fs::path find_assets(const Options& o) {
 std::uint64_t clock_seed() {
   return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
-
-// A script's error, with the script it is in.
-std::runtime_error script_failure(const Options& o, const eng::ScriptError& e) {
-  return std::runtime_error(o.script->string() + ": " + e.what());
-}
-
-// The player's options as options.ini holds them and as this run uses them.
-struct PlayerOptions {
-  game::Options saved, in_use;
-};
-
-// One run of the game on a world whose back-ends are ready: start-up, frames, and the files
-// the options ask for on the way out. The options carry the seed already chosen.
-class Session {
- public:
-  Session(const Options& o, const fs::path& assets, eng::World& world, eng::Services& services,
-          std::optional<eng::Script> script, const PlayerOptions& player_options)
-      : o_(o), world_(world), state_{game::Campaign{}, eng::Storage(*o.data_dir)} {
-    state_.services = &services;
-    if (!state_.storage.claim())
-      std::cerr << "steelfront: another copy of the game is using " << o.data_dir->string()
-                << "; progress of this copy will not be saved\n";
-    state_.saved_options = player_options.saved;
-    state_.options = player_options.in_use;
-    if (script) player_.emplace(std::move(*script));
-    const std::uint64_t seed = o.seed.value_or(0);
-    world_.rng().reseed(seed);
-    game::register_game(world_, assets, state_);
-    // Where no platform serves (the desktop, the web), the game's own stand-ins do, unless the
-    // command line or the settings turn them off.
-    if (!o.offline && state_.settings.local_services) {
-      local_.emplace(world_, services, system_user_name(), local_date);
-      state_.services = &*local_;
-      state_.local_services = &*local_;
-    }
-    if (player_) {
-      try {
-        player_->validate(world_);
-      } catch (const eng::ScriptError& e) {
-        throw script_failure(o, e);
-      }
-    }
-    if (o.record) {
-      record_.open(*o.record, std::ios::trunc);
-      if (!record_) throw std::runtime_error("cannot write the recording " + o.record->string());
-    }
-    world_.start();
-    if (o.scene) world_.enter_scene_now(*o.scene);
-    if (o.record) {
-      // Start-up has read the save: the recording starts from the same one.
-      recorder_.emplace(record_, seed, eng::SessionStart{o.scene, state_.storage.last_read(game::kSaveFile)});
-      world_.input().set_listener([this](const eng::InputEvent& e) { recorder_->record(world_.frame(), e); });
-    }
-  }
-
-  [[nodiscard]] bool finished() const {
-    return world_.ended() || world_.input().quit_requested() || (o_.frames && world_.frame() >= *o_.frames);
-  }
-  // Whether the frame about to run is the last one the options allow.
-  [[nodiscard]] bool last_allowed_frame() const { return o_.frames && world_.frame() + 1 >= *o_.frames; }
-
-  void step(bool draw) {
-    if (player_) player_->feed(world_);
-    world_.step(draw);
-  }
-
-  void finish() {
-    if (o_.dump) {
-      auto doc = eng::dump_world(world_);
-      doc["campaign"] = game::campaign_json(state_.campaign);
-      doc["options"] = game::options_json(state_.options);
-      // A hand-edited save may hold bytes that are not UTF-8: they show as U+FFFD.
-      const std::string text = doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
-      std::ofstream out(*o_.dump, std::ios::trunc);
-      out << text << '\n';
-      if (!out) throw std::runtime_error("cannot write the dump " + o_.dump->string());
-    }
-  }
-
- private:
-  const Options& o_;
-  eng::World& world_;
-  game::GameState state_;
-  std::optional<game::LocalServices> local_;
-  std::optional<eng::ScriptPlayer> player_;
-  std::ofstream record_;
-  std::optional<eng::ScriptRecorder> recorder_;
-};
 
 std::optional<eng::Script> read_script(const Options& o) {
   if (!o.script) return std::nullopt;
@@ -162,37 +69,17 @@ int run_headless(const Options& o, const fs::path& assets, const eng::SpriteCata
 
 int run_window(const Options& o, const fs::path& assets, const eng::SpriteCatalog& sprites,
                std::optional<eng::Script> script, const PlayerOptions& player_options) {
-  eng::sdl::Options so;
-  so.assets = assets;
-  so.fullscreen = player_options.in_use.fullscreen;
-  so.renderer = o.software ? "software" : "";
-  so.offscreen = o.offscreen;
-  so.sprite_cache = eng::sdl::default_sprite_cache();
-  // The title music is made as it plays rather than held.
-  eng::sdl::SdlPlatform sdl(so, sprites, [] { return game::make_sound_bank(game::Music::Streamed); });
-  eng::World world(sdl.platform());
-  eng::sdl::SdlServices services(o.verbose);
   Options seeded = o;
   seeded.seed = choose_seed(o, script);
-  Session session(seeded, assets, world, services, std::move(script), player_options);
-  eng::FramePacer pacer;
-  while (!session.finished()) {
-    if (!sdl.pump(world.input())) {
-      // The window was closed: one more frame takes in the quit, so a recording ends with it.
-      session.step(false);
-      break;
-    }
-    // Offscreen nobody watches: run as fast as possible and draw every frame.
-    const int due = sdl.offscreen() ? 1 : pacer.frames_due(sdl.now());
-    for (int i = 0; i < due && !session.finished(); ++i) {
-      session.step(i == due - 1 || session.last_allowed_frame());
-    }
-    if (due == 0) sdl.sleep(pacer.seconds_to_next());
-  }
-  session.finish();
-  if (o.screenshot && !sdl.screenshot(*o.screenshot))
-    throw std::runtime_error("cannot write the screenshot " + o.screenshot->string());
+#ifdef __EMSCRIPTEN__
+  // The browser's frame callback runs the game from then on.
+  return run_in_browser(std::move(seeded), assets, sprites, std::move(script), player_options);
+#else
+  WindowRun game(seeded, assets, sprites, std::move(script), player_options);
+  while (game.tick()) game.wait_for_next_frame();
+  game.finish();
   return 0;
+#endif
 }
 
 // A fresh folder for a replay's save, removed with everything in it when the replay ends.
@@ -206,11 +93,13 @@ class ReplayFolder {
   }
   ~ReplayFolder() {
     std::error_code ec;
-    fs::remove_all(path_, ec);
+    if (!path_.empty()) fs::remove_all(path_, ec);
   }
   ReplayFolder(const ReplayFolder&) = delete;
   ReplayFolder& operator=(const ReplayFolder&) = delete;
   [[nodiscard]] const fs::path& path() const { return path_; }
+  // Leaves the folder where it is: the game goes on using it after this returns.
+  void keep() { path_.clear(); }
 
  private:
   fs::path path_;
@@ -250,6 +139,10 @@ int run(const Options& o) {
   PlayerOptions player_options;
   player_options.saved = game::load_options(eng::Storage(*resolved.data_dir));
   player_options.in_use = game::with_overrides(player_options.saved, {o.mute, o.windowed, o.fullscreen});
+#ifdef __EMSCRIPTEN__
+  // A page runs on after this returns; its files live in memory and go with the page.
+  if (replay && !o.headless) replay->keep();
+#endif
   return o.headless ? run_headless(resolved, assets, sprites, std::move(script), player_options)
                     : run_window(resolved, assets, sprites, std::move(script), player_options);
 }

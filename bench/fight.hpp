@@ -4,7 +4,7 @@
 // that enemy tanks, soldiers and emplacements answer and shots are in flight.
 #include "engine/keys.hpp"
 #include "engine/world.hpp"
-#include "game/game_state.hpp"
+#include "game/state/game_state.hpp"
 
 namespace bench {
 

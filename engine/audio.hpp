@@ -28,12 +28,31 @@ class Audio {
   }
   [[nodiscard]] const Mix& mix() const { return mix_; }
 
+  // Holds every loop playing now where it is, for a paused game: a held loop is silent but
+  // still counts as playing, and stop() or stop_all() ends it as usual. One-shots play out,
+  // and sounds played meanwhile play as usual.
+  void hold_loops() {
+    if (loops_held_) return;
+    loops_held_ = true;
+    loops_held_changed();
+  }
+  // The held loops go on from where they were.
+  void release_loops() {
+    if (!loops_held_) return;
+    loops_held_ = false;
+    loops_held_changed();
+  }
+  [[nodiscard]] bool loops_held() const { return loops_held_; }
+
  protected:
   // Back-ends that make a sound apply mix() here.
   virtual void mix_changed() {}
+  // ... and hold or release their loops here, as loops_held() says.
+  virtual void loops_held_changed() {}
 
  private:
   Mix mix_;
+  bool loops_held_ = false;
 };
 
 }  // namespace eng

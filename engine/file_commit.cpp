@@ -8,6 +8,8 @@
 #include <cstring>
 #include <system_error>
 
+#include "engine/commit_listener.hpp"
+
 namespace eng {
 namespace {
 
@@ -73,6 +75,7 @@ bool commit_file(const std::filesystem::path& file, std::string_view bytes, std:
     return failed(why, "cannot replace " + file.string());
   }
   if (!sync_folder(dir)) return failed(why, "cannot flush the folder " + dir.string());
+  notify_committed(file);
   return true;
 }
 

@@ -24,15 +24,27 @@ using ContactHandler = std::function<void(World&, Entity& self, Entity& other)>;
 // Paints what an entity that looks so casts onto the ground.
 using GroundShadow = std::function<void(Canvas&, const GroundLook&)>;
 
+// Another kind as a definition names it: by its name, or by an id World::reserve_kinds gave.
+struct KindRef {
+  std::string name;
+  KindId id = kNoKind;
+  // Implicit: a definition names a kind either way.
+  KindRef(std::string n) : name(std::move(n)) {}
+  KindRef(const char* n) : name(n) {}
+  KindRef(KindId reserved) : id(reserved) {}
+  [[nodiscard]] bool empty() const { return name.empty() && id == kNoKind; }
+};
+
 // The definition of an entity kind: data and handlers, built fluently:
 //   Kind("oTree").sprite("sTree").solid().on_create(tree_create).on_contact("oStatics", ...)
 // A member of a group kind (`parent`) inherits the group's fields and every handler it does not
 // define itself; a contact rule with a kind K is replaced only by the member's own rule with K.
+// A kind named by a reserved id takes the name reserved with it.
 class Kind {
  public:
-  explicit Kind(std::string name) : name_(std::move(name)) {}
+  explicit Kind(KindRef self) : self_(std::move(self)) {}
 
-  Kind& parent(std::string group) { parent_ = std::move(group); return *this; }
+  Kind& parent(KindRef group) { parent_ = std::move(group); return *this; }
   Kind& sprite(std::string name) { sprite_ = std::move(name); return *this; }
   Kind& depth(double d) { depth_ = d; return *this; }
   Kind& solid(bool s = true) { solid_ = s; return *this; }
@@ -86,7 +98,7 @@ class Kind {
   Kind& on_pointer_leave(Handler h) { pointer_leave_ = std::move(h); return *this; }
   Kind& on_update(Handler h) { update_ = std::move(h); return *this; }
   Kind& on_end_update(Handler h) { end_update_ = std::move(h); return *this; }
-  Kind& on_contact(std::string other_kind, ContactHandler h) {
+  Kind& on_contact(KindRef other_kind, ContactHandler h) {
     contacts_.emplace_back(std::move(other_kind), std::move(h));
     return *this;
   }
@@ -98,12 +110,13 @@ class Kind {
   // The command line's dump shows its four timers.
   Kind& shown_timers(bool show = true) { shown_timers_ = show; return *this; }
 
-  [[nodiscard]] const std::string& name() const { return name_; }
+  // Empty for a kind named by a reserved id, until it is defined.
+  [[nodiscard]] const std::string& name() const { return self_.name; }
 
  private:
   friend class World;
-  friend struct KindTable;
-  std::string name_, parent_, sprite_;
+  KindRef self_, parent_{std::string{}};
+  std::string sprite_;
   std::optional<double> depth_;
   bool solid_ = false, persistent_ = false, ground_ = false, shown_timers_ = false;
   bool runs_under_overlays_ = false;
@@ -113,7 +126,7 @@ class Kind {
   std::vector<std::pair<int, Handler>> held_, pressed_, released_;
   Handler any_released_, tap_, tap_anywhere_, pointer_enter_, pointer_leave_;
   Handler update_, end_update_, draw_, end_draw_, gui_draw_;
-  std::vector<std::pair<std::string, ContactHandler>> contacts_;
+  std::vector<std::pair<KindRef, ContactHandler>> contacts_;
   GroundShadow shadow_;
   double shadow_reach_ = 0;
 };

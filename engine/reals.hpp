@@ -1,6 +1,7 @@
 #pragma once
 #include <cmath>
 #include <string>
+#include <string_view>
 
 namespace eng {
 
@@ -18,5 +19,17 @@ std::string number_text(double v);
 
 // The shortest text that reads back as exactly the same double.
 std::string exact_text(double v);
+
+// Reads a whole text as a real, the form exact_text writes (no spaces, no leading '+').
+// False, leaving `out` alone, when the text is anything else or out of a double's range.
+[[nodiscard]] bool read_real(std::string_view text, double& out);
+
+// The same two through the C library, for standard libraries without floating-point
+// to_chars/from_chars (the web's libc++ 13). Both are built everywhere so that the desktop's
+// tests hold them to the standard library's answers.
+namespace portable {
+std::string exact_text(double v);
+[[nodiscard]] bool read_real(std::string_view text, double& out);
+}  // namespace portable
 
 }  // namespace eng

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <fstream>
+#include <limits>
 #include <sstream>
+#include <type_traits>
 
 #include "engine/reals.hpp"
 #include "engine/world.hpp"
@@ -11,18 +13,30 @@
 namespace eng {
 namespace {
 
+// What separates words: the header lines below split on exactly the same characters.
+bool blank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r' || c == '\n'; }
+
 std::vector<std::string> words_of(std::string_view line) {
   std::vector<std::string> out;
-  std::istringstream in{std::string(line)};
-  for (std::string w; in >> w;) out.push_back(w);
+  std::size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && blank(line[i])) ++i;
+    const std::size_t start = i;
+    while (i < line.size() && !blank(line[i])) ++i;
+    if (i > start) out.emplace_back(line.substr(start, i - start));
+  }
   return out;
 }
 
 template <class T>
 std::optional<T> number(const std::string& s) {
   T v{};
-  const auto res = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (res.ec != std::errc{} || res.ptr != s.data() + s.size()) return std::nullopt;
+  if constexpr (std::is_floating_point_v<T>) {
+    if (!read_real(s, v)) return std::nullopt;
+  } else {
+    const auto res = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (res.ec != std::errc{} || res.ptr != s.data() + s.size()) return std::nullopt;
+  }
   return v;
 }
 
@@ -64,12 +78,10 @@ std::optional<std::string> unescaped(std::string_view text) {
   return out;
 }
 
-// The text after a header word (`save`), as it stands: spaces in it are part of the save.
-std::optional<std::string_view> after_word(std::string_view line, std::string_view word) {
-  while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
-  if (!line.starts_with(word)) return std::nullopt;
-  line.remove_prefix(word.size());
-  if (!line.empty() && line.front() != ' ' && line.front() != '\t') return std::nullopt;
+// The text after a line's first word (`save`), as it stands: spaces in it are part of the save.
+std::string_view after_first_word(std::string_view line) {
+  while (!line.empty() && blank(line.front())) line.remove_prefix(1);
+  while (!line.empty() && !blank(line.front())) line.remove_prefix(1);
   if (!line.empty()) line.remove_prefix(1);
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   return line;
@@ -96,7 +108,7 @@ Script parse_script(std::string_view text) {
     if ((w[0] == "seed" || w[0] == "scene" || w[0] == "save") && !script.events.empty())
       throw fail(w[0] + " must come before the first event");
     if (w[0] == "save") {
-      const auto bytes = unescaped(*after_word(line, "save"));
+      const auto bytes = unescaped(after_first_word(line));
       if (!bytes) throw fail("save line with a % not followed by two hex digits");
       script.save = script.save.value_or("") + *bytes + "\n";
       continue;
@@ -146,6 +158,8 @@ Script parse_script(std::string_view text) {
     } else if (verb == "press") {
       e.verb = ScriptEvent::Verb::Down;
       e.code = key_arg();
+      // Its release comes a frame later, and there is none after the last.
+      if (e.frame == std::numeric_limits<std::uint64_t>::max()) throw fail("press needs a frame after it");
       script.events.push_back(e);
       e.verb = ScriptEvent::Verb::Up;
       e.frame += 1;

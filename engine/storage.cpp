@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -46,10 +45,12 @@ namespace {
 
 constexpr const char* kLockFile = "steelfront.lock";
 
+// The blanks the INI reader drops around a value.
+bool blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
 std::string_view trimmed(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r'))
-    text.remove_suffix(1);
+  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
   return text;
 }
 
@@ -68,9 +69,7 @@ bool parse_real(std::string_view text, double& out) {
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
   if (text.empty()) return false;
   double v = 0;
-  const auto res = std::from_chars(text.data(), text.data() + text.size(), v);
-  if (res.ec != std::errc{} || res.ptr != text.data() + text.size() || !std::isfinite(v))
-    return false;
+  if (!read_real(text, v) || !std::isfinite(v)) return false;
   out = v;
   return true;
 }
@@ -183,8 +182,10 @@ void IniFile::write_real(std::string_view section, std::string_view key, double 
 
 void IniFile::write_string(std::string_view section, std::string_view key,
                            std::string_view value) {
-  doc_->ini.SetValue(std::string(section).c_str(), std::string(key).c_str(),
-                     std::string(value).c_str());
+  // A value that would not read back as it is (blanks at an end, quotes of its own) is
+  // written in quotes, which the reading takes off.
+  const std::string text = unquoted(value) == value ? std::string(value) : '"' + std::string(value) + '"';
+  doc_->ini.SetValue(std::string(section).c_str(), std::string(key).c_str(), text.c_str());
 }
 
 bool IniFile::close() {

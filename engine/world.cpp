@@ -9,6 +9,10 @@ namespace {
 
 [[noreturn]] void broken(const std::string& what) { throw std::logic_error("runtime: " + what); }
 
+std::string named(const KindRef& ref) {
+  return ref.id == kNoKind ? ref.name : "id " + std::to_string(ref.id);
+}
+
 // Inserts `slot` into a list kept in creation order.
 template <class SerialOf>
 void insert_ordered(std::vector<std::uint32_t>& list, std::uint32_t slot, SerialOf serial_of) {
@@ -160,16 +164,45 @@ Canvas& World::canvas() {
   return drawing_ && platform_.canvas ? *platform_.canvas : static_cast<Canvas&>(null_canvas);
 }
 
+void World::reserve_kinds(std::span<const std::string_view> names) {
+  if (!kinds_.empty()) broken("kinds reserved after others were defined");
+  for (std::string_view name : names) {
+    const std::string n(name);
+    if (kind_by_name_.contains(n)) broken("kind " + n + " reserved twice");
+    add_kind(Kind(n)).defined = false;
+  }
+}
+
 KindId World::define(Kind kind) {
   if (sealed_) broken("kind " + kind.name() + " defined after the game started");
-  if (kind_by_name_.contains(kind.name())) broken("kind " + kind.name() + " defined twice");
+  if (kind.self_.id != kNoKind) {
+    if (kind.self_.id < 0 || static_cast<std::size_t>(kind.self_.id) >= kinds_.size())
+      broken("kind " + named(kind.self_) + " defined but never reserved");
+    kind.self_.name = kinds_[kind.self_.id].def.name();
+  }
+  const auto found = kind_by_name_.find(kind.name());
+  if (found == kind_by_name_.end()) return add_kind(std::move(kind)).id;
+  KindInfo& reserved = kinds_[found->second];
+  if (reserved.defined) broken("kind " + kind.name() + " defined twice");
+  reserved.def = std::move(kind);
+  reserved.defined = true;
+  return reserved.id;
+}
+
+World::KindInfo& World::add_kind(Kind kind) {
   const KindId id = static_cast<KindId>(kinds_.size());
   kind_by_name_.emplace(kind.name(), id);
   kinds_.emplace_back(std::move(kind));
   kinds_.back().id = id;
   kind_members_.emplace_back();
   kind_grids_.emplace_back();
-  return id;
+  return kinds_.back();
+}
+
+std::optional<KindId> World::resolve_ref(const KindRef& ref) const {
+  if (ref.id == kNoKind) return find_kind(ref.name);
+  if (ref.id < 0 || static_cast<std::size_t>(ref.id) >= kinds_.size()) return std::nullopt;
+  return ref.id;
 }
 
 std::optional<KindId> World::find_kind(std::string_view name) const {
@@ -196,112 +229,146 @@ const std::vector<FieldDecl>& World::field_decls(KindId k) const { return kinds_
 
 bool World::shows_timers(KindId k) const { return kinds_.at(k).def.shown_timers_; }
 
+// Sealing: each kind is resolved once, after its group, so that a member takes over its group's
+// resolved fields, handlers and rules; then the table of which kind is a member of which.
 void World::seal_kinds() {
   if (sealed_) return;
-  // Groups before their members, so that a member inherits resolved handlers.
-  std::function<void(KindInfo&, int)> resolve = [&](KindInfo& k, int depth) {
-    if (k.resolved) return;
-    if (depth > 32) broken("kind " + k.def.name() + " is its own group");
-    const Kind& d = k.def;
-    const KindInfo* p = nullptr;
-    if (!d.parent_.empty()) {
-      auto pid = find_kind(d.parent_);
-      if (!pid) broken("kind " + d.name() + " names unknown group " + d.parent_);
-      resolve(kinds_[*pid], depth + 1);
-      p = &kinds_[*pid];
-      k.parent = *pid;
+  for (auto& k : kinds_) resolve_kind(k, 0);
+  build_is_a_table();
+  sealed_ = true;
+}
+
+void World::resolve_kind(KindInfo& k, int depth) {
+  if (k.resolved) return;
+  if (depth > 32) broken("kind " + k.def.name() + " is its own group");
+  if (!k.defined) broken("kind " + k.def.name() + " was reserved but never defined");
+  const KindInfo* group = resolve_group(k, depth);
+  k.lineage = {k.id};
+  if (group) k.lineage.insert(k.lineage.end(), group->lineage.begin(), group->lineage.end());
+  if (!k.def.sprite_.empty()) {
+    auto s = platform_.sprites->find(k.def.sprite_);
+    if (!s) broken("kind " + k.def.name() + " uses unknown sprite " + k.def.sprite_);
+    k.sprite = *s;
+  }
+  merge_fields(k, group);
+  merge_handlers(k, group);
+  merge_contacts(k, group);
+  note_phases(k);
+  k.ground = k.def.ground_ && !k.draw;
+  k.shadow = k.def.shadow_ ? k.def.shadow_ : group ? group->shadow : GroundShadow{};
+  k.shadow_reach = k.def.shadow_ ? k.def.shadow_reach_ : group ? group->shadow_reach : 0;
+  k.touching.assign(k.contacts.size(), {});
+  k.runs_under_overlays = k.def.runs_under_overlays_ || (group && group->runs_under_overlays);
+  k.resolved = true;
+}
+
+const World::KindInfo* World::resolve_group(KindInfo& k, int depth) {
+  const Kind& d = k.def;
+  if (d.parent_.empty()) return nullptr;
+  auto group = resolve_ref(d.parent_);
+  if (!group) broken("kind " + d.name() + " names unknown group " + named(d.parent_));
+  resolve_kind(kinds_[*group], depth + 1);
+  k.parent = *group;
+  return &kinds_[*group];
+}
+
+// The group's fields, each replaced by the member's own of the same name, then the member's
+// others; no two may share a key.
+void World::merge_fields(KindInfo& k, const KindInfo* group) {
+  const Kind& d = k.def;
+  if (group) k.fields = group->fields;
+  for (const auto& f : d.fields_) {
+    auto same = std::find_if(k.fields.begin(), k.fields.end(),
+                             [&](const FieldDecl& x) { return x.name == f.name; });
+    if (same != k.fields.end()) {
+      *same = f;
+      continue;
     }
-    k.lineage = {k.id};
-    if (p) k.lineage.insert(k.lineage.end(), p->lineage.begin(), p->lineage.end());
-    if (!d.sprite_.empty()) {
-      auto s = platform_.sprites->find(d.sprite_);
-      if (!s) broken("kind " + d.name() + " uses unknown sprite " + d.sprite_);
-      k.sprite = *s;
-    }
-    if (p) k.fields = p->fields;
-    for (const auto& f : d.fields_) {
-      auto same = std::find_if(k.fields.begin(), k.fields.end(),
-                               [&](const FieldDecl& x) { return x.name == f.name; });
-      if (same != k.fields.end()) {
-        *same = f;
-      } else {
-        for (const auto& x : k.fields)
-          if (field_key(x.name) == field_key(f.name))
-            broken("fields " + x.name + " and " + f.name + " of " + d.name() + " share a key");
-        k.fields.push_back(f);
-      }
-    }
-    auto pick = [&](const Handler& own, const Handler KindInfo::*inherited) {
-      return own ? own : (p ? p->*inherited : Handler{});
-    };
-    k.create = pick(d.create_, &KindInfo::create);
-    for (int n = 0; n < 4; ++n) k.timers[n] = d.timers_[n] ? d.timers_[n] : (p ? p->timers[n] : Handler{});
-    auto merge_keys = [&](const std::vector<std::pair<int, Handler>>& own,
-                          const std::vector<std::pair<int, Handler>>* inherited) {
-      std::vector<std::pair<int, Handler>> out = own;
-      if (inherited) {
-        for (const auto& entry : *inherited) {
-          const int code = entry.first;
-          bool overridden = std::any_of(out.begin(), out.end(), [&](auto& x) { return x.first == code; });
-          if (!overridden) out.push_back(entry);
-        }
-      }
-      std::stable_sort(out.begin(), out.end(), [](auto& a, auto& b) { return a.first < b.first; });
-      return out;
-    };
-    k.held = merge_keys(d.held_, p ? &p->held : nullptr);
-    k.pressed = merge_keys(d.pressed_, p ? &p->pressed : nullptr);
-    k.released = merge_keys(d.released_, p ? &p->released : nullptr);
-    k.any_released = pick(d.any_released_, &KindInfo::any_released);
-    k.tap = pick(d.tap_, &KindInfo::tap);
-    k.tap_anywhere = pick(d.tap_anywhere_, &KindInfo::tap_anywhere);
-    k.pointer_enter = pick(d.pointer_enter_, &KindInfo::pointer_enter);
-    k.pointer_leave = pick(d.pointer_leave_, &KindInfo::pointer_leave);
-    k.update = pick(d.update_, &KindInfo::update);
-    k.end_update = pick(d.end_update_, &KindInfo::end_update);
-    k.draw = pick(d.draw_, &KindInfo::draw);
-    k.end_draw = pick(d.end_draw_, &KindInfo::end_draw);
-    k.gui_draw = pick(d.gui_draw_, &KindInfo::gui_draw);
-    for (const auto& [name, h] : d.contacts_) {
-      auto other = find_kind(name);
-      if (!other) broken("kind " + d.name() + " has a contact rule with unknown kind " + name);
-      k.contacts.emplace_back(*other, h);
-    }
-    if (p) {
-      for (const auto& inherited : p->contacts) {
-        const auto other = inherited.first;
-        bool overridden = std::any_of(k.contacts.begin(), k.contacts.end(),
-                                      [&](auto& c) { return c.first == other; });
-        if (!overridden) k.contacts.push_back(inherited);
-      }
-    }
-    std::uint32_t m = 0;
-    bool timers = std::any_of(k.timers.begin(), k.timers.end(), [](auto& h) { return bool(h); });
-    if (timers) m |= 1u << kTimers;
-    if (!k.held.empty() || !k.pressed.empty() || !k.released.empty() || k.any_released ||
-        k.tap || k.tap_anywhere || k.pointer_enter || k.pointer_leave)
-      m |= 1u << kInput;
-    if (k.update) m |= 1u << kUpdate;
-    if (k.end_update) m |= 1u << kEndUpdate;
-    if (!k.contacts.empty()) m |= 1u << kContacts;
-    if (k.draw) m |= 1u << kDraw;
-    if (k.end_draw) m |= 1u << kEndDraw;
-    if (k.gui_draw) m |= 1u << kGuiDraw;
-    k.phases = m;
-    k.ground = d.ground_ && !k.draw;
-    k.shadow = d.shadow_ ? d.shadow_ : p ? p->shadow : GroundShadow{};
-    k.shadow_reach = d.shadow_ ? d.shadow_reach_ : p ? p->shadow_reach : 0;
-    k.runs_under_overlays = d.runs_under_overlays_ || (p && p->runs_under_overlays);
-    k.touching.assign(k.contacts.size(), {});
-    k.resolved = true;
+    for (const auto& x : k.fields)
+      if (field_key(x.name) == field_key(f.name))
+        broken("fields " + x.name + " and " + f.name + " of " + d.name() + " share a key");
+    k.fields.push_back(f);
+  }
+}
+
+// Each handler the member defines, or else its group's; key handlers by key, in key order.
+void World::merge_handlers(KindInfo& k, const KindInfo* group) {
+  const Kind& d = k.def;
+  auto pick = [&](const Handler& own, const Handler KindInfo::*inherited) {
+    return own ? own : (group ? group->*inherited : Handler{});
   };
-  for (auto& k : kinds_) resolve(k, 0);
+  k.create = pick(d.create_, &KindInfo::create);
+  for (int n = 0; n < 4; ++n)
+    k.timers[n] = d.timers_[n] ? d.timers_[n] : (group ? group->timers[n] : Handler{});
+  using KeyHandlers = std::vector<std::pair<int, Handler>>;
+  auto merge_keys = [](const KeyHandlers& own, const KeyHandlers* inherited) {
+    KeyHandlers out = own;
+    if (inherited) {
+      for (const auto& entry : *inherited) {
+        const int code = entry.first;
+        bool overridden =
+            std::any_of(out.begin(), out.end(), [&](auto& x) { return x.first == code; });
+        if (!overridden) out.push_back(entry);
+      }
+    }
+    std::stable_sort(out.begin(), out.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    return out;
+  };
+  k.held = merge_keys(d.held_, group ? &group->held : nullptr);
+  k.pressed = merge_keys(d.pressed_, group ? &group->pressed : nullptr);
+  k.released = merge_keys(d.released_, group ? &group->released : nullptr);
+  k.any_released = pick(d.any_released_, &KindInfo::any_released);
+  k.tap = pick(d.tap_, &KindInfo::tap);
+  k.tap_anywhere = pick(d.tap_anywhere_, &KindInfo::tap_anywhere);
+  k.pointer_enter = pick(d.pointer_enter_, &KindInfo::pointer_enter);
+  k.pointer_leave = pick(d.pointer_leave_, &KindInfo::pointer_leave);
+  k.update = pick(d.update_, &KindInfo::update);
+  k.end_update = pick(d.end_update_, &KindInfo::end_update);
+  k.draw = pick(d.draw_, &KindInfo::draw);
+  k.end_draw = pick(d.end_draw_, &KindInfo::end_draw);
+  k.gui_draw = pick(d.gui_draw_, &KindInfo::gui_draw);
+}
+
+// The member's own contact rules, then each of its group's with a kind it has no rule with.
+void World::merge_contacts(KindInfo& k, const KindInfo* group) {
+  const Kind& d = k.def;
+  for (const auto& [ref, h] : d.contacts_) {
+    auto other = resolve_ref(ref);
+    if (!other) broken("kind " + d.name() + " has a contact rule with unknown kind " + named(ref));
+    k.contacts.emplace_back(*other, h);
+  }
+  if (!group) return;
+  for (const auto& inherited : group->contacts) {
+    const auto other = inherited.first;
+    bool overridden = std::any_of(k.contacts.begin(), k.contacts.end(),
+                                  [&](auto& c) { return c.first == other; });
+    if (!overridden) k.contacts.push_back(inherited);
+  }
+}
+
+// The phase lists the kind's entities join: those it has handlers for.
+void World::note_phases(KindInfo& k) {
+  std::uint32_t m = 0;
+  bool timers = std::any_of(k.timers.begin(), k.timers.end(), [](auto& h) { return bool(h); });
+  if (timers) m |= 1u << kTimers;
+  if (!k.held.empty() || !k.pressed.empty() || !k.released.empty() || k.any_released ||
+      k.tap || k.tap_anywhere || k.pointer_enter || k.pointer_leave)
+    m |= 1u << kInput;
+  if (k.update) m |= 1u << kUpdate;
+  if (k.end_update) m |= 1u << kEndUpdate;
+  if (!k.contacts.empty()) m |= 1u << kContacts;
+  if (k.draw) m |= 1u << kDraw;
+  if (k.end_draw) m |= 1u << kEndDraw;
+  if (k.gui_draw) m |= 1u << kGuiDraw;
+  k.phases = m;
+}
+
+void World::build_is_a_table() {
   kinds_count_ = kinds_.size();
   active_count_.assign(kinds_.size(), 0);
   is_a_.assign(kinds_.size() * kinds_.size(), 0);
   for (const auto& k : kinds_)
     for (KindId l : k.lineage) is_a_[static_cast<std::size_t>(k.id) * kinds_.size() + l] = 1;
-  sealed_ = true;
 }
 
 void World::join_lists(Entity& e) {
@@ -464,9 +531,9 @@ void World::activate(Entity& e) {
 }
 
 void World::deactivate_all_except(const Entity* keep) {
-  forget_kept();
   // Before this freeze: the overlay of the one under it is still awake.
   drop_stale_freezes();
+  forget_kept();
   for (std::uint32_t slot : order_) {
     Entity& e = ent(slot);
     if (&e != keep) set_active(e, false);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -52,6 +53,9 @@ class World {
   World& operator=(const World&) = delete;
 
   // ---- Kinds and scenes (registered before start) ----
+  // Gives the first ids to these names, in their order, before any kind is defined, so that a
+  // game can name its kinds by constants; each must be defined before the game starts.
+  void reserve_kinds(std::span<const std::string_view> names);
   KindId define(Kind kind);
   // Contract: the kind exists.
   [[nodiscard]] KindId kind(std::string_view name) const;
@@ -214,7 +218,17 @@ class World {
   };
 
   Entity& ent(std::uint32_t slot) { return *entities_[slot]; }
+  KindInfo& add_kind(Kind kind);
+  [[nodiscard]] std::optional<KindId> resolve_ref(const KindRef& ref) const;
+  // Resolves every kind once, before the first entity is made; the steps it runs:
   void seal_kinds();
+  void resolve_kind(KindInfo& k, int depth);
+  const KindInfo* resolve_group(KindInfo& k, int depth);
+  static void merge_fields(KindInfo& k, const KindInfo* group);
+  static void merge_handlers(KindInfo& k, const KindInfo* group);
+  void merge_contacts(KindInfo& k, const KindInfo* group);
+  static void note_phases(KindInfo& k);
+  void build_is_a_table();
   void join_lists(Entity& e);
   // Records whether the entity in `slot` is of a kind drawn by the pass over the view.
   void note_sprite_pass(std::uint32_t slot);

@@ -38,6 +38,7 @@ struct World::KindInfo {
   [[nodiscard]] bool on_ground() const { return ground || shadow; }
   bool runs_under_overlays = false;
   bool resolved = false;
+  bool defined = true;  // false while only reserved
 
   explicit KindInfo(Kind k) : def(std::move(k)) {}
 };

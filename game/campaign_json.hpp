@@ -1,8 +1,8 @@
 #pragma once
 #include <nlohmann/json.hpp>
 
-#include "game/options/options.hpp"
 #include "game/state/campaign.hpp"
+#include "game/state/options.hpp"
 
 namespace game {
 
@@ -13,7 +13,7 @@ inline nlohmann::json campaign_json(const Campaign& c) {
           {"trucks", c.trucks},   {"level", c.level},     {"hiscore", c.hiscore},
           {"enemies", c.enemies}, {"body", c.body},       {"turret", c.turret},
           {"bodytype", c.bodytype}, {"turrettype", c.turrettype},
-          {"stat", c.stat},       {"score", c.score}};
+          {"stat", c.stat.slots}, {"score", c.score}};
 }
 
 // The options this run uses, for the same dump.

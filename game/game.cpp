@@ -10,12 +10,14 @@
 #include "game/menu/title.hpp"
 #include "game/options/options_screen.hpp"
 #include "game/services/services_entity.hpp"
+#include "game/state/kinds.hpp"
 #include "game/wheel/prize_wheel.hpp"
 #include "game/world/world_kinds.hpp"
 
 namespace game {
 
 void register_game(eng::World& world, const std::filesystem::path& assets, GameState& state) {
+  reserve_game_kinds(world);
   world.set_state(&state);
   world.on_gui_overlay([&state](eng::World& w) { draw_save_notice(w, state.save_notice); });
   state.settings = load_settings(assets / kSettingsFile);

@@ -2,7 +2,7 @@
 #include <filesystem>
 
 #include "engine/world.hpp"
-#include "game/game_state.hpp"
+#include "game/state/game_state.hpp"
 
 namespace game {
 

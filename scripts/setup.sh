@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs what building and testing the game needs, from Debian's packages, if missing.
+# With --checks also clang and its runtime libraries, for the sanitizer build and the fuzzers.
 set -euo pipefail
 
 packages=(
@@ -10,15 +11,9 @@ packages=(
   fonts-dejavu-core
   appstream desktop-file-utils
 )
+if [ "${1:-}" = "--checks" ]; then
+  # Debian 12's clang 14; libFuzzer and the sanitizers' runtimes come in libclang-rt-14-dev.
+  packages+=(clang libclang-rt-14-dev)
+fi
 
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
-echo "Installing: ${missing[*]}"
-sudo_cmd=()
-[ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
-"${sudo_cmd[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+exec "$(dirname "$0")/install-packages.sh" "${packages[@]}"

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Sets up, builds (warnings as errors) and runs the whole test suite, then runs each benchmark
-# briefly so that they stay working.
+# briefly so that they stay working. Then the same tests again, built with clang under the
+# address and undefined-behaviour sanitizers, and each fuzz target for a short while; then the
+# web version, its tests in headless Chromium and its benchmark.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+scripts/setup.sh --checks
 cmake --preset ci >/dev/null
 cmake --build --preset ci
 # Tests that draw use SDL's offscreen video driver and no sound device.
@@ -26,3 +28,9 @@ for bench in build/ci/bench/*_bench; do
   echo "== $bench"
   "$bench" --benchmark_min_time=0.05 --benchmark_repetitions=1
 done
+cmake --preset sanitize >/dev/null
+cmake --build --preset sanitize
+# A sanitizer report stops the test that made it; the stack says where it came from.
+UBSAN_OPTIONS=print_stacktrace=1 ctest --preset sanitize -j "$(nproc)"
+scripts/fuzz.sh 20
+scripts/test-web.sh

@@ -1,8 +1,8 @@
 #include "engine/sdl/baked_sprites.hpp"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
+#include <cstring>
 #include <functional>
 
 namespace eng::sdl {
@@ -10,7 +10,11 @@ namespace eng::sdl {
 std::size_t BakedSprites::LookHash::operator()(const Look& k) const {
   std::size_t h =
       std::hash<const void*>{}(k.texture) ^ (std::size_t{k.color} * 0x9e3779b97f4a7c15ull);
-  for (float c : k.corners) h = (h ^ std::bit_cast<std::uint32_t>(c)) * 0x100000001b3ull;
+  for (float c : k.corners) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &c, sizeof bits);  // the web's libc++ has no std::bit_cast
+    h = (h ^ bits) * 0x100000001b3ull;
+  }
   return h;
 }
 

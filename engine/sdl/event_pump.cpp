@@ -93,8 +93,14 @@ void EventPump::controller(const SDL_Event& e, Input& input) {
 void EventPump::window_event(const SDL_WindowEvent& e, Input& input) {
   switch (e.event) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
-    case SDL_WINDOWEVENT_MINIMIZED:
-    case SDL_WINDOWEVENT_HIDDEN: input.focus(false); return;
+    case SDL_WINDOWEVENT_MINIMIZED: input.focus(false); return;
+    case SDL_WINDOWEVENT_HIDDEN:
+#ifndef __EMSCRIPTEN__
+      // A page tells the game itself when it is hidden, at once: SDL's word would come only
+      // once the page is shown again, and leave the game thinking it has no attention.
+      input.focus(false);
+#endif
+      return;
     case SDL_WINDOWEVENT_FOCUS_GAINED: input.focus(true); return;
     default: return;
   }

@@ -33,7 +33,7 @@ std::optional<int> key_for_button(SDL_GameControllerButton button) {
     case SDL_CONTROLLER_BUTTON_B: return key::M;
     case SDL_CONTROLLER_BUTTON_X: return key::O;
     case SDL_CONTROLLER_BUTTON_Y: return key::T;
-    case SDL_CONTROLLER_BUTTON_START: return key::Esc;
+    case SDL_CONTROLLER_BUTTON_START: return key::P;
     default: return std::nullopt;
   }
 }

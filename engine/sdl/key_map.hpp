@@ -15,7 +15,7 @@ namespace eng::sdl {
 [[nodiscard]] std::optional<int> key_for_scancode(SDL_Scancode scancode);
 
 // The d-pad drives like W, S, A, D; the shoulders turn the turret; A fires the cannon, B the
-// machine gun, X opens the hatch, Y calls a truck; Start is Esc.
+// machine gun, X opens the hatch, Y calls a truck; Start is P, which pauses a battle.
 [[nodiscard]] std::optional<int> key_for_button(SDL_GameControllerButton button);
 
 // Which of W, S, A, D the left stick holds, in that order; within the dead zone it holds none.

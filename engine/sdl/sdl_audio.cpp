@@ -4,7 +4,6 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <utility>
@@ -30,8 +29,7 @@ bool open_mixer() {
 }  // namespace
 
 SdlAudio::SdlAudio(bool silent, std::vector<SoundClip> clips,
-                   const std::filesystem::path& sounds_dir)
-    : sounds_dir_(sounds_dir) {
+                   const std::filesystem::path& sounds_dir) {
   if (silent || !open_device()) return;
   open_ = true;
   mixer_.set_sounds(load_sounds(std::move(clips), sounds_dir, kRate));
@@ -70,14 +68,14 @@ void SdlAudio::fill(void* self, std::uint8_t* stream, int bytes) {
   audio->limiter_.process(out, frames, 2);
 }
 
-void SdlAudio::take_later(std::future<std::vector<SoundClip>> clips) { later_ = std::move(clips); }
-
-bool SdlAudio::take_ready_clips() {
-  if (!waiting()) return true;
-  if (later_.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) return false;
-  mixer_.set_sounds(load_sounds(later_.get(), sounds_dir_, kRate));
-  for (const Waiting& w : std::exchange(waiting_, {})) play(w.sound, w.loop);
-  return true;
+void SdlAudio::add_clips(std::vector<SoundClip> clips, const std::filesystem::path& sounds_dir) {
+  awaiting_ = false;
+  if (!open_) return;
+  mixer_.add_sounds(load_sounds(std::move(clips), sounds_dir, kRate));
+  const auto loops = std::move(awaited_loops_);
+  awaited_loops_.clear();
+  for (const std::string& name : loops) play(name, true);
+  if (loops_held()) loops_held_changed();  // a pause came before the sounds did
 }
 
 int SdlAudio::volume_for(bool music) const {
@@ -94,13 +92,18 @@ void SdlAudio::mix_changed() {
   mixer_.set_volume(false, volume_for(false));
 }
 
+// Only the loops playing at the hold are held; a voice used again since plays on.
+void SdlAudio::loops_held_changed() {
+  if (open_) mixer_.hold_loops(loops_held());
+}
+
 void SdlAudio::play(std::string_view sound, bool loop) {
-  if (waiting()) {
-    waiting_.push_back({std::string(sound), loop});
-    return;
-  }
   if (!open_) return;
   if (!mixer_.knows(sound)) {
+    if (awaiting_) {
+      if (loop) awaited_loops_.emplace(sound);
+      return;
+    }
     if (unknown_.insert(std::string(sound)).second)
       std::fprintf(stderr, "audio: no sound named %.*s\n", static_cast<int>(sound.size()),
                    sound.data());
@@ -111,25 +114,20 @@ void SdlAudio::play(std::string_view sound, bool loop) {
 }
 
 void SdlAudio::stop(std::string_view sound) {
-  if (waiting()) {
-    std::erase_if(waiting_, [&](const Waiting& w) { return w.sound == sound; });
-    return;
-  }
+  if (const auto it = awaited_loops_.find(sound); it != awaited_loops_.end())
+    awaited_loops_.erase(it);
   mixer_.stop(sound);
 }
 
 void SdlAudio::stop_all() {
-  waiting_.clear();
+  awaited_loops_.clear();
   mixer_.stop_all();
 }
 
-bool SdlAudio::playing(std::string_view sound) const { return channels_playing(sound) > 0; }
-
-int SdlAudio::channels_playing(std::string_view sound) const {
-  if (waiting())
-    return static_cast<int>(std::count_if(waiting_.begin(), waiting_.end(),
-                                          [&](const Waiting& w) { return w.sound == sound; }));
-  return mixer_.voices_playing(sound);
+bool SdlAudio::playing(std::string_view sound) const {
+  return channels_playing(sound) > 0 || awaited_loops_.count(sound) > 0;
 }
+
+int SdlAudio::channels_playing(std::string_view sound) const { return mixer_.voices_playing(sound); }
 
 }  // namespace eng::sdl

@@ -5,7 +5,6 @@
 // playing still runs its course.
 #include <cstdint>
 #include <filesystem>
-#include <future>
 #include <set>
 #include <string>
 #include <vector>
@@ -34,25 +33,26 @@ class SdlAudio final : public Audio {
   void stop_all() override;
   [[nodiscard]] bool playing(std::string_view sound) const override;
 
-  // Clips still being made (synthesised on another thread) that take the place of those given
-  // to the constructor once they are ready. Until then what is played waits, and counts as
-  // playing; the first take_ready_clips() after they are made plays it.
-  void take_later(std::future<std::vector<SoundClip>> clips);
-  // Puts the clips of take_later() in, if they are made by now; true once they are in.
-  bool take_ready_clips();
+  // The sounds are still to come (made after the first frame, or on another thread): until
+  // add_clips, a loop asked for is kept and counts as playing, and nothing is reported unknown.
+  void await_clips() { awaiting_ = true; }
+  // More sounds; each loop asked for while they were awaited starts now.
+  void add_clips(std::vector<SoundClip> clips, const std::filesystem::path& sounds_dir);
 
   [[nodiscard]] bool open() const { return open_; }
   [[nodiscard]] int channels_playing(std::string_view sound) const;
   // The volume (0 to VoiceMixer::kFullVolume) of the voices playing `sound`, as the mix and
   // the sound's group make it; -1 when it is not playing.
   [[nodiscard]] int volume_of(std::string_view sound) const;
+  // Whether `sound` plays on a voice that hold_loops() holds still.
+  [[nodiscard]] bool held(std::string_view sound) const { return mixer_.held(sound); }
 
  protected:
   void mix_changed() override;
+  void loops_held_changed() override;
 
  private:
   bool open_device();
-  [[nodiscard]] bool waiting() const { return open_ && later_.valid(); }
   [[nodiscard]] int volume_for(bool music) const;
   // Fills the device's stream: the voices mixed, then limited.
   static void fill(void* self, std::uint8_t* stream, int bytes);
@@ -61,13 +61,8 @@ class SdlAudio final : public Audio {
   VoiceMixer mixer_;
   Limiter limiter_{kRate};
   std::set<std::string, std::less<>> unknown_;  // names already reported
-  std::filesystem::path sounds_dir_;
-  std::future<std::vector<SoundClip>> later_;
-  struct Waiting {
-    std::string sound;
-    bool loop;
-  };
-  std::vector<Waiting> waiting_;  // played before the clips were in, in order
+  bool awaiting_ = false;
+  std::set<std::string, std::less<>> awaited_loops_;
 };
 
 }  // namespace eng::sdl

@@ -61,13 +61,14 @@ void cut_out(std::vector<SDL_Rect>& rects, const SDL_Rect& cut) {
 }  // namespace
 
 SdlDraw::SdlDraw(SDL_Renderer* renderer, double scale, const SpriteCatalog& catalog,
-                 const std::filesystem::path& assets, const std::filesystem::path& sprite_cache)
+                 const std::filesystem::path& assets, bool sprites_now,
+                 const std::filesystem::path& sprite_cache)
     : renderer_(renderer),
       scale_(scale),
       accelerated_(true),
       direct_(true),
       catalog_(catalog),
-      sprites_(renderer, catalog, assets / "sprites", scale, sprite_cache),
+      sprites_(renderer, catalog, assets / "sprites", scale, sprites_now, sprite_cache),
       text_(renderer, assets / "fonts", scale),
       chunks_(renderer, kKeptChunks) {
   SDL_RendererInfo info;

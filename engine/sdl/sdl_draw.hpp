@@ -30,9 +30,11 @@ inline constexpr SDL_Color kGroundColor{46, 54, 30, 255};
 class SdlDraw final : public DrawBackend {
  public:
   // `scale` is target pixels per GUI unit. Throws std::runtime_error on a bad sprite or font.
-  // Rasterised sprites are kept in `sprite_cache` (none when empty).
+  // Sprites are rasterised at once, or unless `sprites_now`, as SpriteTextures says, and kept
+  // in `sprite_cache` (none when empty).
   SdlDraw(SDL_Renderer* renderer, double scale, const SpriteCatalog& catalog,
-          const std::filesystem::path& assets, const std::filesystem::path& sprite_cache = {});
+          const std::filesystem::path& assets, bool sprites_now = true,
+          const std::filesystem::path& sprite_cache = {});
   ~SdlDraw() override;
   SdlDraw(const SdlDraw&) = delete;
   SdlDraw& operator=(const SdlDraw&) = delete;
@@ -61,6 +63,8 @@ class SdlDraw final : public DrawBackend {
   // The last frame drawn, at the GUI size (1280 x 720). Null on failure.
   [[nodiscard]] SurfacePtr read_frame();
   [[nodiscard]] const TextCache& text_cache() const { return text_; }
+  // Rasterises one more sprite left for later; false once none is left.
+  bool rasterise_next_sprite() { return sprites_.rasterise_next(); }
 
  private:
   // Layer units to target pixels.

@@ -18,7 +18,7 @@
 namespace eng::sdl {
 namespace {
 
-// A build without threads (the web's) makes the sounds when the audio first asks for them.
+// A build without threads (the web's) makes the sounds when they are first looked for.
 #ifdef __EMSCRIPTEN__
 constexpr auto kSoundsLaunch = std::launch::deferred;
 #else
@@ -28,17 +28,16 @@ constexpr auto kSoundsLaunch = std::launch::async;
 }  // namespace
 
 struct SdlPlatform::Impl {
-  Impl(const Options& o, const SpriteCatalog& sprites,
-       const std::function<std::vector<SoundClip>()>& make_sounds)
+  Impl(const Options& o, const SpriteCatalog& sprites, std::vector<SoundClip> sounds)
       : session(o),
         catalog(sprites),
-        draw(session.renderer(), session.output_scale(), catalog, o.assets, o.sprite_cache),
-        audio(o.silent, {}, o.assets / "sounds"),
+        draw(session.renderer(), session.output_scale(), catalog, o.assets, !o.sprites_later,
+             o.sprite_cache),
+        audio(o.silent, std::move(sounds), o.assets / "sounds"),
         pump(session.window()),
-        window(session.window()) {
-    // Once the sprites are in: made beside them, the sounds' working memory would add to
-    // theirs at the start's peak, and both keep the cores busy anyway.
-    if (make_sounds && audio.open()) audio.take_later(std::async(kSoundsLaunch, make_sounds));
+        window(session.window()),
+        sounds_dir(o.assets / "sounds") {
+    if (o.sounds_later) audio.await_clips();
   }
 
   SdlSession session;
@@ -48,12 +47,14 @@ struct SdlPlatform::Impl {
   ParticleEffects effects;
   EventPump pump;
   SdlWindow window;
+  std::filesystem::path sounds_dir;
+  std::future<std::vector<SoundClip>> sounds_made;
   int pumps = 0;
 };
 
 SdlPlatform::SdlPlatform(const Options& options, const SpriteCatalog& sprites,
-                         const std::function<std::vector<SoundClip>()>& make_sounds)
-    : impl_(std::make_unique<Impl>(options, sprites, make_sounds)) {}
+                         std::vector<SoundClip> sounds)
+    : impl_(std::make_unique<Impl>(options, sprites, std::move(sounds))) {}
 
 SdlPlatform::~SdlPlatform() = default;
 
@@ -64,7 +65,7 @@ Platform SdlPlatform::platform() {
 namespace {
 
 // With STEELFRONT_REPORT_FIRST_FRAME set, the second pump (the first frame has been presented
-// by then) writes the steady clock's reading, for bench/start_up.sh to time the start-up by.
+// by then) writes the steady clock's reading, for bench/window_bench.sh to time the start-up by.
 void report_first_frame() {
   if (!std::getenv("STEELFRONT_REPORT_FIRST_FRAME")) return;
   const auto since = std::chrono::steady_clock::now().time_since_epoch();
@@ -76,7 +77,9 @@ void report_first_frame() {
 
 bool SdlPlatform::pump(Input& input) {
   if (++impl_->pumps == 2) report_first_frame();
-  impl_->audio.take_ready_clips();
+  auto& made = impl_->sounds_made;
+  if (made.valid() && made.wait_for(std::chrono::seconds(0)) != std::future_status::timeout)
+    add_sounds(made.get());
   return impl_->pump.pump(input);
 }
 
@@ -86,6 +89,17 @@ bool SdlPlatform::screenshot(const std::filesystem::path& png) {
 }
 
 bool SdlPlatform::offscreen() const { return impl_->session.offscreen(); }
+
+void SdlPlatform::add_sounds(std::vector<SoundClip> sounds) {
+  impl_->audio.add_clips(std::move(sounds), impl_->sounds_dir);
+}
+
+void SdlPlatform::make_sounds(std::function<std::vector<SoundClip>()> make) {
+  impl_->audio.await_clips();
+  impl_->sounds_made = std::async(kSoundsLaunch, std::move(make));
+}
+
+bool SdlPlatform::prepare_sprite() { return impl_->draw.rasterise_next_sprite(); }
 
 double SdlPlatform::now() const {
   return static_cast<double>(SDL_GetPerformanceCounter()) /

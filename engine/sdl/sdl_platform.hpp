@@ -19,6 +19,9 @@ struct Options {
   bool fullscreen = false;
   bool offscreen = false;  // SDL's offscreen video driver even where a display could open
   bool silent = false;     // no sound device at all
+  bool sounds_later = false;  // the sounds come through add_sounds, after the first frame
+  // Sprites are rasterised when first drawn or through prepare_sprite, not all at the start.
+  bool sprites_later = false;
   std::string renderer;    // "" for the default accelerated renderer, "software"
   std::filesystem::path sprite_cache;  // where rasterised sprites are kept; empty: nowhere
   int width = 1280, height = 720;
@@ -26,13 +29,12 @@ struct Options {
 
 class SdlPlatform {
  public:
-  // Opens the window, renderer and sound; rasterises every sprite of the catalogue and loads the
-  // fonts; then makes the sounds with `make_sounds` (none when it is empty) on a thread of its
-  // own, taking them, with files under assets/sounds/ in their place where they exist, once
-  // they are made: no sound is needed before the first frame. Throws std::runtime_error with
-  // one clear line (naming the file of a bad asset).
+  // Opens the window, renderer and sound; reads and checks every sprite of the catalogue and
+  // rasterises it (unless the options leave that for later) and loads the fonts; takes the
+  // synthesised sounds, with files under assets/sounds/ in their place where they exist.
+  // Throws std::runtime_error with one clear line (naming the file of a bad asset).
   SdlPlatform(const Options& options, const SpriteCatalog& sprites,
-              const std::function<std::vector<SoundClip>()>& make_sounds);
+              std::vector<SoundClip> sounds);
   ~SdlPlatform();
   SdlPlatform(const SdlPlatform&) = delete;
   SdlPlatform& operator=(const SdlPlatform&) = delete;
@@ -40,12 +42,21 @@ class SdlPlatform {
   // The back-ends for a World.
   [[nodiscard]] Platform platform();
   // Feeds the pending window, keyboard, mouse, touch and controller events into `input`.
-  // False once the window has been closed. Puts the sounds in once they are made.
+  // False once the window has been closed. Puts in the sounds of make_sounds once made.
   [[nodiscard]] bool pump(Input& input);
   // Writes the last presented frame as a PNG of the GUI size. False on failure.
   [[nodiscard]] bool screenshot(const std::filesystem::path& png);
   // Whether the frames are drawn offscreen: asked for, or no video driver could start.
   [[nodiscard]] bool offscreen() const;
+  // The sounds, when the options said they come later (files under assets/sounds/ in their
+  // place as at the start); the loops the game asked for meanwhile start now.
+  void add_sounds(std::vector<SoundClip> sounds);
+  // The sounds, made by `make` on a thread of its own while the game starts (no sound is
+  // needed before the first frame), then put in as add_sounds does by the first pump after.
+  void make_sounds(std::function<std::vector<SoundClip>()> make);
+  // Rasterises one more of the sprites the options left for later; false once none is left.
+  // Throws std::runtime_error naming a drawing that does not rasterise.
+  bool prepare_sprite();
   // Seconds on a monotonic clock, and a sleep that does not busy-wait.
   [[nodiscard]] double now() const;
   void sleep(double seconds) const;

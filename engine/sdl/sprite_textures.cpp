@@ -4,16 +4,14 @@
 
 #include <algorithm>
 #include <atomic>
-#include <condition_variable>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
 #include <exception>
 #include <mutex>
 #include <stdexcept>
 #include <string>
 #include <thread>
-
-#include "engine/sdl/sprite_cache.hpp"
 
 #include "engine/file_commit.hpp"
 #include "engine/svg_check.hpp"
@@ -25,16 +23,21 @@ namespace {
   throw std::runtime_error("sprites: " + what + " " + file.string() + ": " + IMG_GetError());
 }
 
-SurfacePtr rasterise(const SpriteInfo& info, const std::filesystem::path& file, double scale,
-                     const SpriteCache& cache) {
-  const FileRead read = read_file(file);
-  if (read.status != FileRead::Status::Read)
+// The drawing's text, checked whole.
+std::string read_drawing(const std::filesystem::path& file) {
+  FileRead svg = read_file(file);
+  if (svg.status != FileRead::Status::Read)
     throw std::runtime_error("sprites: cannot read " + file.string() +
-                             (read.status == FileRead::Status::Missing ? "" : ": " + read.why));
-  const std::string& svg = read.bytes;
+                             (svg.status == FileRead::Status::Missing ? "" : ": " + svg.why));
   // A drawing cut short would rasterise to part of itself, or to nothing, without a word.
-  if (const auto problem = svg_problem(svg))
+  if (const auto problem = svg_problem(svg.bytes))
     throw std::runtime_error("sprites: " + file.string() + " is not a whole drawing: " + *problem);
+  return std::move(svg.bytes);
+}
+
+// The drawing rasterised at the size its cells ask for, or its picture kept in the cache.
+SurfacePtr strip_of(const SpriteInfo& info, const std::string& svg,
+                    const std::filesystem::path& file, double scale, const SpriteCache& cache) {
   const int w = static_cast<int>(std::lround(info.cell_w * info.frames * scale));
   const int h = static_cast<int>(std::lround(info.cell_h * scale));
   const std::uint64_t key = sprite_key(svg, w, h);
@@ -44,25 +47,20 @@ SurfacePtr rasterise(const SpriteInfo& info, const std::filesystem::path& file, 
   SurfacePtr strip(IMG_LoadSizedSVG_RW(rw, w, h));
   SDL_RWclose(rw);
   if (!strip || strip->w < info.frames || strip->h < 1) fail("cannot rasterise", file);
+  // SDL_image keeps the drawing's proportions; a drawing of another shape than its cells is
+  // stretched to them.
+  if (std::abs(strip->w - w) > 1 || std::abs(strip->h - h) > 1)
+    std::fprintf(stderr, "sprites: %s is not %d x %d as the list says; stretched to fit\n",
+                 file.string().c_str(), info.cell_w * info.frames, info.cell_h);
   cache.store(key, *strip);
   return strip;
 }
 
-// SDL_image keeps the drawing's proportions; a drawing of another shape than its cells is
-// stretched to them.
-void warn_if_stretched(const SpriteInfo& info, const SDL_Surface& strip,
-                       const std::filesystem::path& file, double scale) {
-  const int w = static_cast<int>(std::lround(info.cell_w * info.frames * scale));
-  const int h = static_cast<int>(std::lround(info.cell_h * scale));
-  if (std::abs(strip.w - w) > 1 || std::abs(strip.h - h) > 1)
-    std::fprintf(stderr, "sprites: %s is not %d x %d as the list says; stretched to fit\n",
-                 file.string().c_str(), info.cell_w * info.frames, info.cell_h);
-}
-
-// The strips of the catalogue, rasterised on as many threads as the machine has cores (up
-// to four) while the renderer's thread takes them in the list's order and makes textures of
-// them: each strip is freed once uploaded, so few are held at a time. A failure is kept with
-// its sprite, so that the first bad file in the list is the one reported, as on one thread.
+// The strips of the catalogue, read, checked and rasterised on as many threads as the machine
+// has cores (up to four) while the renderer's thread takes them in the list's order and makes
+// textures of them: each strip is freed once uploaded, so few are held at a time. A failure is
+// kept with its sprite, so that the first bad file in the list is the one reported, as on one
+// thread.
 class StripMaker {
  public:
   StripMaker(const SpriteCatalog& catalog, const std::filesystem::path& dir, double scale,
@@ -93,7 +91,8 @@ class StripMaker {
  private:
   SurfacePtr make(std::size_t i) const {
     const SpriteInfo& info = catalog_.info(static_cast<SpriteId>(i));
-    return rasterise(info, dir_ / info.file, scale_, cache_);
+    const auto file = dir_ / info.file;
+    return strip_of(info, read_drawing(file), file, scale_, cache_);
   }
   void work() {
     for (std::size_t i = next_++; i < n_ && !stop_; i = next_++) {
@@ -141,36 +140,72 @@ TexturePtr texture_of(SDL_Renderer* renderer, SDL_Surface* surface,
 }  // namespace
 
 SpriteTextures::SpriteTextures(SDL_Renderer* renderer, const SpriteCatalog& catalog,
-                               const std::filesystem::path& dir, double scale,
-                               const std::filesystem::path& cache_dir) {
-  sprites_.resize(static_cast<std::size_t>(catalog.size()));
-  const SpriteCache cache(cache_dir);
-  StripMaker strips(catalog, dir, scale, cache);
-  // Textures are made on this thread, the renderer's.
+                               const std::filesystem::path& dir, double scale, bool rasterise_now,
+                               const std::filesystem::path& cache_dir)
+    : renderer_(renderer), catalog_(catalog), dir_(dir), scale_(scale), cache_(cache_dir) {
+  const auto count = static_cast<std::size_t>(catalog.size());
+  sprites_.resize(count);
+  drawings_.resize(count);
+  done_.assign(count, false);
   for (SpriteId id = 0; id < catalog.size(); ++id) {
     const SpriteInfo& info = catalog.info(id);
-    const auto file = dir / info.file;
-    SurfacePtr strip = strips.take(static_cast<std::size_t>(id));
-    warn_if_stretched(info, *strip, file, scale);
-    SpriteTexture& s = sprites_[static_cast<std::size_t>(id)];
     const double far_x = std::max(info.origin.x, info.cell_w - info.origin.x);
     const double far_y = std::max(info.origin.y, info.cell_h - info.origin.y);
-    s.reach = std::hypot(far_x, far_y);
-    if (info.frames == 1) {
-      s.frames.push_back(texture_of(renderer, strip.get(), file));
-      continue;
-    }
-    const int cell_w = strip->w / info.frames;
-    SDL_SetSurfaceBlendMode(strip.get(), SDL_BLENDMODE_NONE);
+    sprites_[static_cast<std::size_t>(id)].reach = std::hypot(far_x, far_y);
+  }
+  if (rasterise_now) {
+    // Textures are made on this thread, the renderer's.
+    StripMaker strips(catalog, dir, scale, cache_);
+    for (SpriteId id = 0; id < catalog.size(); ++id)
+      upload(id, *strips.take(static_cast<std::size_t>(id)));
+    return;
+  }
+  for (SpriteId id = 0; id < catalog.size(); ++id)
+    drawings_[static_cast<std::size_t>(id)] = read_drawing(dir / catalog.info(id).file);
+}
+
+const SpriteTexture* SpriteTextures::get(SpriteId id) {
+  if (id < 0 || id >= static_cast<SpriteId>(sprites_.size())) return nullptr;
+  if (!done_[static_cast<std::size_t>(id)]) rasterise(id);
+  return &sprites_[static_cast<std::size_t>(id)];
+}
+
+bool SpriteTextures::rasterise_next() {
+  while (next_ < static_cast<SpriteId>(sprites_.size()) && done_[static_cast<std::size_t>(next_)])
+    ++next_;
+  if (next_ >= static_cast<SpriteId>(sprites_.size())) return false;
+  rasterise(next_);
+  return true;
+}
+
+void SpriteTextures::rasterise(SpriteId id) {
+  const auto i = static_cast<std::size_t>(id);
+  const SpriteInfo& info = catalog_.info(id);
+  SurfacePtr strip = strip_of(info, drawings_[i], dir_ / info.file, scale_, cache_);
+  upload(id, *strip);
+  drawings_[i] = std::string();  // its text is of no further use
+}
+
+void SpriteTextures::upload(SpriteId id, SDL_Surface& strip) {
+  const auto i = static_cast<std::size_t>(id);
+  const SpriteInfo& info = catalog_.info(id);
+  const auto file = dir_ / info.file;
+  SpriteTexture& s = sprites_[i];
+  if (info.frames == 1) {
+    s.frames.push_back(texture_of(renderer_, &strip, file));
+  } else {
+    const int cell_w = strip.w / info.frames;
+    SDL_SetSurfaceBlendMode(&strip, SDL_BLENDMODE_NONE);
     for (int f = 0; f < info.frames; ++f) {
       const SurfacePtr cell(
-          SDL_CreateRGBSurfaceWithFormat(0, cell_w, strip->h, 32, strip->format->format));
-      SDL_Rect from{f * cell_w, 0, cell_w, strip->h};
-      if (!cell || SDL_BlitSurface(strip.get(), &from, cell.get(), nullptr) != 0)
+          SDL_CreateRGBSurfaceWithFormat(0, cell_w, strip.h, 32, strip.format->format));
+      SDL_Rect from{f * cell_w, 0, cell_w, strip.h};
+      if (!cell || SDL_BlitSurface(&strip, &from, cell.get(), nullptr) != 0)
         fail("cannot cut the frames of", file);
-      s.frames.push_back(texture_of(renderer, cell.get(), file));
+      s.frames.push_back(texture_of(renderer_, cell.get(), file));
     }
   }
+  done_[i] = true;
 }
 
 }  // namespace eng::sdl

@@ -15,6 +15,25 @@ void VoiceMixer::set_sounds(std::unordered_map<std::string, MixerSound> sounds) 
   // The old sounds go after the lock, since letting go of them takes a while.
 }
 
+void VoiceMixer::add_sounds(std::unordered_map<std::string, MixerSound> sounds) {
+  const std::lock_guard<std::mutex> hold(lock_);
+  // The map's nodes stay where they are: the voices' sounds stay valid.
+  for (auto& [name, sound] : sounds) sounds_.try_emplace(name, std::move(sound));
+}
+
+void VoiceMixer::hold_loops(bool hold) {
+  const std::lock_guard<std::mutex> lock(lock_);
+  for (Voice& v : voices_) v.held = hold && v.sound && v.loop;
+}
+
+bool VoiceMixer::held(std::string_view name) const {
+  const std::lock_guard<std::mutex> hold(lock_);
+  const MixerSound* sound = find(name);
+  return sound && std::any_of(voices_.begin(), voices_.end(), [&](const Voice& v) {
+           return v.sound == sound && v.held;
+         });
+}
+
 const MixerSound* VoiceMixer::find(std::string_view sound) const {
   auto it = sounds_.find(std::string(sound));
   return it == sounds_.end() ? nullptr : &it->second;
@@ -45,6 +64,7 @@ void VoiceMixer::start(Voice& v, const MixerSound& sound, bool loop, int volume)
   v.at = 0;
   v.stream = sound.stream ? sound.stream() : nullptr;
   v.loop = loop;
+  v.held = false;
   v.volume = std::clamp(volume, 0, kFullVolume);
   v.started = ++starts_;
 }
@@ -101,7 +121,7 @@ void VoiceMixer::mix(float* out, std::size_t frames) {
   std::fill_n(out, frames * 2, 0.0f);
   const std::lock_guard<std::mutex> hold(lock_);
   for (Voice& v : voices_)
-    if (v.sound) mix_voice(v, out, frames);
+    if (v.sound && !v.held) mix_voice(v, out, frames);
 }
 
 void VoiceMixer::mix_voice(Voice& v, float* out, std::size_t frames) {

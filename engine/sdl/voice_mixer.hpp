@@ -42,6 +42,8 @@ class VoiceMixer {
 
   // These sounds in place of any before; whatever played stops.
   void set_sounds(std::unordered_map<std::string, MixerSound> sounds);
+  // These sounds too, beside those there are; a name already known keeps its sound.
+  void add_sounds(std::unordered_map<std::string, MixerSound> sounds);
   [[nodiscard]] bool knows(std::string_view sound) const;
   [[nodiscard]] bool is_music(std::string_view sound) const;
 
@@ -55,6 +57,11 @@ class VoiceMixer {
   [[nodiscard]] int volume_of(std::string_view sound) const;
   // Every voice that plays music (or every one that plays effects) goes to `volume`.
   void set_volume(bool music, int volume);
+  // Holds every loop playing now where it is (silent, still playing), or lets the held ones
+  // go on; a voice used again since plays on.
+  void hold_loops(bool hold);
+  // Whether `sound` plays on a voice held still.
+  [[nodiscard]] bool held(std::string_view sound) const;
 
   // Writes the next `frames` stereo frames of everything playing into `out`.
   void mix(float* out, std::size_t frames);
@@ -65,6 +72,7 @@ class VoiceMixer {
     std::size_t at = 0;                 // the next frame of a held sound
     std::unique_ptr<SoundStream> stream;
     bool loop = false;
+    bool held = false;
     int volume = 0;
     std::uint64_t started = 0;  // the order of starting, for the oldest one-shot
   };

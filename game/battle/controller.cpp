@@ -1,11 +1,14 @@
 #include "game/battle/controller.hpp"
 
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "game/battle/hud.hpp"
+#include "game/battle/pause.hpp"
 #include "game/battle/touch_keys.hpp"
-#include "game/game_state.hpp"
+#include "game/state/game_state.hpp"
+#include "game/state/kinds.hpp"
 
 namespace game {
 namespace {
@@ -16,20 +19,22 @@ namespace key = eng::key;
 
 constexpr double W = eng::kGuiWidth, H = eng::kGuiHeight;
 constexpr double kRoadY = 1056;
+// Once a second it looks whether any enemy is left; once none is, the victory banner follows;
+// once, early on, it counts the enemies for the tally.
+enum ControllerTimer { kCompletionTimer, kVictoryTimer, kTallyTimer };
 
 // The scenery the controller keeps active only inside the view.
-constexpr std::array<const char*, 6> kCulled{"oHedgehogDown", "oHedgehog", "oTree",
-                                             "oRocks",        "oShrubs",   "oTreeDown"};
+constexpr std::array<GameKind, 6> kCulled{oHedgehogDown, oHedgehog, oTree, oRocks, oShrubs, oTreeDown};
 
 void place_tank(World& w) {
   const bool right_end = w.rng().irandom(1) == 1;
-  Entity& hull = w.create("oTank1", right_end ? w.scene_width() - 256 : 256, kRoadY, -1.0);
+  Entity& hull = w.create(oTank1, right_end ? w.scene_width() - 256 : 256, kRoadY, -1.0);
   if (!right_end) return;
   hull.set_angle(180);
-  w.for_each(w.kind("oTurret1"), [](Entity& t) { t.set_angle(180); });
+  w.for_each(oTurret1, [](Entity& t) { t.set_angle(180); });
 }
 
-void scatter(World& w, const char* kind, int count, double depth) {
+void scatter(World& w, GameKind kind, int count, double depth) {
   for (int i = 0; i < count; ++i) {
     const double x = w.rng().random_range(0, w.scene_width());
     const double y = w.rng().random_range(0, w.scene_height());
@@ -41,56 +46,63 @@ void controller_create(World& w, Entity& self) {
   register_touch_keys(w);
   state(w).hud = {};
   place_tank(w);
-  for (int k = 0; k <= 40; ++k) w.create("oDirtRoad", 32 + 96.0 * k, kRoadY, 4.0);
-  scatter(w, "oShrubs", 3000, 3);
-  scatter(w, "oRocks", 1000, 3);
-  scatter(w, "oTree", 600, -3);
-  w.create("oNewLevel", W / 2, H / 2, 0.0);
-  self.arm(0, 30);
-  self.arm(2, 15);
+  for (int k = 0; k <= 40; ++k) w.create(oDirtRoad, 32 + 96.0 * k, kRoadY, 4.0);
+  scatter(w, oShrubs, 3000, 3);
+  scatter(w, oRocks, 1000, 3);
+  scatter(w, oTree, 600, -3);
+  w.create(oNewLevel, W / 2, H / 2, 0.0);
+  self.arm(kCompletionTimer, 30);
+  self.arm(kTallyTimer, 15);
 }
 
 void completion_check(World& w, Entity& self) {
-  if (!w.exists(w.kind("oEnemies")) && !w.exists(w.kind("oWeaponStatics"))) {
-    self.arm(1, 90);
-    self.arm(0, -1);
+  if (!w.exists(oEnemies) && !w.exists(oWeaponStatics)) {
+    self.arm(kVictoryTimer, 90);
+    self.arm(kCompletionTimer, -1);
   } else {
-    self.arm(0, 30);
+    self.arm(kCompletionTimer, 30);
   }
 }
 
 void enemy_tally(World& w, Entity&) { campaign(w).enemies += enemies_on_field(w); }
 
-void cull_scenery(World& w, Entity&) {
-  std::vector<eng::KindId> kinds;
-  kinds.reserve(kCulled.size());
-  for (const char* k : kCulled) kinds.push_back(w.kind(k));
+void cull_scenery(World& w) {
+  static const std::vector<eng::KindId> kinds(kCulled.begin(), kCulled.end());
   w.keep_active_inside(kinds, w.view().rect());
 }
 
-void save_and_restart(World& w, Entity&) {
-  save_campaign(w);
-  w.restart_game();
+void controller_update(World& w, Entity&) {
+  cull_scenery(w);
+  keep_battle_on_focus_loss(w, true);
+}
+
+void pause_key(World& w, Entity&) {
+  w.audio().play("sndButtonPress", false);
+  pause_battle(w);
 }
 
 }  // namespace
 
-double enemies_on_field(World& w) {
-  return w.count(w.kind("oSoldier1")) + w.count(w.kind("oTank_ai")) + w.count(w.kind("oWeaponStatics"));
+void save_and_restart(World& w) {
+  save_campaign(w);
+  w.restart_game();
 }
 
+double enemies_on_field(World& w) { return w.count(oEnemies) + w.count(oWeaponStatics); }
+
 void register_controller(World& w) {
-  w.define(eng::Kind("oController")
-               .shown_timers()
-               .on_create(controller_create)
-               .on_timer(0, completion_check)
-               .on_timer(1, [](World& ww, Entity&) { ww.create("oNextLevel", W / 2, H / 2 - 64, 0.0); })
-               .on_timer(2, enemy_tally)
-               .on_update(cull_scenery)
-               .on_key_pressed(key::R, save_and_restart)
-               .on_key_pressed(key::Esc, save_and_restart)
-               .on_key_pressed(key::Backspace, save_and_restart)
-               .on_gui_draw([](World& ww, Entity& e) { draw_hud(ww, e); }));
+  eng::Kind k(oController);
+  k.shown_timers()
+      .on_create(controller_create)
+      .on_timer(kCompletionTimer, completion_check)
+      .on_timer(kVictoryTimer, [](World& ww, Entity&) { ww.create(oNextLevel, W / 2, H / 2 - 64, 0.0); })
+      .on_timer(kTallyTimer, enemy_tally)
+      .on_update(controller_update)
+      .on_key_pressed(key::P, pause_key)
+      .on_gui_draw([](World& ww, Entity& e) { draw_hud(ww, e); });
+  for (int code : {key::R, key::Esc, key::Backspace})
+    k.on_key_pressed(code, [](World& ww, Entity&) { save_and_restart(ww); });
+  w.define(std::move(k));
 }
 
 }  // namespace game

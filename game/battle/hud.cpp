@@ -8,8 +8,9 @@
 #include "engine/reals.hpp"
 #include "game/battle/controller.hpp"
 #include "game/battle/touch_keys.hpp"
-#include "game/game_state.hpp"
 #include "game/inked_line.hpp"
+#include "game/state/game_state.hpp"
+#include "game/state/kinds.hpp"
 
 namespace game {
 namespace {
@@ -64,7 +65,7 @@ void counters(World& w, const Campaign& c, const HudLook& look) {
       {"sStar", 0, c.stars},
       {"sWarFunds", 0, c.funds},
       {"sGui_Icons", 0, c.fuel},
-      {"sGui_Icons", 1, c.stat[0]},
+      {"sGui_Icons", 1, c.stat[Stat::Armor]},
       {"sGui_Icons", 2, c.mgrnds},
       {"sGui_Icons", 3, c.ammo},
   }};
@@ -111,7 +112,7 @@ void arrow(eng::Canvas& g, Vec2 tip, double angle_rad) {
 // Enemies within the turret's reach that are off screen, or under the pads or the band, get an
 // arrow at the edge of the clear view, pointing at them.
 void enemy_arrows(World& w, double band_bottom) {
-  const Entity* hull = w.first(w.kind("oTank1"));
+  const Entity* hull = w.first(oTank1);
   if (!hull) return;
   const Vec2 centre{W / 2, H / 2};
   auto point_at = [&](Entity& enemy) {
@@ -130,10 +131,10 @@ void enemy_arrows(World& w, double band_bottom) {
     }
     arrow(w.canvas(), tip, angle);
   };
-  w.for_each(w.kind("oEnemies"), [&](Entity& e) {
+  w.for_each(oEnemies, [&](Entity& e) {
     if (e.active()) point_at(e);
   });
-  w.for_each(w.kind("oWeaponStatics"), [&](Entity& e) {
+  w.for_each(oWeaponStatics, [&](Entity& e) {
     if (e.active()) point_at(e);
   });
 }
@@ -143,7 +144,8 @@ void enemy_arrows(World& w, double band_bottom) {
 void draw_hud(World& w, const Entity& self) {
   const Campaign& c = campaign(w);
   HudLook& look = state(w).hud;
-  track_hits(look, c.stat[0]);
+  // A hit's flash holds while the battle is paused.
+  if (!w.paused(self)) track_hits(look, c.stat[Stat::Armor]);
   eng::Canvas& g = w.canvas();
   const double band_bottom = self.y() + 64;
   enemy_arrows(w, band_bottom);

@@ -4,10 +4,11 @@
 #include <optional>
 
 #include "engine/reals.hpp"
-#include "game/game_state.hpp"
-#include "game/state/usable_stats.hpp"
 #include "game/services/score_submission.hpp"
 #include "game/shown_place.hpp"
+#include "game/state/game_state.hpp"
+#include "game/state/kinds.hpp"
+#include "game/state/usable_stats.hpp"
 
 namespace game {
 namespace {
@@ -30,7 +31,7 @@ void briefing_draw(World& w, Entity& e) {
 void engage_tap(World& w, Entity& self) {
   w.audio().play("sndButtonPress", false);
   w.activate_all();
-  w.for_each(w.kind("oNewLevel"), [&](Entity& b) { w.remove(b); });
+  w.for_each(oNewLevel, [&](Entity& b) { w.remove(b); });
   w.remove(self);
 }
 
@@ -38,8 +39,8 @@ void engage_tap(World& w, Entity& self) {
 // his end, and only while the briefing is up. It keeps to the part of the view clear of the
 // HUD and the touch pads, so that it stays in reach when the tank drives away from it.
 std::optional<eng::Vec2> engage_shown_at(World& w, const Entity& e) {
-  if (!w.exists(w.kind("oNewLevel"))) return std::nullopt;
-  if (const Entity* hull = w.first(w.kind("oTank1"))) {
+  if (!w.exists(oNewLevel)) return std::nullopt;
+  if (const Entity* hull = w.first(oTank1)) {
     const double half = w.scene_width() / 2;
     if ((hull->x() < half) != (e.x() < half)) return std::nullopt;
   }
@@ -65,6 +66,10 @@ void engage_tap_shown(World& w, Entity& self) {
   if (at && tapped_where_shown(w, self, *at)) engage_tap(w, self);
 }
 
+// Each banner does its one thing when this runs out: the briefing goes, the victory leaves
+// for the market, the Game Over restarts.
+constexpr int kBannerTimer = 0;
+
 void victory_create(World& w, Entity& self) {
   Campaign& c = campaign(w);
   c.level += 1;
@@ -73,7 +78,7 @@ void victory_create(World& w, Entity& self) {
   self.num("bonus"_f) = 250 * bonus_level(c);
   c.score += self.num("bonus"_f);
   w.audio().play("sndWinLevel", false);
-  self.arm(0, 450);
+  self.arm(kBannerTimer, 450);
 }
 
 void victory_timer(World& w, Entity&) {
@@ -98,7 +103,7 @@ void victory_draw(World& w, Entity& e) {
 
 void game_over_create(World&, Entity& self) {
   self.set_pos(W / 2, H / 2 - 64);
-  self.arm(0, 240);
+  self.arm(kBannerTimer, 240);
 }
 
 void game_over_timer(World& w, Entity&) {
@@ -115,15 +120,15 @@ void game_over_draw(World& w, Entity& e) {
 }  // namespace
 
 void register_level_banners(World& w) {
-  w.define(eng::Kind("oNewLevel")
-               .on_create([](World&, Entity& e) { e.arm(0, 120); })
-               .on_timer(0,
+  w.define(eng::Kind(oNewLevel)
+               .on_create([](World&, Entity& e) { e.arm(kBannerTimer, 120); })
+               .on_timer(kBannerTimer,
                          [](World& ww, Entity& e) {
                            if (ww.audio().playing("sndTitleMusic")) ww.audio().stop("sndTitleMusic");
                            ww.remove(e);
                          })
                .on_gui_draw(briefing_draw));
-  w.define(eng::Kind("oEngageButton")
+  w.define(eng::Kind(oEngageButton)
                .sprite("sEngageButton")
                .on_create([](World&, Entity& e) {
                  e.set_frame_speed(0.35);
@@ -132,14 +137,14 @@ void register_level_banners(World& w) {
                .on_tap(engage_tap)
                .on_tap_anywhere(engage_tap_shown)
                .on_draw(engage_draw));
-  w.define(eng::Kind("oNextLevel")
+  w.define(eng::Kind(oNextLevel)
                .shown_field("bonus", 0.0)
                .on_create(victory_create)
-               .on_timer(0, victory_timer)
+               .on_timer(kBannerTimer, victory_timer)
                .on_gui_draw(victory_draw));
-  w.define(eng::Kind("oGameOver")
+  w.define(eng::Kind(oGameOver)
                .on_create(game_over_create)
-               .on_timer(0, game_over_timer)
+               .on_timer(kBannerTimer, game_over_timer)
                .on_gui_draw(game_over_draw));
 }
 

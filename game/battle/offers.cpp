@@ -3,9 +3,11 @@
 #include <array>
 
 #include "engine/keys.hpp"
-#include "game/game_state.hpp"
+#include "game/battle/pause.hpp"
 #include "game/services/score_submission.hpp"
 #include "game/services/services_entity.hpp"
+#include "game/state/game_state.hpp"
+#include "game/state/kinds.hpp"
 
 namespace game {
 namespace {
@@ -17,7 +19,7 @@ namespace key = eng::key;
 
 // The twins differ only in what they offer.
 struct Offer {
-  const char* kind;
+  GameKind kind;
   VideoReward reward;
   int icon_frame;  // of sGui_Icons
   const char* reward_label;
@@ -25,10 +27,10 @@ struct Offer {
 };
 
 constexpr std::array<Offer, 2> kOffers{{
-    {"oOutOfFuel", VideoReward::Fuel, 0, "+15",
+    {oOutOfFuel, VideoReward::Fuel, 0, "+15",
      "Your tank has ran out of FUEL! Do you wish\nto watch a short video to get more FUEL now\n"
      "and continue? Pressing NO will restart the\ngame."},
-    {"oOutOfAmmo", VideoReward::Shells, 3, "+10",
+    {oOutOfAmmo, VideoReward::Shells, 3, "+10",
      "Your tank has ran out of AMMO! Do you wish\nto watch a short video to get more AMMO now\n"
      "and continue? Pressing NO will restart the\ngame."},
 }};
@@ -89,6 +91,8 @@ void register_offers(World& w) {
                  .field("yes_key", 0.0)
                  .field("no_key", 0.0)
                  .on_create([&offer](World& ww, Entity& e) { offer_create(ww, e, offer); })
+                 // The battle is frozen already, but its progress is still to be kept.
+                 .on_update([](World& ww, Entity&) { keep_battle_on_focus_loss(ww, false); })
                  .on_key_pressed(key::Y, offer_yes)
                  .on_key_pressed(key::N, offer_no)
                  .on_gui_draw([&offer](World& ww, Entity& e) { offer_draw(ww, e, offer); }));

@@ -1,6 +1,7 @@
 #include "game/battle/supply_truck.hpp"
 
 #include "engine/reals.hpp"
+#include "game/state/kinds.hpp"
 
 namespace game {
 namespace {
@@ -10,11 +11,15 @@ using eng::World;
 using namespace eng::literals;
 
 constexpr double kRoadY = 1056, kOffScene = 112, kTruckSpeed = 2, kMeetingGap = 128;
+// The message's lifetime.
+constexpr int kMessageTimer = 0;
+// The truck unloads when it has stood a while, may press a track mark again, drives on.
+enum TruckTimer { kUnloadTimer, kTrackMarkTimer, kDriveOnTimer };
 
 void message_create(World& w, Entity& self) {
   self.set_pos(eng::kGuiWidth / 2, eng::kGuiHeight / 4);
-  w.create("oSupplyTruck", -kOffScene, kRoadY, 0.0);
-  self.arm(0, 240);
+  w.create(oSupplyTruck, -kOffScene, kRoadY, 0.0);
+  self.arm(kMessageTimer, 240);
 }
 
 void message_draw(World& w, Entity& e) {
@@ -36,28 +41,28 @@ void truck_create(World& w, Entity& self) {
 }
 
 void truck_update(World& w, Entity& self) {
-  const Entity* hull = w.first(w.kind("oTank1"));
+  const Entity* hull = w.first(oTank1);
   // It stops only once wholly inside the scene, so that its crates land where the tank can
   // reach them.
   const bool inside = self.box().left >= 0;
   if (self.num("loaded"_f) == 1 && inside && hull && eng::real_le(w.gap(self, *hull), kMeetingGap)) {
     self.num("loaded"_f) = 0;
     self.set_speed(0);
-    self.arm(0, 90);
+    self.arm(kUnloadTimer, 90);
   }
   if (self.speed() > 0 && self.num("maketrack"_f) == 0) {
     self.num("maketrack"_f) = 1;
-    w.create("oTracksTruck", self.x(), self.y(), 1.0).set_angle(self.angle());
-    self.arm(1, 1);
+    w.create(oTracksTruck, self.x(), self.y(), 1.0).set_angle(self.angle());
+    self.arm(kTrackMarkTimer, 1);
   }
   self.set_angle(self.direction());
   if (self.x() > w.scene_width() + kOffScene) w.remove(self);
 }
 
 void truck_unload(World& w, Entity& self) {
-  for (double dx : {-32.0, 0.0, 32.0}) w.create("oPickUps", self.x() + dx, self.y() - 48, 0.0);
+  for (double dx : {-32.0, 0.0, 32.0}) w.create(oPickUps, self.x() + dx, self.y() - 48, 0.0);
   self.num("loaded"_f) = -1;
-  self.arm(2, 60);
+  self.arm(kDriveOnTimer, 60);
 }
 
 void truck_draw(World& w, Entity& e) {
@@ -79,22 +84,22 @@ void prints_fade(World& w, Entity& self) {
 }  // namespace
 
 void register_supply_truck(World& w) {
-  w.define(eng::Kind("oSpawnSupplyTruck")
+  w.define(eng::Kind(oSpawnSupplyTruck)
                .on_create(message_create)
-               .on_timer(0, [](World& ww, Entity& e) { ww.remove(e); })
+               .on_timer(kMessageTimer, [](World& ww, Entity& e) { ww.remove(e); })
                .on_gui_draw(message_draw));
-  w.define(eng::Kind("oSupplyTruck")
+  w.define(eng::Kind(oSupplyTruck)
                .sprite("sSupplyTruck")
                .shown_field("loaded", 1.0)
                .shown_field("maketrack", 0.0)
                .on_create(truck_create)
                .on_update(truck_update)
-               .on_timer(0, truck_unload)
-               .on_timer(1, [](World&, Entity& e) { e.num("maketrack"_f) = 0; })
-               .on_timer(2, drive_on)
+               .on_timer(kUnloadTimer, truck_unload)
+               .on_timer(kTrackMarkTimer, [](World&, Entity& e) { e.num("maketrack"_f) = 0; })
+               .on_timer(kDriveOnTimer, drive_on)
                .on_draw(truck_draw)
                .on_gui_draw(truck_marker));
-  w.define(eng::Kind("oTracksTruck").sprite("sTracksTruck").on_update(prints_fade));
+  w.define(eng::Kind(oTracksTruck).sprite("sTracksTruck").on_update(prints_fade));
 }
 
 }  // namespace game

@@ -4,7 +4,8 @@
 
 #include "engine/keys.hpp"
 #include "engine/reals.hpp"
-#include "game/game_state.hpp"
+#include "game/state/game_state.hpp"
+#include "game/state/kinds.hpp"
 
 namespace game {
 namespace {
@@ -48,6 +49,11 @@ constexpr std::array<eng::Rect, 3> kPads{{
     {W - 192, H - 288, W, H - 192},          // the crewman's keys above it
 }};
 
+// The pause key, in the top right corner of the HUD band: its face, and a touch area a little
+// larger for a fingertip.
+constexpr eng::Vec2 kPauseFace{W - 72, 0};
+constexpr eng::Rect kPauseKey{W - 88, 0, W, 72};
+
 constexpr double kPadAlpha = 0.5;
 
 void key_face(World& w, const TouchKey& k, int frame) {
@@ -56,7 +62,7 @@ void key_face(World& w, const TouchKey& k, int frame) {
 
 // The hatch key says how the hatch stands: its label, and a lit rim while it is open.
 void hatch_state(World& w) {
-  const Entity* turret = w.first(w.kind("oTurret1"));
+  const Entity* turret = w.first(oTurret1);
   const bool open = turret && turret->num("observe"_f) != 0;
   eng::Canvas& g = w.canvas();
   const double cx = kHatchKey.left + kKey / 2;
@@ -71,6 +77,7 @@ void hatch_state(World& w) {
 void register_touch_keys(World& w) {
   for (const TouchKey& k : kTouchKeys)
     w.input().add_touch_key({k.left, k.top, k.left + kKey, k.top + kKey}, k.code);
+  w.input().add_touch_key(kPauseKey, key::P);
 }
 
 std::span<const eng::Rect> touch_pad_areas() { return kPads; }
@@ -79,9 +86,10 @@ void draw_touch_keys(World& w) {
   eng::Canvas& g = w.canvas();
   g.sprite({w.sprite("sDpad3"), 0, {0, H - 288}, 1, 1, 0, eng::kWhite, kPadAlpha});
   g.sprite({w.sprite("sDpad96"), 0, {W - 288, H - 192}, 1, 1, 0, eng::kWhite, kPadAlpha});
+  g.sprite({w.sprite("sPauseKey"), 0, kPauseFace, 1, 1, 0, eng::kWhite, kPadAlpha});
   // E leaves the tank (he boards it again by walking into it) and the grenade is his alone:
   // each key shows only while it does something.
-  const bool crewman_out = w.exists(w.kind("oPlayerSoldier"));
+  const bool crewman_out = w.exists(oPlayerSoldier);
   if (!crewman_out) key_face(w, kExitKey, 0);
   if (crewman_out) key_face(w, kGrenadeKey, 1);
   hatch_state(w);

@@ -6,7 +6,8 @@
 
 namespace game {
 
-// Registers every battle key; each holds its key code while touched, as the keyboard does.
+// Registers every battle key (the pads, the crewman's keys and the pause key in the HUD band);
+// each holds its key code while touched, as the keyboard does.
 void register_touch_keys(eng::World& w);
 // The blocks of keys in the screen's bottom corners (GUI units).
 std::span<const eng::Rect> touch_pad_areas();

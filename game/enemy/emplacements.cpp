@@ -6,7 +6,8 @@
 #include "engine/geometry.hpp"
 #include "game/enemy/enemy.hpp"
 #include "game/enemy/enemy_fire.hpp"
-#include "game/game_state.hpp"
+#include "game/state/game_state.hpp"
+#include "game/state/kinds.hpp"
 
 namespace game {
 namespace {
@@ -21,29 +22,31 @@ constexpr eng::FieldKey kFireInterval = "stat[2]"_f;
 
 constexpr double kTurretReach = 460;  // the largest gap at which the turret fires
 constexpr int kEmplacementBeat = 90;  // frames between an emplacement's looks at the tank
+// The enemy turret and the emplacements fire, or look for the tank, when this runs out.
+constexpr int kFireTimer = 0;
 
 // ---- The enemy turret ----
 
 struct TurretLook {
   int interval;  // frames between shots
   double damage;
-  const char* shot;
+  GameKind shot;
 };
 
 // By standard turret sprite, then frame: quick light guns, slow heavy ones.
 constexpr std::array<const char*, 3> kTurretSprites{"sTurret1", "sTurret2", "sTurret3"};
 constexpr std::array<std::array<TurretLook, 3>, 3> kTurretLooks{{
-    {{{60, 3, "oAiTurretBullet1"}, {90, 5, "oAiTurretBullet1"}, {30, 1, "oAiTurretBullet1"}}},
-    {{{90, 4, "oAiTurretBullet1"}, {120, 6, "oAiTurretBullet2"}, {60, 2, "oAiTurretBullet3"}}},
-    {{{60, 3, "oAiHeavyMG"}, {150, 7, "oAiHeavyMG"}, {75, 2.5, "oAiTankTwinMg"}}},
+    {{{60, 3, oAiTurretBullet1}, {90, 5, oAiTurretBullet1}, {30, 1, oAiTurretBullet1}}},
+    {{{90, 4, oAiTurretBullet1}, {120, 6, oAiTurretBullet2}, {60, 2, oAiTurretBullet3}}},
+    {{{60, 3, oAiHeavyMG}, {150, 7, oAiHeavyMG}, {75, 2.5, oAiTankTwinMg}}},
 }};
 
 Entity* player_tank(World& w) {
-  return w.first(w.kind("oTank1"));
+  return w.first(oTank1);
 }
 
 bool player_has_armor(World& w) {
-  return campaign(w).stat[0] > 0;
+  return campaign(w).stat[Stat::Armor] > 0;
 }
 
 // The look a turret wears, or none for a sprite outside the standard three.
@@ -65,7 +68,7 @@ void turret_create(World& w, Entity& self) {
   self.num(kFireInterval) = look.interval;
   self.num(kShotDamage) = look.damage;
   self.tint = kEnemyTint;
-  self.arm(0, look.interval);
+  self.arm(kFireTimer, look.interval);
 }
 
 // The turret swings onto the tank at once and sees through buildings.
@@ -86,7 +89,7 @@ void turret_fire(World& w, Entity& self) {
     shot.num("damage"_f) = self.num(kShotDamage);
     aim_at(shot, tank->pos(), kEnemyShotSpeed);
   }
-  self.arm(0, static_cast<int>(self.num(kFireInterval)));
+  self.arm(kFireTimer, static_cast<int>(self.num(kFireInterval)));
 }
 
 void turret_draw(World& w, Entity& e) {
@@ -102,12 +105,12 @@ void turret_draw(World& w, Entity& e) {
 }
 
 eng::Kind enemy_turret() {
-  return eng::Kind("oTurret_ai")
+  return eng::Kind(oTurret_ai)
       .depth(-2)
       .shown_field("stat[1]", 0.0)
       .shown_field("stat[2]", 0.0)
       .on_create(turret_create)
-      .on_timer(0, turret_fire)
+      .on_timer(kFireTimer, turret_fire)
       .on_update(turret_aim)
       .on_draw(turret_draw);
 }
@@ -115,10 +118,10 @@ eng::Kind enemy_turret() {
 // ---- Emplacements ----
 
 struct Emplacement {
-  const char* kind;
+  GameKind kind;
   const char* sprite;  // its damage sprite: the frame shows the hits taken
   double hp;
-  const char* shot;
+  GameKind shot;
   double damage;      // handed to the shot; 0 for rounds whose effect is fixed
   bool damage_field;  // keeps the damage in its own `stat[1]`
   bool keeps_firing;  // keeps its beat at expiries while the tank's armor is gone
@@ -127,23 +130,23 @@ struct Emplacement {
 };
 
 constexpr std::array<Emplacement, 5> kEmplacements{{
-    {"oBunker", "sBunker2", 24, "oBunkerMG", 0, false, true, 0.25, nullptr},
-    {"oHeavyBunker", "sHeavyBunker", 32, "oAiHeavyMG", 3, false, true, 0.25, nullptr},
-    {"oMgMount", "sMgMount", 12, "oBunkerMG", 0, false, false, 0.25, "sHvyMG"},
-    {"oAntiTankGun", "sSandbagMount", 16, "oAiTurretBullet1", 8, true, false, 0.25, "sAnitTankGun"},
-    {"oTower", "sTower", 10, "oBunkerMG", 0, false, false, 0.5, nullptr},
+    {oBunker, "sBunker2", 24, oBunkerMG, 0, false, true, 0.25, nullptr},
+    {oHeavyBunker, "sHeavyBunker", 32, oAiHeavyMG, 3, false, true, 0.25, nullptr},
+    {oMgMount, "sMgMount", 12, oBunkerMG, 0, false, false, 0.25, "sHvyMG"},
+    {oAntiTankGun, "sSandbagMount", 16, oAiTurretBullet1, 8, true, false, 0.25, "sAnitTankGun"},
+    {oTower, "sTower", 10, oBunkerMG, 0, false, false, 0.5, nullptr},
 }};
 
 // Clear when the segment from the gun to the tank crosses no structure.
 bool clear_line(World& w, eng::Vec2 from, eng::Vec2 to) {
-  return w.on_segment(w.kind("oStatics"), from, to) == nullptr;
+  return w.on_segment(oStatics, from, to) == nullptr;
 }
 
 void emplacement_create(World&, Entity& self, const Emplacement& e) {
   self.num("hp"_f) = e.hp;
   self.set_frame_speed(0);
   if (e.damage_field) self.num(kShotDamage) = e.damage;
-  self.arm(0, kEmplacementBeat);
+  self.arm(kFireTimer, kEmplacementBeat);
 }
 
 // One look at the tank: with a clear line, one chance in three of a shot, at any distance.
@@ -155,7 +158,7 @@ void emplacement_fire(World& w, Entity& self, const Emplacement& e) {
     if (e.damage > 0) shot.num("damage"_f) = e.damage_field ? self.num(kShotDamage) : e.damage;
     aim_at(shot, tank->pos(), kEnemyShotSpeed);
   }
-  if (manned || e.keeps_firing) self.arm(0, kEmplacementBeat);
+  if (manned || e.keeps_firing) self.arm(kFireTimer, kEmplacementBeat);
 }
 
 void emplacement_draw(World& w, Entity& self, const Emplacement& e) {
@@ -173,10 +176,10 @@ void emplacement_draw(World& w, Entity& self, const Emplacement& e) {
 }
 
 eng::Kind emplacement(const Emplacement& e) {
-  eng::Kind k = eng::Kind(e.kind).parent("oWeaponStatics").sprite(e.sprite);
+  eng::Kind k = eng::Kind(e.kind).parent(oWeaponStatics).sprite(e.sprite);
   if (e.damage_field) k.shown_field("stat[1]", 0.0);
   k.on_create([e](World& w, Entity& self) { emplacement_create(w, self, e); })
-      .on_timer(0, [e](World& w, Entity& self) { emplacement_fire(w, self, e); })
+      .on_timer(kFireTimer, [e](World& w, Entity& self) { emplacement_fire(w, self, e); })
       .on_draw([e](World& w, Entity& self) { emplacement_draw(w, self, e); });
   return k;
 }

@@ -3,6 +3,9 @@
 #include <array>
 
 #include "engine/reals.hpp"
+#include "game/state/kinds.hpp"
+#include "game/world/debris.hpp"
+#include "game/world/shot_families.hpp"
 #include "game/world/shot_rules.hpp"
 
 namespace game {
@@ -17,61 +20,75 @@ enum Trait : unsigned {
   kFlash = 1,   // smoke and fire where the shell leaves the barrel
   kDamage = 2,  // carries the shooter's `damage`
   kBlocks = 4,  // stopped by the blocks of block buildings
-  kTrail = 8,   // one puff of motor smoke just after launch (timer 0)
+  kTrail = 8,   // one puff of motor smoke just after launch
 };
 
 struct EnemyShot {
-  const char* kind;
+  GameKind kind;
   const char* sprite;
   const char* sound;
-  int lifetime_timer;
   int lifetime;
   AtStructure stop;
   unsigned traits;
+  EnemyHit hit;
 };
 
 constexpr unsigned kShell = kFlash | kDamage | kBlocks;
+constexpr EnemyStrike kCarried = EnemyStrike::Carried, kFixed = EnemyStrike::Fixed;
 
 // The three enemy shells share one form, so a shell of any turret sounds, flashes, ranges and
-// stops the same way. The twin and light machine-gun rounds slip through block buildings.
+// stops the same way. The twin and light machine-gun rounds slip through block buildings. A hit
+// on the player's hull costs its armor what the shooter handed the shot or a fixed amount, and
+// more with the hatch open; the enemy tank's own machine gun only glances off.
 constexpr std::array<EnemyShot, 9> kShots{{
-    {"oAiTurretBullet1", "sAiTurretBullet1", "sndTankShot", 0, 60, AtStructure::Standing, kShell},
-    {"oAiTurretBullet2", "sAiTurretBullet2", "sndTankShot", 0, 60, AtStructure::Standing, kShell},
-    {"oAiTurretBullet3", "sAiTurretBullet3", "sndTankShot", 0, 60, AtStructure::Standing, kShell},
-    {"oAiHeavyMG", "sAiHeavyMG", "snd_heavymg", 0, 75, AtStructure::Any, kDamage | kBlocks},
-    {"oAiTankTwinMg", "sAiTankTwinMg", "sndMG", 1, 60, AtStructure::Standing, kDamage},
-    {"oAiTankMg", "sAiTankMg", "sndMG", 0, 60, AtStructure::Standing, kDamage},
-    {"oRifleBullet1", "sRifleBullet1", "sndRifle", 0, 60, AtStructure::Any, kBlocks},
-    {"oBazookaBullet", "sBazookaBullet", "sndBazooka", 1, 60, AtStructure::Standing,
-     kBlocks | kTrail},
-    {"oBunkerMG", "sBunkerMG", "sndBunkerMG", 0, 75, AtStructure::Any, kBlocks},
+    {oAiTurretBullet1, "sAiTurretBullet1", "sndTankShot", 60, AtStructure::Standing, kShell,
+     {kCarried, 0, 4}},
+    {oAiTurretBullet2, "sAiTurretBullet2", "sndTankShot", 60, AtStructure::Standing, kShell,
+     {kCarried, 0, 6}},
+    {oAiTurretBullet3, "sAiTurretBullet3", "sndTankShot", 60, AtStructure::Standing, kShell,
+     {kCarried, 0, 8}},
+    {oAiHeavyMG, "sAiHeavyMG", "snd_heavymg", 75, AtStructure::Any, kDamage | kBlocks,
+     {kCarried, 0, 2}},
+    {oAiTankTwinMg, "sAiTankTwinMg", "sndMG", 60, AtStructure::Standing, kDamage,
+     {kCarried, 0, 2}},
+    {oAiTankMg, "sAiTankMg", "sndMG", 60, AtStructure::Standing, kDamage,
+     {EnemyStrike::Glancing, 0, 0}},
+    {oRifleBullet1, "sRifleBullet1", "sndRifle", 60, AtStructure::Any, kBlocks,
+     {kFixed, 1, 1}},
+    {oBazookaBullet, "sBazookaBullet", "sndBazooka", 60, AtStructure::Standing, kBlocks | kTrail,
+     {kFixed, 6, 6}},
+    {oBunkerMG, "sBunkerMG", "sndBunkerMG", 75, AtStructure::Any, kBlocks,
+     {kFixed, 2, 2}},
 }};
 
+// A grenade burst costs the same again with the hatch open.
+constexpr EnemyHit kGrenadeBurst{EnemyStrike::Burst, 4, 4};
+
 constexpr int kRocketTrailFrames = 5;
+// A rocket puffs once soon after launch; every shot is gone when its lifetime runs out.
+enum ShotTimer { kTrailTimer, kLifetimeTimer };
+// A grenade goes off when its fuse runs out.
+constexpr int kFuseTimer = 0;
 constexpr int kGrenadeFuseFrames = 60;
 
-void smoke(World& w, eng::Vec2 at, eng::EffectSize size, eng::Color colour) {
-  w.effects().burst(eng::EffectKind::Smoke, size, at, colour);
-}
-
 eng::Kind shot_kind(const EnemyShot& s) {
-  eng::Kind k = eng::Kind(s.kind).sprite(s.sprite);
+  eng::Kind k = enemy_shot(s.kind, s.hit).sprite(s.sprite);
   // The shooter's value always replaces the -1 right after creation.
   if (s.traits & kDamage) k.shown_field("damage", -1.0);
   k.on_create([s](World& w, Entity& e) {
      e.set_frame_speed(0);
      w.audio().play(s.sound, false);
      if (s.traits & kFlash) muzzle_flash(w, e.pos());
-     e.arm(s.lifetime_timer, s.lifetime);
-     if (s.traits & kTrail) e.arm(0, kRocketTrailFrames);
+     e.arm(kLifetimeTimer, s.lifetime);
+     if (s.traits & kTrail) e.arm(kTrailTimer, kRocketTrailFrames);
    })
-      .on_timer(s.lifetime_timer, remove_self)
-      .on_contact("oStatics", structure_rule(s.stop))
+      .on_timer(kLifetimeTimer, remove_self)
+      .on_contact(oStatics, structure_rule(s.stop))
       .on_end_update(leave_scene);
   if (s.traits & kBlocks)
-    k.on_contact("oBuildBlock", [](World& w, Entity& self, Entity&) { stop_in_smoke(w, self); });
+    k.on_contact(oBuildBlock, [](World& w, Entity& self, Entity&) { stop_in_smoke(w, self); });
   if (s.traits & kTrail)
-    k.on_timer(0,
+    k.on_timer(kTrailTimer,
                [](World& w, Entity& e) { smoke(w, e.pos(), eng::EffectSize::Small, eng::kGrey); });
   return k;
 }
@@ -79,15 +96,15 @@ eng::Kind shot_kind(const EnemyShot& s) {
 // A grenade tumbles at the angle it was thrown with and comes to rest on the tank it reaches;
 // it is drawn over everything, trees included, so that the player sees it coming.
 eng::Kind grenade() {
-  return eng::Kind("oGrenade1")
+  return eng::Kind(oGrenade1)
       .sprite("sGrenade")
       .on_create([](World& w, Entity& e) {
         e.set_frame_speed(0);
         e.set_angle(static_cast<double>(w.rng().irandom(360)));
-        e.arm(0, kGrenadeFuseFrames);
+        e.arm(kFuseTimer, kGrenadeFuseFrames);
       })
-      .on_timer(0, [](World& w, Entity& e) { w.change_kind(e, w.kind("oGrenadeExplode")); })
-      .on_contact("oTank1", [](World&, Entity& self, Entity&) { self.set_speed(0); })
+      .on_timer(kFuseTimer, [](World& w, Entity& e) { w.change_kind(e, oGrenadeExplode); })
+      .on_contact(oTank1, [](World&, Entity& self, Entity&) { self.set_speed(0); })
       .on_draw([](World&, Entity&) {})
       .on_end_draw([](World& w, Entity& e) { w.draw_self(e); });
 }
@@ -100,7 +117,7 @@ void burst_create(World& w, Entity& e) {
   e.set_scale(0.1, 0.1);
   e.alpha = 0.8;
   w.audio().play("sndHitExplosion", false);
-  w.effects().burst(eng::EffectKind::Explosion, eng::EffectSize::Medium, e.pos(), eng::kOrange);
+  explosion(w, e.pos());
   smoke(w, e.pos(), eng::EffectSize::Large, eng::kDarkGrey);
   smoke(w, e.pos(), eng::EffectSize::Medium, eng::kGrey);
 }
@@ -126,7 +143,7 @@ void aim_at(Entity& shot, eng::Vec2 target, double speed) {
 void register_enemy_fire(World& w) {
   for (const EnemyShot& s : kShots) w.define(shot_kind(s));
   w.define(grenade());
-  w.define(eng::Kind("oGrenadeExplode")
+  w.define(enemy_shot(oGrenadeExplode, kGrenadeBurst)
                .sprite("sGrenadeExplode")
                .shown_field("explode", 0.0)
                .on_create(burst_create)

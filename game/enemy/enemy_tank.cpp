@@ -7,8 +7,11 @@
 
 #include "engine/reals.hpp"
 #include "game/enemy/enemy.hpp"
-#include "game/game_state.hpp"
+#include "game/state/game_state.hpp"
+#include "game/state/kinds.hpp"
 #include "game/state/usable_stats.hpp"
+#include "game/world/debris.hpp"
+#include "game/world/shot_families.hpp"
 
 namespace game {
 namespace {
@@ -39,38 +42,6 @@ constexpr std::array<std::array<double, 3>, 3> kHullHitPoints{{
     {20, 30, 34},
 }};
 
-// How a player's projectile hurts the tank.
-enum class Hit {
-  Shell,       // shells and the heavier rounds: the firepower and 25 points; the shot ends here
-  Blast,       // the missile's blast: the firepower on every frame it overlaps; it stays
-  Burst,       // the crewman's grenade burst: 4, once while unspent; it stays
-  LightRound,  // machine-gun rounds: a grey puff on the armour and nothing more
-};
-
-constexpr std::array<std::pair<const char*, Hit>, 9> kHits{{
-    {"oTurretBullet1", Hit::Shell},
-    {"oTurretBullet2", Hit::Shell},
-    {"oTurretBullet3", Hit::Shell},
-    {"oTank1TwinMg", Hit::Shell},
-    {"oTurretHowitzer", Hit::Shell},
-    {"oTankHeavyMg", Hit::Shell},
-    {"oMissileExplosion", Hit::Blast},
-    {"oPlayerGrenadeExplode", Hit::Burst},
-    {"oTank1mg", Hit::LightRound},
-}};
-
-void smoke(World& w, eng::Vec2 at, eng::Color colour) {
-  w.effects().burst(eng::EffectKind::Smoke, eng::EffectSize::Medium, at, colour);
-}
-
-void explosion(World& w, eng::Vec2 at) {
-  w.effects().burst(eng::EffectKind::Explosion, eng::EffectSize::Medium, at, eng::kOrange);
-}
-
-void raise_high_score(Campaign& c) {
-  if (c.score >= c.hiscore) c.hiscore = c.score;
-}
-
 void tank_create(World& w, Entity& self) {
   // A tank set down on a tree or another obstacle never takes the field.
   if (!w.place_free(self, self.pos())) {
@@ -86,35 +57,29 @@ void tank_create(World& w, Entity& self) {
   self.frame = static_cast<double>(frame);
   self.num(kHitPoints) = kHullHitPoints[s][frame];
   self.tint = kEnemyTint;
-  self.ref(kTurret) = w.create("oTurret_ai", self.x(), self.y(), -2.0).handle();
+  self.ref(kTurret) = w.create(oTurret_ai, self.x(), self.y(), -2.0).handle();
 }
 
 // Closes in on the player's tank one pixel a frame, facing the way it drives, and holds once
 // within gun range; the turret rides along either way.
 void tank_update(World& w, Entity& self) {
-  if (const Entity* player = w.first(w.kind("oTank1")); player && w.gap(self, *player) > kHoldGap) {
+  if (const Entity* player = w.first(oTank1); player && w.gap(self, *player) > kHoldGap) {
     const eng::StepResult step = w.steer_step(self, player->pos(), kStepPx, kHunting);
+    // The hull's outline turns with it: a turn that would swing it into a tree is not taken,
+    // or the tank would stand inside the tree and never get free.
+    const double facing = self.angle();
     self.set_angle(step.direction);
+    if (!w.place_free(self, self.pos())) self.set_angle(facing);
   }
   if (Entity* turret = w.get(self.ref(kTurret))) turret->set_pos(self.pos());
-}
-
-// Hit marks scattered up to 24 pixels from the centre on each axis.
-void hit_marks(World& w, eng::Vec2 centre, double depth) {
-  const auto count = w.rng().irandom_range(1, 6);
-  for (long long i = 0; i < count; ++i) {
-    const double x = centre.x + w.rng().random_range(-kDebrisSpread, kDebrisSpread);
-    const double y = centre.y + w.rng().random_range(-kDebrisSpread, kDebrisSpread);
-    w.create("oStructureHit", x, y, depth);
-  }
 }
 
 // The points and the tally; then the wreck goes up and the tank and its gun are gone.
 void wreck(World& w, Entity& self, double marks_depth) {
   const eng::Vec2 centre = self.pos();
-  hit_marks(w, centre, marks_depth);
+  hit_marks(w, centre, kDebrisSpread, w.rng().irandom_range(1, 6), marks_depth);
   if (Entity* turret = w.get(self.ref(kTurret))) w.remove(*turret);
-  for (int i = 0; i < 10; ++i) w.create("oFragments", centre.x, centre.y, 0.0);
+  fragments(w, centre, 10);
   // Where it stood the ground is scorched and the wreck burns a while (drawing only).
   w.effects().burst(eng::EffectKind::Scorch, eng::EffectSize::Medium, centre, eng::Color{24, 20, 16});
   w.effects().burst(eng::EffectKind::Fire, eng::EffectSize::Medium, centre, eng::kOrange);
@@ -150,7 +115,7 @@ bool worn_out(const Entity& self) {
 // Smoke and the hit sound where the fire struck, the firepower off the hit points.
 void take_fire(World& w, Entity& self, eng::Vec2 at, double points) {
   Campaign& c = campaign(w);
-  smoke(w, at, eng::kDarkGrey);
+  smoke(w, at, eng::EffectSize::Medium, eng::kDarkGrey);
   w.audio().play(kHitSound, false);
   self.num(kHitPoints) -= firepower(c);
   c.score += points;
@@ -158,32 +123,39 @@ void take_fire(World& w, Entity& self, eng::Vec2 at, double points) {
   raise_high_score(c);
 }
 
-eng::ContactHandler tank_rule(Hit hit) {
-  return [hit](World& w, Entity& self, Entity& shot) {
-    switch (hit) {
-      case Hit::Shell: {
-        const eng::Vec2 at = shot.pos();
-        w.remove(shot);
-        take_fire(w, self, at, kHitPointsPaid);
-        return;
-      }
-      case Hit::Blast:
-        take_fire(w, self, shot.pos(), 0);
-        return;
-      case Hit::Burst: {
-        if (shot.num("explode"_f) != 0) return;
-        shot.num("explode"_f) = 1;
-        self.num(kHitPoints) -= kBurstDamage;
-        if (worn_out(self)) destroyed_by_burst(w, self, shot.pos());
-        raise_high_score(campaign(w));
-        return;
-      }
-      case Hit::LightRound:
-        smoke(w, self.pos(), eng::kGrey);
-        w.remove(shot);
-        return;
+// Shells and the heavier rounds take the firepower and pay 25 points, and end here; the
+// missile's blast takes the firepower on every frame it overlaps and stays; the crewman's
+// grenade burst takes 4, once while unspent, and stays; machine-gun rounds make a grey puff on
+// the armour and nothing more; the crewman's rifle bullet flies on.
+void tank_rule(World& w, Entity& self, Entity& shot) {
+  switch (strike_of(shot)) {
+    case Strike::Shell:
+    case Strike::Howitzer:
+    case Strike::HeavyRound:
+    case Strike::TwinRound: {
+      const eng::Vec2 at = shot.pos();
+      w.remove(shot);
+      take_fire(w, self, at, kHitPointsPaid);
+      return;
     }
-  };
+    case Strike::Blast:
+      take_fire(w, self, shot.pos(), 0);
+      return;
+    case Strike::Burst: {
+      if (shot.num("explode"_f) != 0) return;
+      shot.num("explode"_f) = 1;
+      self.num(kHitPoints) -= kBurstDamage;
+      if (worn_out(self)) destroyed_by_burst(w, self, shot.pos());
+      raise_high_score(campaign(w));
+      return;
+    }
+    case Strike::LightRound:
+      smoke(w, self.pos(), eng::EffectSize::Medium, eng::kGrey);
+      w.remove(shot);
+      return;
+    case Strike::Rifle:
+      return;
+  }
 }
 
 // "HP n" just above the hull, over everything drawn in the world.
@@ -196,16 +168,16 @@ void hp_label(World& w, Entity& e) {
 }  // namespace
 
 void register_enemy_tank(World& w) {
-  eng::Kind tank = eng::Kind("oTank_ai")
-                       .parent("oEnemies")
+  eng::Kind tank = eng::Kind(oTank_ai)
+                       .parent(oEnemies)
                        .sprite(kHullSprites[0])
                        // No depth of its own: one born of a placement marker keeps the marker's.
                        .shown_field("stat[0]", 0.0)
                        .field("turret", eng::Handle{})
                        .on_create(tank_create)
                        .on_update(tank_update)
+                       .on_contact(oPlayerShots, tank_rule)
                        .on_end_draw(hp_label);
-  for (const auto& [kind, hit] : kHits) tank.on_contact(kind, tank_rule(hit));
   w.define(std::move(tank));
 }
 

@@ -8,7 +8,9 @@
 
 #include "engine/geometry.hpp"
 #include "engine/reals.hpp"
-#include "game/game_state.hpp"
+#include "game/state/game_state.hpp"
+#include "game/state/kinds.hpp"
+#include "game/world/shot_families.hpp"
 
 namespace game {
 namespace {
@@ -18,6 +20,8 @@ using eng::World;
 using namespace eng::literals;
 
 constexpr int kFireFrames = 90;
+// A soldier takes his chance to fire when this runs out.
+constexpr int kFireTimer = 0;
 constexpr double kGrenadeReach = 96, kBazookaReach = 256;
 constexpr double kGrenadeSpeed = 6, kShotSpeed = 8;
 constexpr double kKillPoints = 10;
@@ -25,13 +29,8 @@ constexpr double kKillPoints = 10;
 // What a soldier's turn covers of the way to the tank in one frame.
 constexpr double kTurnShare = 0.1;
 
-// Shots that end on the soldier they kill.
-constexpr const char* kKillingShots[] = {"oTurretBullet1",    "oTurretBullet2", "oTurretBullet3",
-                                         "oTank1mg",          "oTank1TwinMg",   "oTankHeavyMg",
-                                         "oPlayerRifleBullet"};
-
 Entity* player_tank(World& w) {
-  return w.first(w.kind("oTank1"));
+  return w.first(oTank1);
 }
 
 bool is_rifleman(Entity& soldier) {
@@ -41,7 +40,7 @@ bool is_rifleman(Entity& soldier) {
 void soldier_create(World& w, Entity& self) {
   self.text("soldiertype"_f) = w.rng().choose<const char*>({"Rifle", "Bazooka"});
   self.set_frame_speed(0);
-  self.arm(0, kFireFrames);
+  self.arm(kFireTimer, kFireFrames);
 }
 
 // Turns a tenth of the shorter way round toward the tank, so he never overshoots.
@@ -52,7 +51,7 @@ void soldier_turn(World& w, Entity& self) {
   self.set_angle(self.angle() + kTurnShare * std::remainder(to - self.angle(), 360.0));
 }
 
-void launch(World& w, const Entity& from, const Entity& tank, const char* kind, double speed,
+void launch(World& w, const Entity& from, const Entity& tank, GameKind kind, double speed,
             bool face_flight) {
   Entity& p = w.create(kind, from.x(), from.y(), -1.0);
   p.set_direction(eng::point_direction(from.pos(), tank.pos()));
@@ -62,25 +61,25 @@ void launch(World& w, const Entity& from, const Entity& tank, const char* kind, 
 
 // Once the player's tank is lost the soldier holds his fire for good.
 void soldier_fire(World& w, Entity& self) {
-  if (campaign(w).stat[0] <= 0) return;
+  if (campaign(w).stat[Stat::Armor] <= 0) return;
   if (const Entity* tank = player_tank(w)) {
     const double gap = w.gap(self, *tank);
     if (gap <= kGrenadeReach && w.rng().irandom(1) == 0)
-      launch(w, self, *tank, "oGrenade1", kGrenadeSpeed, false);
-    const bool seen = w.on_segment(w.kind("oStatics"), self.pos(), tank->pos()) == nullptr;
+      launch(w, self, *tank, oGrenade1, kGrenadeSpeed, false);
+    const bool seen = w.on_segment(oStatics, self.pos(), tank->pos()) == nullptr;
     if (seen && w.rng().irandom(5) == 0) {
       if (is_rifleman(self))
-        launch(w, self, *tank, "oRifleBullet1", kShotSpeed, true);
+        launch(w, self, *tank, oRifleBullet1, kShotSpeed, true);
       else if (gap <= kBazookaReach)
-        launch(w, self, *tank, "oBazookaBullet", kShotSpeed, true);
+        launch(w, self, *tank, oBazookaBullet, kShotSpeed, true);
     }
   }
-  self.arm(0, kFireFrames);
+  self.arm(kFireTimer, kFireFrames);
 }
 
 void die(World& w, Entity& soldier) {
   score_award(campaign(w), kKillPoints);
-  w.change_kind(soldier, w.kind("oDeadSoldier1"));
+  w.change_kind(soldier, oDeadSoldier1);
 }
 
 void shot_dead(World& w, Entity& self, Entity& shot) {
@@ -93,6 +92,20 @@ void blown_up(World& w, Entity& self, Entity& burst) {
   if (burst.num("explode"_f) != 0) return;
   burst.num("explode"_f) = 1;
   die(w, self);
+}
+
+// Shells and rounds end on the soldier they kill; howitzer shells fly over him.
+void struck(World& w, Entity& self, Entity& shot) {
+  switch (strike_of(shot)) {
+    case Strike::Shell:
+    case Strike::HeavyRound:
+    case Strike::TwinRound:
+    case Strike::LightRound:
+    case Strike::Rifle: shot_dead(w, self, shot); return;
+    case Strike::Blast: die(w, self); return;
+    case Strike::Burst: blown_up(w, self, shot); return;
+    case Strike::Howitzer: return;
+  }
 }
 
 void soldier_draw(World& w, Entity& e) {
@@ -108,7 +121,7 @@ void soldier_draw(World& w, Entity& e) {
 
 // With the hatch open every soldier is spotted, even under the trees that hide him.
 void spotted_marker(World& w, Entity& e) {
-  const Entity* turret = w.first(w.kind("oTurret1"));
+  const Entity* turret = w.first(oTurret1);
   if (turret && turret->num("observe"_f) == 1)
     w.canvas().sprite({w.sprite("sBinoculars"), 0, e.pos(), 1, 1, 0, eng::kWhite, 0.8});
 }
@@ -117,8 +130,8 @@ void body_create(World& w, Entity& self) {
   Campaign& c = campaign(w);
   c.enemies -= 1;
   self.tint = eng::kGrey;
-  w.create("oBlood", self.x(), self.y(), 1.0);
-  if (c.score >= c.hiscore) c.hiscore = c.score;
+  w.create(oBlood, self.x(), self.y(), 1.0);
+  raise_high_score(c);
 }
 
 void blood_create(World& w, Entity& self) {
@@ -137,22 +150,20 @@ void blood_spread(World&, Entity& self) {
 }  // namespace
 
 void register_infantry(World& w) {
-  eng::Kind soldier = eng::Kind("oSoldier1")
-                          .parent("oEnemies")
+  eng::Kind soldier = eng::Kind(oSoldier1)
+                          .parent(oEnemies)
                           .sprite("sSoldier1")
                           .shown_field("soldiertype", std::string("Rifle"))
                           .on_create(soldier_create)
-                          .on_timer(0, soldier_fire)
+                          .on_timer(kFireTimer, soldier_fire)
                           .on_update(soldier_turn)
                           .on_draw(soldier_draw)
                           .on_end_draw(spotted_marker);
-  for (const char* k : kKillingShots) soldier.on_contact(k, shot_dead);
-  soldier.on_contact("oMissileExplosion", [](World& ww, Entity& self, Entity&) { die(ww, self); });
-  soldier.on_contact("oPlayerGrenadeExplode", blown_up);
-  soldier.on_contact("oTank1", [](World& ww, Entity& self, Entity&) { die(ww, self); });
+  soldier.on_contact(oPlayerShots, struck);
+  soldier.on_contact(oTank1, [](World& ww, Entity& self, Entity&) { die(ww, self); });
   w.define(std::move(soldier));
-  w.define(eng::Kind("oDeadSoldier1").sprite("sSoldier1").on_create(body_create));
-  w.define(eng::Kind("oBlood")
+  w.define(eng::Kind(oDeadSoldier1).sprite("sSoldier1").on_create(body_create));
+  w.define(eng::Kind(oBlood)
                .sprite("sBlood")
                .depth(1)
                .shown_field("scaling", 0.1)

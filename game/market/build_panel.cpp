@@ -1,9 +1,10 @@
 #include "game/market/build_panel.hpp"
 
 #include "engine/reals.hpp"
-#include "game/game_state.hpp"
 #include "game/market/market_draw.hpp"
 #include "game/shown_place.hpp"
+#include "game/state/game_state.hpp"
+#include "game/state/kinds.hpp"
 
 namespace game {
 namespace {
@@ -14,8 +15,8 @@ using eng::World;
 
 constexpr Vec2 kScreenCentre{eng::kGuiWidth / 2, eng::kGuiHeight / 2};
 
-void remove_all(World& w, const char* kind) {
-  if (const auto k = w.find_kind(kind)) w.for_each(*k, [&](Entity& e) { w.remove(e); });
+void remove_all(World& w, GameKind kind) {
+  w.for_each(kind, [&](Entity& e) { w.remove(e); });
 }
 
 // ---- Build notice ----
@@ -24,13 +25,13 @@ void notice_create(World& w, Entity& self) {
   self.depth = -1;
   self.set_pos(kScreenCentre);
   hide_catalogue(w);
-  w.create("oBuildTankButton", self.x() + 320, self.y(), -1.0);
+  w.create(oBuildTankButton, self.x() + 320, self.y(), -1.0);
 }
 
 // A player without a tank (none built yet, or the last one lost) is told so below the notice,
 // which speaks of a current tank.
 void notice_draw(World& w, Entity& e) {
-  const bool no_tank = eng::real_le(campaign(w).stat[0], 0);
+  const bool no_tank = eng::real_le(campaign(w).stat[Stat::Armor], 0);
   w.canvas().round_rect({e.x() - 400, e.y() - 80, e.x() + 400, e.y() + (no_tank ? 128 : 80)}, 16, eng::kBlack,
                         0.5, false);
   w.canvas().text({e.x() - 368, e.y()},
@@ -46,16 +47,16 @@ void uncover_tap(World& w, Entity& self) {
   button_sound(w);
   show_catalogue(w);
   w.deactivate(self);
-  w.for_each(w.kind("oBuildTankMessage"), [&](Entity& n) { w.deactivate(n); });
+  w.for_each(oBuildTankMessage, [&](Entity& n) { w.deactivate(n); });
 }
 
 // ---- BEGIN and its notice ----
 
 void begin_tap(World& w, Entity&) {
   button_sound(w);
-  if (campaign(w).stat[0] <= 0) {
-    remove_all(w, "oNoArmor");
-    w.create("oNoArmor", kScreenCentre.x, kScreenCentre.y, -10.0);
+  if (campaign(w).stat[Stat::Armor] <= 0) {
+    remove_all(w, oNoArmor);
+    w.create(oNoArmor, kScreenCentre.x, kScreenCentre.y, -10.0);
     return;
   }
   w.goto_next_scene();
@@ -77,8 +78,8 @@ void no_armor_draw(World& w, Entity& e) {
 void panel_create(World& w, Entity& self) {
   self.set_pos(w.scene_width() / 2, w.scene_height() / 2);
   freeze_behind(w, self);
-  w.create("oStoreBack", self.x() - 364, self.y() + 160, -1.0);
-  w.create("oBuyTankButton", self.x() + 320, self.y() + 192, -1.0);
+  w.create(oStoreBack, self.x() - 364, self.y() + 160, -1.0);
+  w.create(oBuyTankButton, self.x() + 320, self.y() + 192, -1.0);
 }
 
 void panel_draw(World& w, Entity& e) {
@@ -101,7 +102,7 @@ void back_tap(World& w, Entity& self) {
   button_sound(w);
   w.activate_all();
   save_campaign(w);
-  for (const char* overlay : {"obj_supply_store", "oBuySupplies", "oTankBuild", "oBuyTankButton"}) remove_all(w, overlay);
+  for (GameKind overlay : {obj_supply_store, oBuySupplies, oTankBuild, oBuyTankButton}) remove_all(w, overlay);
   hide_catalogue(w);
   w.remove(self);
 }
@@ -110,27 +111,26 @@ void back_tap(World& w, Entity& self) {
 
 void freeze_behind(World& w, const Entity& overlay) {
   w.deactivate_all_except(&overlay);
-  if (const auto services = w.find_kind("obj_googleservices"))
-    w.for_each(*services, [&](Entity& s) { w.activate(s); });
+  w.for_each(obj_googleservices, [&](Entity& s) { w.activate(s); });
 }
 
 void register_build_panel(World& w) {
-  w.define(eng::Kind("oBuildTankMessage").on_create(notice_create).on_draw(notice_draw));
-  w.define(eng::Kind("oBuildTankButton").sprite("sBuildTankButton").on_tap(uncover_tap));
-  w.define(eng::Kind("oBeginButton").sprite("sBeginButton")
+  w.define(eng::Kind(oBuildTankMessage).on_create(notice_create).on_draw(notice_draw));
+  w.define(eng::Kind(oBuildTankButton).sprite("sBuildTankButton").on_tap(uncover_tap));
+  w.define(eng::Kind(oBeginButton).sprite("sBeginButton")
                .on_create([](World&, Entity& e) {
                  e.set_frame_speed(0);
                  e.frame = 2;
                })
                .on_tap(begin_tap)
                .on_draw([](World& ww, Entity& e) { labelled_draw(ww, e, "BEGIN"); }));
-  w.define(eng::Kind("oNoArmor").on_create(lift_notice)
-               .on_timer(0, [](World& ww, Entity& e) { ww.remove(e); }).on_gui_draw(no_armor_draw));
-  w.define(eng::Kind("oTankBuild").on_create(panel_create).on_draw(panel_draw)
+  w.define(eng::Kind(oNoArmor).on_create(lift_notice)
+               .on_timer(kNoticeTimer, [](World& ww, Entity& e) { ww.remove(e); }).on_gui_draw(no_armor_draw));
+  w.define(eng::Kind(oTankBuild).on_create(panel_create).on_draw(panel_draw)
                .on_end_draw([](World& ww, Entity& e) { draw_current_tank(ww, {e.x(), e.y() - 48}); }));
-  w.define(eng::Kind("oBuyTankButton").sprite("sBuyTankButton")
+  w.define(eng::Kind(oBuyTankButton).sprite("sBuyTankButton")
                .on_draw([](World& ww, Entity& e) { labelled_draw(ww, e, "BUY TANK"); }));
-  w.define(eng::Kind("oStoreBack").sprite("sStoreBack").on_tap(back_tap)
+  w.define(eng::Kind(oStoreBack).sprite("sStoreBack").on_tap(back_tap)
                .on_tap_anywhere([](World& ww, Entity& e) {
                  if (tapped_where_shown(ww, e, back_shown_at(e))) back_tap(ww, e);
                })

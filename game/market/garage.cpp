@@ -1,8 +1,9 @@
 #include "game/market/garage.hpp"
 
 #include "engine/reals.hpp"
-#include "game/game_state.hpp"
 #include "game/market/market_draw.hpp"
+#include "game/state/game_state.hpp"
+#include "game/state/kinds.hpp"
 
 namespace game {
 namespace {
@@ -50,22 +51,22 @@ void garage_button_draw(World& w, Entity& e) {
 }  // namespace
 
 void register_garage(World& w) {
-  w.define(eng::Kind("oGarageGui").shown_field("page", 0.0).on_create(header_create).on_draw(header_draw));
-  w.define(eng::Kind("oGarageBox")
-               .on_create([](World& ww, Entity& e) { ww.create("o128x64_garage", e.x() + 128, e.y() + 224, -1.0); })
+  w.define(eng::Kind(oGarageGui).shown_field("page", 0.0).on_create(header_create).on_draw(header_draw));
+  w.define(eng::Kind(oGarageBox)
+               .on_create([](World& ww, Entity& e) { ww.create(o128x64_garage, e.x() + 128, e.y() + 224, -1.0); })
                .on_draw(bay_draw));
-  w.define(eng::Kind("o128x64_garage").sprite("s128x64")
+  w.define(eng::Kind(o128x64_garage).sprite("s128x64")
                .on_create([](World&, Entity& e) { e.set_frame_speed(0); })
                .on_tap([](World& ww, Entity&) { button_sound(ww); })
                .on_draw(bay_button_draw));
-  w.define(eng::Kind("oTankGarageButton").sprite("sTankGarageButton")
+  w.define(eng::Kind(oTankGarageButton).sprite("sTankGarageButton")
                .on_create([](World&, Entity& e) { e.depth = -1; })
                .on_tap([](World& ww, Entity&) {
                  button_sound(ww);
                  ww.goto_scene("rGarage");
                })
                .on_draw(garage_button_draw));
-  w.define(eng::Kind("oGarageBack").sprite("sGarageBack").on_tap([](World& ww, Entity&) {
+  w.define(eng::Kind(oGarageBack).sprite("sGarageBack").on_tap([](World& ww, Entity&) {
     button_sound(ww);
     ww.goto_scene("rBuy");
   }));

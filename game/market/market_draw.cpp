@@ -1,7 +1,8 @@
 #include "game/market/market_draw.hpp"
 
 #include "engine/reals.hpp"
-#include "game/game_state.hpp"
+#include "game/state/game_state.hpp"
+#include "game/state/kinds.hpp"
 
 namespace game {
 
@@ -17,7 +18,7 @@ void draw_stock(eng::World& w, eng::Font font, eng::Color color, const std::arra
   draw_counter(w, "sStar", 0, at[0], c.stars, font, color);
   draw_counter(w, "sWarFunds", 0, at[1], c.funds, font, color);
   draw_counter(w, "sGui_Icons", 0, at[2], c.fuel, font, color);
-  draw_counter(w, "sGui_Icons", 1, at[3], c.stat[0], font, color);
+  draw_counter(w, "sGui_Icons", 1, at[3], c.stat[Stat::Armor], font, color);
   draw_counter(w, "sGui_Icons", 2, at[4], c.mgrnds, font, color);
   draw_counter(w, "sGui_Icons", 3, at[5], c.ammo, font, color);
 }
@@ -48,25 +49,25 @@ void draw_header(eng::World& w, eng::Vec2 at, const char* title) {
 void button_sound(eng::World& w) { w.audio().play("sndButtonPress", false); }
 
 void replace_short_funds_notice(eng::World& w, eng::Vec2 at) {
-  w.for_each(w.kind("oNotEnoughFunds"), [&](eng::Entity& n) { w.remove(n); });
-  w.create("oNotEnoughFunds", at.x, at.y, -10.0);
+  w.for_each(oNotEnoughFunds, [&](eng::Entity& n) { w.remove(n); });
+  w.create(oNotEnoughFunds, at.x, at.y, -10.0);
 }
 
 void lift_notice(eng::World&, eng::Entity& notice) {
   notice.set_y(notice.y() - 80);
-  notice.arm(0, 90);
+  notice.arm(kNoticeTimer, 90);
 }
 
 namespace {
-constexpr const char* kCatalogueKinds[] = {"oBuyBox", "o128x64", "oRightArrow"};
+constexpr GameKind kCatalogueKinds[] = {oBuyBox, o128x64, oRightArrow};
 }
 
 void hide_catalogue(eng::World& w) {
-  for (const char* k : kCatalogueKinds) w.deactivate_kind(w.kind(k));
+  for (GameKind k : kCatalogueKinds) w.deactivate_kind(k);
 }
 
 void show_catalogue(eng::World& w) {
-  for (const char* k : kCatalogueKinds) w.for_each(w.kind(k), [&](eng::Entity& e) { w.activate(e); });
+  for (GameKind k : kCatalogueKinds) w.for_each(k, [&](eng::Entity& e) { w.activate(e); });
 }
 
 }  // namespace game

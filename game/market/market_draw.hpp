@@ -2,7 +2,7 @@
 #include <array>
 
 #include "engine/world.hpp"
-#include "game/market/catalogue.hpp"
+#include "game/state/catalogue.hpp"
 
 namespace game {
 
@@ -30,8 +30,9 @@ void button_sound(eng::World& w);
 // Shows "Not enough funds/stars" at a point, in place of any such notice already shown.
 void replace_short_funds_notice(eng::World& w, eng::Vec2 at);
 
-// A short notice: it stands 80 above where it was made and lives 90 frames (its timer 0).
+// A short notice: it stands 80 above where it was made and lives 90 frames, until its timer.
 void lift_notice(eng::World& w, eng::Entity& notice);
+inline constexpr int kNoticeTimer = 0;
 
 // The catalogue's widgets that the build notice and the overlays hide: cards, slot buttons,
 // card arrows.

@@ -3,8 +3,9 @@
 #include <optional>
 
 #include "engine/reals.hpp"
-#include "game/game_state.hpp"
 #include "game/market/market_draw.hpp"
+#include "game/state/game_state.hpp"
+#include "game/state/kinds.hpp"
 
 namespace game {
 namespace {
@@ -21,7 +22,7 @@ constexpr double kCardX[3] = {160, 512, 864};
 constexpr double kCardY[2] = {160, 448};
 
 double page_of_header(World& w) {
-  const Entity* header = w.first(w.kind("oBuyGui"));
+  const Entity* header = w.first(oBuyGui);
   return header ? header->num("page"_f) : 0;
 }
 
@@ -61,13 +62,13 @@ void header_draw(World& w, Entity& e) {
 // ---- Cards ----
 
 void card_create(World& w, Entity& self) {
-  w.create("o128x64", self.x() + 128, self.y() + 224, -1.0);
-  self.ref("rightarrow"_f) = w.create("oRightArrow", self.x() + 224, self.y() + 144, -1.0).handle();
+  w.create(o128x64, self.x() + 128, self.y() + 224, -1.0);
+  self.ref("rightarrow"_f) = w.create(oRightArrow, self.x() + 224, self.y() + 144, -1.0).handle();
 }
 
 void card_tap_anywhere(World& w, Entity& self) {
   Entity* arrow = w.get(self.ref("rightarrow"_f));
-  if (!arrow || w.at_point(w.kind("oRightArrow"), w.tap_point()) != arrow) return;
+  if (!arrow || w.at_point(oRightArrow, w.tap_point()) != arrow) return;
   double& page = arrow->num("page"_f);
   page = eng::real_eq(page, 1) ? 2 : 1;
 }
@@ -186,7 +187,7 @@ bool points_up(const Entity& arrow) { return arrow.yscale() < 0; }
 
 void page_arrow_tap(World& w, Entity& self) {
   button_sound(w);
-  Entity* header = w.first(w.kind("oBuyGui"));
+  Entity* header = w.first(oBuyGui);
   if (!header) return;  // no catalogue to page
   double& page = header->num("page"_f);
   page = points_up(self) ? (page <= 0 ? kPages - 1 : page - 1) : (page >= kPages - 1 ? 0 : page + 1);
@@ -210,27 +211,27 @@ void compact_header_draw(World& w, Entity& e) {
 }  // namespace
 
 void register_market_screen(World& w) {
-  w.define(eng::Kind("oBuyGui").shown_field("page", 0.0).on_draw(header_draw));
-  w.define(eng::Kind("oBuyBox").field("rightarrow", eng::Handle{}).on_create(card_create)
+  w.define(eng::Kind(oBuyGui).shown_field("page", 0.0).on_draw(header_draw));
+  w.define(eng::Kind(oBuyBox).field("rightarrow", eng::Handle{}).on_create(card_create)
                .on_tap_anywhere(card_tap_anywhere).on_draw(card_draw));
-  w.define(eng::Kind("oRightArrow").sprite("sRightArrow").shown_field("page", 1.0)
+  w.define(eng::Kind(oRightArrow).sprite("sRightArrow").shown_field("page", 1.0)
                .on_tap([](World& ww, Entity&) { button_sound(ww); }));
-  w.define(eng::Kind("o128x64").sprite("s128x64")
+  w.define(eng::Kind(o128x64).sprite("s128x64")
                .on_create([](World&, Entity& e) {
                  e.set_frame_speed(0);
                  e.frame = eng::real_eq(e.x(), kBeginColumnX) ? 2 : 0;
                })
                .on_tap(slot_tap).on_draw(slot_draw));
-  w.define(eng::Kind("oDownArrow").sprite("sDownArrow")
+  w.define(eng::Kind(oDownArrow).sprite("sDownArrow")
                .on_create([](World&, Entity& e) {
                  e.set_frame_speed(0);
                  // The arrow above the page dots points up: the same picture mirrored.
                  if (e.y() < eng::kGuiHeight / 2) e.set_scale(1, -1);
                })
                .on_tap(page_arrow_tap));
-  w.define(eng::Kind("oNotEnoughFunds").on_create(lift_notice)
-               .on_timer(0, [](World& ww, Entity& e) { ww.remove(e); }).on_gui_draw(short_funds_draw));
-  w.define(eng::Kind("oMarketGui").shown_field("page", 0.0)
+  w.define(eng::Kind(oNotEnoughFunds).on_create(lift_notice)
+               .on_timer(kNoticeTimer, [](World& ww, Entity& e) { ww.remove(e); }).on_gui_draw(short_funds_draw));
+  w.define(eng::Kind(oMarketGui).shown_field("page", 0.0)
                .on_create([](World& ww, Entity&) { ww.audio().stop_all(); }).on_draw(compact_header_draw));
 }
 

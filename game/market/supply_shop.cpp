@@ -5,9 +5,10 @@
 #include <string>
 
 #include "engine/reals.hpp"
-#include "game/game_state.hpp"
 #include "game/market/build_panel.hpp"
 #include "game/market/market_draw.hpp"
+#include "game/state/game_state.hpp"
+#include "game/state/kinds.hpp"
 
 namespace game {
 namespace {
@@ -21,7 +22,7 @@ using Stock = double& (*)(Campaign&);
 double& stars(Campaign& c) { return c.stars; }
 double& funds(Campaign& c) { return c.funds; }
 double& fuel(Campaign& c) { return c.fuel; }
-double& armor(Campaign& c) { return c.stat[0]; }
+double& armor(Campaign& c) { return c.stat[Stat::Armor]; }
 double& rounds(Campaign& c) { return c.mgrnds; }
 double& shells(Campaign& c) { return c.ammo; }
 double& trucks(Campaign& c) { return c.trucks; }
@@ -74,7 +75,7 @@ void store_button_create(World& w, Entity& self) {
 
 void store_button_tap(World& w, Entity& self) {
   button_sound(w);
-  w.create("obj_supply_store", self.x(), self.y());
+  w.create(obj_supply_store, self.x(), self.y());
 }
 
 void store_button_draw(World& w, Entity& e) {
@@ -89,12 +90,12 @@ void shop_create(World& w, Entity& self) {
   freeze_behind(w, self);
   for (int slot = 0; slot < kSlots; ++slot) {
     const Item& item = kItems[static_cast<std::size_t>(slot)];
-    Entity& tile = w.create("oBuySupplies", self.x() + item.offset.x, self.y() + item.offset.y, -1.0);
+    Entity& tile = w.create(oBuySupplies, self.x() + item.offset.x, self.y() + item.offset.y, -1.0);
     tile.frame = slot;
     tile.num("price"_f) = item.price;
     self.ref(eng::field_key(item_field(slot))) = tile.handle();
   }
-  w.create("oStoreBack", self.x() - 364, self.y() + 160, -1.0);
+  w.create(oStoreBack, self.x() - 364, self.y() + 160, -1.0);
 }
 
 void shop_draw(World& w, Entity& e) {
@@ -160,12 +161,12 @@ void draw_stock_bar(World& w, const StockBar& bar) {
 }
 
 void register_supply_shop(World& w) {
-  w.define(eng::Kind("oStoreButton").sprite("sStoreButton").on_create(store_button_create)
+  w.define(eng::Kind(oStoreButton).sprite("sStoreButton").on_create(store_button_create)
                .on_tap(store_button_tap).on_draw(store_button_draw));
-  eng::Kind shop("obj_supply_store");
+  eng::Kind shop(obj_supply_store);
   for (int slot = 0; slot < kSlots; ++slot) shop.field(item_field(slot), eng::Handle{});
   w.define(shop.on_create(shop_create).on_draw(shop_draw));
-  w.define(eng::Kind("oBuySupplies").sprite("sBuySupplies").shown_field("price", 0.0)
+  w.define(eng::Kind(oBuySupplies).sprite("sBuySupplies").shown_field("price", 0.0)
                .on_create(tile_create).on_tap(tile_tap).on_end_draw(tile_labels_draw));
 }
 

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "game/game_state.hpp"
+#include "game/state/game_state.hpp"
+#include "game/state/kinds.hpp"
 
 namespace game {
 namespace {
@@ -34,7 +35,7 @@ void credits_draw(World& w, Entity& e) {
 
 // A link button: its sprite, then its label; a tap opens its address, chosen from the settings.
 struct Link {
-  const char* kind;
+  GameKind kind;
   const char* sprite;
   std::string Settings::*address;
   bool sounds;  // only the chat button clicks
@@ -55,11 +56,11 @@ void rate_label(World& w, const Entity& e) {
 }
 
 constexpr Link kLinks[] = {
-    {"oCreativeCommons", "sCreativeCommons", &Settings::licence, false, licence_label},
-    {"oTarnwick", "sTarnwick", &Settings::homepage, false, homepage_label},
-    {"oDiscord", "sDiscord", &Settings::discord, true, chat_label},
-    {"oRateUsButton", "sRateUsButton", &Settings::rate_us, false, rate_label},
-    {"obj_Gullmere_banner", "sGullmereBanner", &Settings::gullmere, false, nullptr},
+    {oCreativeCommons, "sCreativeCommons", &Settings::licence, false, licence_label},
+    {oTarnwick, "sTarnwick", &Settings::homepage, false, homepage_label},
+    {oDiscord, "sDiscord", &Settings::discord, true, chat_label},
+    {oRateUsButton, "sRateUsButton", &Settings::rate_us, false, rate_label},
+    {obj_Gullmere_banner, "sGullmereBanner", &Settings::gullmere, false, nullptr},
 };
 
 void link_tap(World& w, const Link& link) {
@@ -75,8 +76,8 @@ void link_draw(World& w, const Entity& e, const Link& link) {
 }  // namespace
 
 void register_credits(World& w) {
-  w.define(eng::Kind("oCredits").sprite("sCredits").on_draw(credits_draw));
-  w.define(eng::Kind("oBackArrow1").sprite("sBackArrow1")
+  w.define(eng::Kind(oCredits).sprite("sCredits").on_draw(credits_draw));
+  w.define(eng::Kind(oBackArrow1).sprite("sBackArrow1")
                .on_tap([](World& ww, Entity&) {
                  ww.audio().play("sndButtonPress", false);
                  ww.goto_scene("rTitle");

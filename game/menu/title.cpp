@@ -2,8 +2,9 @@
 
 #include "engine/keys.hpp"
 #include "engine/reals.hpp"
-#include "game/game_state.hpp"
 #include "game/services/store_page.hpp"
+#include "game/state/game_state.hpp"
+#include "game/state/kinds.hpp"
 #include "steelfront/version.hpp"
 
 namespace game {
@@ -12,18 +13,25 @@ namespace {
 using eng::Entity;
 using eng::World;
 
-void plant(World& w, const char* kind, int count, double depth) {
-  for (int i = 0; i < count; ++i)
-    w.create(kind, w.rng().random_range(0, w.scene_width()), w.rng().random_range(0, w.scene_height()), depth);
+void plant(World& w, GameKind kind, int count, double depth) {
+  for (int i = 0; i < count; ++i) {
+    // One after the other: the order of a call's arguments differs between compilers.
+    const double x = w.rng().random_range(0, w.scene_width());
+    const double y = w.rng().random_range(0, w.scene_height());
+    w.create(kind, x, y, depth);
+  }
 }
+
+// The cannon beside the title goes off when this runs out.
+constexpr int kFlashTimer = 0;
 
 void title_create(World& w, Entity& self) {
   start_up(w);
   self.set_frame_speed(0);
-  plant(w, "oShrubs", 1200, 2);
-  plant(w, "oRocks", 900, 2);
-  plant(w, "oTree", 340, 1);
-  self.arm(0, 30);
+  plant(w, oShrubs, 1200, 2);
+  plant(w, oRocks, 900, 2);
+  plant(w, oTree, 340, 1);
+  self.arm(kFlashTimer, 30);
 }
 
 // One second in, a cannon goes off beside the title.
@@ -56,7 +64,11 @@ void menu_tap(World& w, Entity& self) {
     case Menu::Credits: w.goto_scene("rCredits"); break;
     case Menu::Exit:
       save_campaign(w);
-      w.end_game();
+      if (state(w).can_end_program) {
+        w.end_game();
+      } else {
+        w.restart_game();
+      }
       break;
     case Menu::MoreGames: open_store_page(w); break;
     case Menu::None: break;
@@ -80,12 +92,12 @@ void menu_draw(World& w, Entity& e) {
 std::string version_label() { return std::string("v") + steelfront::kVersion; }
 
 void register_title(World& w) {
-  w.define(eng::Kind("oTitle").sprite("sTitle").shown_timers()
+  w.define(eng::Kind(oTitle).sprite("sTitle").shown_timers()
                .on_create(title_create)
-               .on_timer(0, title_flash)
+               .on_timer(kFlashTimer, title_flash)
                .on_key_pressed(eng::key::R, [](World& ww, Entity&) { ww.restart_game(); })
                .on_draw(title_draw));
-  w.define(eng::Kind("oMenuButton").sprite("sMenuButton")
+  w.define(eng::Kind(oMenuButton).sprite("sMenuButton")
                .on_create([](World&, Entity& e) { e.set_frame_speed(0); })
                .on_tap(menu_tap)
                .on_draw(menu_draw));

@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "engine/keys.hpp"
-#include "game/game_state.hpp"
 #include "game/market/build_panel.hpp"
 #include "game/menu/leaderboard_button.hpp"
+#include "game/services/overlay_screen.hpp"
+#include "game/state/game_state.hpp"
+#include "game/state/kinds.hpp"
 
 namespace game {
 namespace {
@@ -43,7 +45,6 @@ Rect minus_box(double y) { return {644, y - 24, 700, y + 24}; }
 Rect volume_bar(double y) { return {716, y - 10, 876, y + 10}; }
 Rect plus_box(double y) { return {892, y - 24, 948, y + 24}; }
 Rect switch_box(double y) { return {860, y - 24, 980, y + 24}; }
-Vec2 centre(const Rect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 
 // Fullscreen as the window has it: F11 may have changed it since the options were set.
 bool flag_now(World& w, const Row& row) {
@@ -100,12 +101,6 @@ void options_tap(World& w, Entity& self) {
   }
 }
 
-void draw_box(eng::Canvas& g, const Rect& r, const std::string& label, eng::Color ink) {
-  g.round_rect(r, 8, eng::kDarkGrey, 0.9, false);
-  g.round_rect(r, 8, eng::kSilver, 1, true);
-  g.text(centre(r), label, eng::centred(eng::Font::F1, ink));
-}
-
 void options_draw(World& w, Entity&) {
   eng::Canvas& g = w.canvas();
   g.round_rect(kPanel, 24, eng::kBlack, 0.7, false);
@@ -117,18 +112,18 @@ void options_draw(World& w, Entity&) {
     if (row.percent) {
       const int percent = state(w).options.*row.percent;
       const Rect bar = volume_bar(y);
-      draw_box(g, minus_box(y), "-", eng::kWhite);
+      draw_text_button(g, minus_box(y), "-", eng::kWhite);
       g.rect(bar, eng::kDarkGrey, 1, false);
       g.rect({bar.left, bar.top, bar.left + bar.width() * percent / 100, bar.bottom}, eng::kGreen, 1, false);
       g.rect(bar, eng::kSilver, 1, true);
-      draw_box(g, plus_box(y), "+", eng::kWhite);
+      draw_text_button(g, plus_box(y), "+", eng::kWhite);
       g.text({994, y}, std::to_string(percent) + "%", eng::centred(eng::Font::F1, eng::kYellow));
     } else {
       const bool on = flag_now(w, row);
-      draw_box(g, switch_box(y), on ? "ON" : "OFF", on ? eng::kGreen : eng::kSilver);
+      draw_text_button(g, switch_box(y), on ? "ON" : "OFF", on ? eng::kGreen : eng::kSilver);
     }
   }
-  draw_box(g, kBack, "BACK", eng::kWhite);
+  draw_text_button(g, kBack, "BACK", eng::kWhite);
 }
 
 void options_button_tap(World& w, Entity&) {
@@ -139,12 +134,12 @@ void options_button_tap(World& w, Entity&) {
 }  // namespace
 
 void open_options(World& w) {
-  if (w.exists(w.kind("oOptions"))) return;
+  if (w.exists(oOptions)) return;
   std::vector<eng::Handle> awake;
   w.for_each_entity([&](Entity& e) {
     if (e.active()) awake.push_back(e.handle());
   });
-  Entity& screen = w.create("oOptions", 0, 0);
+  Entity& screen = w.create(oOptions, 0, 0);
   freeze_behind(w, screen);
   std::vector<eng::Handle>& frozen = state(w).frozen_by_options;
   frozen.clear();
@@ -153,13 +148,14 @@ void open_options(World& w) {
 }
 
 void register_options_screen(World& w) {
-  // Esc and Backspace (the phone's Back) close it as BACK does.
-  w.define(eng::Kind("oOptions").depth(-10)
+  // Esc, Backspace (the phone's Back) and P (the controller's Start) close it as BACK does.
+  w.define(eng::Kind(oOptions).depth(-10)
                .on_tap_anywhere(options_tap)
                .on_key_pressed(eng::key::Esc, close_options)
                .on_key_pressed(eng::key::Backspace, close_options)
+               .on_key_pressed(eng::key::P, close_options)
                .on_gui_draw(options_draw));
-  w.define(eng::Kind("oOptionsButton").sprite("sOptionsButton").depth(-1)
+  w.define(eng::Kind(oOptionsButton).sprite("sOptionsButton").depth(-1)
                .on_tap(options_button_tap)
                .on_draw([](World& ww, Entity& e) { draw_panel_button(ww, e, "Options"); }));
 }

@@ -8,6 +8,8 @@
 #include "engine/reals.hpp"
 #include "game/player/scene_margin.hpp"
 #include "game/player/see_through.hpp"
+#include "game/state/kinds.hpp"
+#include "game/world/shot_families.hpp"
 #include "game/world/shot_rules.hpp"
 
 namespace game {
@@ -23,6 +25,10 @@ constexpr int kBulletLife = 60, kGrenadeFuse = 60;
 constexpr double kTurnStep = 2, kBulletSpeed = 8, kGrenadeSpeed = 4;
 constexpr double kStepsPerFrame = 0.25;  // the walking sprite's pace
 constexpr double kBurstStart = 0.1, kBurstGrowth = 0.1;
+// He is ready to shoot or throw again when this runs out.
+constexpr int kReadyTimer = 0;
+// His bullet's lifetime, and his grenade's fuse.
+constexpr int kLifetimeTimer = 0, kFuseTimer = 0;
 
 void show(World& w, Entity& self, const char* sprite) {
   self.set_sprite(w.sprite(sprite));
@@ -60,23 +66,23 @@ void rifle_held(World& w, Entity& self) {
   if (self.num("can_shoot"_f) == 1) {
     self.num("can_shoot"_f) = 0;
     const eng::Vec2 at = eng::muzzle_point(self.pos(), self.angle(), 12, -6);
-    Entity& bullet = w.create("oPlayerRifleBullet", at.x, at.y, -2.0);
+    Entity& bullet = w.create(oPlayerRifleBullet, at.x, at.y, -2.0);
     bullet.set_direction(self.angle());
     bullet.set_speed(kBulletSpeed);
     bullet.set_angle(bullet.direction());
   }
-  self.arm(0, kReadyFrames);
+  self.arm(kReadyTimer, kReadyFrames);
 }
 
 // A press while not ready throws nothing and starts the wait again.
 void grenade_pressed(World& w, Entity& self) {
   if (self.num("can_shoot"_f) == 1) {
     self.num("can_shoot"_f) = 0;
-    Entity& grenade = w.create("oPlayerGrenade", self.x(), self.y(), -1.0);
+    Entity& grenade = w.create(oPlayerGrenade, self.x(), self.y(), -1.0);
     grenade.set_direction(self.angle());
     grenade.set_speed(kGrenadeSpeed);
   }
-  self.arm(0, kReadyFrames);
+  self.arm(kReadyTimer, kReadyFrames);
 }
 
 void board(World& w, Entity& self, Entity& hull) {
@@ -89,7 +95,7 @@ void bullet_stopped(World& w, Entity& self, Entity&) { stop_in_smoke(w, self); }
 
 // In place: the grenade becomes its burst where it lies.
 void go_off(World& w, Entity& grenade) {
-  w.change_kind(grenade, w.kind("oPlayerGrenadeExplode"));
+  w.change_kind(grenade, oPlayerGrenadeExplode);
 }
 
 void burst_create(World& w, Entity& self) {
@@ -113,12 +119,12 @@ void burst_grow(World& w, Entity& self) {
 }  // namespace
 
 void register_crewman(World& w) {
-  w.define(eng::Kind("oPlayerSoldier")
+  w.define(eng::Kind(oPlayerSoldier)
                .sprite("sSoldierStand")
                .depth(-1)
                .shown_field("can_shoot", 1.0)
                .on_create(crewman_create)
-               .on_timer(0, [](World&, Entity& e) { e.num("can_shoot"_f) = 1; })
+               .on_timer(kReadyTimer, [](World&, Entity& e) { e.num("can_shoot"_f) = 1; })
                .on_key_held(key::A, [](World& ww, Entity& e) { turn(ww, e, kTurnStep); })
                .on_key_held(key::D, [](World& ww, Entity& e) { turn(ww, e, -kTurnStep); })
                .on_key_held(key::W, [](World& ww, Entity& e) { walk(ww, e, 1); })
@@ -127,30 +133,30 @@ void register_crewman(World& w) {
                .on_key_pressed(key::Q, stand)
                .on_key_pressed(key::G, grenade_pressed)
                .on_any_key_released([](World&, Entity& e) { e.set_speed(0); })
-               .on_contact("oTank1", board)
+               .on_contact(oTank1, board)
                .on_end_update(hold_inside_scene)
                .on_end_draw([](World& ww, Entity& e) { draw_crewman_marker(ww, e); }));
-  w.define(eng::Kind("oPlayerRifleBullet")
+  w.define(player_shot(oPlayerRifleBullet, Strike::Rifle)
                .sprite("sPlayerRifleBullet")
                .on_create([](World& ww, Entity& e) {
                  ww.audio().play("sndRifle", false);
-                 e.arm(0, kBulletLife);
+                 e.arm(kLifetimeTimer, kBulletLife);
                })
-               .on_timer(0, remove_self)
-               .on_contact("oStatics", bullet_stopped)
-               .on_contact("oWeaponStatics", bullet_stopped)
+               .on_timer(kLifetimeTimer, remove_self)
+               .on_contact(oStatics, bullet_stopped)
+               .on_contact(oWeaponStatics, bullet_stopped)
                .on_end_update(leave_scene));
   // The grenade flies over everything at the angle it was thrown with, drawn above it all.
-  w.define(eng::Kind("oPlayerGrenade")
+  w.define(eng::Kind(oPlayerGrenade)
                .sprite("sGrenade")
                .on_create([](World& ww, Entity& e) {
                  e.set_angle(static_cast<double>(ww.rng().irandom(360)));
-                 e.arm(0, kGrenadeFuse);
+                 e.arm(kFuseTimer, kGrenadeFuse);
                })
-               .on_timer(0, go_off)
+               .on_timer(kFuseTimer, go_off)
                .on_draw([](World&, Entity&) {})
                .on_end_draw([](World& ww, Entity& e) { ww.draw_self(e); }));
-  w.define(eng::Kind("oPlayerGrenadeExplode")
+  w.define(player_shot(oPlayerGrenadeExplode, Strike::Burst)
                .sprite("sPlayerGrenadeExplode")
                .shown_field("explode", 0.0)
                .on_create(burst_create)

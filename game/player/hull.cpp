@@ -7,13 +7,15 @@
 #include <cmath>
 
 #include "engine/reals.hpp"
-#include "game/game_state.hpp"
-#include "game/state/usable_stats.hpp"
-#include "game/market/catalogue.hpp"
 #include "game/player/hull_damage.hpp"
 #include "game/player/hull_look.hpp"
 #include "game/player/scene_margin.hpp"
 #include "game/player/see_through.hpp"
+#include "game/state/catalogue.hpp"
+#include "game/state/game_state.hpp"
+#include "game/state/kinds.hpp"
+#include "game/state/usable_stats.hpp"
+#include "game/world/debris.hpp"
 
 namespace game {
 namespace {
@@ -52,11 +54,11 @@ void hull_create(World& w, Entity& self) {
   self.set_sprite(w.sprite(look.sprite));
   self.frame = look.frame;
   self.tint = hull_tint(c.body);
-  self.ref("turret"_f) = w.create("oTurret1", self.x(), self.y(), -2.0).handle();
-  if (Entity* s = w.at_point(w.kind("oStatics"), self.pos())) w.remove(*s);
-  self.arm(2, kDrivePollFrames);
-  if (Entity* t = w.at_point(w.kind("oTree"), self.pos())) w.remove(*t);
-  self.arm(3, kFuelTickFrames);
+  self.ref("turret"_f) = w.create(oTurret1, self.x(), self.y(), -2.0).handle();
+  if (Entity* s = w.at_point(oStatics, self.pos())) w.remove(*s);
+  self.arm(kDrivePollTimer, kDrivePollFrames);
+  if (Entity* t = w.at_point(oTree, self.pos())) w.remove(*t);
+  self.arm(kFuelTickTimer, kFuelTickFrames);
 }
 
 void drive_poll(World& w, Entity& self) {
@@ -73,15 +75,15 @@ void drive_poll(World& w, Entity& self) {
       }
       const bool room = sign > 0 ? self.speed() < top && !eng::real_eq(self.speed(), top)
                                  : self.speed() > -top && !eng::real_eq(self.speed(), -top);
-      if (c.stat[0] > 0 && room) self.set_speed(throttle(self.speed(), sign, top));
+      if (c.stat[Stat::Armor] > 0 && room) self.set_speed(throttle(self.speed(), sign, top));
       start_engine(w);
     }
   }
-  self.arm(2, kDrivePollFrames);
+  self.arm(kDrivePollTimer, kDrivePollFrames);
 }
 
 void turn(World& w, Entity& self, double degrees) {
-  if (campaign(w).stat[0] > 0 && crew_aboard(self)) self.set_angle(self.angle() + degrees);
+  if (campaign(w).stat[Stat::Armor] > 0 && crew_aboard(self)) self.set_angle(self.angle() + degrees);
 }
 
 void hull_update(World& w, Entity& self) {
@@ -89,10 +91,10 @@ void hull_update(World& w, Entity& self) {
   if (self.speed() != 0 && self.num("maketrack"_f) == 0) {
     self.num("maketrack"_f) = 1;
     const HullLook look = hull_look(campaign(w).body);
-    Entity& mark = w.create("oTracks", self.x(), self.y(), 1.0);
+    Entity& mark = w.create(oTracks, self.x(), self.y(), 1.0);
     mark.set_angle(self.angle());
     if (look.tracks) mark.set_sprite(w.sprite(look.tracks));
-    self.arm(0, look.track_spacing);
+    self.arm(kTrackMarkTimer, look.track_spacing);
   }
   self.set_direction(self.angle());
 }
@@ -104,17 +106,17 @@ void fuel_tick(World& w, Entity& self) {
     if (c.fuel <= 0) {
       c.fuel = 0;
       self.set_speed(0);
-      if (!w.exists(w.kind("oOutOfFuel"))) w.create("oOutOfFuel", 0, 0, 0.0);
+      if (!w.exists(oOutOfFuel)) w.create(oOutOfFuel, 0, 0, 0.0);
     }
   }
-  self.arm(3, kFuelTickFrames);
+  self.arm(kFuelTickTimer, kFuelTickFrames);
 }
 
 void call_truck(World& w, Entity&) {
   Campaign& c = campaign(w);
-  if (c.trucks > 0 && !w.exists(w.kind("oSpawnSupplyTruck"))) {
+  if (c.trucks > 0 && !w.exists(oSpawnSupplyTruck)) {
     c.trucks -= 1;
-    w.create("oSpawnSupplyTruck", 0, 0, 0.0);
+    w.create(oSpawnSupplyTruck, 0, 0, 0.0);
   }
 }
 
@@ -128,34 +130,21 @@ void crew_out(World& w, Entity& self) {
   double x = self.x() + s.cell_w, y = self.y() + s.cell_h;
   if (!within_margin(w, x, false)) x = self.x() - s.cell_w;
   if (!within_margin(w, y, true)) y = self.y() - s.cell_h;
-  w.create("oPlayerSoldier", x, y, -1.0);
-}
-
-void wreck_smoke(World& w, Entity& self) {
-  const double x = self.x() + w.rng().random_range(-12, 12);
-  w.effects().burst(eng::EffectKind::RisingSmoke, eng::EffectSize::Medium, {x, self.y()}, eng::kBlack);
-  self.arm(1, static_cast<int>(w.rng().irandom_range(4, 30)));
-}
-
-bool hull_sprite_is(World& w, const Entity& hull, std::initializer_list<std::string_view> names) {
-  const std::string_view mine = w.sprites().info(hull.sprite()).name;
-  for (std::string_view n : names)
-    if (n == mine) return true;
-  return false;
+  w.create(oPlayerSoldier, x, y, -1.0);
 }
 
 // A damaged tree, or one of the lighter variants, falls under any hull; the plain variant 0
-// only under the four heaviest. A tree the hull cannot fell holds it back (trees are solid).
-void hull_meets_tree(World& w, Entity& self, Entity& tree) {
-  if (tree.frame != 0 || hull_sprite_is(w, self, {"sHellRaiser", "sTheBeast", "sAftermath", "sScorpion"}))
-    w.change_kind(tree, w.kind("oTreeDown"));
+// only under the hulls that fell every tree. A tree the hull cannot fell holds it back (trees
+// are solid).
+void hull_meets_tree(World& w, Entity&, Entity& tree) {
+  if (tree.frame != 0 || hull_can(campaign(w).body, kFellsEveryTree)) w.change_kind(tree, oTreeDown);
 }
 
-// Only the Aftermath rolls over anti-tank hedgehogs.
-void hull_meets_hedgehog(World& w, Entity& self, Entity& hedgehog) {
-  if (!hull_sprite_is(w, self, {"sAftermath"})) return;
+// Anti-tank hedgehogs hold every hull that cannot flatten them.
+void hull_meets_hedgehog(World& w, Entity&, Entity& hedgehog) {
+  if (!hull_can(campaign(w).body, kFlattensHedgehogs)) return;
   w.effects().burst(eng::EffectKind::Smoke, eng::EffectSize::Large, hedgehog.pos(), eng::kGrey);
-  w.change_kind(hedgehog, w.kind("oHedgehogDown"));
+  w.change_kind(hedgehog, oHedgehogDown);
 }
 
 void hull_draw(World& w, Entity& self) {
@@ -173,17 +162,18 @@ void tracks_update(World& w, Entity& self) {
 }  // namespace
 
 void register_hull(World& w) {
-  w.define(add_damage_rules(eng::Kind("oTank1")
+  w.define(add_damage_rules(eng::Kind(oTank1)
                .sprite("sTank1")
                .depth(-1)
                .shown_field("active", 1.0)
                .shown_field("maketrack", 0.0)
                .field("turret", eng::Handle{})
                .on_create(hull_create)
-               .on_timer(0, [](World&, Entity& e) { e.num("maketrack"_f) = 0; })
-               .on_timer(1, wreck_smoke)
-               .on_timer(2, drive_poll)
-               .on_timer(3, fuel_tick)
+               .on_timer(kTrackMarkTimer, [](World&, Entity& e) { e.num("maketrack"_f) = 0; })
+               .on_timer(kWreckSmokeTimer,
+                         [](World& ww, Entity& e) { smoulder(ww, e, kWreckSmokeTimer); })
+               .on_timer(kDrivePollTimer, drive_poll)
+               .on_timer(kFuelTickTimer, fuel_tick)
                .on_key_held(eng::key::A, [](World& w, Entity& e) { turn(w, e, 1); })
                .on_key_held(eng::key::D, [](World& w, Entity& e) { turn(w, e, -1); })
                .on_key_pressed(eng::key::Q,
@@ -197,11 +187,11 @@ void register_hull(World& w) {
                .on_update(hull_update)
                // After the frame's motion, so that no frame ends nearer the edge than the margin.
                .on_end_update(hold_inside_scene)
-               .on_contact("oTree", hull_meets_tree)
-               .on_contact("oHedgehog", hull_meets_hedgehog)
+               .on_contact(oTree, hull_meets_tree)
+               .on_contact(oHedgehog, hull_meets_hedgehog)
                .on_draw(hull_draw)
                .on_end_draw([](World& ww, Entity& e) { draw_hull_through_canopy(ww, e); })));
-  w.define(eng::Kind("oTracks").sprite("sTracks").depth(1).on_update(tracks_update));
+  w.define(eng::Kind(oTracks).sprite("sTracks").depth(1).on_update(tracks_update));
 }
 
 }  // namespace game

@@ -3,10 +3,11 @@
 // tank, and so does every later hit on the wreck: fire already in flight still lands.
 #include "game/player/hull_damage.hpp"
 
-#include <array>
-
 #include "engine/world.hpp"
-#include "game/game_state.hpp"
+#include "game/state/game_state.hpp"
+#include "game/state/kinds.hpp"
+#include "game/world/debris.hpp"
+#include "game/world/shot_families.hpp"
 
 namespace game {
 namespace {
@@ -15,66 +16,37 @@ using eng::Entity;
 using eng::World;
 using namespace eng::literals;
 
-// What one projectile costs. Shots from the enemy turrets, the heavy bunker and the anti-tank
-// gun carry their shooter's damage; the infantry's and the bunkers' cost a fixed amount.
-struct Hit {
-  const char* kind;
-  bool carries_damage;
-  double armor;  // the fixed cost, where the shot carries none
-  double hatch_extra;
-};
-
-constexpr std::array<Hit, 8> kHits{{
-    {"oRifleBullet1", false, 1, 1},
-    {"oBazookaBullet", false, 6, 6},
-    {"oBunkerMG", false, 2, 2},
-    {"oAiHeavyMG", true, 0, 2},
-    {"oAiTurretBullet1", true, 0, 4},
-    {"oAiTurretBullet2", true, 0, 6},
-    {"oAiTurretBullet3", true, 0, 8},
-    {"oAiTankTwinMg", true, 0, 2},
-}};
-
-constexpr double kGrenadeLoss = 4;
-
 bool hatch_open(World& w, Entity& hull) {
   const Entity* turret = w.get(hull.ref("turret"_f));
   return turret && turret->num("observe"_f) == 1;
 }
 
-double armor_cost(const Hit& h, const Entity& shot) {
-  if (!h.carries_damage) return h.armor;
+double armor_cost(const EnemyHit& h, const Entity& shot) {
+  if (h.strike != EnemyStrike::Carried) return h.cost;
   // A shot whose shooter handed it nothing (the field starts at -1 until the shooter sets it)
   // costs nothing but the hatch extra.
   const double damage = shot.has("damage"_f) ? shot.num("damage"_f) : -1;
   return damage >= 0 ? damage : 0;
 }
 
-void puff(World& w, eng::Vec2 at) {
-  w.effects().burst(eng::EffectKind::Smoke, eng::EffectSize::Medium, at, eng::kGrey);
-}
+void puff(World& w, eng::Vec2 at) { smoke(w, at, eng::EffectSize::Medium, eng::kGrey); }
 
 void lose_tank(World& w, Entity& hull, eng::Vec2 impact) {
-  campaign(w).stat[0] = 0;
-  w.effects().burst(eng::EffectKind::Explosion, eng::EffectSize::Medium, impact, eng::kOrange);
+  campaign(w).stat[Stat::Armor] = 0;
+  explosion(w, impact);
   w.audio().play("sndBunkerExplosion", false);
-  w.effects().burst(eng::EffectKind::Explosion, eng::EffectSize::Medium, hull.pos(), eng::kOrange);
-  const long long pieces = w.rng().irandom_range(1, 6);
-  for (long long i = 0; i < pieces; ++i) {
-    const double x = hull.x() + w.rng().random_range(-24, 24);
-    const double y = hull.y() + w.rng().random_range(-24, 24);
-    w.create("oStructureHit", x, y, -2.0);
-  }
+  explosion(w, hull.pos());
+  hit_marks(w, hull.pos(), 24, w.rng().irandom_range(1, 6), -2);
   hull.tint = eng::kDarkGrey;
   if (Entity* turret = w.get(hull.ref("turret"_f))) w.remove(*turret);
-  for (int i = 0; i < 10; ++i) w.create("oFragments", hull.x(), hull.y(), 0.0);
-  hull.arm(1, static_cast<int>(w.rng().irandom_range(4, 30)));
-  w.create("oGameOver", eng::kGuiWidth / 2, eng::kGuiHeight / 2 - 64, 0.0);
+  fragments(w, hull.pos(), 10);
+  hull.arm(kWreckSmokeTimer, static_cast<int>(w.rng().irandom_range(4, 30)));
+  w.create(oGameOver, eng::kGuiWidth / 2, eng::kGuiHeight / 2 - 64, 0.0);
   hull.set_speed(0);
 }
 
-void projectile_hit(World& w, Entity& hull, Entity& shot, const Hit& h) {
-  double& armor = campaign(w).stat[0];
+void projectile_hit(World& w, Entity& hull, Entity& shot, const EnemyHit& h) {
+  double& armor = campaign(w).stat[Stat::Armor];
   const eng::Vec2 impact = shot.pos();
   if (armor > 0) {
     puff(w, impact);
@@ -86,12 +58,12 @@ void projectile_hit(World& w, Entity& hull, Entity& shot, const Hit& h) {
 }
 
 // A grenade blast hurts once, however long it lies on the tank, and even a wreck.
-void grenade_blast(World& w, Entity& hull, Entity& blast) {
+void grenade_blast(World& w, Entity& hull, Entity& blast, const EnemyHit& h) {
   if (!blast.has("explode"_f) || blast.num("explode"_f) != 0) return;
   blast.num("explode"_f) = 1;
-  double& armor = campaign(w).stat[0];
-  armor -= kGrenadeLoss;
-  if (hatch_open(w, hull)) armor -= kGrenadeLoss;
+  double& armor = campaign(w).stat[Stat::Armor];
+  armor -= h.cost;
+  if (hatch_open(w, hull)) armor -= h.hatch_extra;
   if (armor <= 0) lose_tank(w, hull, blast.pos());
 }
 
@@ -101,15 +73,20 @@ void glancing_round(World& w, Entity& hull, Entity& round) {
   w.remove(round);
 }
 
+void enemy_fire_hit(World& w, Entity& hull, Entity& fire) {
+  const EnemyHit h = enemy_hit_of(fire);
+  switch (h.strike) {
+    case EnemyStrike::Carried:
+    case EnemyStrike::Fixed: projectile_hit(w, hull, fire, h); return;
+    case EnemyStrike::Glancing: glancing_round(w, hull, fire); return;
+    case EnemyStrike::Burst: grenade_blast(w, hull, fire, h); return;
+  }
+}
+
 }  // namespace
 
 eng::Kind& add_damage_rules(eng::Kind& hull) {
-  for (const Hit& h : kHits)
-    hull.on_contact(
-        h.kind, [h](World& w, Entity& self, Entity& shot) { projectile_hit(w, self, shot, h); });
-  hull.on_contact("oAiTankMg", glancing_round);
-  hull.on_contact("oGrenadeExplode", grenade_blast);
-  return hull;
+  return hull.on_contact(oEnemyShots, enemy_fire_hit);
 }
 
 }  // namespace game

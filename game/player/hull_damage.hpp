@@ -8,4 +8,8 @@ namespace game {
 // Returns the same kind, so that it chains into the hull's definition.
 eng::Kind& add_damage_rules(eng::Kind& hull);
 
+// The hull's timers: a track mark may be pressed again, the wreck smokes, the throttle keys
+// are read, fuel is burnt.
+enum HullTimer { kTrackMarkTimer, kWreckSmokeTimer, kDrivePollTimer, kFuelTickTimer };
+
 }  // namespace game

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "game/market/catalogue.hpp"
+#include "game/state/catalogue.hpp"
 
 namespace game {
 namespace {

@@ -2,12 +2,12 @@
 
 #include <stdexcept>
 
-#include "game/market/catalogue.hpp"
 #include "game/player/crewman.hpp"
 #include "game/player/hull.hpp"
 #include "game/player/hull_look.hpp"
 #include "game/player/projectiles.hpp"
 #include "game/player/turret.hpp"
+#include "game/state/catalogue.hpp"
 
 namespace game {
 

@@ -3,6 +3,8 @@
 #include <array>
 
 #include "engine/reals.hpp"
+#include "game/state/kinds.hpp"
+#include "game/world/shot_families.hpp"
 #include "game/world/shot_rules.hpp"
 
 namespace game {
@@ -13,72 +15,78 @@ using eng::World;
 using namespace eng::literals;
 
 struct Shot {
-  const char* kind;
+  GameKind kind;
   const char* sprite;
   const char* sound;
   bool muzzle_flash;  // smoke and fire at the muzzle
-  int lifetime_timer;
   int lifetime;
   AtStructure stop;
+  Strike strike;
 };
+
+// A shot is gone when its lifetime runs out; turret 8's shell shows itself earlier.
+enum ShotTimer { kRevealTimer, kLifetimeTimer };
 
 // Turret 5's shell behaves as its sister shells do.
 constexpr std::array<Shot, 6> kShots{{
-    {"oTurretBullet1", "sTurretBullet1", "sndTankShot", true, 1, 60, AtStructure::Standing},
-    {"oTurretBullet2", "sTurretBullet2", "sndTankShot", true, 1, 60, AtStructure::Standing},
-    {"oTurretHowitzer", "sTurretHowitzer", "sndTankShot", true, 1, 90, AtStructure::Standing},
-    {"oTankHeavyMg", "sTankHeavyMg", "snd_heavymg", false, 0, 75, AtStructure::Any},
-    {"oTank1TwinMg", "sTank1TwinMg", "snd_heavymg", false, 1, 60, AtStructure::Standing},
-    {"oTank1mg", "sTank1mg", "sndMG", false, 0, 60, AtStructure::Any},
+    {oTurretBullet1, "sTurretBullet1", "sndTankShot", true, 60, AtStructure::Standing,
+     Strike::Shell},
+    {oTurretBullet2, "sTurretBullet2", "sndTankShot", true, 60, AtStructure::Standing,
+     Strike::Shell},
+    {oTurretHowitzer, "sTurretHowitzer", "sndTankShot", true, 90, AtStructure::Standing,
+     Strike::Howitzer},
+    {oTankHeavyMg, "sTankHeavyMg", "snd_heavymg", false, 75, AtStructure::Any, Strike::HeavyRound},
+    {oTank1TwinMg, "sTank1TwinMg", "snd_heavymg", false, 60, AtStructure::Standing,
+     Strike::TwinRound},
+    {oTank1mg, "sTank1mg", "sndMG", false, 60, AtStructure::Any, Strike::LightRound},
 }};
 
-
 eng::Kind shot_kind(const Shot& s) {
-  eng::Kind k = eng::Kind(s.kind).sprite(s.sprite);
+  eng::Kind k = player_shot(s.kind, s.strike).sprite(s.sprite);
   k.on_create([s](World& w, Entity& e) {
      w.audio().play(s.sound, false);
      if (s.muzzle_flash) muzzle_flash(w, e.pos());
-     e.arm(s.lifetime_timer, s.lifetime);
+     e.arm(kLifetimeTimer, s.lifetime);
    })
-      .on_timer(s.lifetime_timer, remove_self)
-      .on_contact("oStatics", structure_rule(s.stop))
+      .on_timer(kLifetimeTimer, remove_self)
+      .on_contact(oStatics, structure_rule(s.stop))
       .on_end_update(leave_scene);
   return k;
 }
 
 // Turret 8's shell leaves the barrel unseen and shows itself, flash and all, 6 frames out.
 eng::Kind delayed_shell() {
-  return eng::Kind("oTurretBullet3")
+  return player_shot(oTurretBullet3, Strike::Shell)
       .sprite("sTurretBullet3")
       .on_create([](World& w, Entity& e) {
         w.audio().play("sndTankShot", false);
         e.visible = false;
-        e.arm(0, 6);
-        e.arm(1, 60);
+        e.arm(kRevealTimer, 6);
+        e.arm(kLifetimeTimer, 60);
       })
-      .on_timer(0, [](World& w, Entity& e) {
+      .on_timer(kRevealTimer, [](World& w, Entity& e) {
         e.visible = true;
         muzzle_flash(w, e.pos());
       })
-      .on_timer(1, remove_self)
-      .on_contact("oStatics", structure_rule(AtStructure::Standing))
+      .on_timer(kLifetimeTimer, remove_self)
+      .on_contact(oStatics, structure_rule(AtStructure::Standing))
       .on_end_update(leave_scene);
 }
 
 void missile_impact(World& w, Entity& self, Entity&) {
   self.set_speed(0);
-  w.change_kind(self, w.kind("oMissileExplosion"));
+  w.change_kind(self, oMissileExplosion);
 }
 
 eng::Kind missile() {
-  eng::Kind k = eng::Kind("oMissile").sprite("sMissile");
+  eng::Kind k = eng::Kind(oMissile).sprite("sMissile");
   k.on_create([](World& w, Entity& e) {
      e.set_frame_speed(0);
      w.audio().play("sndMissile", false);
      w.effects().burst(eng::EffectKind::Smoke, eng::EffectSize::Large, e.pos(), eng::kDarkGrey);
    })
       .on_end_update(leave_scene);
-  for (const char* target : {"oStatics", "oBuildBlock", "oWeaponStatics"}) k.on_contact(target, missile_impact);
+  for (GameKind target : {oStatics, oBuildBlock, oWeaponStatics}) k.on_contact(target, missile_impact);
   return k;
 }
 
@@ -94,7 +102,7 @@ void blast_grow(World& w, Entity& e) {
 }
 
 eng::Kind missile_blast() {
-  return eng::Kind("oMissileExplosion")
+  return player_shot(oMissileExplosion, Strike::Blast)
       .sprite("sMissileExplosion")
       .shown_field("scaling", 0.05)
       .on_create([](World&, Entity& e) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/inked_line.hpp"
+#include "game/state/kinds.hpp"
 
 namespace game {
 namespace {
@@ -21,7 +22,7 @@ constexpr eng::Color kSilhouette{235, 245, 220};
 // reaches from its position).
 bool under_canopy(World& w, const Entity& e, double reach) {
   bool covered = false;
-  w.for_each(w.kind("oTree"), [&](Entity& tree) {
+  w.for_each(oTree, [&](Entity& tree) {
     if (covered || !tree.active() || !tree.visible || tree.depth >= e.depth) return;
     const double r = kCanopyRadius * std::abs(tree.xscale()) + reach;
     const double dx = tree.x() - e.x(), dy = tree.y() - e.y();
@@ -40,7 +41,7 @@ void silhouette(World& w, const Entity& e) {
 void draw_hull_through_canopy(World& w, const Entity& hull) {
   if (!under_canopy(w, hull, 24)) return;
   silhouette(w, hull);
-  w.for_each(w.kind("oTurret1"), [&](Entity& turret) {
+  w.for_each(oTurret1, [&](Entity& turret) {
     if (turret.active()) silhouette(w, turret);
   });
 }

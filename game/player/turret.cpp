@@ -1,13 +1,11 @@
 #include "game/player/turret.hpp"
 
-#include <array>
-
 #include "engine/geometry.hpp"
 #include "engine/keys.hpp"
-#include "game/game_state.hpp"
+#include "game/state/catalogue.hpp"
+#include "game/state/game_state.hpp"
+#include "game/state/kinds.hpp"
 #include "game/state/usable_stats.hpp"
-#include "game/market/catalogue.hpp"
-#include "game/player/weapon_patterns.hpp"
 
 namespace game {
 namespace {
@@ -18,28 +16,21 @@ using namespace eng::literals;
 namespace key = eng::key;
 
 constexpr int kMachineGunReload = 10;
+// Each weapon may fire again when its reload runs out.
+enum TurretTimer { kCannonReloadTimer, kMachineGunReloadTimer };
 constexpr double kProjectileSpeed = 8;
 
-// What a standard turret's single barrel fires, by turret id 1 to 9.
-constexpr std::array<const char*, 9> kStandardShot{
-    "oTurretBullet1", "oTurretBullet1", "oTankHeavyMg", "oTurretBullet1", "oTurretBullet2",
-    "oTankHeavyMg",   "oTurretBullet1", "oTurretBullet3", "oTank1TwinMg"};
-
-Entity* hull_of(World& w) { return w.first(w.kind("oTank1")); }
+Entity* hull_of(World& w) { return w.first(oTank1); }
 
 // Whether the crew is aboard a hull that still has armor: every weapon and the turning need it.
 bool can_act(World& w) {
   const Entity* hull = hull_of(w);
-  return campaign(w).stat[0] > 0 && hull && hull->num("active"_f) == 1;
+  return campaign(w).stat[Stat::Armor] > 0 && hull && hull->num("active"_f) == 1;
 }
 
-std::string_view sprite_name(World& w, const Entity& e) {
-  return e.sprite() == eng::kNoSprite ? std::string_view{} : w.sprites().info(e.sprite()).name;
-}
-
-void fire(World& w, const Entity& turret, const Barrel& b, const Pattern& p) {
-  const eng::Vec2 at = eng::muzzle_point(turret.pos(), turret.angle(), b.forward, b.side);
-  Entity& shot = w.create(b.kind, at.x, at.y, b.depth);
+void fire(World& w, const Entity& turret, const Barrel& b, double tip, const Pattern& p) {
+  const eng::Vec2 at = eng::muzzle_point(turret.pos(), turret.angle(), tip + b.forward, b.side);
+  Entity& shot = w.create(b.shot, at.x, at.y, b.depth);
   shot.set_direction(turret.angle());
   shot.set_speed(kProjectileSpeed);
   shot.set_angle(turret.angle());
@@ -47,21 +38,11 @@ void fire(World& w, const Entity& turret, const Barrel& b, const Pattern& p) {
   if (p.projectile_frame >= 0) shot.frame = p.projectile_frame;
 }
 
-void fire_pattern(World& w, const Entity& turret, const Pattern& p) {
-  for (const Barrel& b : p.barrels) fire(w, turret, b, p);
-}
-
 // A standard turret fires from the tip of its barrel, the right-hand end of its sprite; a
 // premium one from its barrels' own muzzle points.
-void fire_cannon(World& w, const Entity& self) {
-  const double id = campaign(w).turret;
-  if (id >= 1 && id < kFirstPremium) {
-    const double reach = w.sprites().info(self.sprite()).reach_ahead() * self.xscale();
-    const Barrel barrel{kStandardShot[static_cast<std::size_t>(id) - 1], reach, 0, -2};
-    fire(w, self, barrel, {});
-  } else {
-    fire_pattern(w, self, cannon_pattern(sprite_name(w, self)));
-  }
+void fire_pattern(World& w, const Entity& turret, const Pattern& p) {
+  const double tip = p.from_tip ? w.sprites().info(turret.sprite()).reach_ahead() * turret.xscale() : 0;
+  for (const Barrel& b : p.barrels) fire(w, turret, b, tip, p);
 }
 
 void turret_create(World& w, Entity& self) {
@@ -82,12 +63,12 @@ void cannon_held(World& w, Entity& self) {
   if (has_cannon && can_act(w) && self.num("cannonshot"_f) == 0 && c.ammo > 0) {
     self.num("cannonshot"_f) = 1;
     c.ammo -= 1;
-    fire_cannon(w, self);
-    self.arm(0, reload_frames(c));
+    fire_pattern(w, self, cannon_pattern(c.turret));
+    self.arm(kCannonReloadTimer, reload_frames(c));
   }
   if (c.ammo <= 0) {
     c.ammo = 0;
-    if (!w.exists(w.kind("oOutOfAmmo"))) w.create("oOutOfAmmo", self.x(), self.y(), 0.0);
+    if (!w.exists(oOutOfAmmo)) w.create(oOutOfAmmo, self.x(), self.y(), 0.0);
   }
 }
 
@@ -96,8 +77,8 @@ void machine_gun_held(World& w, Entity& self) {
   if (!can_act(w) || self.num("mgshot"_f) != 0 || c.mgrnds <= 0) return;
   self.num("mgshot"_f) = 1;
   c.mgrnds -= 1;
-  fire_pattern(w, self, machine_gun_pattern(sprite_name(w, self)));
-  self.arm(1, kMachineGunReload);
+  fire_pattern(w, self, machine_gun_pattern(c.turret));
+  self.arm(kMachineGunReloadTimer, kMachineGunReload);
 }
 
 void turn(World& w, Entity& self, double sign) {
@@ -128,14 +109,14 @@ void turret_draw(World& w, Entity& e) {
 }  // namespace
 
 void register_turret(World& w) {
-  w.define(eng::Kind("oTurret1")
+  w.define(eng::Kind(oTurret1)
                .depth(-2)
                .shown_field("cannonshot", 0.0)
                .shown_field("mgshot", 0.0)
                .shown_field("observe", 0.0)
                .on_create(turret_create)
-               .on_timer(0, [](World&, Entity& e) { e.num("cannonshot"_f) = 0; })
-               .on_timer(1, [](World&, Entity& e) { e.num("mgshot"_f) = 0; })
+               .on_timer(kCannonReloadTimer, [](World&, Entity& e) { e.num("cannonshot"_f) = 0; })
+               .on_timer(kMachineGunReloadTimer, [](World&, Entity& e) { e.num("mgshot"_f) = 0; })
                .on_key_held(key::Left, [](World& ww, Entity& e) { turn(ww, e, +1); })
                .on_key_held(key::Right, [](World& ww, Entity& e) { turn(ww, e, -1); })
                .on_key_held(key::Space, cannon_held)

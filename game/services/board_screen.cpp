@@ -6,6 +6,7 @@
 #include "engine/reals.hpp"
 #include "game/services/local_services.hpp"
 #include "game/services/overlay_screen.hpp"
+#include "game/state/kinds.hpp"
 
 namespace game {
 namespace {
@@ -16,8 +17,6 @@ using eng::HAlign;
 using eng::TextStyle;
 using eng::VAlign;
 using eng::World;
-
-constexpr const char* kBoard = "oBoard";
 
 // GUI units.
 constexpr eng::Rect kPanel{200, 56, 1080, 664};
@@ -100,16 +99,17 @@ void board_draw(World& w, Entity&) {
 }  // namespace
 
 void register_board_screen(World& w) {
-  // The controller's B (which arrives as M) closes it too. The reel does not take M: a press
-  // meant for the machine gun must not forfeit a reward.
-  w.define(overlay_screen_kind(kBoard, close_board)
+  // The controller's B and Start (which arrive as M and P) close it too. The reel takes
+  // neither: a press meant for the machine gun or the pause must not forfeit a reward.
+  w.define(overlay_screen_kind(oBoard, close_board)
                .on_key_pressed(eng::key::M, close_board)
+               .on_key_pressed(eng::key::P, close_board)
                .on_tap_anywhere(board_tap)
                .on_gui_draw(board_draw));
 }
 
-void open_board_screen(World& w) { w.create(kBoard, eng::kGuiWidth / 2, eng::kGuiHeight / 2); }
+void open_board_screen(World& w) { w.create(oBoard, eng::kGuiWidth / 2, eng::kGuiHeight / 2); }
 
-bool board_screen_open(World& w) { return w.exists(w.kind(kBoard)); }
+bool board_screen_open(World& w) { return w.exists(oBoard); }
 
 }  // namespace game

@@ -3,10 +3,10 @@
 #include <iostream>
 #include <utility>
 
-#include "game/game_state.hpp"
-#include "game/market/catalogue.hpp"
 #include "game/services/board_screen.hpp"
 #include "game/services/reward_reel.hpp"
+#include "game/state/catalogue.hpp"
+#include "game/state/game_state.hpp"
 
 namespace game {
 namespace {

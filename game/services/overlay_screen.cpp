@@ -1,15 +1,22 @@
 #include "game/services/overlay_screen.hpp"
 
+#include <utility>
+
 #include "engine/keys.hpp"
 
 namespace game {
 
-eng::Kind overlay_screen_kind(const char* name, eng::Handler close, eng::Handler then) {
+eng::Kind overlay_kind(GameKind name, eng::Handler then) {
   eng::Kind k(name);
   k.depth(kOverlayDepth).on_create([then](eng::World& w, eng::Entity& e) {
     w.open_overlay(e);
     if (then) then(w, e);
   });
+  return k;
+}
+
+eng::Kind overlay_screen_kind(GameKind name, eng::Handler close, eng::Handler then) {
+  eng::Kind k = overlay_kind(name, std::move(then));
   for (int code : {eng::key::Esc, eng::key::Backspace}) k.on_key_pressed(code, close);
   return k;
 }
@@ -27,6 +34,13 @@ bool on_close_cross(eng::Vec2 tap, eng::Vec2 c, double r) { return eng::point_di
 
 void dim_screen(eng::Canvas& g, double alpha) {
   g.rect({0, 0, eng::kGuiWidth, eng::kGuiHeight}, eng::kBlack, alpha, false);
+}
+
+void draw_text_button(eng::Canvas& g, const eng::Rect& r, std::string_view label, eng::Color ink,
+                      eng::Font font) {
+  g.round_rect(r, 8, eng::kDarkGrey, 0.9, false);
+  g.round_rect(r, 8, eng::kSilver, 1, true);
+  g.text({(r.left + r.right) / 2, (r.top + r.bottom) / 2}, label, eng::centred(font, ink));
 }
 
 }  // namespace game

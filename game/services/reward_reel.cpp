@@ -4,9 +4,10 @@
 #include <cmath>
 #include <string>
 
-#include "game/market/catalogue.hpp"
 #include "game/services/local_services.hpp"
 #include "game/services/overlay_screen.hpp"
+#include "game/state/catalogue.hpp"
+#include "game/state/kinds.hpp"
 
 namespace game {
 namespace {
@@ -15,8 +16,6 @@ using eng::Entity;
 using eng::Font;
 using eng::World;
 using namespace eng::literals;
-
-constexpr const char* kReel = "oRewardReel";
 
 // GUI units.
 constexpr eng::Rect kPanel{240, 110, 1040, 610};
@@ -117,7 +116,7 @@ void reel_draw(World& w, Entity& self) {
 }  // namespace
 
 void register_reward_reel(World& w) {
-  w.define(overlay_screen_kind(kReel, reel_close, reel_create)
+  w.define(overlay_screen_kind(oRewardReel, reel_close, reel_create)
                .shown_field("frames_left", 0.0)
                .field("tip", 0.0)
                .on_update(reel_update)
@@ -125,6 +124,6 @@ void register_reward_reel(World& w) {
                .on_gui_draw(reel_draw));
 }
 
-void open_reward_reel(World& w) { w.create(kReel, eng::kGuiWidth / 2, eng::kGuiHeight / 2); }
+void open_reward_reel(World& w) { w.create(oRewardReel, eng::kGuiWidth / 2, eng::kGuiHeight / 2); }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #include "game/services/score_submission.hpp"
 
-#include "game/game_state.hpp"
+#include "game/state/game_state.hpp"
 
 namespace game {
 

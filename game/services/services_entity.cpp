@@ -2,10 +2,11 @@
 
 #include <string>
 
-#include "game/game_state.hpp"
 #include "game/services/board_screen.hpp"
 #include "game/services/reward_reel.hpp"
 #include "game/services/video_button.hpp"
+#include "game/state/game_state.hpp"
+#include "game/state/kinds.hpp"
 
 namespace game {
 namespace {
@@ -15,9 +16,7 @@ using eng::ServiceResult;
 using eng::World;
 using namespace eng::literals;
 
-constexpr const char* kServices = "obj_googleservices";
-
-Entity* services_entity(World& w) { return w.first(w.kind(kServices)); }
+Entity* services_entity(World& w) { return w.first(obj_googleservices); }
 
 void request_video(World& w, Entity& self) { services(w).load_rewarded(self.text("rewarded_id"_f)); }
 
@@ -28,6 +27,9 @@ void pay_reward(Campaign& c, double videotype) {
     case VideoReward::Shells: c.ammo += 10; break;
   }
 }
+
+// Its one timer looks for the services' results every frame.
+constexpr int kResultsTimer = 0;
 
 void services_create(World& w, Entity& self) {
   eng::Services& s = services(w);
@@ -40,7 +42,7 @@ void services_create(World& w, Entity& self) {
   request_video(w, self);
   self.num("rewarded_loaded"_f) = 0;
   self.num("rewarded_viewed"_f) = 0;
-  self.arm(0, 1);
+  self.arm(kResultsTimer, 1);
 }
 
 void on_video_result(World& w, Entity& self, const ServiceResult& r) {
@@ -79,7 +81,7 @@ void on_video_result(World& w, Entity& self, const ServiceResult& r) {
 void take_results(World& w, Entity& self) {
   for (const ServiceResult& r : services(w).take_results())
     if (r.source == ServiceResult::Source::Ads) on_video_result(w, self, r);
-  self.arm(0, 1);
+  self.arm(kResultsTimer, 1);
 }
 
 }  // namespace
@@ -101,23 +103,23 @@ void show_rewarded_video(World& w) {
 }
 
 void keep_services_running(World& w) {
-  w.for_each(w.kind(kServices), [&](Entity& s) { w.activate(s); });
+  w.for_each(obj_googleservices, [&](Entity& s) { w.activate(s); });
 }
 
 void register_services(World& w) {
   // It keeps running under the screens that pause the game, so that results keep arriving.
-  w.define(eng::Kind(kServices).persistent().runs_under_overlays()
+  w.define(eng::Kind(obj_googleservices).persistent().runs_under_overlays()
                .shown_field("videotype", 0.0)
                .shown_field("rewarded_loaded", 0.0)
                .shown_field("rewarded_viewed", 0.0)
                .field("app_id", std::string())
                .field("rewarded_id", std::string())
                .on_create(services_create)
-               .on_timer(0, take_results));
+               .on_timer(kResultsTimer, take_results));
   // Exactly one, made afresh at every start (a restart has discarded the old one already).
   w.on_game_start([](World& ww) {
-    ww.for_each(ww.kind(kServices), [&](Entity& e) { ww.remove(e); });
-    ww.create(kServices, 0, 0);
+    ww.for_each(obj_googleservices, [&](Entity& e) { ww.remove(e); });
+    ww.create(obj_googleservices, 0, 0);
   });
   register_video_button(w);
   register_board_screen(w);

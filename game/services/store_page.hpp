@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/world.hpp"
-#include "game/game_state.hpp"
+#include "game/state/game_state.hpp"
 
 namespace game {
 

@@ -1,6 +1,7 @@
 #include "game/services/video_button.hpp"
 
 #include "game/services/services_entity.hpp"
+#include "game/state/kinds.hpp"
 
 namespace game {
 namespace {
@@ -27,7 +28,7 @@ void video_draw(World& w, Entity& e) {
 
 void register_video_button(World& w) {
   // Taps reach it while hidden too: with no video loaded they only sound.
-  w.define(eng::Kind("oVideo").sprite("sVideo").depth(-1)
+  w.define(eng::Kind(oVideo).sprite("sVideo").depth(-1)
                .on_update([](World& ww, Entity& e) { e.visible = video_loaded(ww); })
                .on_tap(video_tap)
                .on_draw(video_draw));

@@ -1,8 +1,30 @@
 #pragma once
 #include <array>
+#include <cstddef>
 #include <string>
 
 namespace game {
+
+// The current tank's stat slots, in the order the save file numbers them (`stat0` is armor).
+enum class Stat {
+  Armor,            // armor points; 0: the tank is lost, or there is none
+  TopSpeed,         // pixels per frame
+  Maneuverability,  // a rating, stored and shown only
+  TurretRotation,   // degrees per frame
+  Firepower,        // hit points one main-weapon hit removes
+  Reload,           // frames
+  FuelBurn,         // fuel spent per fuel tick
+};
+inline constexpr std::size_t kStatCount = 7;
+
+// The seven slots, named by their stat: `stat[Stat::Firepower]`.
+struct Stats {
+  std::array<double, kStatCount> slots{};
+
+  double& operator[](Stat s) { return slots[static_cast<std::size_t>(s)]; }
+  double operator[](Stat s) const { return slots[static_cast<std::size_t>(s)]; }
+  friend bool operator==(const Stats&, const Stats&) = default;
+};
 
 // The values every scene shares: currencies, supplies, the current tank and the run's score.
 // They start as on a fresh install; the campaign load replaces them from the save file.
@@ -21,15 +43,19 @@ struct Campaign {
   double turret = 0;      // turret id, 0 for none
   std::string bodytype = "None";    // class letters of the hull
   std::string turrettype = "None";  // class letters of the turret
-  // Armor, top speed, maneuverability, turret rotation, firepower, reload, fuel burn.
-  std::array<double, 7> stat{};
+  Stats stat;
   double score = 0;  // the running score of this run, never saved
 };
 
-// Adds the points to the score; the high score follows when the score reaches it.
+// The high score follows the score when the score reaches it.
+inline void raise_high_score(Campaign& c) {
+  if (c.score >= c.hiscore) c.hiscore = c.score;
+}
+
+// Adds the points to the score, and the high score follows.
 inline void score_award(Campaign& c, double points) {
   c.score += points;
-  if (c.score >= c.hiscore) c.hiscore = c.score;
+  raise_high_score(c);
 }
 
 }  // namespace game

@@ -11,7 +11,7 @@ using Text = std::string Campaign::*;
 // One key of the save file: what it holds and whether it is written and read.
 struct SaveKey {
   const char* key;
-  std::variant<Real, Text, int> value;  // int: a stat slot
+  std::variant<Real, Text, Stat> value;
   double fallback;
   const char* text_fallback;
   bool written, read;
@@ -29,13 +29,13 @@ constexpr SaveKey kKeys[] = {
     {"enemies", &Campaign::enemies, 0, nullptr, true, false},
     {"trucks", &Campaign::trucks, 3, nullptr, true, true},
     {"fuel", &Campaign::fuel, 100, nullptr, false, true},
-    {"stat0", 0, 0, nullptr, true, true},
-    {"stat1", 1, 0, nullptr, true, true},
-    {"stat2", 2, 0, nullptr, true, true},
-    {"stat3", 3, 0, nullptr, true, true},
-    {"stat4", 4, 0, nullptr, true, true},
-    {"stat5", 5, 0, nullptr, true, true},
-    {"stat6", 6, 0, nullptr, true, true},
+    {"stat0", Stat::Armor, 0, nullptr, true, true},
+    {"stat1", Stat::TopSpeed, 0, nullptr, true, true},
+    {"stat2", Stat::Maneuverability, 0, nullptr, true, true},
+    {"stat3", Stat::TurretRotation, 0, nullptr, true, true},
+    {"stat4", Stat::Firepower, 0, nullptr, true, true},
+    {"stat5", Stat::Reload, 0, nullptr, true, true},
+    {"stat6", Stat::FuelBurn, 0, nullptr, true, true},
     {"body", &Campaign::body, 0, nullptr, true, true},
     {"bodytype", &Campaign::bodytype, 0, "None", true, true},
     {"turret", &Campaign::turret, 0, nullptr, true, true},
@@ -44,7 +44,7 @@ constexpr SaveKey kKeys[] = {
 
 double& real_of(Campaign& c, const SaveKey& k) {
   if (const Real* r = std::get_if<Real>(&k.value)) return c.**r;
-  return c.stat[static_cast<std::size_t>(std::get<int>(k.value))];
+  return c.stat[std::get<Stat>(k.value)];
 }
 
 }  // namespace

@@ -16,18 +16,18 @@ inline constexpr double kMaxFuelBurn = 1e6;    // fuel per tick
 inline constexpr double kMaxFirepower = 1e9;   // hit points per hit, beyond any target's
 inline constexpr double kMaxBonusLevel = 1e12;
 
-// `stat[5]`: whole frames from 1 to a minute (fractions drop, as the timer counts frames).
+// Reload: whole frames from 1 to a minute (fractions drop, as the timer counts frames).
 inline int reload_frames(const Campaign& c) {
-  return static_cast<int>(std::clamp(c.stat[5], 1.0, static_cast<double>(kMaxReloadFrames)));
+  return static_cast<int>(std::clamp(c.stat[Stat::Reload], 1.0, static_cast<double>(kMaxReloadFrames)));
 }
-// `stat[1]`, never below 0.
-inline double top_speed(const Campaign& c) { return std::clamp(c.stat[1], 0.0, kMaxTopSpeed); }
-// `stat[3]`, never below 0.
-inline double turret_turn(const Campaign& c) { return std::clamp(c.stat[3], 0.0, kMaxTurretTurn); }
-// `stat[4]`: a hit never heals its target.
-inline double firepower(const Campaign& c) { return std::clamp(c.stat[4], 0.0, kMaxFirepower); }
-// `stat[6]`: driving never makes fuel.
-inline double fuel_burn(const Campaign& c) { return std::clamp(c.stat[6], 0.0, kMaxFuelBurn); }
+// Top speed, never below 0.
+inline double top_speed(const Campaign& c) { return std::clamp(c.stat[Stat::TopSpeed], 0.0, kMaxTopSpeed); }
+// Turret rotation, never below 0.
+inline double turret_turn(const Campaign& c) { return std::clamp(c.stat[Stat::TurretRotation], 0.0, kMaxTurretTurn); }
+// Firepower: a hit never heals its target.
+inline double firepower(const Campaign& c) { return std::clamp(c.stat[Stat::Firepower], 0.0, kMaxFirepower); }
+// Fuel burn: driving never makes fuel.
+inline double fuel_burn(const Campaign& c) { return std::clamp(c.stat[Stat::FuelBurn], 0.0, kMaxFuelBurn); }
 // The level counted by the victory bonus, so that the bonus stays a finite number.
 inline double bonus_level(const Campaign& c) { return std::clamp(c.level, 0.0, kMaxBonusLevel); }
 

@@ -7,10 +7,11 @@
 
 #include "engine/keys.hpp"
 #include "engine/reals.hpp"
-#include "game/game_state.hpp"
 #include "game/market/build_panel.hpp"
 #include "game/market/market_draw.hpp"
 #include "game/market/supply_shop.hpp"
+#include "game/state/game_state.hpp"
+#include "game/state/kinds.hpp"
 
 namespace game {
 namespace {
@@ -47,7 +48,7 @@ const std::array<Prize, 16> kPrizes{{
     {[](Campaign& c) -> double& { return c.fuel; }, 25, "FUEL"},
     {[](Campaign& c) -> double& { return c.mgrnds; }, 50, "MG ROUNDS"},
     {[](Campaign& c) -> double& { return c.ammo; }, 20, "SHELLS"},
-    {[](Campaign& c) -> double& { return c.stat[0]; }, 10, "ARMOR"},
+    {[](Campaign& c) -> double& { return c.stat[Stat::Armor]; }, 10, "ARMOR"},
     {[](Campaign& c) -> double& { return c.funds; }, 50, "WAR FUNDS"},
     {[](Campaign& c) -> double& { return c.ammo; }, 40, "SHELLS"},
     {[](Campaign& c) -> double& { return c.funds; }, 100, "WAR FUNDS"},
@@ -55,7 +56,7 @@ const std::array<Prize, 16> kPrizes{{
     {[](Campaign& c) -> double& { return c.fuel; }, 50, "FUEL"},
     {[](Campaign& c) -> double& { return c.mgrnds; }, 100, "MG ROUNDS"},
     {[](Campaign& c) -> double& { return c.ammo; }, 60, "SHELLS"},
-    {[](Campaign& c) -> double& { return c.stat[0]; }, 20, "ARMOR"},
+    {[](Campaign& c) -> double& { return c.stat[Stat::Armor]; }, 20, "ARMOR"},
     {[](Campaign& c) -> double& { return c.trucks; }, 1, "SUPPLY TRUCK"},
     {[](Campaign& c) -> double& { return c.mgrnds; }, 150, "MG ROUNDS"},
 }};
@@ -68,12 +69,12 @@ std::optional<std::size_t> segment_at(double angle) {
   return static_cast<std::size_t>(k);
 }
 
-Entity* the_wheel(World& w) { return w.first(w.kind("oWheel")); }
+Entity* the_wheel(World& w) { return w.first(oWheel); }
 
 bool spinning(const Entity& wheel) { return wheel.num("spin"_f) != 0; }
 
 void set_pointers_running(World& w, bool running) {
-  w.for_each(w.kind("oWheelPointer"), [&](Entity& p) {
+  w.for_each(oWheelPointer, [&](Entity& p) {
     p.set_frame_speed(running ? kPointerFrameSpeed : 0);
     if (!running) p.frame = 0;
   });
@@ -83,7 +84,7 @@ void set_pointers_running(World& w, bool running) {
 
 void icon_tap(World& w, Entity&) {
   button_sound(w);
-  w.create("oWheel", kWheelAt.x, kWheelAt.y, 0.0);
+  w.create(oWheel, kWheelAt.x, kWheelAt.y, 0.0);
 }
 
 void labelled_icon_draw(World& w, Entity& e) {
@@ -94,10 +95,10 @@ void labelled_icon_draw(World& w, Entity& e) {
 void wheel_create(World& w, Entity& self) {
   freeze_behind(w, self);
   state(w).prize_popup = {};
-  w.create("oWheelSpin", self.x(), self.y() + kButtonsBelow, -1.0);
-  w.create("oWheelBuySpins", self.x() - kBuyLeft, self.y() + kButtonsBelow, -1.0);
-  w.create("oWheelBack", kBackAt.x, kBackAt.y, -1.0);
-  w.create("oWheelPointer", self.x(), self.y() - kPointerAbove, -2.0);
+  w.create(oWheelSpin, self.x(), self.y() + kButtonsBelow, -1.0);
+  w.create(oWheelBuySpins, self.x() - kBuyLeft, self.y() + kButtonsBelow, -1.0);
+  w.create(oWheelBack, kBackAt.x, kBackAt.y, -1.0);
+  w.create(oWheelPointer, self.x(), self.y() - kPointerAbove, -2.0);
   self.num("spin"_f) = 0;
 }
 
@@ -189,8 +190,8 @@ void buy_spins_draw(World& w, Entity& e) {
                   {eng::Font::F1, eng::kGreen});
 }
 
-void remove_all(World& w, const char* kind) {
-  w.for_each(w.kind(kind), [&](Entity& e) { w.remove(e); });
+void remove_all(World& w, GameKind kind) {
+  w.for_each(kind, [&](Entity& e) { w.remove(e); });
 }
 
 void back_tap(World& w, Entity& self) {
@@ -198,7 +199,7 @@ void back_tap(World& w, Entity& self) {
   w.audio().stop("snd_wheelspin");
   w.activate_all();
   save_campaign(w);
-  for (const char* part : {"oWheel", "oWheelSpin", "oWheelBuySpins", "oWheelPointer"}) remove_all(w, part);
+  for (GameKind part : {oWheel, oWheelSpin, oWheelBuySpins, oWheelPointer}) remove_all(w, part);
   hide_catalogue(w);
   w.remove(self);
 }
@@ -213,25 +214,25 @@ void gauge_gui_draw(World& w, Entity& e) {
 }  // namespace
 
 void register_prize_wheel(World& w) {
-  w.define(eng::Kind("oWheelIcon").sprite("sWheelIcon").depth(-1)
+  w.define(eng::Kind(oWheelIcon).sprite("sWheelIcon").depth(-1)
                .on_tap(icon_tap).on_draw(labelled_icon_draw));
-  w.define(eng::Kind("oWheel").sprite("sWheel").depth(0)
+  w.define(eng::Kind(oWheel).sprite("sWheel").depth(0)
                .shown_field("spin", 0.0).shown_field("spinrate", 0.0)
                .on_create(wheel_create).on_update(wheel_update)
                .on_key_held(eng::key::Left, [](World&, Entity& e) { nudge(e, kNudge); })
                .on_key_held(eng::key::Right, [](World&, Entity& e) { nudge(e, -kNudge); })
                .on_draw(wheel_draw)
                .on_end_draw(popup_draw));
-  w.define(eng::Kind("oWheelPointer").sprite("sWheelPointer").depth(-2).on_create([](World&, Entity& e) {
+  w.define(eng::Kind(oWheelPointer).sprite("sWheelPointer").depth(-2).on_create([](World&, Entity& e) {
     e.set_frame_speed(0);
     e.frame = 0;
   }));
-  w.define(eng::Kind("oWheelSpin").sprite("sWheelSpin").depth(-1).on_tap(spin_tap).on_draw(spin_draw));
-  w.define(eng::Kind("oWheelBuySpins").sprite("sWheelBuySpins").depth(-1)
+  w.define(eng::Kind(oWheelSpin).sprite("sWheelSpin").depth(-1).on_tap(spin_tap).on_draw(spin_draw));
+  w.define(eng::Kind(oWheelBuySpins).sprite("sWheelBuySpins").depth(-1)
                .on_tap(buy_spins_tap).on_draw(buy_spins_draw));
-  w.define(eng::Kind("oWheelBack").sprite("sWheelBack").depth(-1).on_tap(back_tap));
+  w.define(eng::Kind(oWheelBack).sprite("sWheelBack").depth(-1).on_tap(back_tap));
   // Draws on the screen only: the gauge and the number of its own speed.
-  w.define(eng::Kind("oSpeedIndicator").sprite("sSpeedIndicator")
+  w.define(eng::Kind(oSpeedIndicator).sprite("sSpeedIndicator")
                .on_draw([](World&, Entity&) {}).on_gui_draw(gauge_gui_draw));
 }
 

@@ -1,12 +1,16 @@
 #include "game/world/buildings.hpp"
 
 #include <array>
+#include <optional>
 #include <span>
 #include <utility>
 
 #include "engine/reals.hpp"
-#include "game/game_state.hpp"
+#include "game/state/game_state.hpp"
+#include "game/state/kinds.hpp"
 #include "game/state/usable_stats.hpp"
+#include "game/world/debris.hpp"
+#include "game/world/shot_families.hpp"
 #include "game/world/structures.hpp"
 
 namespace game {
@@ -19,30 +23,13 @@ using namespace eng::literals;
 constexpr const char* kBlastSound = "sndBunkerExplosion";
 constexpr double kTentKillPoints = 100;
 constexpr int kWreckFrames = 60;  // a grenade-wrecked tent goes with the structures' removal timer
+// Beside the structures' wreck timer, a wrecked tent smoulders on its own.
+constexpr int kSmoulderTimer = 1;
+// A block's hit lasts two frames.
+constexpr int kBlockHitTimer = 0;
 
 int between(World& w, int a, int b) {
   return static_cast<int>(w.rng().irandom_range(a, b));
-}
-
-void smoke(World& w, eng::Vec2 at, eng::EffectSize size, eng::Color colour) {
-  w.effects().burst(eng::EffectKind::Smoke, size, at, colour);
-}
-
-void explosion(World& w, eng::Vec2 at) {
-  w.effects().burst(eng::EffectKind::Explosion, eng::EffectSize::Medium, at, eng::kOrange);
-}
-
-// Hit marks scattered up to `spread` px from the centre on each axis.
-void hit_marks(World& w, eng::Vec2 centre, double spread, int count) {
-  for (int i = 0; i < count; ++i) {
-    const double x = centre.x + w.rng().random_range(-spread, spread);
-    const double y = centre.y + w.rng().random_range(-spread, spread);
-    w.create("oStructureHit", x, y, 0.0);
-  }
-}
-
-void fragments(World& w, eng::Vec2 at, int count) {
-  for (int i = 0; i < count; ++i) w.create("oFragments", at.x, at.y, 0.0);
 }
 
 // The sprite in black a little to the right and up, then the sprite.
@@ -64,14 +51,13 @@ double either_way_round(World& w) {
 // ---- Placement markers ----
 
 // A camp: a house of either kind, a supply tent, a block house or the watchtower over them.
-constexpr std::array<const char*, 5> kCampSites{"oBuilding1", "oBuilding2", "oTent", "oFoundation",
-                                                "oTower"};
+constexpr std::array<GameKind, 5> kCampSites{oBuilding1, oBuilding2, oTent, oFoundation, oTower};
 // A strongpoint: one of the five emplacements or a tank.
-constexpr std::array<const char*, 6> kGunSites{"oBunker",      "oHeavyBunker", "oMgMount",
-                                               "oAntiTankGun", "oTower",       "oTank_ai"};
+constexpr std::array<GameKind, 6> kGunSites{oBunker,      oHeavyBunker, oMgMount,
+                                            oAntiTankGun, oTower,       oTank_ai};
 
-void become_one_of(World& w, Entity& marker, std::span<const char* const> kinds) {
-  w.change_kind(marker, w.kind(w.rng().choose(kinds)));
+void become_one_of(World& w, Entity& marker, std::span<const GameKind> kinds) {
+  w.change_kind(marker, w.rng().choose(kinds));
 }
 
 // Half the markers leave nothing, so no two levels look alike.
@@ -96,19 +82,19 @@ void placement_create(World& w, Entity& self) {
 void post_guard(World& w, const Entity& site) {
   static constexpr std::array<eng::Vec2, 4> kPosts{{{-96, -96}, {96, 96}, {-96, 96}, {96, -96}}};
   const eng::Vec2 post = kPosts[static_cast<std::size_t>(w.rng().irandom(3))];
-  w.create("oSoldier1", site.x() + post.x, site.y() + post.y, 0.0);
+  w.create(oSoldier1, site.x() + post.x, site.y() + post.y, 0.0);
 }
 
 struct House {
-  const char* kind;
+  GameKind kind;
   const char* sprite;
   int last_frame;
   int upright_frame;  // a look whose roof markings read only one way up keeps angle 0; -1: none
 };
 
 constexpr std::array<House, 2> kHouses{{
-    {"oBuilding1", "sBuilding1", 2, -1},
-    {"oBuilding2", "sBuilding2", 4, 4},
+    {oBuilding1, "sBuilding1", 2, -1},
+    {oBuilding2, "sBuilding2", 4, 4},
 }};
 
 void house_create(World& w, Entity& self, const House& h) {
@@ -121,7 +107,7 @@ void house_create(World& w, Entity& self, const House& h) {
 
 eng::Kind house(const House& h) {
   return eng::Kind(h.kind)
-      .parent("oStatics")
+      .parent(oStatics)
       .sprite(h.sprite)
       .on_create([h](World& w, Entity& self) { house_create(w, self, h); })
       .on_draw(shadowed(10));
@@ -137,17 +123,20 @@ enum class TentHit {
   Burst,       // the crewman's grenade burst, once while unspent: one hit point; the tent stays
 };
 
-constexpr std::array<std::pair<const char*, TentHit>, 9> kTentHits{{
-    {"oTurretBullet1", TentHit::Shell},
-    {"oTurretBullet2", TentHit::Shell},
-    {"oTurretBullet3", TentHit::Shell},
-    {"oTurretHowitzer", TentHit::Shell},
-    {"oTankHeavyMg", TentHit::Shell},
-    {"oTank1TwinMg", TentHit::TwinRound},
-    {"oTank1mg", TentHit::LightRound},
-    {"oMissileExplosion", TentHit::Blast},
-    {"oPlayerGrenadeExplode", TentHit::Burst},
-}};
+// The crewman's rifle bullet stops at the tent unharmed, by its own rule: none.
+std::optional<TentHit> tent_hit_of(const Entity& shot) {
+  switch (strike_of(shot)) {
+    case Strike::Shell:
+    case Strike::Howitzer:
+    case Strike::HeavyRound: return TentHit::Shell;
+    case Strike::TwinRound: return TentHit::TwinRound;
+    case Strike::LightRound: return TentHit::LightRound;
+    case Strike::Blast: return TentHit::Blast;
+    case Strike::Burst: return TentHit::Burst;
+    case Strike::Rifle: break;
+  }
+  return std::nullopt;
+}
 
 bool leaves_wreck(TentHit hit) {
   return hit == TentHit::Blast || hit == TentHit::Burst;
@@ -158,13 +147,6 @@ void tent_create(World& w, Entity& self) {
   self.set_frame_speed(0);
   self.set_angle(either_way_round(w));
   post_guard(w, self);
-}
-
-void tent_smoulder(World& w, Entity& self) {
-  const double x = self.x() + w.rng().random_range(-12, 12);
-  w.effects().burst(eng::EffectKind::RisingSmoke, eng::EffectSize::Medium, {x, self.y()},
-                    eng::kBlack);
-  self.arm(1, between(w, 4, 30));
 }
 
 void destroy_tent(World& w, Entity& self, TentHit by) {
@@ -181,16 +163,19 @@ void destroy_tent(World& w, Entity& self, TentHit by) {
   fragments(w, self.pos(), 10);
   if (leaves_wreck(by)) {
     self.tint = eng::kDarkGrey;
-    self.arm(1, between(w, 1, 30));
+    self.arm(kSmoulderTimer, between(w, 1, 30));
   }
   if (by == TentHit::Burst) {
-    if (w.rng().irandom(9) == 0) w.create("oPickUps", self.x(), self.y(), -1.0);
+    if (w.rng().irandom(9) == 0) w.create(oPickUps, self.x(), self.y(), -1.0);
     if (w.rng().irandom(24) == 0) rare_drop(w, self.pos());
-    self.arm(0, kWreckFrames);
+    self.arm(kWreckTimer, kWreckFrames);
   }
 }
 
-void tent_hit(World& w, Entity& self, Entity& shot, TentHit hit) {
+void tent_hit(World& w, Entity& self, Entity& shot) {
+  const auto struck = tent_hit_of(shot);
+  if (!struck) return;
+  const TentHit hit = *struck;
   if (hit == TentHit::Burst) {
     if (shot.num("explode"_f) != 0) return;
     shot.num("explode"_f) = 1;
@@ -206,22 +191,19 @@ void tent_hit(World& w, Entity& self, Entity& shot, TentHit hit) {
   w.remove(shot);
   if (hit == TentHit::Burst) return;
   // Any shell or round blows the tent apart, standing or wrecked, and its supplies spill out.
-  w.create("oPickUps", self.x(), self.y(), -2.0);
+  w.create(oPickUps, self.x(), self.y(), -2.0);
   w.remove(self);
 }
 
 eng::Kind tent() {
-  eng::Kind k = eng::Kind("oTent")
-                    .parent("oStatics")
+  eng::Kind k = eng::Kind(oTent)
+                    .parent(oStatics)
                     .sprite("sTent")
                     .on_create(tent_create)
-                    .on_timer(1, tent_smoulder)
+                    .on_timer(kSmoulderTimer,
+                              [](World& w, Entity& e) { smoulder(w, e, kSmoulderTimer); })
+                    .on_contact(oPlayerShots, tent_hit)
                     .on_draw(shadowed(4));
-  for (const auto& tent_rule : kTentHits) {
-    const auto hit = tent_rule.second;
-    k.on_contact(tent_rule.first,
-                 [hit](World& w, Entity& self, Entity& shot) { tent_hit(w, self, shot, hit); });
-  }
   return k;
 }
 
@@ -233,7 +215,7 @@ constexpr std::array<double, 4> kBlockColumns{-48, -16, 16, 48};
 void foundation_create(World& w, Entity& self) {
   self.set_scale(self.xscale() + 0.1, self.yscale() + 0.1);
   auto block = [&](double dx, double dy, double depth) -> Entity& {
-    return w.create("oBuildBlock", self.x() + dx, self.y() + dy, depth);
+    return w.create(oBuildBlock, self.x() + dx, self.y() + dy, depth);
   };
   for (double dy : {-48.0, -16.0, 16.0})
     for (double dx : kBlockColumns) block(dx, dy, -1);
@@ -256,7 +238,7 @@ void destroy_block(World& w, Entity& self, eng::Vec2 struck_at) {
   smoke(w, struck_at, eng::EffectSize::Medium, eng::kDarkGrey);
   explosion(w, self.pos());
   fragments(w, self.pos(), 2);
-  if (w.rng().irandom(11) == 0) w.create("oPickUps", self.x(), self.y(), -1.0);
+  if (w.rng().irandom(11) == 0) w.create(oPickUps, self.x(), self.y(), -1.0);
   if (w.rng().irandom(29) == 0) rare_drop(w, self.pos());
   w.remove(self);
 }
@@ -264,7 +246,7 @@ void destroy_block(World& w, Entity& self, eng::Vec2 struck_at) {
 // A shell stops where it struck; for two frames it takes every block it lies on.
 void block_struck(World& w, Entity&, Entity& shot) {
   w.audio().play(kBlastSound, false);
-  w.change_kind(shot, w.kind("oBuildBlockHit"));
+  w.change_kind(shot, oBuildBlockHit);
 }
 
 void block_broken(World& w, Entity& self, Entity& by) {
@@ -272,48 +254,63 @@ void block_broken(World& w, Entity& self, Entity& by) {
 }
 
 // What cannot break a block is stopped by it.
-eng::ContactHandler block_stops(eng::EffectSize size, eng::Color colour, bool smoke_at_block) {
-  return [=](World& w, Entity& self, Entity& shot) {
-    smoke(w, smoke_at_block ? self.pos() : shot.pos(), size, colour);
-    w.remove(shot);
-  };
+void block_stops(World& w, const Entity& self, Entity& shot, eng::EffectSize size,
+                 eng::Color colour, bool smoke_at_block) {
+  smoke(w, smoke_at_block ? self.pos() : shot.pos(), size, colour);
+  w.remove(shot);
+}
+
+void block_meets_player_fire(World& w, Entity& self, Entity& shot) {
+  switch (strike_of(shot)) {
+    case Strike::Shell:
+    case Strike::Howitzer:
+    case Strike::HeavyRound:
+    case Strike::TwinRound: block_struck(w, self, shot); return;
+    case Strike::Blast:
+      w.audio().play(kBlastSound, false);
+      destroy_block(w, self, shot.pos());
+      return;
+    // Every block a burst reaches goes: the burst is never spent on them.
+    case Strike::Burst: block_broken(w, self, shot); return;
+    case Strike::LightRound:
+      block_stops(w, self, shot, eng::EffectSize::Medium, eng::kDarkGrey, true);
+      return;
+    case Strike::Rifle: return;  // it flies on
+  }
+}
+
+// The infantry's and the bunkers' fire stops at a block in a small grey puff; the rest stops on
+// its own or flies on.
+void block_meets_enemy_fire(World& w, Entity& self, Entity& shot) {
+  if (enemy_hit_of(shot).strike == EnemyStrike::Fixed)
+    block_stops(w, self, shot, eng::EffectSize::Small, eng::kGrey, false);
 }
 
 eng::Kind build_block() {
-  eng::Kind k = eng::Kind("oBuildBlock").sprite("sBuildBlock").on_create(block_create);
-  for (const char* shell : {"oTurretBullet1", "oTurretBullet2", "oTurretBullet3", "oTank1TwinMg",
-                            "oTurretHowitzer", "oTankHeavyMg"})
-    k.on_contact(shell, block_struck);
-  k.on_contact("oBuildBlockHit", block_broken)
-      .on_contact("oMissileExplosion",
-                  [](World& w, Entity& self, Entity& blast) {
-                    w.audio().play(kBlastSound, false);
-                    destroy_block(w, self, blast.pos());
-                  })
-      // Every block a burst reaches goes: the burst is never spent on them.
-      .on_contact("oPlayerGrenadeExplode", block_broken)
-      .on_contact("oTank1mg", block_stops(eng::EffectSize::Medium, eng::kDarkGrey, true));
-  for (const char* shot : {"oRifleBullet1", "oBazookaBullet", "oBunkerMG"})
-    k.on_contact(shot, block_stops(eng::EffectSize::Small, eng::kGrey, false));
-  return k;
+  return eng::Kind(oBuildBlock)
+      .sprite("sBuildBlock")
+      .on_create(block_create)
+      .on_contact(oPlayerShots, block_meets_player_fire)
+      .on_contact(oBuildBlockHit, block_broken)
+      .on_contact(oEnemyShots, block_meets_enemy_fire);
 }
 
 eng::Kind block_hit() {
-  return eng::Kind("oBuildBlockHit")
+  return eng::Kind(oBuildBlockHit)
       .on_create([](World&, Entity& e) {
         e.set_speed(0);
-        e.arm(0, 2);
+        e.arm(kBlockHitTimer, 2);
       })
-      .on_timer(0, [](World& w, Entity& e) { w.remove(e); });
+      .on_timer(kBlockHitTimer, [](World& w, Entity& e) { w.remove(e); });
 }
 
 }  // namespace
 
 void register_buildings(World& w) {
-  w.define(eng::Kind("oPlacement").shown_field("hp", 0.0).on_create(placement_create));
+  w.define(eng::Kind(oPlacement).shown_field("hp", 0.0).on_create(placement_create));
   for (const House& h : kHouses) w.define(house(h));
   w.define(tent());
-  w.define(eng::Kind("oFoundation")
+  w.define(eng::Kind(oFoundation)
                .sprite("sFoundation")
                .on_create(foundation_create)
                .on_draw(shadowed(14)));

@@ -1,5 +1,7 @@
 #include "game/world/debris.hpp"
 
+#include "game/state/kinds.hpp"
+
 #include <array>
 
 namespace game {
@@ -7,6 +9,11 @@ namespace {
 
 using eng::Entity;
 using eng::World;
+
+// A hit mark smokes at every puff of its timer until it stops smoking.
+enum HitMarkTimer { kPuffTimer, kStopSmokingTimer };
+// A fragment flies until it comes to rest, smoulders at every ember, and is gone at the end.
+enum FragmentTimer { kRestTimer, kEmberTimer, kGoneTimer };
 
 int between(World& w, int a, int b) { return static_cast<int>(w.rng().irandom_range(a, b)); }
 
@@ -22,8 +29,8 @@ void hit_mark_create(World& w, Entity& self) {
   self.depth = 0;
   random_angle(w, self);
   random_scale(w, self, 0.25, 1);
-  self.arm(0, between(w, 2, 15));
-  self.arm(1, 180);
+  self.arm(kPuffTimer, between(w, 2, 15));
+  self.arm(kStopSmokingTimer, 180);
 }
 
 // The scorch smokes in greys, dark grey twice as often as the others.
@@ -32,7 +39,7 @@ void hit_mark_smoke(World& w, Entity& self) {
   const double x = self.x() + w.rng().random_range(-4, 4);
   w.effects().burst(eng::EffectKind::RisingSmoke, eng::EffectSize::Medium, {x, self.y()},
                     w.rng().choose(std::span<const eng::Color>(kSmoke)));
-  self.arm(0, between(w, 2, 15));
+  self.arm(kPuffTimer, between(w, 2, 15));
 }
 
 void fragment_create(World& w, Entity& self) {
@@ -42,8 +49,8 @@ void fragment_create(World& w, Entity& self) {
   random_angle(w, self);
   self.set_direction(self.angle());
   self.set_speed(10);
-  self.arm(0, between(w, 15, 30));
-  self.arm(2, between(w, 30, 120));
+  self.arm(kRestTimer, between(w, 15, 30));
+  self.arm(kGoneTimer, between(w, 30, 120));
 }
 
 // A fragment at rest smokes now and then, one time in three.
@@ -51,25 +58,52 @@ void fragment_smoulder(World& w, Entity& self) {
   self.set_speed(0);
   if (w.rng().irandom(2) == 0)
     w.effects().burst(eng::EffectKind::RisingSmoke, eng::EffectSize::Small, self.pos(), eng::kGrey);
-  self.arm(1, between(w, 15, 30));
+  self.arm(kEmberTimer, between(w, 15, 30));
 }
 
 }  // namespace
 
+void smoke(World& w, eng::Vec2 at, eng::EffectSize size, eng::Color colour) {
+  w.effects().burst(eng::EffectKind::Smoke, size, at, colour);
+}
+
+void explosion(World& w, eng::Vec2 at) {
+  w.effects().burst(eng::EffectKind::Explosion, eng::EffectSize::Medium, at, eng::kOrange);
+}
+
+void hit_marks(World& w, eng::Vec2 centre, double spread, long long count, double depth) {
+  for (long long i = 0; i < count; ++i) {
+    const double x = centre.x + w.rng().random_range(-spread, spread);
+    const double y = centre.y + w.rng().random_range(-spread, spread);
+    w.create(oStructureHit, x, y, depth);
+  }
+}
+
+void fragments(World& w, eng::Vec2 at, int count) {
+  for (int i = 0; i < count; ++i) w.create(oFragments, at.x, at.y, 0.0);
+}
+
+void smoulder(World& w, Entity& wreck, int timer) {
+  const double x = wreck.x() + w.rng().random_range(-12, 12);
+  w.effects().burst(eng::EffectKind::RisingSmoke, eng::EffectSize::Medium, {x, wreck.y()},
+                    eng::kBlack);
+  wreck.arm(timer, between(w, 4, 30));
+}
+
 void register_debris(World& w) {
-  w.define(eng::Kind("oStructureHit")
+  w.define(eng::Kind(oStructureHit)
                .sprite("sStructureHit")
                .on_create(hit_mark_create)
-               .on_timer(0, hit_mark_smoke)
-               .on_timer(1, [](World&, Entity& e) { e.arm(0, -1); })
-               .on_contact("oTree", [](World& ww, Entity& self, Entity&) { ww.remove(self); }));
-  w.define(eng::Kind("oFragments")
+               .on_timer(kPuffTimer, hit_mark_smoke)
+               .on_timer(kStopSmokingTimer, [](World&, Entity& e) { e.arm(kPuffTimer, -1); })
+               .on_contact(oTree, [](World& ww, Entity& self, Entity&) { ww.remove(self); }));
+  w.define(eng::Kind(oFragments)
                .sprite("sFragments")
                .on_create(fragment_create)
-               .on_timer(0, fragment_smoulder)
-               .on_timer(1, fragment_smoulder)
-               .on_timer(2, [](World& ww, Entity& e) { ww.remove(e); }));
-  w.define(eng::Kind("oStructureHole").sprite("sStructureHole").on_create([](World& ww, Entity& e) {
+               .on_timer(kRestTimer, fragment_smoulder)
+               .on_timer(kEmberTimer, fragment_smoulder)
+               .on_timer(kGoneTimer, [](World& ww, Entity& e) { ww.remove(e); }));
+  w.define(eng::Kind(oStructureHole).sprite("sStructureHole").on_create([](World& ww, Entity& e) {
     random_angle(ww, e);
     e.set_speed(0);
   }));

@@ -6,8 +6,11 @@
 #include <utility>
 
 #include "engine/reals.hpp"
-#include "game/game_state.hpp"
+#include "game/state/game_state.hpp"
+#include "game/state/kinds.hpp"
 #include "game/state/usable_stats.hpp"
+#include "game/world/debris.hpp"
+#include "game/world/shot_families.hpp"
 
 namespace game {
 namespace {
@@ -27,19 +30,22 @@ enum class Hit {
   Blast,       // the missile's blast, on every frame it overlaps: never removed by the member
   Burst,       // the crewman's grenade burst, once while unspent
   LightRound,  // machine-gun rounds: a puff of smoke and nothing more
+  None,        // the crewman's rifle bullet stops at structures unharmed, by its own rule
 };
 
-constexpr std::array<std::pair<const char*, Hit>, 9> kHits{{
-    {"oTurretBullet1", Hit::Shell},
-    {"oTurretBullet2", Hit::Shell},
-    {"oTurretBullet3", Hit::Shell},
-    {"oTank1TwinMg", Hit::Shell},
-    {"oTurretHowitzer", Hit::Shell},
-    {"oTankHeavyMg", Hit::HeavyRound},
-    {"oMissileExplosion", Hit::Blast},
-    {"oPlayerGrenadeExplode", Hit::Burst},
-    {"oTank1mg", Hit::LightRound},
-}};
+Hit hit_of(const Entity& shot) {
+  switch (strike_of(shot)) {
+    case Strike::Shell:
+    case Strike::Howitzer:
+    case Strike::TwinRound: return Hit::Shell;
+    case Strike::HeavyRound: return Hit::HeavyRound;
+    case Strike::Blast: return Hit::Blast;
+    case Strike::Burst: return Hit::Burst;
+    case Strike::LightRound: return Hit::LightRound;
+    case Strike::Rifle: break;
+  }
+  return Hit::None;
+}
 
 // Weapon structures show their wear: the frame advances on each hit up to the sprite's last.
 constexpr std::array<std::pair<std::string_view, int>, 5> kDamageFrames{{
@@ -62,27 +68,12 @@ bool standing(const Entity& e) {
   return e.num("hp"_f) > 0;
 }
 
-void smoke(World& w, eng::Vec2 at) {
-  w.effects().burst(eng::EffectKind::Smoke, eng::EffectSize::Medium, at, eng::kDarkGrey);
-}
-
-void raise_high_score(Campaign& c) {
-  if (c.score >= c.hiscore) c.hiscore = c.score;
-}
-
-// Hit marks scattered up to `spread` px from the centre on each axis.
-void hit_marks(World& w, eng::Vec2 centre, double spread, int count) {
-  for (int i = 0; i < count; ++i) {
-    const double x = centre.x + w.rng().random_range(-spread, spread);
-    const double y = centre.y + w.rng().random_range(-spread, spread);
-    w.create("oStructureHit", x, y, 0.0);
-  }
-}
+void dark_smoke(World& w, eng::Vec2 at) { smoke(w, at, eng::EffectSize::Medium, eng::kDarkGrey); }
 
 // Ten fragments, a supply crate one time in four and the rare drop one time in twelve.
 void leave_remains(World& w, eng::Vec2 centre, double crate_depth) {
-  for (int i = 0; i < 10; ++i) w.create("oFragments", centre.x, centre.y, 0.0);
-  if (w.rng().irandom(3) == 0) w.create("oPickUps", centre.x, centre.y, crate_depth);
+  fragments(w, centre, 10);
+  if (w.rng().irandom(3) == 0) w.create(oPickUps, centre.x, centre.y, crate_depth);
   if (w.rng().irandom(11) == 0) rare_drop(w, centre);
 }
 
@@ -94,18 +85,18 @@ void blow_up(World& w, Entity& self, double points) {
 void destroy_structure(World& w, Entity& self) {
   blow_up(w, self, kStructureKillPoints);
   w.audio().play(kHitSound, false);
-  w.effects().burst(eng::EffectKind::Explosion, eng::EffectSize::Medium, self.pos(), eng::kOrange);
+  explosion(w, self.pos());
   hit_marks(w, self.pos(), 96, 8);
   self.tint = eng::kDarkGrey;
   leave_remains(w, self.pos(), -2);
-  self.arm(0, kWreckFrames);
+  self.arm(kWreckTimer, kWreckFrames);
 }
 
 void destroy_weapon_structure(World& w, Entity& self) {
   blow_up(w, self, kWeaponKillPoints);
   campaign(w).enemies -= 1;
   w.audio().play(kHitSound, false);
-  w.effects().burst(eng::EffectKind::Explosion, eng::EffectSize::Medium, self.pos(), eng::kOrange);
+  explosion(w, self.pos());
   hit_marks(w, self.pos(), 64, 6);
   leave_remains(w, self.pos(), -1);
   w.remove(self);
@@ -115,16 +106,8 @@ bool worn_out(const Entity& e) {
   return eng::real_le(e.num("hp"_f), 0);
 }
 
-void hit_structure(World& w, Entity& self, const Blow& b) {
-  Campaign& c = campaign(w);
-  smoke(w, b.at);
-  if (b.sounds) w.audio().play(kHitSound, false);
-  self.num("hp"_f) -= b.amount;
-  hit_marks(w, self.pos(), 32, 1);
-  if (b.pays) c.score += kHitPoints;
-  if (worn_out(self)) destroy_structure(w, self);
-  raise_high_score(c);
-}
+// A scorch where a structure was hit.
+void scorch(World& w, Entity& self) { hit_marks(w, self.pos(), 32, 1); }
 
 void show_wear(World& w, Entity& e) {
   if (e.sprite() == eng::kNoSprite) return;
@@ -136,14 +119,26 @@ void show_wear(World& w, Entity& e) {
   }
 }
 
-void hit_weapon_structure(World& w, Entity& self, const Blow& b) {
+// What sets the two groups apart under fire.
+struct Group {
+  bool shells_sound;           // every shell's hit sounds, not only a heavy round's
+  bool wrecks_stop_shells;     // a wreck still stops shells (heavy rounds fly on)
+  bool blast_takes_firepower;  // the missile's blast takes the firepower and sounds, not 1 point
+  void (*mark)(World&, Entity&);     // what a hit leaves on the member
+  void (*destroy)(World&, Entity&);  // once no hit points are left
+};
+
+constexpr Group kStructures{false, true, false, scorch, destroy_structure};
+constexpr Group kWeaponStructures{true, false, true, show_wear, destroy_weapon_structure};
+
+void take_hit(World& w, Entity& self, const Group& g, const Blow& b) {
   Campaign& c = campaign(w);
-  smoke(w, b.at);
+  dark_smoke(w, b.at);
   if (b.sounds) w.audio().play(kHitSound, false);
   self.num("hp"_f) -= b.amount;
-  show_wear(w, self);
+  g.mark(w, self);
   if (b.pays) c.score += kHitPoints;
-  if (worn_out(self)) destroy_weapon_structure(w, self);
+  if (worn_out(self)) g.destroy(w, self);
   raise_high_score(c);
 }
 
@@ -154,58 +149,36 @@ bool spend(Entity& burst) {
   return true;
 }
 
-eng::ContactHandler structure_rule(Hit hit) {
-  return [hit](World& w, Entity& self, Entity& shot) {
-    const bool up = standing(self);
-    const double power = firepower(campaign(w));
-    switch (hit) {
-      case Hit::Shell:
-      case Hit::HeavyRound:
-        if (up) hit_structure(w, self, {shot.pos(), power, true, hit == Hit::HeavyRound});
-        // A wreck still stops shells; a heavy round stops itself at any structure.
-        if (up || hit == Hit::Shell) w.remove(shot);
-        return;
-      case Hit::Blast:
-        if (up) hit_structure(w, self, {shot.pos(), 1, false, false});
-        return;
-      case Hit::Burst:
-        if (!spend(shot)) return;
-        if (up) hit_structure(w, self, {shot.pos(), 1, false, false});
-        w.remove(shot);
-        return;
-      case Hit::LightRound:
-        if (up) smoke(w, self.pos());
-        w.remove(shot);
-        return;
-    }
-  };
-}
-
-eng::ContactHandler weapon_structure_rule(Hit hit) {
-  return [hit](World& w, Entity& self, Entity& shot) {
-    const bool up = standing(self);
-    const double power = firepower(campaign(w));
-    switch (hit) {
-      case Hit::Shell:
-      case Hit::HeavyRound:
-        if (!up) return;
-        hit_weapon_structure(w, self, {shot.pos(), power, true, true});
-        w.remove(shot);
-        return;
-      case Hit::Blast:
-        if (up) hit_weapon_structure(w, self, {shot.pos(), power, false, true});
-        return;
-      case Hit::Burst:
-        if (!spend(shot)) return;
-        if (up) hit_weapon_structure(w, self, {shot.pos(), 1, false, false});
-        w.remove(shot);
-        return;
-      case Hit::LightRound:
-        if (up) smoke(w, self.pos());
-        w.remove(shot);
-        return;
-    }
-  };
+void group_rule(World& w, Entity& self, Entity& shot, const Group& g) {
+  const Hit hit = hit_of(shot);
+  const bool up = standing(self);
+  const double power = firepower(campaign(w));
+  switch (hit) {
+    case Hit::Shell:
+    case Hit::HeavyRound:
+      if (up) {
+        take_hit(w, self, g, {shot.pos(), power, true, g.shells_sound || hit == Hit::HeavyRound});
+      }
+      if (up || (g.wrecks_stop_shells && hit == Hit::Shell)) w.remove(shot);
+      return;
+    case Hit::Blast:
+      if (up) {
+        const bool full = g.blast_takes_firepower;
+        take_hit(w, self, g, {shot.pos(), full ? power : 1, false, full});
+      }
+      return;
+    case Hit::Burst:
+      if (!spend(shot)) return;
+      if (up) take_hit(w, self, g, {shot.pos(), 1, false, false});
+      w.remove(shot);
+      return;
+    case Hit::LightRound:
+      if (up) dark_smoke(w, self.pos());
+      w.remove(shot);
+      return;
+    case Hit::None:
+      return;
+  }
 }
 
 // "HP n" above the member, wrecks included, over everything drawn in the world.
@@ -216,24 +189,26 @@ void hp_label(World& w, Entity& e) {
                   eng::centred(eng::Font::F2, eng::kYellow));
 }
 
-eng::Kind group(const char* name, eng::ContactHandler (*rule)(Hit)) {
-  eng::Kind k = eng::Kind(name).shown_field("hp", 0.0).on_end_draw(hp_label);
-  for (const auto& [kind, hit] : kHits) k.on_contact(kind, rule(hit));
-  return k;
+eng::Kind group(GameKind name, const Group& g) {
+  return eng::Kind(name)
+      .shown_field("hp", 0.0)
+      .on_end_draw(hp_label)
+      .on_contact(oPlayerShots,
+                  [&g](World& w, Entity& self, Entity& shot) { group_rule(w, self, shot, g); });
 }
 
 }  // namespace
 
 void rare_drop(World& w, eng::Vec2 at) {
-  const char* kind = w.rng().choose({"oSpawnFunds", "oSpawnFunds", "oSpawnFunds", "oStar"});
+  const GameKind kind = w.rng().choose({oSpawnFunds, oSpawnFunds, oSpawnFunds, oStar});
   w.create(kind, at.x, at.y, 0.0);
 }
 
 void register_structures(World& w) {
-  // A wreck's timer 0 clears it away.
-  w.define(
-      group("oStatics", structure_rule).on_timer(0, [](World& ww, Entity& e) { ww.remove(e); }));
-  w.define(group("oWeaponStatics", weapon_structure_rule));
+  w.define(group(oStatics, kStructures).on_timer(kWreckTimer, [](World& ww, Entity& e) {
+    ww.remove(e);
+  }));
+  w.define(group(oWeaponStatics, kWeaponStructures));
 }
 
 }  // namespace game

@@ -10,6 +10,9 @@ namespace game {
 // it above each member and leave debris, supply crates and now and then a rare drop.
 void register_structures(eng::World& w);
 
+// The groups' timer: a wreck of `oStatics` is cleared away when it runs out.
+inline constexpr int kWreckTimer = 0;
+
 // The rare drop of destroyed structures, tents and blocks: a pile of war-funds coins three
 // times in four, a combat star otherwise, made at `at` and left to manage itself.
 void rare_drop(eng::World& w, eng::Vec2 at);

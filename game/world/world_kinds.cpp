@@ -3,11 +3,13 @@
 #include "game/world/buildings.hpp"
 #include "game/world/debris.hpp"
 #include "game/world/scenery.hpp"
+#include "game/world/shot_families.hpp"
 #include "game/world/structures.hpp"
 
 namespace game {
 
 void register_world(eng::World& w) {
+  register_shot_families(w);
   register_structures(w);
   register_buildings(w);
   register_scenery(w);

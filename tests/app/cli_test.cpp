@@ -9,6 +9,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include "../temp_path.hpp"
 
 namespace fs = std::filesystem;
 
@@ -21,8 +22,7 @@ struct Outcome {
 
 class Executable : public ::testing::Test {
  protected:
-  fs::path dir = fs::temp_directory_path() /
-                 ("sf_cli_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+  fs::path dir = test::test_temp_path("cli");
   void SetUp() override {
     fs::remove_all(dir);
     fs::create_directories(dir / "data");
@@ -340,4 +340,27 @@ TEST_F(Executable, AFocusLossIsRecordedAndReplayed) {
 TEST_F(Executable, VersionAndHelp) {
   EXPECT_EQ(run("--version").status, 0);
   EXPECT_EQ(run("--help").status, 0);
+}
+
+// The input scripts that the web build's tests play in a browser, played here on the desktop:
+// both must end in the same place.
+TEST_F(Executable, TheSharedScriptsReachABattleAndSaveFromIt) {
+  const fs::path dump = dir / "dump.json";
+  const std::string scripts = SF_SCRIPTS;
+  ASSERT_EQ(run(headless("--frames 60 --script " + scripts + "/reach_battle.txt --dump " + dump.string())).status, 0);
+  auto doc = nlohmann::json::parse(read(dump));
+  EXPECT_EQ(doc["scene"], "rLvl1");
+  EXPECT_EQ(doc["campaign"]["body"], 1);
+  EXPECT_EQ(doc["campaign"]["turret"], 1);
+
+  ASSERT_EQ(run(headless("--frames 200 --script " + scripts + "/fire_and_save.txt --dump " + dump.string())).status, 0);
+  doc = nlohmann::json::parse(read(dump));
+  EXPECT_EQ(doc["scene"], "rTitle");
+  const std::string save = read(dir / "data" / "savedata.ini");
+  EXPECT_NE(save.find("body = 1"), std::string::npos) << save;
+  EXPECT_EQ(doc["campaign"]["ammo"], 120 - 2);
+  // The title reads the save back: what it shows is what was written.
+  const fs::path after = dir / "after.json";
+  ASSERT_EQ(run(headless("--frames 2 --dump " + after.string())).status, 0);
+  EXPECT_EQ(nlohmann::json::parse(read(after))["campaign"], doc["campaign"]);
 }

@@ -7,6 +7,7 @@
 
 #include "engine/scene.hpp"
 #include "engine/sprites.hpp"
+#include "../temp_path.hpp"
 
 namespace fs = std::filesystem;
 
@@ -19,8 +20,7 @@ struct Case {
 
 class AssetFiles : public ::testing::Test {
  protected:
-  fs::path dir = fs::temp_directory_path() /
-                 ("sf_assets_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+  fs::path dir = test::test_temp_path("assets");
   void SetUp() override { fs::create_directories(dir); }
   void TearDown() override { fs::remove_all(dir); }
   fs::path write(const std::string& text) {

@@ -1,6 +1,9 @@
 // Contact rules, group kinds, solid entities and turning into another kind.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string_view>
+
 #include "test_world.hpp"
 
 using eng::Entity;
@@ -156,4 +159,48 @@ TEST(ChangeKind, InsideItsOwnTimerTheOldKindsLaterTimersDoNotFire) {
   t.frames(2);
   // Timer 0 turns it at frame 1; timer 1, due the same frame, belonged to the grenade.
   EXPECT_EQ(t.log, (std::vector<std::string>{"blast create", "blast update"}));
+}
+
+// A game may reserve its kinds' ids and then name every kind by id, in any order of definition.
+TEST(ReservedKinds, AreNamedByTheirIdsInGroupsAndContactRules) {
+  TestWorld t;
+  enum : eng::KindId { kShell, kStatics, kBunker };
+  const std::string_view names[] = {"oShell", "oStatics", "oBunker"};
+  t.world.reserve_kinds(names);
+  t.world.define(Kind(kBunker).parent(kStatics).sprite("sBox"));
+  t.world.define(Kind(kShell).sprite("sBox").on_contact(kStatics, [&](World& w, Entity& self, Entity& other) {
+    t.log.push_back(w.kind_name(self.kind()) + " meets " + w.kind_name(other.kind()));
+  }));
+  t.world.define(Kind(kStatics));
+  EXPECT_EQ(t.world.kind("oBunker"), kBunker);
+  // Others may still come by name after them.
+  EXPECT_EQ(t.world.define(Kind("oLater")), 3);
+  t.start();
+  t.world.create(kBunker, 100, 100);
+  t.world.create(kShell, 110, 100);
+  t.frames(1);
+  EXPECT_EQ(t.log, (std::vector<std::string>{"oShell meets oBunker"}));
+  EXPECT_TRUE(t.world.is_a(kBunker, kStatics));
+}
+
+TEST(ReservedKinds, MisuseIsABrokenContract) {
+  const std::string_view names[] = {"oShell", "oTent"};
+  {
+    TestWorld t;
+    t.world.reserve_kinds(names);
+    t.world.define(Kind(0));
+    EXPECT_THROW(t.world.define(Kind("oShell")), std::logic_error) << "defined twice";
+    EXPECT_THROW(t.world.define(Kind(7)), std::logic_error) << "an id never reserved";
+    EXPECT_THROW(t.start(), std::logic_error) << "oTent reserved and never defined";
+  }
+  {
+    TestWorld t;
+    t.world.define(Kind("oFirst"));
+    EXPECT_THROW(t.world.reserve_kinds(names), std::logic_error) << "reserved after a definition";
+  }
+  {
+    TestWorld t;
+    t.world.define(Kind("oShell").on_contact(5, [](World&, Entity&, Entity&) {}));
+    EXPECT_THROW(t.start(), std::logic_error) << "a rule with an id that names no kind";
+  }
 }

@@ -1,4 +1,4 @@
-// Keys, on-screen keys and taps as the handlers see them.
+// Keys, on-screen keys, taps and the pointer as the handlers see them.
 #include <gtest/gtest.h>
 
 #include "test_world.hpp"
@@ -139,6 +139,53 @@ TEST(Input, TapsReachTheShapeThroughTheCamera) {
   t.frames(1);
   EXPECT_EQ(taps, (std::vector<std::string>{"button at 1100", "anywhere", "anywhere"}));
   EXPECT_EQ(t.world.scene_to_gui({1100, 600}), (eng::Vec2{100, 100}));
+}
+
+TEST(Input, ReleaseHandlersRunOnTheFrameTheKeyComesUp) {
+  TestWorld t;
+  t.world.define(Kind("oVehicle")
+                     .on_key_released(key::W, t.note("group: W up"))
+                     .on_key_released(key::S, t.note("S up")));
+  // A member's own rule with a key replaces the group's; the rest it inherits.
+  t.world.define(Kind("oJeep")
+                     .parent("oVehicle")
+                     .on_key_released(key::W, t.note("jeep: W up"))
+                     .on_any_key_released(t.note("any up")));
+  t.start();
+  t.world.create("oJeep", 0, 0);
+  t.world.input().key_down(key::W);
+  t.world.input().key_down(key::S);
+  t.frames(2);
+  EXPECT_TRUE(t.log.empty()) << "nothing while the keys are down";
+  t.world.input().key_up(key::W);
+  t.frames(1);
+  EXPECT_EQ(t.log, (std::vector<std::string>{"jeep: W up", "any up"}));
+  t.log.clear();
+  t.frames(1);
+  EXPECT_TRUE(t.log.empty()) << "once, on the frame it comes up";
+  t.world.input().key_up(key::S);
+  t.frames(1);
+  EXPECT_EQ(t.log, (std::vector<std::string>{"S up", "any up"}));
+}
+
+TEST(Input, ThePointerEntersAndLeavesAShapeOnceEachTimeThroughTheCamera) {
+  TestWorld t;
+  t.world.define(Kind("oButton")
+                     .sprite("sBox")
+                     .on_pointer_enter(t.note("enter"))
+                     .on_pointer_leave(t.note("leave")));
+  t.world.add_scene({"rWide", 4000, 2000, {1000, 500, 1280, 720}, {}, {{"oButton", 1100, 600}}});
+  t.world.start("rWide");
+  t.frames(1);
+  EXPECT_TRUE(t.log.empty()) << "no pointer yet";
+  t.world.input().point({100, 100});  // scene point (1100, 600): on the button
+  t.frames(1);
+  t.world.input().point({110, 110});  // still on it
+  t.frames(2);
+  EXPECT_EQ(t.log, (std::vector<std::string>{"enter"}));
+  t.world.input().point({300, 300});
+  t.frames(2);
+  EXPECT_EQ(t.log, (std::vector<std::string>{"enter", "leave"}));
 }
 
 TEST(Keys, NamesAndCodes) {

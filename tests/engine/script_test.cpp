@@ -53,6 +53,7 @@ TEST(Script, MalformedLinesNameTheirLine) {
       {"seed -4\n", 1},
       {"1 tapkind oX -1\n", 1},
       {"\n\n# fine\n3 press\n", 4},
+      {"18446744073709551615 press W\n", 1},  // its release would come at frame 0
   };
   for (const auto& [text, line] : bad) {
     try {
@@ -129,6 +130,20 @@ TEST(Script, ARecordingCarriesItsSceneAndTheSaveItStartedFrom) {
     ASSERT_EQ(s.events.size(), 1u);
   }
   EXPECT_FALSE(eng::parse_script("seed 1\n0 down W\n").save);
+}
+
+TEST(Script, ASaveLineReadsWhateverBlankFollowsItsWord) {
+  // Hand-edited or carried through another system: tabs, form feeds, line ends from Windows.
+  const std::vector<std::pair<std::string, std::string>> lines{
+      {"save\v[save1]\n", "[save1]\n"},
+      {"\fsave level = 1\n", "level = 1\n"},
+      {"save\r\nsave\tturret = 3\r\n", "\nturret = 3\n"},
+  };
+  for (const auto& [text, save] : lines) {
+    const auto s = eng::parse_script(text);
+    ASSERT_TRUE(s.save) << text;
+    EXPECT_EQ(*s.save, save) << text;
+  }
 }
 
 TEST(Script, SessionLinesComeFirstAndOnce) {

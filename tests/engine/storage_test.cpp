@@ -12,6 +12,7 @@
 #include <set>
 
 #include "engine/storage.hpp"
+#include "../temp_path.hpp"
 
 namespace fs = std::filesystem;
 
@@ -19,8 +20,7 @@ namespace {
 struct StorageFixture : ::testing::Test {
   fs::path dir;
   void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("sf_storage_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    dir = test::test_temp_path("storage");
     fs::remove_all(dir);
     fs::create_directories(dir);
   }
@@ -34,16 +34,19 @@ struct StorageFixture : ::testing::Test {
 TEST_F(StorageFixture, RealsAndStringsReadBackExactly) {
   eng::Storage store(dir);
   const std::vector<double> reals{21.5, 0.1 + 0.2, 1e15, 3.14159265358979, 1e-7, 1e60, -4.75};
+  // Strings as a hand edit leaves them too: blanks at an end, quotes that belong to the value.
+  const std::vector<std::string> texts{"AB", "", "\t;None", " A ", "\"C\"", "'", "'x'", "\"x"};
   {
     auto ini = store.open("savedata.ini");
     for (std::size_t i = 0; i < reals.size(); ++i) ini.write_real("save1", "r" + std::to_string(i), reals[i]);
-    ini.write_string("save1", "bodytype", "AB");
+    for (std::size_t i = 0; i < texts.size(); ++i) ini.write_string("save1", "t" + std::to_string(i), texts[i]);
     ASSERT_TRUE(ini.close());
   }
   auto ini = store.open("savedata.ini");
   for (std::size_t i = 0; i < reals.size(); ++i)
     EXPECT_EQ(ini.read_real("save1", "r" + std::to_string(i), -1), reals[i]);
-  EXPECT_EQ(ini.read_string("save1", "bodytype", "None"), "AB");
+  for (std::size_t i = 0; i < texts.size(); ++i)
+    EXPECT_EQ(ini.read_string("save1", "t" + std::to_string(i), "None"), texts[i]);
   EXPECT_EQ(ini.read_string("save1", "turrettype", "None"), "None");
   EXPECT_EQ(ini.read_real("save1", "missing", 100), 100);
 }

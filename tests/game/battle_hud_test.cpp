@@ -80,7 +80,7 @@ TEST_F(BattleHud, AHitFlashesTheArmorAndTheEdgesAndTheBarShowsWhatIsLeft) {
   };
   EXPECT_EQ(red_edges(), 0);
   EXPECT_DOUBLE_EQ(bar_fill(), 112);
-  campaign().stat[0] = 6;  // a hit
+  campaign().stat[game::Stat::Armor] = 6;  // a hit
   frames(1);
   EXPECT_GE(red_edges(), 4);
   EXPECT_DOUBLE_EQ(bar_fill(), 28);
@@ -90,7 +90,7 @@ TEST_F(BattleHud, AHitFlashesTheArmorAndTheEdgesAndTheBarShowsWhatIsLeft) {
   frames(12);
   EXPECT_EQ(red_edges(), 0) << "the flash is brief";
   EXPECT_EQ(gui_text("6")->color, eng::kYellow);
-  campaign().stat[0] = 30;  // armor picked up: no flash, and a full bar again
+  campaign().stat[game::Stat::Armor] = 30;  // armor picked up: no flash, and a full bar again
   frames(1);
   EXPECT_EQ(red_edges(), 0);
   EXPECT_DOUBLE_EQ(bar_fill(), 112);

@@ -13,8 +13,9 @@
 #include "engine/sdl/sdl_platform.hpp"
 #include "engine/world.hpp"
 #include "game/game.hpp"
-#include "game/game_state.hpp"
-#include "../engine/sdl/pixels.hpp"
+#include "game/state/game_state.hpp"
+#include "../engine/sdl/offscreen.hpp"
+#include "../temp_path.hpp"
 
 namespace {
 
@@ -25,25 +26,19 @@ using test::Pixel;
 class BattleLookTest : public ::testing::TestWithParam<const char*> {
  protected:
   fs::path assets = SF_BUILT_ASSETS;
-  fs::path dir = fs::temp_directory_path() /
-                 ("sf_look_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-                  std::to_string(::getpid()));
+  fs::path dir = test::test_temp_path("look");
   eng::SpriteCatalog sprites = eng::SpriteCatalog::load(assets / "sprites.json");
   std::unique_ptr<eng::sdl::SdlPlatform> sdl;
   std::unique_ptr<eng::World> world;
   std::unique_ptr<game::GameState> state;
   eng::RecordingServices services;
-  int shots = 0;
+  test::Screenshots screenshots{dir};
 
   void SetUp() override {
     fs::remove_all(dir);
     fs::create_directories(dir / "save");
-    eng::sdl::Options o;
-    o.assets = assets;
-    o.offscreen = true;
-    o.silent = true;
-    o.renderer = GetParam();
-    sdl = std::make_unique<eng::sdl::SdlPlatform>(o, sprites, nullptr);
+    sdl = std::make_unique<eng::sdl::SdlPlatform>(test::offscreen_options(assets, GetParam()),
+                                                  sprites, std::vector<eng::SoundClip>{});
     world = std::make_unique<eng::World>(sdl->platform());
     state = std::make_unique<game::GameState>(game::GameState{game::Campaign{}, eng::Storage(dir / "save")});
     state->services = &services;
@@ -52,11 +47,11 @@ class BattleLookTest : public ::testing::TestWithParam<const char*> {
     world->start();
     state->campaign.body = 1;
     state->campaign.turret = 1;
-    state->campaign.stat[0] = 24;
-    state->campaign.stat[1] = 4;
-    state->campaign.stat[3] = 2;
-    state->campaign.stat[5] = 30;
-    state->campaign.stat[6] = 1;
+    state->campaign.stat[game::Stat::Armor] = 24;
+    state->campaign.stat[game::Stat::TopSpeed] = 4;
+    state->campaign.stat[game::Stat::TurretRotation] = 2;
+    state->campaign.stat[game::Stat::Reload] = 30;
+    state->campaign.stat[game::Stat::FuelBurn] = 1;
     world->enter_scene_now("rLvl1");
   }
   void TearDown() override {
@@ -67,11 +62,7 @@ class BattleLookTest : public ::testing::TestWithParam<const char*> {
   void frames(int n) {
     for (int i = 0; i < n; ++i) world->step();
   }
-  Picture shot() {
-    const fs::path png = dir / ("shot" + std::to_string(shots++) + ".png");
-    EXPECT_TRUE(sdl->screenshot(png));
-    return Picture(png);
-  }
+  Picture shot() { return screenshots.take(*sdl); }
   eng::Entity& hull() { return *world->first(world->kind("oTank1")); }
   void press(int code) {
     world->input().key_down(code);
@@ -126,13 +117,25 @@ TEST_P(BattleLookTest, TheTankShowsThroughACanopyOverIt) {
   // A tree off the road with nothing else near it; the tank drives in under it, up to its
   // trunk, and the camera holds still.
   const eng::Vec2 at{hull().x() + 200, hull().y() + 200};
-  for (const char* k : {"oTree", "oShrubs", "oRocks", "oHedgehog", "oEngageButton"})
-    world->for_each(world->kind(k), [&](eng::Entity& e) {
-      if (std::abs(e.x() - at.x) < 400 && std::abs(e.y() - at.y) < 300) world->remove(e);
-    });
+  auto clear_around = [&] {
+    for (const char* k : {"oTree", "oShrubs", "oRocks", "oHedgehog", "oTank_ai", "oEngageButton"})
+      world->for_each(world->kind(k), [&](eng::Entity& e) {
+        if (std::abs(e.x() - at.x) < 400 && std::abs(e.y() - at.y) < 300) world->remove(e);
+      });
+  };
+  clear_around();
   world->for_each(world->kind("oNewLevel"), [&](eng::Entity& e) { world->remove(e); });
-  eng::Entity& tree = world->create("oTree", at.x, at.y, -3.0);
-  ASSERT_TRUE(tree.alive());
+  // A tree planted on this level now and then comes up as a hedgehog instead: plant again.
+  eng::Entity* planted = nullptr;
+  for (int tries = 0; tries < 30 && !planted; ++tries) {
+    eng::Entity& t = world->create("oTree", at.x, at.y, -3.0);
+    if (t.alive())
+      planted = &t;
+    else
+      clear_around();
+  }
+  ASSERT_NE(planted, nullptr);
+  eng::Entity& tree = *planted;
   tree.set_frame_speed(0);
   tree.frame = 0;
   tree.set_angle(0);

@@ -1,4 +1,6 @@
 // The battle spine: the controller's set-up, timers and keys, the level banners.
+#include "game/state/kinds.hpp"
+#include "game/world/shot_families.hpp"
 #include "game_fixture.hpp"
 
 using eng::Entity;
@@ -24,7 +26,7 @@ TEST_F(Battle, SetUpPlacesTankRoadSceneryAndBriefing) {
   EXPECT_EQ(first("oDirtRoad")->x(), 32);
   EXPECT_EQ(world.nth(world.kind("oDirtRoad"), 40)->x(), 3872);
   EXPECT_EQ(count("oNewLevel"), 1);
-  EXPECT_EQ(world.input().touch_key_count(), 13u);
+  EXPECT_EQ(world.input().touch_key_count(), 14u);  // the battle keys and the pause key
   // Scenery cleared itself off the road: no shrub or rock stands on a tile.
   for (const char* kind : {"oShrubs", "oRocks", "oTree"}) {
     world.for_each(world.kind(kind), [&](Entity& e) {
@@ -67,7 +69,11 @@ TEST_F(Battle, TallyAt15ChecksEvery30AndAnEmptyLayoutIsWonOnce) {
   start_battle();
   clear_enemies();
   campaign().enemies = 2;  // left over from an earlier battle
+  // Nothing solid where the enemy tank is set down, or it never takes the field.
+  for (const char* k : {"oTree", "oHedgehog"})
+    world.for_each(world.kind(k), [&](eng::Entity& e) { world.remove(e); });
   world.create("oTank_ai", 100, 100);
+  ASSERT_EQ(count("oTank_ai"), 1);
   frames(14);
   EXPECT_EQ(campaign().enemies, 2);
   frames(1);
@@ -129,7 +135,7 @@ TEST_F(Battle, TurningNeedsArmorAndNoFuel) {
   frames(10);
   EXPECT_EQ(hull->speed(), 0);  // no fuel: W does nothing
   EXPECT_FALSE(audio.playing("sndWheeledVehicle"));
-  campaign().stat[0] = 0;
+  campaign().stat[game::Stat::Armor] = 0;
   world.input().key_up(key::W);
   world.input().key_down(key::D);
   frames(10);
@@ -204,7 +210,7 @@ TEST_F(Battle, AHullIdOutsideTheCatalogueLooksLikeNoHullBought) {
   auto look_of = [&](double body) {
     world.start();
     campaign().body = body;
-    campaign().stat[0] = 24;
+    campaign().stat[game::Stat::Armor] = 24;
     world.enter_scene_now("rLvl1");
     const Entity& hull = *first("oTank1");
     return Look{hull.sprite(), hull.frame, hull.tint};
@@ -286,7 +292,7 @@ TEST_F(Battle, TheSecondWinPays500) {
 
 TEST_F(Battle, GameOverSavesAndRestartsAfter240Frames) {
   start_battle();
-  campaign().stat[0] = 0;
+  campaign().stat[game::Stat::Armor] = 0;
   campaign().funds = 333;
   world.create("oGameOver", 0, 0, 0.0);
   EXPECT_EQ(first("oGameOver")->pos(), (eng::Vec2{640, 296}));
@@ -295,7 +301,7 @@ TEST_F(Battle, GameOverSavesAndRestartsAfter240Frames) {
   frames(1);
   EXPECT_EQ(world.scene().name, "rTitle");
   EXPECT_EQ(campaign().funds, 333);
-  EXPECT_EQ(campaign().stat[0], 0);
+  EXPECT_EQ(campaign().stat[game::Stat::Armor], 0);
 }
 
 TEST_F(Battle, EngageDismissesTheBriefingAtOnce) {
@@ -324,7 +330,7 @@ TEST_F(Battle, TheBriefingStopsTheTitleMusicAfter120Frames) {
 TEST_F(Battle, HudShowsNumbersAsTheGameWritesThem) {
   start_battle();
   clear_enemies();
-  campaign().stat[0] = 21.5;
+  campaign().stat[game::Stat::Armor] = 21.5;
   frames(1);
   std::vector<std::string> texts;
   for (const auto& op : draw.ops)
@@ -345,14 +351,43 @@ TEST_F(Battle, TheEnemyTallyNeverShowsFewerThanTheEnemiesOnTheField) {
   frames(3);
   ASSERT_EQ(count("oSoldier1"), 1);
   frames(30);
-  EXPECT_EQ(campaign().enemies, 0) << "the run-over soldier was taken off before he was counted";
+  // Counted: the soldier who stays and the test's own enemy; the run-over one came off first.
+  EXPECT_EQ(campaign().enemies, 1) << "the run-over soldier was taken off before he was counted";
   auto enemies_shown = [&] {
     for (const std::string& t : texts())
       if (const auto at = t.find("Enemies: "); at != std::string::npos) return t.substr(at + 9, t.find(' ', at + 9) - at - 9);
     return std::string("none");
   };
-  EXPECT_EQ(enemies_shown(), "1");
+  EXPECT_EQ(enemies_shown(), "2");
   world.for_each(world.kind("oSoldier1"), [&](Entity& e) { world.remove(e); });
   frames(1);
-  EXPECT_EQ(enemies_shown(), "0");
+  EXPECT_EQ(enemies_shown(), "1");
+}
+
+// An enemy kind of its own files: a member of oEnemies with one rule with the player's fire.
+TEST_F(Battle, ANewEnemyKindCountsInTheTallyHoldsOffVictoryAndTakesThePlayersFire) {
+  world.define(eng::Kind("oTestDrone")
+                   .parent(game::oEnemies)
+                   .sprite("sStructureHole")
+                   .on_contact(game::oPlayerShots, [](eng::World& w, Entity& self, Entity& shot) {
+                     if (game::strike_of(shot) != game::Strike::Shell) return;
+                     w.remove(shot);
+                     w.remove(self);
+                   }));
+  start_battle();
+  clear_enemies();
+  Entity& drone = world.create("oTestDrone", 2000, 300, 0.0);
+  frames(20);
+  EXPECT_EQ(campaign().enemies, 1) << "the tally counted it";
+  // A round of the machine gun means nothing to it; a shell ends it.
+  world.create(game::oTank1mg, 2000, 300, -2.0);
+  frames(1);
+  EXPECT_EQ(world.get(drone.handle()), &drone);
+  frames(200);
+  EXPECT_EQ(count("oNextLevel"), 0) << "the level goes on while it stands";
+  world.create(game::oTurretBullet1, 2000, 300, -2.0);
+  frames(1);
+  EXPECT_EQ(world.get(drone.handle()), nullptr);
+  frames(130);
+  EXPECT_EQ(count("oNextLevel"), 1);
 }

@@ -21,7 +21,7 @@ class Buildings : public test::QuietBattle {
  protected:
   void battle(double firepower = 4) {
     quiet_battle();
-    campaign().stat[4] = firepower;
+    campaign().stat[game::Stat::Firepower] = firepower;
   }
   // Its guard is sent away, so that nothing but the test shoots at it.
   Entity& place(const char* kind, Vec2 at) {
@@ -198,7 +198,7 @@ TEST_F(Buildings, AnyShellOrRoundBlowsATentApartIntoOneCrate) {
   };
   double x = 1300;
   for (const Case& c : cases) {
-    campaign().stat[4] = c.firepower;
+    campaign().stat[game::Stat::Firepower] = c.firepower;
     campaign().score = 500;
     campaign().hiscore = 550;
     const Vec2 at{x, 450};

@@ -6,19 +6,14 @@
 #include "engine/sdl/sdl_platform.hpp"
 #include "engine/sdl/sdl_session.hpp"
 #include "engine/sdl/text_cache.hpp"
-#include "game/market/catalogue.hpp"
+#include "game/state/catalogue.hpp"
 #include "test_assets.hpp"
 
 namespace {
 
 TEST(CardTexts, EveryLineOfEveryCardFitsTheCard) {
   test::TestAssets assets{"cards"};
-  eng::sdl::Options o;
-  o.assets = assets.dir;
-  o.offscreen = true;
-  o.silent = true;
-  o.renderer = "software";
-  eng::sdl::SdlSession session{o};
+  eng::sdl::SdlSession session{test::offscreen_options(assets.dir)};
   eng::sdl::TextCache cache(session.renderer(), assets.dir / "fonts", 1);
   // Lines start 12 in from the card's left edge and keep as much from its right.
   constexpr int kRoom = 256 - 2 * 12;

@@ -147,4 +147,39 @@ TEST_F(Credits, TheTitleOpensTheStorePageAndTheCreditsAndKeepsItsLeaderboardClea
   EXPECT_EQ(world.scene().name, "rCredits");
 }
 
+// EXIT saves first; then the program ends, or, in a browser page that cannot close itself, the
+// game starts again on the title and reads the save it has just written.
+class TitleExit : public Credits {
+ protected:
+  void tap_exit() {
+    world.start();
+    frames(1);
+    campaign().funds = 777;
+    campaign().score = 40;
+    Entity* exit = nullptr;
+    world.for_each(world.kind("oMenuButton"), [&](Entity& e) {
+      if (e.pos() == eng::Vec2{944, 544}) exit = &e;
+    });
+    ASSERT_NE(exit, nullptr);
+    tap_at(exit->pos());
+    frames(1);
+    EXPECT_TRUE(std::filesystem::exists(dir / game::kSaveFile));
+  }
+};
+
+TEST_F(TitleExit, SavesThenEndsTheProgram) {
+  tap_exit();
+  EXPECT_TRUE(world.ended());
+}
+
+TEST_F(TitleExit, InABrowserSavesThenReturnsToTheTitle) {
+  state.can_end_program = false;
+  tap_exit();
+  EXPECT_FALSE(world.ended());
+  EXPECT_EQ(world.scene().name, "rTitle");
+  EXPECT_EQ(campaign().funds, 777);  // read back from the file
+  EXPECT_EQ(campaign().score, 0);
+  EXPECT_EQ(count("oMenuButton"), 4);
+}
+
 }  // namespace

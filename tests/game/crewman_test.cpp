@@ -199,7 +199,7 @@ TEST_F(Crewman, TheRifleBulletStopsAtStructuresUnharmedAndPassesOverTanks) {
       target = &world.create(c.target, man.x() + 100, man.y(), 0.0);
       target->num("hp"_f) = c.hp;
     }
-    const double armor = campaign().stat[0];
+    const double armor = campaign().stat[game::Stat::Armor];
     const std::size_t before = effects.bursts.size();
     fire_once();
     frames(40);
@@ -210,7 +210,7 @@ TEST_F(Crewman, TheRifleBulletStopsAtStructuresUnharmedAndPassesOverTanks) {
     if (c.stops) {
       EXPECT_EQ(target->num("hp"_f), c.hp) << c.target;
     } else {
-      EXPECT_EQ(campaign().stat[0], armor);
+      EXPECT_EQ(campaign().stat[game::Stat::Armor], armor);
     }
   }
 }

@@ -153,10 +153,10 @@ TEST_F(Emplacement, OnlyTheBunkersKeepTheirBeatThroughALostTank) {
     world.create(kind, x, 250, 0.0);
     x += 500;
   }
-  campaign().stat[0] = 0;
+  campaign().stat[game::Stat::Armor] = 0;
   watch(95);
   EXPECT_TRUE(shots.empty());
-  campaign().stat[0] = 1e6;
+  campaign().stat[game::Stat::Armor] = 1e6;
   watch(90 * 30);
   for (const auto& [kind, again] : fires_again)
     EXPECT_EQ(!shots_from(at[kind]).empty(), again) << kind;
@@ -299,9 +299,9 @@ TEST_F(EnemyTurret, ItSeesThroughStructuresAndStopsForGoodWithTheArmor) {
   watch(interval);
   EXPECT_EQ(shots.size(), 1u);
   EXPECT_NEAR(t.angle(), 180, 1e-9);
-  campaign().stat[0] = 0;
+  campaign().stat[game::Stat::Armor] = 0;
   watch(interval);
-  campaign().stat[0] = 1e6;
+  campaign().stat[game::Stat::Armor] = 1e6;
   watch(3 * interval);
   EXPECT_EQ(shots.size(), 1u);
 }

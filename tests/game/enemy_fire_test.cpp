@@ -134,7 +134,7 @@ TEST_F(EnemyFire, ARifleBulletFiredFromAfarExpiresShortOfTheTank) {
   frames(1);
   EXPECT_FALSE(alive(h));
   frames(30);
-  EXPECT_EQ(campaign().stat[0], 10);
+  EXPECT_EQ(campaign().stat[game::Stat::Armor], 10);
 }
 
 TEST_F(EnemyFire, ARocketPuffsOnceFiveFramesOut) {

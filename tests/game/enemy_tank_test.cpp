@@ -27,7 +27,7 @@ class EnemyTank : public test::QuietBattle {
   // The player's hull at (1000, 700) with armor to spare against the enemy turret's fire.
   Entity& battle(double firepower = 2.5) {
     Entity& hull = quiet_battle(1000);
-    campaign().stat[4] = firepower;
+    campaign().stat[game::Stat::Firepower] = firepower;
     return hull;
   }
   Entity& tank_at(Vec2 at) { return world.create("oTank_ai", at.x, at.y, 0.0); }
@@ -82,7 +82,7 @@ TEST_F(EnemyTank, ATankSetDownOnAnObstacleVanishesUncountedAndUnarmed) {
   frames(20);            // past the tally at 15
   EXPECT_EQ(count("oTank_ai"), 1);
   EXPECT_EQ(count("oTurret_ai"), 1);
-  EXPECT_EQ(campaign().enemies, tally + 1);
+  EXPECT_EQ(campaign().enemies, tally + 2);  // the tank in the clear and the test's own enemy
 }
 
 TEST_F(EnemyTank, StepsOnePixelStraightAtThePlayerWithItsTurretAboard) {

@@ -13,6 +13,7 @@
 #include "engine/recording_services.hpp"
 #include "engine/world.hpp"
 #include "game/game.hpp"
+#include "../temp_path.hpp"
 
 namespace test {
 
@@ -20,9 +21,7 @@ inline std::filesystem::path source_assets() { return SF_SOURCE_ASSETS; }
 
 class GameFixture : public ::testing::Test {
  protected:
-  std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                              ("sf_game_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) +
-                               "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  std::filesystem::path dir = test::test_temp_path(std::string("game_") + ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name());
   eng::SpriteCatalog sprites = eng::SpriteCatalog::load(source_assets() / "sprites.json");
   eng::RecordingDraw draw;
   eng::RecordingAudio audio;
@@ -74,9 +73,9 @@ class GameFixture : public ::testing::Test {
   void start_battle(double armor = 24, double top_speed = 4, double fuel_burn = 1) {
     world.start();
     campaign().body = 1;
-    campaign().stat[0] = armor;
-    campaign().stat[1] = top_speed;
-    campaign().stat[6] = fuel_burn;
+    campaign().stat[game::Stat::Armor] = armor;
+    campaign().stat[game::Stat::TopSpeed] = top_speed;
+    campaign().stat[game::Stat::FuelBurn] = fuel_burn;
     world.enter_scene_now("rLvl1");
   }
   // Clears the layout's enemies, emplacements and the sites and buildings that bring them, and

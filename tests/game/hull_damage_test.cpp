@@ -46,7 +46,7 @@ TEST_F(HullDamage, EachShotCostsItsArmorAndTheOpenHatchItsExtra) {
       const std::size_t before = effects.bursts.size();
       frames(1);
       const double expected = hatch ? c.open : c.closed;
-      EXPECT_DOUBLE_EQ(campaign().stat[0], expected) << c.kind << " hatch " << hatch;
+      EXPECT_DOUBLE_EQ(campaign().stat[game::Stat::Armor], expected) << c.kind << " hatch " << hatch;
       EXPECT_EQ(world.get(shot), nullptr) << c.kind;
       // One grey puff, at the shot, or at the hull for a glancing round.
       const eng::Vec2 puff_at = std::string_view(c.kind) == "oAiTankMg" ? hull.pos() : at;
@@ -69,7 +69,7 @@ TEST_F(HullDamage, TheLastArmorLostDestroysTheTank) {
   const int booms = audio.count("play", "sndBunkerExplosion");
   frames(1);
   const eng::Vec2 wreck_at = hull.pos();
-  EXPECT_EQ(campaign().stat[0], 0);  // 3 - 6, held at 0
+  EXPECT_EQ(campaign().stat[game::Stat::Armor], 0);  // 3 - 6, held at 0
   EXPECT_EQ(count("oGameOver"), 1);
   EXPECT_EQ(first("oGameOver")->pos(), (eng::Vec2{640, 296}));
   EXPECT_EQ(count("oTurret1"), 0);
@@ -111,12 +111,12 @@ TEST_F(HullDamage, FireStillInFlightDestroysTheWreckAgain) {
   shot_on(hull, "oRifleBullet1");
   shot_on(hull, "oRifleBullet1");
   frames(1);
-  EXPECT_EQ(campaign().stat[0], 0);
+  EXPECT_EQ(campaign().stat[game::Stat::Armor], 0);
   EXPECT_EQ(count("oGameOver"), 2);  // both hits ran the loss
   const std::size_t before = effects.bursts.size();
   shot_on(hull, "oBunkerMG");
   frames(1);
-  EXPECT_EQ(campaign().stat[0], 0);
+  EXPECT_EQ(campaign().stat[game::Stat::Armor], 0);
   EXPECT_EQ(count("oGameOver"), 3);
   EXPECT_EQ(bursts(EffectKind::Smoke, EffectSize::Medium, eng::kGrey, before),
             0);  // no armor, no puff
@@ -142,7 +142,7 @@ TEST_F(HullDamage, AGrenadeBlastHurtsOnceHoweverLongItLies) {
     EXPECT_EQ(blast.num("explode"_f), 0);
     for (int i = 0; i < 5 && world.get(blast.handle()); ++i) {
       frames(1);
-      EXPECT_DOUBLE_EQ(campaign().stat[0], c.after) << c.armor << " frame " << i;
+      EXPECT_DOUBLE_EQ(campaign().stat[game::Stat::Armor], c.after) << c.armor << " frame " << i;
     }
     EXPECT_EQ(count("oGameOver"), c.banners) << c.armor;
   }
@@ -151,7 +151,7 @@ TEST_F(HullDamage, AGrenadeBlastHurtsOnceHoweverLongItLies) {
   Entity& spent = world.create("oGrenadeExplode", hull.x(), hull.y(), -1.0);
   spent.num("explode"_f) = 1;
   frames(3);
-  EXPECT_EQ(campaign().stat[0], 24);
+  EXPECT_EQ(campaign().stat[game::Stat::Armor], 24);
 }
 
 TEST_F(HullDamage, SoldiersFireWearsTheArmorDownUntilTheyStop) {
@@ -162,8 +162,8 @@ TEST_F(HullDamage, SoldiersFireWearsTheArmorDownUntilTheyStop) {
     Entity& s = world.create("oSoldier1", hull.x() - 300, hull.y() - 100 + 40.0 * i, 0.0);
     s.text("soldiertype"_f) = "Rifle";
   }
-  for (int i = 0; i < 3000 && campaign().stat[0] > 0; ++i) frames(1);
-  EXPECT_EQ(campaign().stat[0], 0);
+  for (int i = 0; i < 3000 && campaign().stat[game::Stat::Armor] > 0; ++i) frames(1);
+  EXPECT_EQ(campaign().stat[game::Stat::Armor], 0);
   const int banners = count("oGameOver");
   EXPECT_GE(banners, 1);
   frames(60);  // bullets already on their way land, then nothing more comes

@@ -118,7 +118,7 @@ TEST_F(Infantry, ALostTankIsNeverShotAtAgain) {
   Entity& s = soldier(hull.x() - 100, hull.y());
   frames(90);
   EXPECT_EQ(s.timer(0), -1);  // the expiry found no armor: the rhythm has stopped
-  campaign().stat[0] = 100;
+  campaign().stat[game::Stat::Armor] = 100;
   const auto fired = fired_during(900);
   EXPECT_TRUE(fired.empty());
 }

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/reals.hpp"
-#include "game/market/catalogue.hpp"
+#include "game/state/catalogue.hpp"
 #include "game_fixture.hpp"
 
 using eng::Entity;
@@ -41,14 +41,14 @@ TEST(Catalogue, ChoosingAPartWritesOnlyItsOwnSlots) {
   c.turrettype = "ABC";
   game::apply_hull(c, game::hull_entry(9), rng);
   EXPECT_EQ(c.body, 9);
-  EXPECT_EQ(c.stat, (std::array<double, 7>{34, 1, 1, 2, 3, 60, 1}));
+  EXPECT_EQ(c.stat, (game::Stats{34, 1, 1, 2, 3, 60, 1}));
   EXPECT_EQ(c.bodytype, "A");
   EXPECT_EQ(c.turrettype, "ABC");
   game::apply_hull(c, game::hull_entry(7), rng);  // less armor than before: lowered
-  EXPECT_EQ(c.stat[0], 20);
+  EXPECT_EQ(c.stat[game::Stat::Armor], 20);
   game::apply_turret(c, game::turret_entry(18), rng);
   EXPECT_EQ(c.turret, 18);
-  EXPECT_EQ(c.stat, (std::array<double, 7>{20, 5, 4, 1, 0, 120, 1}));
+  EXPECT_EQ(c.stat, (game::Stats{20, 5, 4, 1, 0, 120, 1}));
   EXPECT_EQ(c.turrettype, "C");
   EXPECT_EQ(c.body, 7);
 }
@@ -85,12 +85,12 @@ TEST(Catalogue, TankXDrawsItsValuesWithinTheirBounds) {
   for (int i = 0; i < 200; ++i) {
     game::apply_hull(c, game::hull_entry(15), rng);
     game::apply_turret(c, game::turret_entry(15), rng);
-    armors.insert(c.stat[0]);
-    EXPECT_TRUE(c.stat[0] >= 120 && c.stat[0] <= 260 && c.stat[0] == std::floor(c.stat[0]));
-    EXPECT_TRUE(c.stat[1] >= 1 && c.stat[1] <= 3 && c.stat[2] >= 1 && c.stat[2] <= 3);
-    EXPECT_TRUE(c.stat[3] >= 1 && c.stat[3] <= 3 && c.stat[4] >= 24 && c.stat[4] <= 60);
-    EXPECT_TRUE(c.stat[5] >= 30 && c.stat[5] <= 150);
-    EXPECT_EQ(c.stat[6], 2);
+    armors.insert(c.stat[game::Stat::Armor]);
+    EXPECT_TRUE(c.stat[game::Stat::Armor] >= 120 && c.stat[game::Stat::Armor] <= 260 && c.stat[game::Stat::Armor] == std::floor(c.stat[game::Stat::Armor]));
+    EXPECT_TRUE(c.stat[game::Stat::TopSpeed] >= 1 && c.stat[game::Stat::TopSpeed] <= 3 && c.stat[game::Stat::Maneuverability] >= 1 && c.stat[game::Stat::Maneuverability] <= 3);
+    EXPECT_TRUE(c.stat[game::Stat::TurretRotation] >= 1 && c.stat[game::Stat::TurretRotation] <= 3 && c.stat[game::Stat::Firepower] >= 24 && c.stat[game::Stat::Firepower] <= 60);
+    EXPECT_TRUE(c.stat[game::Stat::Reload] >= 30 && c.stat[game::Stat::Reload] <= 150);
+    EXPECT_EQ(c.stat[game::Stat::FuelBurn], 2);
   }
   EXPECT_GT(armors.size(), 50u);
   EXPECT_TRUE(armors.count(120) && armors.count(260));  // both bounds come up
@@ -182,16 +182,21 @@ TEST_F(Market, EveryCardShowsWhatThePartCostsAndDoes) {
           EXPECT_EQ(funds_paid + stars_paid, 0) << what;
         }
         EXPECT_EQ(hull ? c.body : c.turret, id) << what;
-        const std::vector<std::pair<std::string, int>> slots =
-            hull ? std::vector<std::pair<std::string, int>>{{"Armor", 0}, {"Speed", 1}, {"Maneuverability", 2}, {"Fuel Burn", 6}}
-                 : std::vector<std::pair<std::string, int>>{{"Rotation", 3}, {"Firepower", 4}, {"Rate of Fire", 5}};
+        using game::Stat;
+        const std::vector<std::pair<std::string, Stat>> slots =
+            hull ? std::vector<std::pair<std::string, Stat>>{{"Armor", Stat::Armor}, {"Speed", Stat::TopSpeed},
+                                                            {"Maneuverability", Stat::Maneuverability},
+                                                            {"Fuel Burn", Stat::FuelBurn}}
+                 : std::vector<std::pair<std::string, Stat>>{{"Rotation", Stat::TurretRotation},
+                                                            {"Firepower", Stat::Firepower},
+                                                            {"Rate of Fire", Stat::Reload}};
         for (const auto& [label, slot] : slots) {
           ASSERT_TRUE(card.values.contains(label)) << what << " prints no " << label;
           if (card.values.at(label).starts_with("?")) {
             EXPECT_EQ(id, 15) << what << ": only Tank X draws its " << label << " at purchase";
             continue;
           }
-          EXPECT_EQ(printed(card, label), c.stat[static_cast<std::size_t>(slot)])
+          EXPECT_EQ(printed(card, label), c.stat[slot])
               << what << " prints " << label << ": " << card.values.at(label);
         }
         ++parts;
@@ -257,7 +262,7 @@ TEST_F(Market, StandardPartsAreFreeAndPremiumOnesCostExactlyTheirPrice) {
   to_page(3);
   tap_slot(2, true);  // Hell Raiser: 6000 and 5
   EXPECT_EQ(campaign().body, 12);
-  EXPECT_EQ(campaign().stat[0], 480);
+  EXPECT_EQ(campaign().stat[game::Stat::Armor], 480);
   EXPECT_EQ(campaign().funds, 0);
   EXPECT_EQ(campaign().stars, 0);
   EXPECT_EQ(plays("sndPurchase"), 1);
@@ -412,13 +417,13 @@ TEST_F(Market, TheNoticeTellsAPlayerWithoutATankSo) {
   const std::string line = "You have no tank: choose a body and a turret.";
   world.start();
   world.enter_scene_now("rBuy");
-  campaign().stat[0] = 0;
+  campaign().stat[game::Stat::Armor] = 0;
   frames(1);
   EXPECT_TRUE(texts().contains(line));
   EXPECT_TRUE(texts().contains("Building a new tank will replace your current tank.\nYou can still browse the "
                                "shop, however if you select\na new tank body or turret, your current one will\nbe "
                                "replaced."));
-  campaign().stat[0] = 24;
+  campaign().stat[game::Stat::Armor] = 24;
   frames(1);
   EXPECT_FALSE(texts().contains(line));
 }

@@ -3,9 +3,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "game/options/options.hpp"
 #include "game/options/options_screen.hpp"
+#include "game/state/options.hpp"
 #include "game_fixture.hpp"
+#include "../temp_path.hpp"
 
 namespace {
 
@@ -38,7 +39,7 @@ class OptionsTest : public test::GameFixture {
 };
 
 TEST(OptionsFile, RoundTripsEveryOption) {
-  const auto dir = std::filesystem::temp_directory_path() / "sf_options_round_trip";
+  const auto dir = test::temp_path("options_round_trip");
   std::filesystem::remove_all(dir);
   const eng::Storage storage(dir);
   EXPECT_EQ(game::load_options(storage), Options{}) << "no file: the defaults";
@@ -52,7 +53,7 @@ TEST(OptionsFile, RoundTripsEveryOption) {
 }
 
 TEST(OptionsFile, DamagedFilesAndValuesReadAsTheirDefaults) {
-  const auto dir = std::filesystem::temp_directory_path() / "sf_options_damaged";
+  const auto dir = test::temp_path("options_damaged");
   const eng::Storage storage(dir);
   struct Case {
     std::string text;

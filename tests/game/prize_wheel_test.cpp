@@ -18,7 +18,7 @@ struct Stocks {
   friend bool operator==(const Stocks&, const Stocks&) = default;
 };
 Stocks stocks_of(const game::Campaign& c) {
-  return {c.funds, c.spins, c.fuel, c.mgrnds, c.ammo, c.stat[0], c.stars, c.trucks};
+  return {c.funds, c.spins, c.fuel, c.mgrnds, c.ammo, c.stat[game::Stat::Armor], c.stars, c.trucks};
 }
 void PrintTo(const Stocks& s, std::ostream* os) {
   *os << "funds " << s.funds << " spins " << s.spins << " fuel " << s.fuel << " rounds " << s.rounds
@@ -145,7 +145,7 @@ TEST_F(Wheel, TheSegmentUnderThePointerPaysItsPrize) {
       set_turning(-22.5 * (k + within) + 0.004, 0.004);
       game::Campaign expected = campaign();
       if (prizes[k].armor) {
-        expected.stat[0] += prizes[k].amount;
+        expected.stat[game::Stat::Armor] += prizes[k].amount;
       } else {
         expected.*prizes[k].stock += prizes[k].amount;
       }

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/keys.hpp"
-#include "game/market/catalogue.hpp"
+#include "game/state/catalogue.hpp"
 #include "game_fixture.hpp"
 
 namespace test {
@@ -32,7 +32,7 @@ class QuietBattle : public GameFixture {
     eng::Rng rng(1);
     game::apply_hull(campaign(), game::hull_entry(hull_id), rng);
     game::apply_turret(campaign(), game::turret_entry(1), rng);
-    campaign().stat[0] = armor;
+    campaign().stat[game::Stat::Armor] = armor;
     world.enter_scene_now("rLvl1");
     for (const char* k : {"oTree", "oHedgehog", "oEnemies", "oStatics", "oWeaponStatics",
                           "oBuildBlock", "oTurret_ai", "oPlacement", "oFoundation", "oTent"}) {
@@ -52,7 +52,7 @@ class QuietBattle : public GameFixture {
   eng::Entity* run_dry(const std::string& offer) {
     if (offer == "oOutOfFuel") {
       campaign().fuel = 1;
-      campaign().stat[6] = 1;
+      campaign().stat[game::Stat::FuelBurn] = 1;
       first("oTank1")->set_speed(1);
       for (int f = 0; f < 200 && !first("oOutOfFuel"); ++f) frames(1);
     } else {

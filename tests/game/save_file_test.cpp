@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "game/state/save_file.hpp"
+#include "../temp_path.hpp"
 
 namespace fs = std::filesystem;
 
@@ -14,8 +15,7 @@ struct SaveFixture : ::testing::Test {
   fs::path dir;
   eng::Storage storage{""};
   void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("sf_save_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    dir = test::test_temp_path("save");
     fs::remove_all(dir);
     fs::create_directories(dir);
     storage = eng::Storage(dir);
@@ -32,7 +32,7 @@ TEST_F(SaveFixture, FirstLaunchTakesTheFreshInstallValues) {
   game::Campaign c;
   c.funds = 1;
   c.score = 99;
-  c.stat[3] = 4;
+  c.stat[game::Stat::TurretRotation] = 4;
   game::campaign_load(c, storage);
   const game::Campaign fresh;
   EXPECT_EQ(c.funds, 100);

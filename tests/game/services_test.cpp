@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "quiet_battle.hpp"
+#include "../temp_path.hpp"
 
 using eng::Entity;
 using Type = eng::ServiceResult::Type;
@@ -240,7 +241,7 @@ TEST_F(Services, ScoresGoToTheLeaderboardOnlyFromASignedInPlayer) {
 }
 
 TEST(SettingsFile, KeysMayBeMissingButTheFileMayNot) {
-  const auto file = std::filesystem::temp_directory_path() / "sf_settings_test.ini";
+  const auto file = test::temp_path("settings_test.ini");
   std::ofstream(file) << "[links]\nrate_us = https://store.example/app?id=a=b\n[credits]\ndesign = Someone\n";
   const game::Settings s = game::load_settings(file);
   EXPECT_EQ(s.rate_us, "https://store.example/app?id=a=b");
@@ -253,7 +254,7 @@ TEST(SettingsFile, KeysMayBeMissingButTheFileMayNot) {
 }
 
 TEST(SettingsFile, TheLocalServicesSwitchReadsOnAndOffAndKeepsItsDefaultOtherwise) {
-  const auto file = std::filesystem::temp_directory_path() / "sf_settings_switch_test.ini";
+  const auto file = test::temp_path("settings_switch_test.ini");
   const std::pair<const char*, bool> cases[] = {{"on", true},  {"off", false}, {"true", true}, {"false", false},
                                                 {"yes", true}, {"no", false},  {"1", true},    {"0", false},
                                                 {"maybe", true}};

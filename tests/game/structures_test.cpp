@@ -34,7 +34,7 @@ class Structures : public test::QuietBattle {
   }
   Entity& battle(double firepower) {
     Entity& hull = quiet_battle();
-    campaign().stat[4] = firepower;
+    campaign().stat[game::Stat::Firepower] = firepower;
     return hull;
   }
   Entity& place(const char* kind, Vec2 at, double hp) {

@@ -18,7 +18,7 @@ struct Stocks {
   friend bool operator==(const Stocks&, const Stocks&) = default;
 };
 Stocks stocks_of(const game::Campaign& c) {
-  return {c.funds, c.stars, c.fuel, c.stat[0], c.mgrnds, c.ammo, c.trucks};
+  return {c.funds, c.stars, c.fuel, c.stat[game::Stat::Armor], c.mgrnds, c.ammo, c.trucks};
 }
 void PrintTo(const Stocks& s, std::ostream* os) {
   *os << "funds " << s.funds << " stars " << s.stars << " fuel " << s.fuel << " armor " << s.armor
@@ -122,9 +122,9 @@ TEST_F(Shop, EachTileBuysItsBundleForExactlyItsPrice) {
 TEST_F(Shop, NothingHasAnUpperLimit) {
   open_shop();
   campaign().funds = 100000;
-  campaign().stat[0] = 5000;
+  campaign().stat[game::Stat::Armor] = 5000;
   for (int i = 0; i < 20; ++i) tap_on(tile(6));
-  EXPECT_EQ(campaign().stat[0], 5400);
+  EXPECT_EQ(campaign().stat[game::Stat::Armor], 5400);
   EXPECT_EQ(campaign().funds, 100000 - 20 * 550);
 }
 

@@ -1,6 +1,6 @@
 // The supply convoy and the pickups: the truck's stop and drop, calls, crate contents,
 // stars and coins.
-#include "game/market/catalogue.hpp"
+#include "game/state/catalogue.hpp"
 #include "game_fixture.hpp"
 
 using eng::Entity;
@@ -75,7 +75,7 @@ TEST_F(Supply, TheTruckStopsBesideTheTankDropsThreeCratesAndDrivesOn) {
 
 TEST_F(Supply, ATankWaitingAtTheLeftEndGetsItsCratesInsideTheScene) {
   Entity& hull = battle_at(40, 1056);
-  const double ammo = campaign().ammo, fuel = campaign().fuel, mg = campaign().mgrnds, armor = campaign().stat[0];
+  const double ammo = campaign().ammo, fuel = campaign().fuel, mg = campaign().mgrnds, armor = campaign().stat[game::Stat::Armor];
   press(key::T);
   Entity& truck = *first("oSupplyTruck");
   while (truck.num("loaded"_f) == 1) frames(1);
@@ -94,7 +94,7 @@ TEST_F(Supply, ATankWaitingAtTheLeftEndGetsItsCratesInsideTheScene) {
     frames(1);
   }
   EXPECT_EQ(count("oPickUps"), 0);
-  EXPECT_GT(campaign().ammo + campaign().fuel + campaign().mgrnds + campaign().stat[0], ammo + fuel + mg + armor);
+  EXPECT_GT(campaign().ammo + campaign().fuel + campaign().mgrnds + campaign().stat[game::Stat::Armor], ammo + fuel + mg + armor);
 }
 
 TEST_F(Supply, AFarTankIsPassedAndTheCallIsSpent) {
@@ -128,14 +128,13 @@ TEST_F(Supply, EachCrateHoldsWhatItsFrameShows) {
   Entity& hull = battle_at(1000, 1056);
   struct Case {
     int frame;
-    double game::Campaign::*field;
-    int slot;
+    double game::Campaign::*field;  // null: the armor
     double gain;
   };
-  const Case cases[] = {{0, nullptr, 0, 10}, {1, &game::Campaign::ammo, -1, 20},
-                        {2, &game::Campaign::mgrnds, -1, 40}, {3, &game::Campaign::fuel, -1, 25}};
+  const Case cases[] = {{0, nullptr, 10}, {1, &game::Campaign::ammo, 20},
+                        {2, &game::Campaign::mgrnds, 40}, {3, &game::Campaign::fuel, 25}};
   for (const Case& c : cases) {
-    auto value = [&] { return c.field ? campaign().*c.field : campaign().stat[static_cast<std::size_t>(c.slot)]; };
+    auto value = [&] { return c.field ? campaign().*c.field : campaign().stat[game::Stat::Armor]; };
     const double before = value();
     Entity& crate = world.create("oPickUps", 2000, 600, 0.0);
     crate.frame = c.frame;

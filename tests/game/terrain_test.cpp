@@ -2,7 +2,7 @@
 // under the hull, hit marks and fragments.
 #include <set>
 
-#include "game/market/catalogue.hpp"
+#include "game/state/catalogue.hpp"
 #include "game_fixture.hpp"
 
 using eng::Entity;
@@ -133,13 +133,18 @@ TEST_F(Terrain, IntactVariantZeroTreesStopTheHullAndDamagedOnesFall) {
   EXPECT_EQ(audio.count("play", "sndTreeCrack"), 1);
 }
 
-TEST_F(Terrain, HeavyHullsFellEveryTree) {
-  Entity& hull = cleared_battle(12);
-  plant_tree(1100, 700, 0);
-  hull.set_speed(2);
-  frames(60);
-  EXPECT_EQ(count("oTree"), 0);
-  EXPECT_EQ(count("oTreeDown"), 1);
+TEST_F(Terrain, TheFourHeaviestHullsFellEveryTree) {
+  const std::set<int> fellers{12, 14, 16, 21};  // Hell Raiser, The Beast, Scorpion, Aftermath
+  for (int id = 1; id <= game::kPartCount; ++id) {
+    Entity& hull = cleared_battle(id);
+    plant_tree(1100, 700, 0);
+    hull.set_speed(2);
+    frames(60);
+    EXPECT_EQ(count("oTreeDown"), fellers.contains(id) ? 1 : 0) << "hull " << id;
+    if (!fellers.contains(id)) {
+      EXPECT_LT(hull.x(), 1100) << "hull " << id << " held back by the tree";
+    }
+  }
 }
 
 TEST_F(Terrain, HedgehogsHoldEveryHullButTheAftermath) {

@@ -9,8 +9,7 @@
 #include <string>
 
 #include "engine/sprites.hpp"
-#include "game/market/catalogue.hpp"
-#include "game/player/weapon_patterns.hpp"
+#include "game/state/catalogue.hpp"
 
 namespace {
 
@@ -58,7 +57,7 @@ TEST(TurretArt, EveryCannonBarrelEndsWhereItsShellsLeave) {
       EXPECT_NEAR(tip_ahead(strip, art, look.frame, 0), art.reach_ahead(), 1) << "turret " << id;
       continue;
     }
-    for (const game::Barrel& b : game::cannon_pattern(art.name).barrels) {
+    for (const game::Barrel& b : game::cannon_pattern(id).barrels) {
       if (b.forward == 0) continue;  // missiles leave their rails at the turret's ring
       EXPECT_NEAR(tip_ahead(strip, art, look.frame, b.side), b.forward, 1)
           << art.name << " barrel at " << b.forward << ", " << b.side;

@@ -5,7 +5,7 @@
 #include <map>
 
 #include "engine/geometry.hpp"
-#include "game/market/catalogue.hpp"
+#include "game/state/catalogue.hpp"
 #include "game/state/usable_stats.hpp"
 #include "game_fixture.hpp"
 
@@ -352,7 +352,7 @@ TEST_F(Turret, ReloadsFromTheSaveAreBroughtIntoAUsableRange) {
     game::save_campaign(world);
     game::Campaign saved;
     game::campaign_load(saved, eng::Storage(dir));
-    EXPECT_EQ(saved.stat[5], std::stod(c.stat5)) << c.stat5;
+    EXPECT_EQ(saved.stat[game::Stat::Reload], std::stod(c.stat5)) << c.stat5;
   }
 }
 

@@ -20,8 +20,8 @@ Usage: python3 tools/art/buildings.py [SPRITES_DIR]   (default: assets/sprites/)
 import math
 import random
 import sys
-from pathlib import Path
 
+from svg_shapes import sprites_folder
 from turret_parts import (Look, circle, disc, inset_polygon, line, plate, polygon, polyline, rect,
                           rounded_box, write_strip)
 
@@ -422,7 +422,7 @@ def door():
 
 
 def main(argv):
-    folder = Path(argv[1]) if len(argv) > 1 else Path(__file__).resolve().parents[2] / "assets/sprites"
+    folder = sprites_folder(argv)
     sprites = [  # name, w, h, frames (description, elements), notes
         ("sBuilding1", 120, 88, [("clay-tile farmhouse", farmhouse()), ("slate house", slate_house()),
                                  ("tin-roofed barracks", barracks())], []),

@@ -13,9 +13,9 @@ Usage: python3 tools/art/debris.py [SPRITES_DIR]   (default: the repository's as
 import math
 import random
 import sys
-from pathlib import Path
 
-from svg_shapes import circle, line, n, polygon, polyline, pts, rect, tag
+from svg_shapes import (blob, circle, line, n, polygon, polyline, pts, rect, sprites_folder, tag,
+                        write_strip)
 
 
 # ---------------------------------------------------------------------------------------------
@@ -26,39 +26,8 @@ def path(d, **kw):
     return tag("path", f'd="{d}"', **kw)
 
 
-def write_strip(folder, name, w, h, frames):
-    """frames: list of (description, [element strings]) drawn left to right in w x h cells."""
-    count = len(frames)
-    plural = "frame" if count == 1 else "frames"
-    out = ['<?xml version="1.0" encoding="UTF-8"?>',
-           f"<!-- {name}: {count} {plural} of {w} x {h} px, left to right. -->",
-           f'<svg xmlns="http://www.w3.org/2000/svg" width="{w * count}" height="{h}" '
-           f'viewBox="0 0 {w * count} {h}">']
-    for i, (desc, elements) in enumerate(frames):
-        out.append(f"  <!-- frame {i}: {desc} -->")
-        move = f' transform="translate({w * i},0)"' if i else ""
-        out.append(f'  <g{move} id="{name}_{i}">')
-        out += ["    " + e for e in elements]
-        out.append("  </g>")
-    out.append("</svg>")
-    (folder / f"{name}.svg").write_text("\n".join(out) + "\n", encoding="utf-8")
-
-
 # ---------------------------------------------------------------------------------------------
 # Shape helpers
-
-
-def blob(rng, cx, cy, r, wobble=0.18, count=22, squash=1.0):
-    """An irregular round outline: a circle whose radius wanders smoothly."""
-    waves = [(rng.uniform(0, 2 * math.pi), k, rng.uniform(0.4, 1.0) / k) for k in (2, 3, 5, 7)]
-    total = sum(a for _, _, a in waves)
-    out = []
-    for i in range(count):
-        t = 2 * math.pi * i / count
-        wander = sum(a * math.sin(k * t + p) for p, k, a in waves) / total
-        rr = r * (1 + wobble * wander)
-        out.append((cx + rr * math.cos(t), cy + rr * math.sin(t) * squash))
-    return out
 
 
 def shard(rng, cx, cy, r, count=7):
@@ -511,8 +480,7 @@ def combat_star():
 
 
 def main(argv):
-    folder = Path(argv[1]) if len(argv) > 1 else (
-        Path(__file__).resolve().parents[2] / "assets" / "sprites")
+    folder = sprites_folder(argv)
     write_strip(folder, "sStructureHit", 32, 32, structure_hit())
     write_strip(folder, "sFragments", 8, 8, fragments())
     write_strip(folder, "sStructureHole", 64, 64, structure_hole())

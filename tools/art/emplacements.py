@@ -17,8 +17,8 @@ Usage: python3 tools/art/emplacements.py [SPRITES_DIR]   (default: assets/sprite
 import math
 import random
 import sys
-from pathlib import Path
 
+from svg_shapes import sprites_folder
 from turret_parts import (GUNMETAL, Look, arc, barrel, circle, disc, ellipse, inset_polygon, line,
                           mirror, plate, polygon, polyline, rect, rounded_box, tube, write_strip)
 
@@ -372,7 +372,7 @@ def anti_tank_gun():
 
 
 def main(argv):
-    folder = Path(argv[1]) if len(argv) > 1 else Path(__file__).resolve().parents[2] / "assets/sprites"
+    folder = sprites_folder(argv)
     damage = "Frame k shows k hits' worth of wear; the last frame is as worn as it gets."
     sprites = [  # name, w, h, pivot, frame descriptions, frames, notes
         ("sBunker2", 64, 64, (32, 32), "bunker", bunker(), [damage]),

@@ -13,9 +13,9 @@ Usage: python3 tools/art/enemy_projectiles.py [SPRITES_DIR]   (default: assets/s
 import random
 import sys
 import math
-from pathlib import Path
 
 from projectiles import shell
+from svg_shapes import sprites_folder
 from turret_parts import Look, circle, ellipse, polygon, rect, write_strip
 
 STEEL = Look.of("#6c7170", "#1c1d1c", lift=0.45)
@@ -98,7 +98,7 @@ def write_all(folder):
 
 
 def main(argv):
-    folder = Path(argv[1]) if len(argv) > 1 else Path(__file__).resolve().parents[2] / "assets/sprites"
+    folder = sprites_folder(argv)
     print("\n".join(sorted(write_all(folder))))
     return 0
 

@@ -12,9 +12,8 @@ Usage: python3 tools/art/grenade_burst.py [SPRITES_DIR]   (default: the reposito
 import math
 import random
 import sys
-from pathlib import Path
 
-from svg_shapes import n
+from svg_shapes import n, sprites_folder
 
 SIZE = 64
 
@@ -63,8 +62,7 @@ def write(folder):
 
 
 def main(argv):
-    folder = Path(argv[1]) if len(argv) > 1 else \
-        Path(__file__).resolve().parent.parent.parent / "assets" / "sprites"
+    folder = sprites_folder(argv)
     print(f"wrote {write(folder)}")
 
 

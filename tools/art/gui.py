@@ -15,11 +15,11 @@ Usage: python3 tools/art/gui.py [SPRITES_DIR [NAME ...]]   (default: the reposit
 """
 import math
 import sys
-from pathlib import Path
 
 from gui_svg import (arc, circle, draw_letters, extend, group, letter_pieces, line, plate,
-                     polygon, polyline, rect, rivet, round_plate, shadow, write_strip)
+                     polygon, polyline, rect, rivet, round_plate, shadow)
 from gui_title import title_picture
+from svg_shapes import sprites_folder, write_listed
 
 # Plate colours: face, lit bevel, shaded bevel, outline, thin line round the face.
 SAND = ("#d9c48e", "#f0e3b8", "#a48d57", "#2f2817", "#bba66e")
@@ -385,13 +385,7 @@ SPRITES = [
 
 
 def main(argv):
-    folder = Path(argv[1]) if len(argv) > 1 else (
-        Path(__file__).resolve().parents[2] / "assets" / "sprites")
-    only = set(argv[2:])
-    for name, w, h, make in SPRITES:
-        if not only or name in only:
-            write_strip(folder, name, w, h, make())
-    return 0
+    return write_listed(sprites_folder(argv), SPRITES, set(argv[2:]))
 
 
 if __name__ == "__main__":

@@ -22,24 +22,6 @@ def group(elements, transform=None):
     return head + "".join(elements) + "</g>"
 
 
-def write_strip(folder, name, w, h, frames):
-    """frames: list of (description, [element strings]) drawn left to right in w x h cells."""
-    count = len(frames)
-    plural = "frame" if count == 1 else "frames"
-    out = ['<?xml version="1.0" encoding="UTF-8"?>',
-           f"<!-- {name}: {count} {plural} of {w} x {h} px, left to right. -->",
-           f'<svg xmlns="http://www.w3.org/2000/svg" width="{w * count}" height="{h}" '
-           f'viewBox="0 0 {w * count} {h}">']
-    for i, (desc, elements) in enumerate(frames):
-        out.append(f"  <!-- frame {i}: {desc} -->")
-        move = f' transform="translate({w * i},0)"' if i else ""
-        out.append(f'  <g{move} id="{name}_{i}">')
-        out += ["    " + e for e in elements]
-        out.append("  </g>")
-    out.append("</svg>")
-    (folder / f"{name}.svg").write_text("\n".join(out) + "\n", encoding="utf-8")
-
-
 # ---------------------------------------------------------------------------------------------
 # Geometry
 

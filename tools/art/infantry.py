@@ -16,31 +16,12 @@ Usage: python3 tools/art/infantry.py [SPRITES_DIR]   (default: the repository's 
 import math
 import random
 import sys
-from pathlib import Path
 
-from svg_shapes import n, pts, tag
+from svg_shapes import blob, n, pts, sprites_folder, tag, write_strip
 
 
 # ---------------------------------------------------------------------------------------------
 # SVG writing
-
-
-def write_strip(folder, name, w, h, frames):
-    """frames: list of (description, [element strings]) drawn left to right in w x h cells."""
-    count = len(frames)
-    plural = "frame" if count == 1 else "frames"
-    out = ['<?xml version="1.0" encoding="UTF-8"?>',
-           f"<!-- {name}: {count} {plural} of {w} x {h} px, left to right. -->",
-           f'<svg xmlns="http://www.w3.org/2000/svg" width="{w * count}" height="{h}" '
-           f'viewBox="0 0 {w * count} {h}">']
-    for i, (desc, elements) in enumerate(frames):
-        out.append(f"  <!-- frame {i}: {desc} -->")
-        move = f' transform="translate({w * i},0)"' if i else ""
-        out.append(f'  <g{move} id="{name}_{i}">')
-        out += ["    " + e for e in elements]
-        out.append("  </g>")
-    out.append("</svg>")
-    (folder / f"{name}.svg").write_text("\n".join(out) + "\n", encoding="utf-8")
 
 
 class Pen:
@@ -289,19 +270,6 @@ def bazooka_rocket():
 # Blood, marker, wheel icon
 
 
-def blob(rng, cx, cy, r, wobble, count):
-    """An irregular round outline: a circle whose radius wanders smoothly."""
-    waves = [(rng.uniform(0, 2 * math.pi), k, rng.uniform(0.4, 1.0) / k) for k in (2, 3, 5, 7)]
-    total = sum(a for _, _, a in waves)
-    out = []
-    for i in range(count):
-        t = 2 * math.pi * i / count
-        wander = sum(a * math.sin(k * t + p) for p, k, a in waves) / total
-        rr = r * (1 + wobble * wander)
-        out.append((cx + rr * math.cos(t), cy + rr * math.sin(t)))
-    return out
-
-
 def blood():
     """32 x 32 dark red pool: a lobed main blob, a wet darker middle, a dull sheen on the lit
     side and a few drops thrown out beside it."""
@@ -388,8 +356,7 @@ def write_all(folder):
 
 
 def main(argv):
-    folder = Path(argv[1]) if len(argv) > 1 else \
-        Path(__file__).resolve().parent.parent.parent / "assets" / "sprites"
+    folder = sprites_folder(argv)
     for name in write_all(folder):
         print(f"wrote {folder / name}.svg")
 

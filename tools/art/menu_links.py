@@ -14,11 +14,10 @@ Usage: python3 tools/art/menu_links.py [SPRITES_DIR [NAME ...]]   (default: the 
 """
 import math
 import sys
-from pathlib import Path
 
 from gui import GREEN, GUNMETAL, SAND, button, hook_arrow
-from gui_svg import (arc, circle, line, path_of, plate, polygon, polyline, rect, rivet, shadow,
-                     write_strip)
+from gui_svg import arc, circle, line, path_of, plate, polygon, polyline, rect, rivet, shadow
+from svg_shapes import sprites_folder, write_listed
 
 RED = ("#e46a4c", "#f7a184", "#a63f26", "#2a0c05", "#d05a3d")
 CHAT = ("#5d6ad8", "#8c97f0", "#3a44a0", "#10142e", "#5360c8")
@@ -275,13 +274,7 @@ SPRITES = [
 
 
 def main(argv):
-    folder = Path(argv[1]) if len(argv) > 1 else (
-        Path(__file__).resolve().parents[2] / "assets" / "sprites")
-    only = set(argv[2:])
-    for name, w, h, make in SPRITES:
-        if not only or name in only:
-            write_strip(folder, name, w, h, make())
-    return 0
+    return write_listed(sprites_folder(argv), SPRITES, set(argv[2:]))
 
 
 if __name__ == "__main__":

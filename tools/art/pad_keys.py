@@ -1,28 +1,30 @@
 #!/usr/bin/env python3
 """Draws the crewman's touch keys, sPadKeys, as an SVG sprite: 96 x 96 cells that match the
 battle's pads (a dark rounded key with a white rim, its letter in the top left corner and a
-white icon with a dark rim).
+white icon with a dark rim); and the smaller pause key of the HUD band, sPauseKey, 64 x 64 in
+the same look.
 
-Frame 0, E: leave the tank (a crewman stepping out of the hatch). Frame 1, G: throw a grenade.
+sPadKeys frame 0, E: leave the tank (a crewman stepping out of the hatch); frame 1, G: throw a
+grenade. sPauseKey, P: pause (two upright bars).
 Only plain shapes: no text, filters, masks, clip paths or styles.
 
 Usage: python3 tools/art/pad_keys.py [SPRITES_DIR]   (default: the repository's assets/sprites/)
 """
 import sys
-from pathlib import Path
 
-from gui_svg import write_strip
-from svg_shapes import circle, ellipse, line, polyline, rect
+from svg_shapes import circle, ellipse, line, polyline, rect, sprites_folder, write_strip
 
 KEY = 96
+PAUSE_KEY = 64
 INK, RIM = "#ffffff", "#000000"
 
 
-def key_face():
-    return [rect(5, 5, 86, 86, rx=18, fill="#141414", stroke=INK, stroke_width=3, stroke_linejoin="round",
-                 fill_opacity=0.55, stroke_opacity=0.9),
-            rect(8.5, 8.5, 79, 79, rx=15, fill="none", stroke=RIM, stroke_width=2, stroke_linejoin="round",
-                 stroke_opacity=0.4)]
+def key_face(size=KEY):
+    outer, inner = size - 10, size - 17
+    return [rect(5, 5, outer, outer, rx=18 * size / KEY, fill="#141414", stroke=INK, stroke_width=3,
+                 stroke_linejoin="round", fill_opacity=0.55, stroke_opacity=0.9),
+            rect(8.5, 8.5, inner, inner, rx=15 * size / KEY, fill="none", stroke=RIM, stroke_width=2,
+                 stroke_linejoin="round", stroke_opacity=0.4)]
 
 
 def inked(points, width):
@@ -38,6 +40,7 @@ def letter(strokes):
 
 
 LETTER_E = [[(21.8, 10), (15, 10), (15, 20.2), (21.8, 20.2)], [(15, 15.1), (20, 15.1)]]
+LETTER_P = [[(15, 20.2), (15, 10), (19.4, 10), (21.8, 12.2), (21.8, 13.6), (19.4, 15.6), (15, 15.6)]]
 LETTER_G = [[(21.8, 11.2), (19.6, 10), (17, 10), (15, 12), (15, 18.2), (17, 20.2), (19.8, 20.2),
              (21.8, 18.4), (21.8, 15.6), (18.6, 15.6)]]
 
@@ -61,10 +64,19 @@ def grenade():
     return key_face() + letter(LETTER_G) + body + lever + pin
 
 
+def pause():
+    bars = []
+    for x in (23, 36):
+        bars += [rect(x - 1.5, 22.5, 9, 29, rx=2.5, fill=RIM, fill_opacity=0.55),
+                 rect(x, 24, 6, 26, rx=1.5, fill=INK)]
+    return key_face(PAUSE_KEY) + letter(LETTER_P) + bars
+
+
 def main(argv):
-    folder = Path(argv[1]) if len(argv) > 1 else Path(__file__).resolve().parents[2] / "assets" / "sprites"
+    folder = sprites_folder(argv)
     write_strip(folder, "sPadKeys", KEY, KEY,
                 [("E: leave the tank", leave_tank()), ("G: throw a grenade", grenade())])
+    write_strip(folder, "sPauseKey", PAUSE_KEY, PAUSE_KEY, [("P: pause", pause())])
 
 
 if __name__ == "__main__":

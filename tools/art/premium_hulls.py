@@ -16,8 +16,8 @@ Usage: python3 tools/art/premium_hulls.py [SPRITES_DIR]   (default: the reposito
 """
 import math
 import sys
-from pathlib import Path
 
+from svg_shapes import sprites_folder
 from turret_parts import (GUNMETAL, Look, circle, disc, line, mirror, plate, polygon,
                           polyline, rect, rivets, rounded_box, tube, write_strip)
 from turrets import PREMIUM as TURRETS
@@ -553,7 +553,7 @@ MARKS = [
 
 
 def main(argv):
-    folder = Path(argv[1]) if len(argv) > 1 else Path(__file__).resolve().parents[2] / "assets/sprites"
+    folder = sprites_folder(argv)
     lines = []
     for name, w, h, count, draw in HULLS:
         pal = palette_of(name)

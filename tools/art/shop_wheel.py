@@ -19,10 +19,10 @@ import math
 import re
 import sys
 import xml.etree.ElementTree as ET
-from pathlib import Path
 
 from gui import DARK_INK, GREEN, GUNMETAL, LIGHT_INK, SAND, button, hook_arrow
-from gui_svg import arc, circle, draw_letters, group, line, n, plate, polygon, polyline, rect, write_strip
+from gui_svg import arc, circle, draw_letters, group, line, n, plate, polygon, polyline, rect
+from svg_shapes import sprites_folder, write_strip
 
 SVG_NS = "http://www.w3.org/2000/svg"
 GOLD = ("#f2c443", "#fbe38c", "#b8871f", "#2e2100", "#dcae36")
@@ -303,7 +303,7 @@ def speed_indicator():
 
 
 def main(argv):
-    folder = Path(argv[1]) if len(argv) > 1 else (Path(__file__).resolve().parents[2] / "assets" / "sprites")
+    folder = sprites_folder(argv)
     icons = Icons(folder)
     sprites = [
         ("sBuySupplies", TILE, TILE, buy_supplies(icons)),

@@ -16,9 +16,9 @@ Usage: python3 tools/art/turrets.py [SPRITES_DIR]   (default: the repository's a
 """
 import math
 import sys
-from pathlib import Path
 
 import projectiles
+from svg_shapes import sprites_folder
 from turret_parts import (GUNMETAL, Look, arc, barrel, circle, disc, hatch_seat, inset_polygon,
                           line, mirror, pintle_mg, plate, polygon, polyline, rect, rivets, rounded_box,
                           tube, write_strip)
@@ -496,7 +496,7 @@ def premium_notes(pivot, cannons, mgs, weapon):
 
 
 def main(argv):
-    folder = Path(argv[1]) if len(argv) > 1 else Path(__file__).resolve().parents[2] / "assets/sprites"
+    folder = sprites_folder(argv)
     lines = []
     for name, w, h, pivot, frames in STANDARD:
         lines.append(write_strip(folder, name, w, h, frames(w - pivot[0]), pivot,

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/sdl/sdl_audio.hpp"
+#include "engine/sdl/sdl_platform.hpp"
+#include "offscreen.hpp"
 #include "test_assets.hpp"
 
 namespace {
@@ -70,6 +72,34 @@ TEST_F(AudioTest, TheMixSetsMusicAndEffectsApartAtOnceAndMuteKeepsThemPlaying) {
   EXPECT_EQ(audio.volume_of("sndShot"), full);
 }
 
+TEST_F(AudioTest, HeldLoopsStayPlayingButStillUntilReleasedWhileOneShotsPlayOn) {
+  eng::sdl::SdlAudio audio(false, {tone("sndEngine"), tone("sndMusic"), tone("sndClick")}, assets.dir / "sounds");
+  ASSERT_TRUE(audio.open());
+  audio.play("sndEngine", true);
+  audio.play("sndMusic", true);
+  audio.play("sndClick", false);
+  audio.hold_loops();
+  EXPECT_TRUE(audio.loops_held());
+  EXPECT_TRUE(audio.held("sndEngine"));
+  EXPECT_TRUE(audio.held("sndMusic"));
+  EXPECT_TRUE(audio.playing("sndEngine")) << "a held loop is still playing, to come back";
+  EXPECT_FALSE(audio.held("sndClick")) << "a one-shot plays out";
+  audio.play("sndClick", false);  // a button's click over the pause
+  EXPECT_EQ(audio.channels_playing("sndClick"), 2);
+  EXPECT_FALSE(audio.held("sndClick"));
+  audio.play("sndEngine", true);  // already playing: stays as it is, held
+  EXPECT_EQ(audio.channels_playing("sndEngine"), 1);
+  EXPECT_TRUE(audio.held("sndEngine"));
+  audio.stop("sndMusic");
+  EXPECT_FALSE(audio.playing("sndMusic"));
+  audio.release_loops();
+  EXPECT_FALSE(audio.loops_held());
+  EXPECT_FALSE(audio.held("sndEngine"));
+  EXPECT_TRUE(audio.playing("sndEngine"));
+  audio.play("sndMusic", true);
+  EXPECT_FALSE(audio.held("sndMusic")) << "a channel used again after its loop was stopped plays";
+}
+
 TEST_F(AudioTest, MoreShotsThanChannelsReplaceTheOldest) {
   eng::sdl::SdlAudio audio(false, {tone("sndShot"), tone("sndMusic")}, assets.dir / "sounds");
   ASSERT_TRUE(audio.open());
@@ -88,6 +118,27 @@ TEST_F(AudioTest, UnknownSoundsAndASilentRunDoNothing) {
   silent.play("sndClick", true);
   EXPECT_FALSE(silent.playing("sndClick"));
   silent.stop_all();
+}
+
+// A page makes its sounds after its first frame: the title's music, asked for before, starts
+// when they come; a one-shot asked for meanwhile is let go, and nothing else changes.
+TEST_F(AudioTest, SoundsThatComeLaterStartTheLoopsAskedForMeanwhile) {
+  eng::sdl::SdlAudio audio(false, {}, assets.dir / "sounds");
+  audio.await_clips();
+  audio.play("sndMusic", true);
+  audio.play("sndClick", false);
+  audio.play("sndStopped", true);
+  audio.stop("sndStopped");
+  EXPECT_TRUE(audio.playing("sndMusic"));  // the title does not ask again
+  EXPECT_EQ(audio.channels_playing("sndMusic"), 0);
+  audio.add_clips({tone("sndMusic"), tone("sndClick"), tone("sndStopped")}, assets.dir / "sounds");
+  EXPECT_EQ(audio.channels_playing("sndMusic"), 1);
+  EXPECT_FALSE(audio.playing("sndClick"));
+  EXPECT_FALSE(audio.playing("sndStopped"));
+  audio.play("sndClick", false);
+  EXPECT_TRUE(audio.playing("sndClick"));
+  audio.play("sndNothing", true);  // no longer awaited: unknown, and not kept
+  EXPECT_FALSE(audio.playing("sndNothing"));
 }
 
 TEST_F(AudioTest, ClipsAreHeldAs16BitMonoAtTheMixingRate) {
@@ -147,24 +198,29 @@ TEST_F(AudioTest, AFileTakesThePlaceOfItsClipAndABrokenOneIsAnError) {
 
 }  // namespace
 
-// Sounds made on another thread: what is played before they are in waits and counts as
-// playing, a stop takes it back, and once they are in it plays as asked.
-TEST_F(AudioTest, SoundsPlayedBeforeTheClipsAreMadePlayOnceTheyAreIn) {
-  eng::sdl::SdlAudio audio(false, {}, assets.dir / "sounds");
-  ASSERT_TRUE(audio.open());
-  std::promise<std::vector<eng::SoundClip>> made;
-  audio.take_later(made.get_future());
+// Sounds made on a thread of their own while the game starts: a loop asked for meanwhile
+// counts as playing, and starts at the first pump after they are made.
+TEST_F(AudioTest, SoundsMadeOnAThreadComeInAtAPumpAndStartTheLoopsAskedForMeanwhile) {
+  auto o = test::offscreen_options(assets.dir);
+  o.silent = false;
+  eng::sdl::SdlPlatform sdl(o, assets.sprites, {});
+  std::promise<void> go;
+  std::shared_future<void> made = go.get_future().share();
+  sdl.make_sounds([made] {
+    made.wait();
+    return std::vector<eng::SoundClip>{tone("sndEngine")};
+  });
+  auto& audio = static_cast<eng::sdl::SdlAudio&>(*sdl.platform().audio);
   audio.play("sndEngine", true);
-  audio.play("sndTankShot", false);
-  audio.play("sndClick", false);
-  audio.stop("sndClick");
   EXPECT_TRUE(audio.playing("sndEngine"));
-  EXPECT_FALSE(audio.playing("sndClick"));
-  EXPECT_FALSE(audio.take_ready_clips());
-  made.set_value({tone("sndTankShot"), tone("sndEngine"), tone("sndClick")});
-  EXPECT_TRUE(audio.take_ready_clips());
+  eng::Input input;
+  (void)sdl.pump(input);
+  EXPECT_EQ(audio.channels_playing("sndEngine"), 0) << "not made yet";
+  go.set_value();
+  for (int i = 0; i < 400 && audio.channels_playing("sndEngine") == 0; ++i) {
+    SDL_Delay(5);
+    (void)sdl.pump(input);
+  }
   EXPECT_EQ(audio.channels_playing("sndEngine"), 1);
-  EXPECT_EQ(audio.channels_playing("sndTankShot"), 1);
-  EXPECT_FALSE(audio.playing("sndClick"));
   audio.stop_all();
 }

@@ -4,13 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <sstream>
 #include <vector>
 
 #include "engine/sdl/sdl_draw.hpp"
-#include "engine/sdl/sdl_platform.hpp"
-#include "pixels.hpp"
-#include "offscreen.hpp"
 #include "test_assets.hpp"
 
 namespace {
@@ -56,21 +52,14 @@ int unmatched(const test::Picture& a, const test::Picture& b) {
 class CachedDrawingTest : public ::testing::TestWithParam<Setup> {
  protected:
   test::TestAssets assets{"cached"};
-  int shots = 0;
+  test::Screenshots screenshots{assets.dir};
 
   CachedDrawingTest() { assets.add("sTile", 64, 64, {0, 0}, {"#336633"}); }
 
   eng::sdl::Options options() const { return test::offscreen_options(assets, GetParam()); }
-  test::Picture shot(eng::sdl::SdlPlatform& sdl) {
-    const auto png = assets.dir / ("shot" + std::to_string(shots++) + ".png");
-    EXPECT_TRUE(sdl.screenshot(png));
-    return test::Picture(png);
-  }
+  test::Picture shot(eng::sdl::SdlPlatform& sdl) { return screenshots.take(sdl); }
   eng::SpriteDraw at(const char* name, Vec2 pos) const {
-    eng::SpriteDraw s;
-    s.sprite = assets.sprites.id(name);
-    s.pos = pos;
-    return s;
+    return test::sprite_at(assets.sprites, name, pos);
   }
 };
 
@@ -296,10 +285,6 @@ INSTANTIATE_TEST_SUITE_P(Renderers, CachedDrawingTest,
                                            Setup{"software", 2560, 1440},
                                            Setup{"software", 1366, 768}, Setup{"", 1280, 720},
                                            Setup{"", 1600, 900}),
-                         [](const auto& info) {
-                           std::ostringstream os;
-                           os << info.param;
-                           return os.str();
-                         });
+                         ::testing::PrintToStringParamName());
 
 }  // namespace

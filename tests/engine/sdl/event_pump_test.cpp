@@ -15,12 +15,7 @@ using namespace eng;
 class EventPumpTest : public ::testing::Test {
  protected:
   static sdl::Options options(const std::filesystem::path& assets) {
-    sdl::Options o;
-    o.assets = assets;
-    o.offscreen = true;
-    o.silent = true;
-    o.renderer = "software";
-    return o;
+    return test::offscreen_options(assets);
   }
   void SetUp() override { SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT); }
 
@@ -156,6 +151,16 @@ TEST_F(EventPumpTest, ControllersHoldKeysFromButtonsAndTheStick) {
   frame();
   EXPECT_TRUE(input.released(key::W));
   EXPECT_TRUE(input.released(key::Space));
+}
+
+TEST_F(EventPumpTest, TheControllersStartPressesPWhichPausesABattle) {
+  pad(SDL_CONTROLLERBUTTONDOWN, 2, SDL_CONTROLLER_BUTTON_START);
+  frame();
+  EXPECT_TRUE(input.pressed(key::P));
+  EXPECT_FALSE(input.pressed(key::Esc)) << "Start no longer saves and restarts";
+  pad(SDL_CONTROLLERBUTTONUP, 2, SDL_CONTROLLER_BUTTON_START);
+  frame();
+  EXPECT_TRUE(input.released(key::P));
 }
 
 TEST_F(EventPumpTest, AnUnpluggedControllerLetsGo) {

@@ -2,12 +2,8 @@
 // another freezes that one in turn, and closing each brings back what lay under it.
 #include <gtest/gtest.h>
 
-#include <sstream>
 
 #include "engine/sdl/sdl_draw.hpp"
-#include "engine/sdl/sdl_platform.hpp"
-#include "pixels.hpp"
-#include "offscreen.hpp"
 #include "test_assets.hpp"
 
 namespace {
@@ -28,14 +24,10 @@ Pixel dimmed(Pixel p, double k) {
 class FrozenBackdropTest : public ::testing::TestWithParam<Setup> {
  protected:
   test::TestAssets assets{"frozen"};
-  int shots = 0;
+  test::Screenshots screenshots{assets.dir};
 
   eng::sdl::Options options() const { return test::offscreen_options(assets, GetParam()); }
-  Pixel at(eng::sdl::SdlPlatform& sdl, int x, int y) {
-    const auto png = assets.dir / ("shot" + std::to_string(shots++) + ".png");
-    EXPECT_TRUE(sdl.screenshot(png));
-    return test::Picture(png).at(x, y);
-  }
+  Pixel at(eng::sdl::SdlPlatform& sdl, int x, int y) { return screenshots.take(sdl).at(x, y); }
 };
 
 // A red crate at GUI (100, 100); panel A paints a blue square at (400, 100), panel B nothing.
@@ -81,10 +73,6 @@ INSTANTIATE_TEST_SUITE_P(Renderers, FrozenBackdropTest,
                          ::testing::Values(Setup{"software", 1280, 720}, Setup{"software", 2560, 1440},
                                            Setup{"software", 1366, 768},
                                            Setup{"", 1280, 720}, Setup{"", 1600, 900}),
-                         [](const auto& info) {
-                           std::ostringstream os;
-                           os << info.param;
-                           return os.str();
-                         });
+                         ::testing::PrintToStringParamName());
 
 }  // namespace

@@ -46,7 +46,7 @@ TEST(KeyMap, ControllerButtonsPlayLikeTheirKeys) {
       {SDL_CONTROLLER_BUTTON_B, key::M},
       {SDL_CONTROLLER_BUTTON_X, key::O},
       {SDL_CONTROLLER_BUTTON_Y, key::T},
-      {SDL_CONTROLLER_BUTTON_START, key::Esc},
+      {SDL_CONTROLLER_BUTTON_START, key::P},
       {SDL_CONTROLLER_BUTTON_GUIDE, std::nullopt},
       {SDL_CONTROLLER_BUTTON_LEFTSTICK, std::nullopt},
   };

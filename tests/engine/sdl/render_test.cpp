@@ -4,9 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/sdl/sdl_draw.hpp"
-#include "engine/sdl/sdl_platform.hpp"
-#include "pixels.hpp"
-#include "offscreen.hpp"
 #include "test_assets.hpp"
 
 namespace {
@@ -23,14 +20,11 @@ const Pixel kBlack{0, 0, 0}, kWhite{255, 255, 255};
 class RenderTest : public ::testing::TestWithParam<Setup> {
  protected:
   test::TestAssets assets{"render"};
-  std::filesystem::path png = assets.dir / "shot.png";
+  test::Screenshots screenshots{assets.dir};
 
   eng::sdl::Options options() const { return test::offscreen_options(assets, GetParam()); }
   eng::SpriteDraw at(const char* name, Vec2 pos) const {
-    eng::SpriteDraw s;
-    s.sprite = assets.sprites.id(name);
-    s.pos = pos;
-    return s;
+    return test::sprite_at(assets.sprites, name, pos);
   }
 };
 
@@ -73,9 +67,8 @@ TEST_P(RenderTest, SpritesShapesAndTextLandWhereTheyAreDrawn) {
   d.text({1100, 600}, "Front", {eng::Font::F1, eng::kYellow, 1, eng::HAlign::Center,
                                 eng::VAlign::Middle});
   d.end_frame();
-  ASSERT_TRUE(sdl.screenshot(png));
 
-  const test::Picture shot(png);
+  const test::Picture shot = screenshots.take(sdl);
   ASSERT_TRUE(shot.loaded());
   EXPECT_EQ(shot.width(), 1280);
   EXPECT_EQ(shot.height(), 720);
@@ -126,8 +119,7 @@ TEST_P(RenderTest, OnlyWhatTheViewHoldsIsDrawnAndAZoomedViewScales) {
   d.circle({1200, 400}, 40, eng::Color{0, 0, 255}, 1, false);  // GUI (600, 200), radius 20
   d.line({2000, 200}, {2000, 600}, 8, eng::kGreen, 1);  // GUI x 1000, 4 wide
   d.end_frame();
-  ASSERT_TRUE(sdl.screenshot(png));
-  const test::Picture shot(png);
+  const test::Picture shot = screenshots.take(sdl);
   ASSERT_TRUE(shot.loaded());
   EXPECT_TRUE(test::near(shot.at(200, 200), kRed));
   EXPECT_TRUE(test::near(shot.at(194, 194), kRed));
@@ -150,8 +142,7 @@ TEST_P(RenderTest, AWorldDrawsItsEntitiesThroughTheBackEnd) {
                    {{"oCrate", 1640, 1360}, {"oCrate", 200, 200}, {"oHud", 0, 0}}});
   world.start();
   world.step();
-  ASSERT_TRUE(sdl.screenshot(png));
-  const test::Picture shot(png);
+  const test::Picture shot = screenshots.take(sdl);
   ASSERT_TRUE(shot.loaded());
   EXPECT_TRUE(test::near(shot.at(640, 360), kRed)) << "the crate in view, at the GUI centre";
   EXPECT_TRUE(test::near(shot.at(640, 30), kBlack)) << "the GUI band";
@@ -163,19 +154,11 @@ INSTANTIATE_TEST_SUITE_P(Renderers, RenderTest,
                                            Setup{"software", 1000, 1000},
                                            Setup{"software", 2560, 1440}, Setup{"", 1280, 720},
                                            Setup{"", 1920, 800}),
-                         [](const auto& info) {
-                           std::ostringstream os;
-                           os << info.param;
-                           return os.str();
-                         });
+                         ::testing::PrintToStringParamName());
 
 TEST(SdlPlatformTest, AMissingOrBrokenSpriteStopsStartUpNamingTheFile) {
   test::TestAssets assets("broken");
-  eng::sdl::Options o;
-  o.assets = assets.dir;
-  o.offscreen = true;
-  o.silent = true;
-  o.renderer = "software";
+  const eng::sdl::Options o = test::offscreen_options(assets.dir);
   auto missing = assets.sprites;
   missing.add({"sGone", "gone.svg", 8, 8, 1, {4, 4}, {-4, -4, 4, 4}});
   auto broken = assets.sprites;
@@ -193,11 +176,7 @@ TEST(SdlPlatformTest, AMissingOrBrokenSpriteStopsStartUpNamingTheFile) {
 
 TEST(SdlPlatformTest, AnUnknownRendererIsAClearError) {
   test::TestAssets assets("renderer");
-  eng::sdl::Options o;
-  o.assets = assets.dir;
-  o.offscreen = true;
-  o.silent = true;
-  o.renderer = "teletype";
+  const eng::sdl::Options o = test::offscreen_options(assets.dir, "teletype");
   EXPECT_THROW(eng::sdl::SdlPlatform(o, assets.sprites, {}), std::runtime_error);
 }
 

@@ -1,26 +1,17 @@
 #pragma once
 // A small asset folder for presentation tests: flat-coloured SVG sprites, the fonts, and an
-// empty sounds folder, in a fresh temporary directory.
+// empty sounds folder, in a fresh temporary directory; and the back-end opened on it.
 #include <filesystem>
 #include <fstream>
-#include <ostream>
 #include <string>
 
 #include <unistd.h>
 
 #include "engine/sprites.hpp"
+#include "offscreen.hpp"
+#include "../../temp_path.hpp"
 
 namespace test {
-
-// A renderer ("" for SDL's default) and a window size, as the drawing tests run them.
-struct Setup {
-  const char* renderer;
-  int width, height;
-};
-
-inline std::ostream& operator<<(std::ostream& os, const Setup& s) {
-  return os << (*s.renderer ? s.renderer : "default") << "_" << s.width << "x" << s.height;
-}
 
 inline void write_file(const std::filesystem::path& file, const std::string& text) {
   std::ofstream(file, std::ios::binary) << text;
@@ -45,7 +36,7 @@ struct TestAssets {
   eng::SpriteCatalog sprites;
 
   explicit TestAssets(const std::string& name) {
-    dir = std::filesystem::temp_directory_path() / ("sf_" + name + "_" + std::to_string(::getpid()));
+    dir = temp_path(name);
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir / "sprites");
     std::filesystem::create_directories(dir / "sounds");
@@ -68,5 +59,9 @@ struct TestAssets {
                  {-origin.x, -origin.y, w - origin.x, h - origin.y}});
   }
 };
+
+inline eng::sdl::Options offscreen_options(const TestAssets& assets, const Setup& setup) {
+  return offscreen_options(assets.dir, setup.renderer, setup.width, setup.height);
+}
 
 }  // namespace test

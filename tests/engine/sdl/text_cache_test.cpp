@@ -15,16 +15,8 @@ using eng::Font;
 
 class TextCacheTest : public ::testing::Test {
  protected:
-  static eng::sdl::Options options(const std::filesystem::path& assets) {
-    eng::sdl::Options o;
-    o.assets = assets;
-    o.offscreen = true;
-    o.silent = true;
-    o.renderer = "software";
-    return o;
-  }
   test::TestAssets assets{"text"};
-  eng::sdl::SdlSession session{options(assets.dir)};
+  eng::sdl::SdlSession session{test::offscreen_options(assets.dir)};
 };
 
 TEST_F(TextCacheTest, TheSameLineIsRasterisedOnce) {

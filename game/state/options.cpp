@@ -1,4 +1,4 @@
-#include "game/options/options.hpp"
+#include "game/state/options.hpp"
 
 #include <cmath>
 

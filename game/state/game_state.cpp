@@ -1,4 +1,4 @@
-#include "game/game_state.hpp"
+#include "game/state/game_state.hpp"
 
 #include <iostream>
 

@@ -1,11 +1,13 @@
 #pragma once
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "engine/color.hpp"
 #include "engine/random.hpp"
 #include "game/state/campaign.hpp"
+#include "game/state/kinds.hpp"
 
 namespace game {
 
@@ -23,6 +25,29 @@ struct Price {
   double stars = 0;
 };
 
+// What a hull does in battle beyond driving.
+enum HullAbility : unsigned {
+  kFellsEveryTree = 1,      // the plain intact trees that hold the other hulls back too
+  kFlattensHedgehogs = 2,   // rolls over the anti-tank obstacles that hold every other hull
+};
+
+// One barrel of a turret: what it fires, from where (forward along the barrel and to its right,
+// as the muzzle point measures them) and at which depth.
+struct Barrel {
+  GameKind shot;
+  double forward, side;
+  double depth;
+};
+
+// What one pull of a turret's trigger fires, with the look some projectiles take from the
+// turret.
+struct Pattern {
+  std::span<const Barrel> barrels;
+  const char* projectile_sprite = nullptr;  // set on every projectile when given
+  int projectile_frame = -1;                // likewise, when 0 or more
+  bool from_tip = false;  // `forward` counts from the tip of the turret's sprite, its far end
+};
+
 struct HullEntry {
   int id;
   const char* title;
@@ -32,6 +57,7 @@ struct HullEntry {
   bool wheeled;
   double armor, speed, maneuver, fuel_burn;
   Price price;
+  unsigned abilities;  // HullAbility flags
   // Card lines of values drawn only at purchase (null: the value's own text).
   const char* armor_text = nullptr;
   const char* speed_text = nullptr;
@@ -47,6 +73,7 @@ struct TurretEntry {
   const char* weapon;  // the card's "Type: " text
   double turn_rate, firepower, reload;
   Price price;
+  Pattern cannon, machine_gun;
   // Card lines of values drawn only at purchase (null: the value's own text).
   const char* rotation_text = nullptr;
   const char* firepower_text = nullptr;
@@ -73,6 +100,12 @@ const char* turret_title(double id);
 // The picture of a part id in a place of use; id 0 (or anything outside 1..21) draws nothing.
 Picture hull_picture(double id, PictureUse use);
 Picture turret_picture(double id, PictureUse use);
+// What the part of an id can do; a hull outside 1..21 has no ability, a turret outside 1..21
+// fires nothing from its cannon and the coaxial gun from its machine gun.
+bool hull_can(double id, HullAbility ability);
+const Pattern& cannon_pattern(double turret_id);
+const Pattern& machine_gun_pattern(double turret_id);
+
 // The colour a part is drawn with in battle: standard parts are tinted green.
 eng::Color hull_tint(double id);
 eng::Color turret_tint(double id);

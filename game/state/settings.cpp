@@ -1,4 +1,4 @@
-#include "game/settings.hpp"
+#include "game/state/settings.hpp"
 
 #include <iostream>
 #include <stdexcept>

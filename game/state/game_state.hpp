@@ -1,21 +1,36 @@
 #pragma once
+#include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/services.hpp"
 #include "engine/storage.hpp"
 #include "engine/world.hpp"
-#include "game/battle/hud.hpp"
-#include "game/options/options.hpp"
-#include "game/settings.hpp"
 #include "game/state/campaign.hpp"
+#include "game/state/options.hpp"
 #include "game/state/save_file.hpp"
 #include "game/state/save_notice.hpp"
-#include "game/wheel/prize_wheel.hpp"
+#include "game/state/settings.hpp"
 
 namespace game {
 
 class LocalServices;
+
+// What the HUD remembers from frame to frame to flash a hit: kept beside the campaign, never
+// saved. A new battle starts it afresh.
+struct HudLook {
+  double armor_seen = -1;  // armor at the last frame drawn; below 0 before the first
+  double armor_full = 0;   // the most armor seen this battle: a full bar
+  int hit_flash_frames = 0;
+};
+
+// The short popup that says what a spin of the prize wheel just paid ("+100 WAR FUNDS"): kept
+// beside the campaign for the frames it shows, never saved.
+struct PrizePopup {
+  std::string text;
+  int frames_left = 0;
+};
 
 // What the game keeps beside the world: the campaign and where it is saved, the platform's
 // online services, the deployment's settings and the player's options.
@@ -26,6 +41,8 @@ struct GameState {
   // The game's own stand-ins for a platform's services, when they serve this run (their
   // screens report back to them).
   LocalServices* local_services = nullptr;
+  // A browser page cannot close itself: there EXIT returns to the title instead.
+  bool can_end_program = true;
   Settings settings;
   SaveNotice save_notice;
   HudLook hud;  // presentation only
