@@ -223,6 +223,9 @@ void SdlDraw::end_frame() {
   if (direct_) {
     record_.end();
     SDL_RenderPresent(renderer_);
+    // SDL moves touches into the viewport set when they arrive; the event pump places them
+    // in the letterbox itself, from the whole window.
+    SDL_RenderSetViewport(renderer_, nullptr);
     return;
   }
   SDL_SetRenderTarget(renderer_, nullptr);

@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/sdl/sdl_draw.hpp"
 #include "engine/sdl/sdl_platform.hpp"
 #include "engine/sdl/sdl_session.hpp"
 #include "engine/sdl/sdl_window.hpp"
+#include "offscreen.hpp"
 #include "test_assets.hpp"
 
 namespace {
@@ -223,6 +225,34 @@ TEST_F(EventPumpTest, ClosingTheWindowQuits) {
   SDL_PushEvent(&e);
   EXPECT_FALSE(frame());
   EXPECT_TRUE(input.quit_requested());
+}
+
+}  // namespace
+
+namespace {
+
+// A window wider than the frame, drawn into straight: a finger lands where the frame shows,
+// whatever viewport the drawing set.
+TEST(EventPumpLetterboxed, AFingerLandsWhereTheFrameShowsIt) {
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  test::TestAssets assets{"letterboxed"};
+  eng::sdl::SdlSession session{test::offscreen_options(assets.dir, "", 1600, 720)};
+  eng::sdl::SdlDraw draw(session.renderer(), session.output_scale(), assets.sprites, assets.dir);
+  draw.begin_frame({});
+  draw.begin_layer(eng::Layer::World);
+  draw.end_frame();
+  eng::sdl::EventPump pump{session.window()};
+  eng::Input input;
+  SDL_Event e{};
+  e.type = SDL_FINGERDOWN;
+  e.tfinger.x = (160.f + 640.f) / 1600;  // the middle of the frame, between bars 160 wide
+  e.tfinger.y = 0.5f;
+  SDL_PushEvent(&e);
+  (void)pump.pump(input);
+  input.latch();
+  ASSERT_EQ(input.taps().size(), 1u);
+  EXPECT_NEAR(input.taps()[0].x, 640, 1);
+  EXPECT_NEAR(input.taps()[0].y, 360, 1);
 }
 
 }  // namespace
