@@ -235,6 +235,7 @@ void World::seal_kinds() {
   if (sealed_) return;
   for (auto& k : kinds_) resolve_kind(k, 0);
   build_is_a_table();
+  active_count_.assign(kinds_.size(), 0);
   sealed_ = true;
 }
 
@@ -365,7 +366,6 @@ void World::note_phases(KindInfo& k) {
 
 void World::build_is_a_table() {
   kinds_count_ = kinds_.size();
-  active_count_.assign(kinds_.size(), 0);
   is_a_.assign(kinds_.size() * kinds_.size(), 0);
   for (const auto& k : kinds_)
     for (KindId l : k.lineage) is_a_[static_cast<std::size_t>(k.id) * kinds_.size() + l] = 1;
