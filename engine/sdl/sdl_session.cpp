@@ -1,5 +1,7 @@
 #include "engine/sdl/sdl_session.hpp"
 
+#include <SDL_cpuinfo.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -61,6 +63,10 @@ RendererPtr open_renderer(SDL_Window* window, const Options& o, bool offscreen) 
 // A real window wherever a video driver starts (X11, Wayland, KMSDRM, any platform's own);
 // offscreen when asked for, or when none does.
 SdlSession::Libraries::Libraries(bool offscreen) {
+  // SDL works out the processor's features the first time it is asked, and not safely from two
+  // threads at once: a sound converted while a sprite was rasterised could find no converter.
+  // Asking here, before any thread starts, settles them.
+  (void)SDL_HasSSE2();
   // Touches and clicks each arrive once, as themselves.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
