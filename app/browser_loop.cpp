@@ -53,10 +53,12 @@ void copy_out_saves(const std::filesystem::path&) {
 
 }  // namespace
 
-int run_in_browser(Options o, const std::filesystem::path& assets, const eng::SpriteCatalog& sprites,
-                   std::optional<eng::Script> script, const PlayerOptions& player_options) {
+int run_in_browser(Options o, const std::filesystem::path& assets,
+                   const eng::SpriteCatalog& sprites, std::optional<eng::Script> script,
+                   const PlayerOptions& player_options) {
   auto run = std::make_unique<BrowserRun>(BrowserRun{std::move(o), sprites, nullptr});
-  run->game = std::make_unique<WindowRun>(run->options, assets, run->sprites, std::move(script), player_options);
+  run->game = std::make_unique<WindowRun>(run->options, assets, run->sprites, std::move(script),
+                                          player_options);
   eng::set_commit_listener(&copy_out_saves);
   g_run = run.release();  // lives as long as the page
   // 0 frames a second: the browser's own frame callback; the game paces its logic itself.

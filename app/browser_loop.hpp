@@ -13,8 +13,9 @@ namespace app {
 // Opens the game and hands its loop to the browser's frame callback, then returns at once:
 // the page keeps running it. `o` carries the seed already chosen. The page's script reaches
 // the game through the functions below.
-int run_in_browser(Options o, const std::filesystem::path& assets, const eng::SpriteCatalog& sprites,
-                   std::optional<eng::Script> script, const PlayerOptions& player_options);
+int run_in_browser(Options o, const std::filesystem::path& assets,
+                   const eng::SpriteCatalog& sprites, std::optional<eng::Script> script,
+                   const PlayerOptions& player_options);
 
 }  // namespace app
 

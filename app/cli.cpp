@@ -12,7 +12,8 @@ namespace {
 
 // A whole number from 0 to 2^64 - 1 in plain digits: no sign, nothing around it.
 std::optional<std::uint64_t> whole_number(const std::string& text) {
-  if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos)
+    return std::nullopt;
   std::uint64_t v = 0;
   const auto res = std::from_chars(text.data(), text.data() + text.size(), v);
   if (res.ec != std::errc{} || res.ptr != text.data() + text.size()) return std::nullopt;
@@ -24,30 +25,46 @@ std::optional<std::uint64_t> whole_number(const std::string& text) {
 std::optional<int> parse_command_line(int argc, char** argv, Options& out) {
   CLI::App cli{"Steelfront: a top-down tank battle game.", "steelfront"};
   cli.set_version_flag("--version", std::string("steelfront ") + steelfront::kVersion);
-  cli.add_flag("--headless", out.headless, "No window and no sound device; run as fast as possible");
-  cli.add_flag("--offscreen", out.offscreen, "Render without showing a window (screenshots without a display)");
-  auto* o_full = cli.add_flag("--fullscreen", out.fullscreen, "Start in fullscreen (F11 or Alt+Enter toggles)");
-  cli.add_flag("--windowed", out.windowed, "Start in a window, whatever the options say (this run only)")->excludes(o_full);
+  cli.add_flag("--headless", out.headless,
+               "No window and no sound device; run as fast as possible");
+  cli.add_flag("--offscreen", out.offscreen,
+               "Render without showing a window (screenshots without a display)");
+  auto* o_full = cli.add_flag("--fullscreen", out.fullscreen,
+                              "Start in fullscreen (F11 or Alt+Enter toggles)");
+  cli.add_flag("--windowed", out.windowed,
+               "Start in a window, whatever the options say (this run only)")
+      ->excludes(o_full);
   cli.add_flag("--mute", out.mute, "No sound this run, whatever the options say");
   cli.add_flag("--software", out.software, "Use the software renderer");
   cli.add_flag("--offline", out.offline,
-               "Play without the game's own leaderboard and rewarded reel: nobody is signed in and no video loads");
+               "Play without the game's own leaderboard and rewarded reel: nobody is signed in and "
+               "no video loads");
   cli.add_flag("--verbose", out.verbose, "Write the services' debug lines to standard error");
   // Plain values for CLI11, moved into the optionals when given. Numbers are read as text and
   // checked here: CLI11 would wrap -1 round to the largest number.
   std::string seed, frames;
   std::string data_dir, assets, scene, script, dump, record, screenshot;
-  auto* o_seed = cli.add_option("--seed", seed, "Seed the game's generator with N instead of the clock");
-  auto* o_data = cli.add_option("--data-dir", data_dir, "Folder of savedata.ini and options.ini (default: the per-user data folder)");
-  auto* o_assets = cli.add_option("--assets", assets, "Folder of the game's assets (default: ../share/steelfront beside the program)")
-                       ->check(CLI::ExistingDirectory);
+  auto* o_seed =
+      cli.add_option("--seed", seed, "Seed the game's generator with N instead of the clock");
+  auto* o_data =
+      cli.add_option("--data-dir", data_dir,
+                     "Folder of savedata.ini and options.ini (default: the per-user data folder)");
+  auto* o_assets =
+      cli.add_option(
+             "--assets", assets,
+             "Folder of the game's assets (default: ../share/steelfront beside the program)")
+          ->check(CLI::ExistingDirectory);
   auto* o_frames = cli.add_option("--frames", frames, "Stop after N frames");
-  auto* o_scene = cli.add_option("--scene", scene, "After start-up, enter scene NAME instead of the title");
-  auto* o_script = cli.add_option("--script", script, "Feed input from FILE (FRAME VERB ARGS per line)")
-                       ->check(CLI::ExistingFile);
+  auto* o_scene =
+      cli.add_option("--scene", scene, "After start-up, enter scene NAME instead of the title");
+  auto* o_script =
+      cli.add_option("--script", script, "Feed input from FILE (FRAME VERB ARGS per line)")
+          ->check(CLI::ExistingFile);
   auto* o_dump = cli.add_option("--dump", dump, "On exit, write the game's state as JSON to FILE");
-  auto* o_record = cli.add_option("--record", record, "Write the seed and every input event to FILE, replayable with --script");
-  auto* o_shot = cli.add_option("--screenshot", screenshot, "After the last frame, write what the window shows as a PNG");
+  auto* o_record = cli.add_option(
+      "--record", record, "Write the seed and every input event to FILE, replayable with --script");
+  auto* o_shot = cli.add_option("--screenshot", screenshot,
+                                "After the last frame, write what the window shows as a PNG");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
@@ -61,7 +78,8 @@ std::optional<int> parse_command_line(int argc, char** argv, Options& out) {
     std::cerr << "steelfront: " << e.what() << " (see --help)\n";
     return 2;
   }
-  for (auto [option, text, target] : {std::tuple{o_seed, &seed, &out.seed}, std::tuple{o_frames, &frames, &out.frames}}) {
+  for (auto [option, text, target] :
+       {std::tuple{o_seed, &seed, &out.seed}, std::tuple{o_frames, &frames, &out.frames}}) {
     if (!option->count()) continue;
     *target = whole_number(*text);
     if (!*target) {

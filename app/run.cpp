@@ -28,7 +28,8 @@ namespace {
 fs::path find_assets(const Options& o) {
   if (o.assets) return *o.assets;
   const auto program = eng::sdl::program_dir();
-  if (!program) throw std::runtime_error("cannot tell where the game is installed; give --assets DIR");
+  if (!program)
+    throw std::runtime_error("cannot tell where the game is installed; give --assets DIR");
   const fs::path installed = (*program / ".." / "share" / "steelfront").lexically_normal();
   if (fs::exists(installed / "sprites.json")) return installed;
   throw std::runtime_error("no assets in " + installed.string() + "; give --assets DIR");
@@ -88,7 +89,8 @@ class ReplayFolder {
   ReplayFolder() {
     std::error_code ec;
     std::string name = (fs::temp_directory_path(ec) / "steelfront-replay-XXXXXX").string();
-    if (ec || !::mkdtemp(name.data())) throw std::runtime_error("cannot make a folder for the replay's save");
+    if (ec || !::mkdtemp(name.data()))
+      throw std::runtime_error("cannot make a folder for the replay's save");
     path_ = name;
   }
   ~ReplayFolder() {
@@ -112,8 +114,9 @@ fs::path place_recorded_save(const fs::path& dir, const std::string& save, const
   const eng::FileRead there = eng::read_file(file);
   if (there.status == eng::FileRead::Status::Read && there.bytes == save) return dir;
   if (there.status != eng::FileRead::Status::Missing)
-    throw std::runtime_error(file.string() + " is not the save " + script.string() +
-                             " started from; replay it without --data-dir, or with an empty folder");
+    throw std::runtime_error(
+        file.string() + " is not the save " + script.string() +
+        " started from; replay it without --data-dir, or with an empty folder");
   const eng::Storage folder(dir);
   if (!folder.commit(game::kSaveFile, save))
     throw std::runtime_error("cannot place the replay's save: " + folder.failure(game::kSaveFile));
@@ -132,13 +135,14 @@ int run(const Options& o) {
   std::optional<ReplayFolder> replay;
   if (script && script->save) {
     if (!resolved.data_dir) replay.emplace();
-    resolved.data_dir = place_recorded_save(replay ? replay->path() : *resolved.data_dir, *script->save,
-                                            *o.script);
+    resolved.data_dir =
+        place_recorded_save(replay ? replay->path() : *resolved.data_dir, *script->save, *o.script);
   }
   if (!resolved.data_dir) resolved.data_dir = eng::sdl::user_data_dir();
   PlayerOptions player_options;
   player_options.saved = game::load_options(eng::Storage(*resolved.data_dir));
-  player_options.in_use = game::with_overrides(player_options.saved, {o.mute, o.windowed, o.fullscreen});
+  player_options.in_use =
+      game::with_overrides(player_options.saved, {o.mute, o.windowed, o.fullscreen});
 #ifdef __EMSCRIPTEN__
   // A page runs on after this returns; its files live in memory and go with the page.
   if (replay && !o.headless) replay->keep();

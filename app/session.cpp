@@ -53,8 +53,10 @@ Session::Session(const Options& o, const std::filesystem::path& assets, eng::Wor
   if (o.scene) world_.enter_scene_now(*o.scene);
   if (o.record) {
     // Start-up has read the save: the recording starts from the same one.
-    recorder_.emplace(record_, seed, eng::SessionStart{o.scene, state_.storage.last_read(game::kSaveFile)});
-    world_.input().set_listener([this](const eng::InputEvent& e) { recorder_->record(world_.frame(), e); });
+    recorder_.emplace(record_, seed,
+                      eng::SessionStart{o.scene, state_.storage.last_read(game::kSaveFile)});
+    world_.input().set_listener(
+        [this](const eng::InputEvent& e) { recorder_->record(world_.frame(), e); });
   }
 }
 

@@ -9,9 +9,9 @@
 #include "engine/script.hpp"
 #include "engine/services.hpp"
 #include "engine/world.hpp"
+#include "game/services/local_services.hpp"
 #include "game/state/game_state.hpp"
 #include "game/state/options.hpp"
-#include "game/services/local_services.hpp"
 
 namespace app {
 
@@ -28,13 +28,17 @@ struct PlayerOptions {
 class Session {
  public:
   Session(const Options& o, const std::filesystem::path& assets, eng::World& world,
-          eng::Services& services, std::optional<eng::Script> script, const PlayerOptions& player_options);
+          eng::Services& services, std::optional<eng::Script> script,
+          const PlayerOptions& player_options);
 
   [[nodiscard]] bool finished() const {
-    return world_.ended() || world_.input().quit_requested() || (o_.frames && world_.frame() >= *o_.frames);
+    return world_.ended() || world_.input().quit_requested() ||
+           (o_.frames && world_.frame() >= *o_.frames);
   }
   // Whether the frame about to run is the last one the options allow.
-  [[nodiscard]] bool last_allowed_frame() const { return o_.frames && world_.frame() + 1 >= *o_.frames; }
+  [[nodiscard]] bool last_allowed_frame() const {
+    return o_.frames && world_.frame() + 1 >= *o_.frames;
+  }
 
   void step(bool draw) {
     if (player_) player_->feed(world_);

@@ -18,8 +18,9 @@ namespace app {
 class WindowRun {
  public:
   // `o` carries the seed already chosen and outlives the run.
-  WindowRun(const Options& o, const std::filesystem::path& assets, const eng::SpriteCatalog& sprites,
-            std::optional<eng::Script> script, const PlayerOptions& player_options);
+  WindowRun(const Options& o, const std::filesystem::path& assets,
+            const eng::SpriteCatalog& sprites, std::optional<eng::Script> script,
+            const PlayerOptions& player_options);
 
   // One pass of the loop: the pending events, then every logic frame now due (at 30 a second,
   // whatever calls it how often). False once the game is over.

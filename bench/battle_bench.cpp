@@ -5,10 +5,10 @@
 #include <filesystem>
 
 #include "counting_draw.hpp"
-#include "fight.hpp"
 #include "engine/recording.hpp"
 #include "engine/silent.hpp"
 #include "engine/world.hpp"
+#include "fight.hpp"
 #include "game/game.hpp"
 
 namespace {
@@ -17,7 +17,8 @@ namespace fs = std::filesystem;
 
 struct Battle {
   fs::path dir = fs::temp_directory_path() / "sf_battle_bench";
-  eng::SpriteCatalog sprites = eng::SpriteCatalog::load(fs::path(SF_SOURCE_ASSETS) / "sprites.json");
+  eng::SpriteCatalog sprites =
+      eng::SpriteCatalog::load(fs::path(SF_SOURCE_ASSETS) / "sprites.json");
   bench::CountingDraw draw;
   // Silent, as the headless game runs: recording every sound and burst would grow without end.
   eng::SilentAudio audio;
@@ -45,10 +46,10 @@ struct FightCounters {
 };
 
 const char* const kShotKinds[] = {
-    "oTurretBullet1", "oTurretBullet2", "oTurretBullet3", "oTurretHowitzer", "oTankHeavyMg",
-    "oTank1TwinMg",   "oTank1mg",       "oMissile",       "oAiTurretBullet1", "oAiTurretBullet2",
-    "oAiTurretBullet3", "oAiHeavyMG",   "oAiTankTwinMg",  "oAiTankMg",      "oRifleBullet1",
-    "oBazookaBullet", "oBunkerMG"};
+    "oTurretBullet1",   "oTurretBullet2", "oTurretBullet3", "oTurretHowitzer",  "oTankHeavyMg",
+    "oTank1TwinMg",     "oTank1mg",       "oMissile",       "oAiTurretBullet1", "oAiTurretBullet2",
+    "oAiTurretBullet3", "oAiHeavyMG",     "oAiTankTwinMg",  "oAiTankMg",        "oRifleBullet1",
+    "oBazookaBullet",   "oBunkerMG"};
 
 void tally(eng::World& w, FightCounters& sum) {
   w.for_each_entity([&](eng::Entity& e) {
@@ -103,7 +104,10 @@ void BM_BattleFight_NoShortcuts(benchmark::State& st) {
 void BM_BattleFight_AllPairs(benchmark::State& st) {
   battle_fight(st, eng::BroadPhase::AllPairs, eng::Shortcuts::Off);
 }
-BENCHMARK(BM_BattleFight)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BattleFight)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_BattleFight_NoShortcuts)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
@@ -115,7 +119,10 @@ void BM_BattleFightLogic(benchmark::State& st) {
 void BM_BattleFightLogic_NoShortcuts(benchmark::State& st) {
   battle_fight(st, eng::BroadPhase::Grid, eng::Shortcuts::Off, false);
 }
-BENCHMARK(BM_BattleFightLogic)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BattleFightLogic)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_BattleFightLogic_NoShortcuts)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
@@ -141,7 +148,8 @@ void BM_BattleFrameWithProjectiles(benchmark::State& st) {
     const eng::Entity* hull = b.world.first(b.world.kind("oTank1"));
     if (!hull) return;
     for (int n = in_flight(); n < 200; ++n) {
-      const eng::Vec2 at{hull->x() + rng.random_range(-600, 600), hull->y() + rng.random_range(-340, 340)};
+      const eng::Vec2 at{hull->x() + rng.random_range(-600, 600),
+                         hull->y() + rng.random_range(-340, 340)};
       eng::Entity& p = b.world.create(ids[rng.irandom(3)], at.x, at.y, -2.0);
       p.set_direction(rng.random_range(0, 360));
       p.set_angle(p.direction());
@@ -159,12 +167,18 @@ void BM_BattleFrameWithProjectiles(benchmark::State& st) {
   }
   st.counters["in_flight"] = in_flight();
 }
-BENCHMARK(BM_BattleFrameWithProjectiles)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BattleFrameWithProjectiles)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_CreateBattle(benchmark::State& st) {
   Battle b;
   for (auto _ : st) b.enter();
 }
-BENCHMARK(BM_CreateBattle)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CreateBattle)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

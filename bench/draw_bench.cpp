@@ -90,8 +90,8 @@ struct Fight {
 
 void BM_DrawFight(benchmark::State& state, const char* renderer) {
   Window window(renderer);
-  eng::sdl::SdlDraw draw(window.session.renderer(), window.session.output_scale(),
-                         window.catalog, kAssets);
+  eng::sdl::SdlDraw draw(window.session.renderer(), window.session.output_scale(), window.catalog,
+                         kAssets);
   Fight fight(draw, window.catalog);
   window.label(state);
   for (auto _ : state) {
@@ -133,12 +133,12 @@ void BM_DrawFightMinimal(benchmark::State& state, const char* renderer) {
 // Targets: the accelerated frame under 3 ms and the software one under 6 ms, each within 10%
 // of the minimal program's beside it. Each run draws one cycle; for figures, ask for several
 // (--benchmark_repetitions=5 --benchmark_report_aggregates_only=true) and read the medians.
-#define DRAW_BENCH(renderer, name)                                                 \
-  BENCHMARK_CAPTURE(BM_DrawFight, name, renderer)                                  \
-      ->Unit(benchmark::kMillisecond)                                              \
-      ->Iterations(kCycle);                                                        \
-  BENCHMARK_CAPTURE(BM_DrawFightMinimal, name, renderer)                           \
-      ->Unit(benchmark::kMillisecond)                                              \
+#define DRAW_BENCH(renderer, name)                       \
+  BENCHMARK_CAPTURE(BM_DrawFight, name, renderer)        \
+      ->Unit(benchmark::kMillisecond)                    \
+      ->Iterations(kCycle);                              \
+  BENCHMARK_CAPTURE(BM_DrawFightMinimal, name, renderer) \
+      ->Unit(benchmark::kMillisecond)                    \
       ->Iterations(kCycle)
 
 DRAW_BENCH("", accelerated);

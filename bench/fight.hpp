@@ -12,8 +12,8 @@ namespace bench {
 // same mix of frames.
 inline constexpr int kFightFrames = 600;
 
-inline constexpr int kFightKeys[] = {eng::key::W,    eng::key::A,    eng::key::Space,
-                                     eng::key::M,    eng::key::Left, eng::key::Right};
+inline constexpr int kFightKeys[] = {eng::key::W, eng::key::A,    eng::key::Space,
+                                     eng::key::M, eng::key::Left, eng::key::Right};
 
 // Enters the battle ready to fight, the keys all up.
 inline void arm_fight(eng::World& w, game::GameState& state) {

@@ -207,14 +207,16 @@ void MinimalDraw::text(eng::Vec2 pos, std::string_view text, const eng::TextStyl
   }
   const eng::Vec2 at = px(pos);
   const double block = skip * static_cast<double>(lines.size());
-  double top = at.y - (style.valign == eng::VAlign::Top ? 0
-                       : style.valign == eng::VAlign::Middle ? block / 2 : block);
+  double top = at.y - (style.valign == eng::VAlign::Top      ? 0
+                       : style.valign == eng::VAlign::Middle ? block / 2
+                                                             : block);
   const SDL_Color col = colour(style.color, style.alpha);
   for (std::string_view l : lines) {
     const eng::sdl::TextLine& line = text_.line(style.font, l);
     if (line.texture) {
-      const double left = at.x - (style.halign == eng::HAlign::Left ? 0
-                                  : style.halign == eng::HAlign::Center ? line.w / 2.0 : line.w);
+      const double left = at.x - (style.halign == eng::HAlign::Left     ? 0
+                                  : style.halign == eng::HAlign::Center ? line.w / 2.0
+                                                                        : line.w);
       const SDL_Rect to{static_cast<int>(std::round(left)), static_cast<int>(std::round(top)),
                         line.w, line.h};
       SDL_SetTextureColorMod(line.texture, col.r, col.g, col.b);

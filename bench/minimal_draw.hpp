@@ -88,7 +88,8 @@ class MinimalDraw final : public eng::DrawBackend {
  private:
   [[nodiscard]] eng::Vec2 px(eng::Vec2 p) const { return {(p.x - ox_) * sx_, (p.y - oy_) * sy_}; }
   [[nodiscard]] eng::Rect px(const eng::Rect& r) const {
-    return {(r.left - ox_) * sx_, (r.top - oy_) * sy_, (r.right - ox_) * sx_, (r.bottom - oy_) * sy_};
+    return {(r.left - ox_) * sx_, (r.top - oy_) * sy_, (r.right - ox_) * sx_,
+            (r.bottom - oy_) * sy_};
   }
   void shape(bool outline, eng::Color c, double alpha);
 

@@ -37,10 +37,15 @@ struct BattleWorld {
     w.define(Kind("oBunker").parent("oStatics").sprite("sBunker"));
     w.define(Kind("oShrubs").sprite("sShrub").depth(3).on_create(still));
     w.define(Kind("oRocks").sprite("sRock").depth(3).on_create(still));
-    w.define(Kind("oTree").sprite("sTree").depth(-3).solid().on_create(still)
+    w.define(Kind("oTree")
+                 .sprite("sTree")
+                 .depth(-3)
+                 .solid()
+                 .on_create(still)
                  .on_contact("oStatics", [](World& ww, Entity& self, Entity&) { ww.remove(self); })
                  .on_contact("oShell", [this](World&, Entity&, Entity&) { ++contacts; }));
-    w.define(Kind("oShell").sprite("sShell")
+    w.define(Kind("oShell")
+                 .sprite("sShell")
                  .on_contact("oStatics", [this](World&, Entity&, Entity&) { ++contacts; })
                  .on_update([](World& ww, Entity& e) {
                    // Keep the field's density steady: turn back at the scene's edges.
@@ -86,5 +91,11 @@ void BM_BattleFrame_AllPairs(benchmark::State& s) { battle_frame(s, eng::BroadPh
 }  // namespace
 
 // Target: the grid's median under 0.1 ms on one core.
-BENCHMARK(BM_BattleFrame_Grid)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_BattleFrame_AllPairs)->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BattleFrame_Grid)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_BattleFrame_AllPairs)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);

@@ -81,8 +81,9 @@ const std::vector<GroundLayer::Near>& GroundLayer::near(int col0, int row0, int 
   const std::array<int, 4> range{col0, row0, col1, row1};
   if (near_stale_ || range != near_range_) {
     near_.clear();
-    visit_once(col0, row0, col1, row1,
-               [&](std::uint32_t slot) { near_.push_back({slot, pieces_[slot].extent}); });
+    visit_once(col0, row0, col1, row1, [&](std::uint32_t slot) {
+      near_.push_back({slot, pieces_[slot].extent});
+    });
     near_range_ = range;
     near_stale_ = false;
   }

@@ -40,8 +40,7 @@ class GroundLayer {
   // reaches now change version. A piece with a `shadow` (which must outlive it) paints that,
   // reaching `reach` beyond its sprite, rather than its sprite.
   void place(std::uint32_t slot, std::uint64_t serial, const GroundLook& look,
-             const SpriteCatalog& sprites, const GroundShadow* shadow = nullptr,
-             double reach = 0);
+             const SpriteCatalog& sprites, const GroundShadow* shadow = nullptr, double reach = 0);
   // Whether piece `slot` is recorded as looking just so; what place() would leave as it is.
   [[nodiscard]] bool unchanged(std::uint32_t slot, std::uint64_t serial,
                                const GroundLook& look) const {

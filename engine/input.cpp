@@ -18,12 +18,24 @@ void Input::finger_up(long long id) { queue_.push_back({Raw::Kind::FingerUp, 0, 
 
 void Input::inject(const InputEvent& e) {
   switch (e.type) {
-    case InputEvent::Type::Down: key_down(e.code); break;
-    case InputEvent::Type::Up: key_up(e.code); break;
-    case InputEvent::Type::Tap: tap(e.at); break;
-    case InputEvent::Type::Point: point(e.at); break;
-    case InputEvent::Type::Quit: quit(); break;
-    case InputEvent::Type::Focus: focus(e.code != 0); break;
+    case InputEvent::Type::Down:
+      key_down(e.code);
+      break;
+    case InputEvent::Type::Up:
+      key_up(e.code);
+      break;
+    case InputEvent::Type::Tap:
+      tap(e.at);
+      break;
+    case InputEvent::Type::Point:
+      point(e.at);
+      break;
+    case InputEvent::Type::Quit:
+      quit();
+      break;
+    case InputEvent::Type::Focus:
+      focus(e.code != 0);
+      break;
   }
 }
 
@@ -50,11 +62,21 @@ void Input::clear_touch_keys() {
 
 void Input::emit(const InputEvent& e) {
   switch (e.type) {
-    case InputEvent::Type::Down: pressed_[e.code] = true; break;
-    case InputEvent::Type::Up: released_[e.code] = true; break;
-    case InputEvent::Type::Tap: taps_.push_back(e.at); break;
-    case InputEvent::Type::Point: pointer_ = e.at; break;
-    case InputEvent::Type::Quit: quit_ = true; break;
+    case InputEvent::Type::Down:
+      pressed_[e.code] = true;
+      break;
+    case InputEvent::Type::Up:
+      released_[e.code] = true;
+      break;
+    case InputEvent::Type::Tap:
+      taps_.push_back(e.at);
+      break;
+    case InputEvent::Type::Point:
+      pointer_ = e.at;
+      break;
+    case InputEvent::Type::Quit:
+      quit_ = true;
+      break;
     case InputEvent::Type::Focus:
       focused_ = e.code != 0;
       (focused_ ? focus_gained_ : focus_lost_) = true;
@@ -108,10 +130,18 @@ void Input::latch() {
           hold(r.code, false);
         }
         break;
-      case Raw::Kind::TouchKeyGone: hold(r.code, false); break;
-      case Raw::Kind::Tap: emit({InputEvent::Type::Tap, 0, r.at}); break;
-      case Raw::Kind::Point: emit({InputEvent::Type::Point, 0, r.at}); break;
-      case Raw::Kind::Quit: emit({InputEvent::Type::Quit}); break;
+      case Raw::Kind::TouchKeyGone:
+        hold(r.code, false);
+        break;
+      case Raw::Kind::Tap:
+        emit({InputEvent::Type::Tap, 0, r.at});
+        break;
+      case Raw::Kind::Point:
+        emit({InputEvent::Type::Point, 0, r.at});
+        break;
+      case Raw::Kind::Quit:
+        emit({InputEvent::Type::Quit});
+        break;
       // Only changes count: a window both minimised and unfocused lost focus once.
       case Raw::Kind::Focus:
         if ((r.code != 0) != focused_) emit({InputEvent::Type::Focus, r.code});

@@ -74,7 +74,16 @@ class Input {
   };
   struct Raw {
     enum class Kind {
-      KeyDown, KeyUp, TouchKeyGone, Tap, Point, Quit, Focus, FingerDown, FingerMove, FingerUp
+      KeyDown,
+      KeyUp,
+      TouchKeyGone,
+      Tap,
+      Point,
+      Quit,
+      Focus,
+      FingerDown,
+      FingerMove,
+      FingerUp
     };
     Kind kind;
     int code = 0;

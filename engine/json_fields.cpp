@@ -10,7 +10,9 @@ namespace {
 // The field, or null when it is absent and may be; a required field that is absent throws.
 const nlohmann::json* find(const nlohmann::json& obj, std::string_view where, std::string_view key,
                            bool required) {
-  if (!obj.is_object()) throw FieldError((where.empty() ? std::string("the file") : std::string(where)) + " must be an object");
+  if (!obj.is_object())
+    throw FieldError((where.empty() ? std::string("the file") : std::string(where)) +
+                     " must be an object");
   auto it = obj.find(std::string(key));
   if (it != obj.end()) return &*it;
   if (required) throw FieldError(field_name(where, key) + " is missing");
@@ -41,13 +43,14 @@ int whole(const nlohmann::json& obj, std::string_view where, std::string_view ke
   if (!v) return *fallback;
   std::optional<std::int64_t> n;
   if (v->is_number_unsigned()) {
-    if (v->get<std::uint64_t>() <= static_cast<std::uint64_t>(hi)) n = static_cast<std::int64_t>(v->get<std::uint64_t>());
+    if (v->get<std::uint64_t>() <= static_cast<std::uint64_t>(hi))
+      n = static_cast<std::int64_t>(v->get<std::uint64_t>());
   } else if (v->is_number_integer()) {
     n = v->get<std::int64_t>();
   }
   if (!n || *n < lo || *n > hi)
-    throw FieldError(field_name(where, key) + " must be a whole number from " + std::to_string(lo) + " to " +
-                     std::to_string(hi));
+    throw FieldError(field_name(where, key) + " must be a whole number from " + std::to_string(lo) +
+                     " to " + std::to_string(hi));
   return static_cast<int>(*n);
 }
 

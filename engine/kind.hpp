@@ -44,15 +44,33 @@ class Kind {
  public:
   explicit Kind(KindRef self) : self_(std::move(self)) {}
 
-  Kind& parent(KindRef group) { parent_ = std::move(group); return *this; }
-  Kind& sprite(std::string name) { sprite_ = std::move(name); return *this; }
-  Kind& depth(double d) { depth_ = d; return *this; }
-  Kind& solid(bool s = true) { solid_ = s; return *this; }
+  Kind& parent(KindRef group) {
+    parent_ = std::move(group);
+    return *this;
+  }
+  Kind& sprite(std::string name) {
+    sprite_ = std::move(name);
+    return *this;
+  }
+  Kind& depth(double d) {
+    depth_ = d;
+    return *this;
+  }
+  Kind& solid(bool s = true) {
+    solid_ = s;
+    return *this;
+  }
   // Survives scene changes; only a restart discards it.
-  Kind& persistent(bool p = true) { persistent_ = p; return *this; }
+  Kind& persistent(bool p = true) {
+    persistent_ = p;
+    return *this;
+  }
   // Keeps running while an overlay pauses the game (see World::open_overlay): the services
   // whose results must keep arriving.
-  Kind& runs_under_overlays(bool r = true) { runs_under_overlays_ = r; return *this; }
+  Kind& runs_under_overlays(bool r = true) {
+    runs_under_overlays_ = r;
+    return *this;
+  }
   // Lies on the ground and rarely changes. Without a world draw handler its entities are drawn
   // as their sprites into one ground layer, under all other world drawing and over the scene's
   // background, in their usual order among themselves (depth, then creation); the layer may
@@ -60,7 +78,10 @@ class Kind {
   // those deactivated (the scenery culled outside the view); but while every ground entity
   // whose position lies inside the view is deactivated (a pause screen freezes everything),
   // none is drawn.
-  Kind& ground(bool g = true) { ground_ = g; return *this; }
+  Kind& ground(bool g = true) {
+    ground_ = g;
+    return *this;
+  }
   // What its entities cast onto the ground (a standing tree's shadow), painted from their look
   // into the ground layer, over the ground entities and under all other world drawing, and
   // kept with the layer for as long as the look stays the same; like the entity itself it
@@ -80,9 +101,18 @@ class Kind {
     return field(std::move(name), std::move(initial), true);
   }
 
-  Kind& on_create(Handler h) { create_ = std::move(h); return *this; }
-  Kind& on_timer(int n, Handler h) { timers_.at(n) = std::move(h); return *this; }
-  Kind& on_key_held(int code, Handler h) { held_.emplace_back(code, std::move(h)); return *this; }
+  Kind& on_create(Handler h) {
+    create_ = std::move(h);
+    return *this;
+  }
+  Kind& on_timer(int n, Handler h) {
+    timers_.at(n) = std::move(h);
+    return *this;
+  }
+  Kind& on_key_held(int code, Handler h) {
+    held_.emplace_back(code, std::move(h));
+    return *this;
+  }
   Kind& on_key_pressed(int code, Handler h) {
     pressed_.emplace_back(code, std::move(h));
     return *this;
@@ -91,24 +121,57 @@ class Kind {
     released_.emplace_back(code, std::move(h));
     return *this;
   }
-  Kind& on_any_key_released(Handler h) { any_released_ = std::move(h); return *this; }
-  Kind& on_tap(Handler h) { tap_ = std::move(h); return *this; }
-  Kind& on_tap_anywhere(Handler h) { tap_anywhere_ = std::move(h); return *this; }
-  Kind& on_pointer_enter(Handler h) { pointer_enter_ = std::move(h); return *this; }
-  Kind& on_pointer_leave(Handler h) { pointer_leave_ = std::move(h); return *this; }
-  Kind& on_update(Handler h) { update_ = std::move(h); return *this; }
-  Kind& on_end_update(Handler h) { end_update_ = std::move(h); return *this; }
+  Kind& on_any_key_released(Handler h) {
+    any_released_ = std::move(h);
+    return *this;
+  }
+  Kind& on_tap(Handler h) {
+    tap_ = std::move(h);
+    return *this;
+  }
+  Kind& on_tap_anywhere(Handler h) {
+    tap_anywhere_ = std::move(h);
+    return *this;
+  }
+  Kind& on_pointer_enter(Handler h) {
+    pointer_enter_ = std::move(h);
+    return *this;
+  }
+  Kind& on_pointer_leave(Handler h) {
+    pointer_leave_ = std::move(h);
+    return *this;
+  }
+  Kind& on_update(Handler h) {
+    update_ = std::move(h);
+    return *this;
+  }
+  Kind& on_end_update(Handler h) {
+    end_update_ = std::move(h);
+    return *this;
+  }
   Kind& on_contact(KindRef other_kind, ContactHandler h) {
     contacts_.emplace_back(std::move(other_kind), std::move(h));
     return *this;
   }
   // Without a world draw handler an entity draws its sprite.
-  Kind& on_draw(Handler h) { draw_ = std::move(h); return *this; }
-  Kind& on_end_draw(Handler h) { end_draw_ = std::move(h); return *this; }
-  Kind& on_gui_draw(Handler h) { gui_draw_ = std::move(h); return *this; }
+  Kind& on_draw(Handler h) {
+    draw_ = std::move(h);
+    return *this;
+  }
+  Kind& on_end_draw(Handler h) {
+    end_draw_ = std::move(h);
+    return *this;
+  }
+  Kind& on_gui_draw(Handler h) {
+    gui_draw_ = std::move(h);
+    return *this;
+  }
 
   // The command line's dump shows its four timers.
-  Kind& shown_timers(bool show = true) { shown_timers_ = show; return *this; }
+  Kind& shown_timers(bool show = true) {
+    shown_timers_ = show;
+    return *this;
+  }
 
   // Empty for a kind named by a reserved id, until it is defined.
   [[nodiscard]] const std::string& name() const { return self_.name; }

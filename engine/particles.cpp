@@ -14,8 +14,8 @@ struct SizeRule {
   double scale;
 };
 constexpr std::array<SizeRule, 3> kSizes{{
-    {{10, 5, 3, 4, 45}, 1.0},   // small
-    {{18, 9, 5, 6, 75}, 1.6},   // medium
+    {{10, 5, 3, 4, 45}, 1.0},    // small
+    {{18, 9, 5, 6, 75}, 1.6},    // medium
     {{30, 14, 8, 9, 105}, 2.4},  // large
 }};
 

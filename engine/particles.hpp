@@ -32,10 +32,10 @@ class ParticleEffects final : public Effects {
  private:
   struct Particle {
     Vec2 pos, vel;
-    double drag;          // share of the speed kept per frame
+    double drag;            // share of the speed kept per frame
     double radius, growth;  // pixels, pixels per frame
-    double alpha;         // at birth; fades to 0 over the life
-    int age, life;        // frames
+    double alpha;           // at birth; fades to 0 over the life
+    int age, life;          // frames
     Color color;
   };
   // Flames rising from one spot, a few each frame, until `frames_left` runs out.

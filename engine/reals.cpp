@@ -60,7 +60,8 @@ std::string exact_text(double v) {
 }
 
 bool read_real(std::string_view text, double& out) {
-  if (text.empty() || text.front() == '+' || text.front() == ' ' || text.front() == '\t') return false;
+  if (text.empty() || text.front() == '+' || text.front() == ' ' || text.front() == '\t')
+    return false;
   // from_chars reads no hexadecimal without being asked; strtod would.
   const std::string_view digits = text.front() == '-' ? text.substr(1) : text;
   if (digits.size() > 1 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X')) return false;

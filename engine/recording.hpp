@@ -69,7 +69,8 @@ class RecordingDraw final : public DrawBackend {
     push({DrawOp::Type::Circle, layer_, {}, {p.x - r, p.y - r, p.x + r, p.y + r}, {}, c, a});
   }
   void text(Vec2 p, std::string_view t, const TextStyle& st) override {
-    push({DrawOp::Type::Text, layer_, {}, {p.x, p.y, p.x, p.y}, std::string(t), st.color, st.alpha});
+    push(
+        {DrawOp::Type::Text, layer_, {}, {p.x, p.y, p.x, p.y}, std::string(t), st.color, st.alpha});
   }
 
  private:
@@ -131,7 +132,9 @@ class RecordingEffects final : public Effects {
   };
   std::vector<Burst> bursts;
   int advanced = 0, held = 0;  // drawn frames that moved the bursts on, and that held them still
-  void burst(EffectKind k, EffectSize s, Vec2 p, Color c) override { bursts.push_back({k, s, p, c}); }
+  void burst(EffectKind k, EffectSize s, Vec2 p, Color c) override {
+    bursts.push_back({k, s, p, c});
+  }
   void update_and_draw(Canvas&, bool advance) override { ++(advance ? advanced : held); }
   void clear() override {}
 };

@@ -27,12 +27,18 @@ class RecordingServices final : public Services {
     calls.push_back({"submit_score", std::string(board), score});
   }
   void show_leaderboards() override { calls.push_back({"show_leaderboards", {}}); }
-  void start_ads(std::string_view app_id) override { calls.push_back({"start_ads", std::string(app_id)}); }
-  void load_rewarded(std::string_view unit) override { calls.push_back({"load_rewarded", std::string(unit)}); }
+  void start_ads(std::string_view app_id) override {
+    calls.push_back({"start_ads", std::string(app_id)});
+  }
+  void load_rewarded(std::string_view unit) override {
+    calls.push_back({"load_rewarded", std::string(unit)});
+  }
   void show_rewarded() override { calls.push_back({"show_rewarded", {}}); }
   void open_url(std::string_view url) override { calls.push_back({"open_url", std::string(url)}); }
   void log(std::string_view line) override { log_lines.emplace_back(line); }
-  [[nodiscard]] std::vector<ServiceResult> take_results() override { return std::exchange(pending_, {}); }
+  [[nodiscard]] std::vector<ServiceResult> take_results() override {
+    return std::exchange(pending_, {});
+  }
 
   // The services answer: the game takes it with its next poll.
   void send(ServiceResult r) { pending_.push_back(r); }

@@ -14,7 +14,9 @@ namespace eng {
 namespace {
 
 // What separates words: the header lines below split on exactly the same characters.
-bool blank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r' || c == '\n'; }
+bool blank(char c) {
+  return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r' || c == '\n';
+}
 
 std::vector<std::string> words_of(std::string_view line) {
   std::vector<std::string> out;
@@ -136,8 +138,10 @@ Script parse_script(std::string_view text) {
     const std::string& verb = w[1];
     auto args = [&](std::size_t lo, std::size_t hi) {
       if (w.size() - 2 < lo || w.size() - 2 > hi)
-        throw fail(verb + " takes " + (lo == hi ? std::to_string(lo) : std::to_string(lo) + " or " + std::to_string(hi)) +
-                   " argument" + (hi == 1 ? "" : "s"));
+        throw fail(
+            verb + " takes " +
+            (lo == hi ? std::to_string(lo) : std::to_string(lo) + " or " + std::to_string(hi)) +
+            " argument" + (hi == 1 ? "" : "s"));
     };
     auto key_arg = [&]() {
       args(1, 1);
@@ -159,7 +163,8 @@ Script parse_script(std::string_view text) {
       e.verb = ScriptEvent::Verb::Down;
       e.code = key_arg();
       // Its release comes a frame later, and there is none after the last.
-      if (e.frame == std::numeric_limits<std::uint64_t>::max()) throw fail("press needs a frame after it");
+      if (e.frame == std::numeric_limits<std::uint64_t>::max())
+        throw fail("press needs a frame after it");
       script.events.push_back(e);
       e.verb = ScriptEvent::Verb::Up;
       e.frame += 1;
@@ -184,7 +189,8 @@ Script parse_script(std::string_view text) {
       script.events.push_back(e);
     } else if (verb == "focus") {
       args(1, 1);
-      if (w[2] != "lost" && w[2] != "gained") throw fail("focus is 'lost' or 'gained', not '" + w[2] + "'");
+      if (w[2] != "lost" && w[2] != "gained")
+        throw fail("focus is 'lost' or 'gained', not '" + w[2] + "'");
       e.verb = ScriptEvent::Verb::Focus;
       e.code = w[2] == "gained" ? 1 : 0;
       script.events.push_back(e);
@@ -218,18 +224,30 @@ void ScriptPlayer::feed(World& world) {
   while (next_ < script_.events.size() && script_.events[next_].frame <= world.frame()) {
     const ScriptEvent& e = script_.events[next_++];
     switch (e.verb) {
-      case ScriptEvent::Verb::Down: in.key_down(e.code); break;
-      case ScriptEvent::Verb::Up: in.key_up(e.code); break;
-      case ScriptEvent::Verb::Tap: in.tap(e.at); break;
-      case ScriptEvent::Verb::Point: in.point(e.at); break;
-      case ScriptEvent::Verb::Quit: in.quit(); break;
-      case ScriptEvent::Verb::Focus: in.focus(e.code != 0); break;
+      case ScriptEvent::Verb::Down:
+        in.key_down(e.code);
+        break;
+      case ScriptEvent::Verb::Up:
+        in.key_up(e.code);
+        break;
+      case ScriptEvent::Verb::Tap:
+        in.tap(e.at);
+        break;
+      case ScriptEvent::Verb::Point:
+        in.point(e.at);
+        break;
+      case ScriptEvent::Verb::Quit:
+        in.quit();
+        break;
+      case ScriptEvent::Verb::Focus:
+        in.focus(e.code != 0);
+        break;
       case ScriptEvent::Verb::TapKind: {
         // The centre of the entity's shape (its position when it has none), on the screen.
         if (Entity* target = world.nth(world.kind(e.kind), e.nth)) {
           const Rect& b = target->box();
-          const Vec2 c = b.empty() ? target->pos()
-                                   : Vec2{(b.left + b.right) / 2, (b.top + b.bottom) / 2};
+          const Vec2 c =
+              b.empty() ? target->pos() : Vec2{(b.left + b.right) / 2, (b.top + b.bottom) / 2};
           in.tap(world.scene_to_gui(c));
         }
         break;
@@ -257,16 +275,24 @@ ScriptRecorder::ScriptRecorder(std::ostream& out, std::uint64_t seed, const Sess
 
 void ScriptRecorder::record(std::uint64_t frame, const InputEvent& e) {
   switch (e.type) {
-    case InputEvent::Type::Down: out_ << frame << " down " << key_name(e.code); break;
-    case InputEvent::Type::Up: out_ << frame << " up " << key_name(e.code); break;
+    case InputEvent::Type::Down:
+      out_ << frame << " down " << key_name(e.code);
+      break;
+    case InputEvent::Type::Up:
+      out_ << frame << " up " << key_name(e.code);
+      break;
     case InputEvent::Type::Tap:
       out_ << frame << " tap " << format_number(e.at.x) << ' ' << format_number(e.at.y);
       break;
     case InputEvent::Type::Point:
       out_ << frame << " point " << format_number(e.at.x) << ' ' << format_number(e.at.y);
       break;
-    case InputEvent::Type::Quit: out_ << frame << " quit"; break;
-    case InputEvent::Type::Focus: out_ << frame << " focus " << (e.code ? "gained" : "lost"); break;
+    case InputEvent::Type::Quit:
+      out_ << frame << " quit";
+      break;
+    case InputEvent::Type::Focus:
+      out_ << frame << " focus " << (e.code ? "gained" : "lost");
+      break;
   }
   out_ << '\n';
   out_.flush();

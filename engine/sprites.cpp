@@ -41,7 +41,8 @@ SpriteCatalog SpriteCatalog::load(const std::filesystem::path& list_file) {
                      jf::real(s, where, "oy", -kMaxCellSide, kMaxCellSide, info.cell_h / 2.0)};
       if (s.contains("mask")) {
         const auto& m = s.at("mask");
-        if (!m.is_array() || m.size() != 4) throw jf::FieldError(where + ".mask must be a list of 4 numbers");
+        if (!m.is_array() || m.size() != 4)
+          throw jf::FieldError(where + ".mask must be a list of 4 numbers");
         double box[4];
         for (std::size_t i = 0; i < 4; ++i) {
           const double v = m[i].is_number() ? m[i].get<double>() : NAN;

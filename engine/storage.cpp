@@ -30,10 +30,10 @@ struct IniFile::Doc {
 struct DataFolder {
   std::filesystem::path dir;
   int lock_fd = -1;
-  bool held_elsewhere = false;                // another copy of the game claimed the folder
+  bool held_elsewhere = false;                 // another copy of the game claimed the folder
   std::map<std::string, std::string> unsaved;  // commits that failed, by file name
   std::map<std::string, std::string> last_read;
-  std::set<std::string> untouchable;  // unreadable, and could not be moved aside
+  std::set<std::string> untouchable;           // unreadable, and could not be moved aside
   std::map<std::string, std::string> failing;  // why the last commit failed, by file name
 
   ~DataFolder() {
@@ -94,7 +94,8 @@ std::filesystem::path aside_name(const std::filesystem::path& file) {
   const std::string base = file.string() + ".unreadable-" + utc_stamp();
   std::filesystem::path p = base;
   std::error_code ec;
-  for (int n = 2; std::filesystem::symlink_status(p, ec).type() != std::filesystem::file_type::not_found; ++n)
+  for (int n = 2;
+       std::filesystem::symlink_status(p, ec).type() != std::filesystem::file_type::not_found; ++n)
     p = base + "-" + std::to_string(n);
   return p;
 }
@@ -127,8 +128,8 @@ std::string read_for_game(DataFolder& f, const std::string& name) {
 // commit_file). Only the copy holding the folder may clear them, as no one else writes there.
 void remove_leftovers(const std::filesystem::path& dir) {
   std::error_code ec;
-  for (auto it = std::filesystem::directory_iterator(dir, ec); !ec && it != std::filesystem::directory_iterator();
-       it.increment(ec)) {
+  for (auto it = std::filesystem::directory_iterator(dir, ec);
+       !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
     const std::string name = it->path().filename().string();
     const std::size_t at = name.rfind(".tmp-");
     std::error_code ignored;
@@ -147,15 +148,20 @@ std::string checked_name(std::string_view name) {
 
 }  // namespace
 
-IniFile::IniFile(std::filesystem::path path) : path_(std::move(path)), doc_(std::make_unique<Doc>()) {
+IniFile::IniFile(std::filesystem::path path)
+    : path_(std::move(path)), doc_(std::make_unique<Doc>()) {
   FileRead got = read_file(path_);
   if (got.status != FileRead::Status::Read) return;
   const std::string text = without_nul_bytes(std::move(got.bytes));
   if (doc_->ini.LoadData(text.data(), text.size()) < 0) doc_->ini.Reset();
 }
 
-IniFile::IniFile(std::filesystem::path path, std::string_view text, DataFolder* folder, std::string name)
-    : path_(std::move(path)), doc_(std::make_unique<Doc>()), folder_(folder), name_(std::move(name)) {
+IniFile::IniFile(std::filesystem::path path, std::string_view text, DataFolder* folder,
+                 std::string name)
+    : path_(std::move(path)),
+      doc_(std::make_unique<Doc>()),
+      folder_(folder),
+      name_(std::move(name)) {
   if (doc_->ini.LoadData(text.data(), text.size()) < 0) doc_->ini.Reset();
 }
 
@@ -180,11 +186,11 @@ void IniFile::write_real(std::string_view section, std::string_view key, double 
   write_string(section, key, exact_text(value));
 }
 
-void IniFile::write_string(std::string_view section, std::string_view key,
-                           std::string_view value) {
+void IniFile::write_string(std::string_view section, std::string_view key, std::string_view value) {
   // A value that would not read back as it is (blanks at an end, quotes of its own) is
   // written in quotes, which the reading takes off.
-  const std::string text = unquoted(value) == value ? std::string(value) : '"' + std::string(value) + '"';
+  const std::string text =
+      unquoted(value) == value ? std::string(value) : '"' + std::string(value) + '"';
   doc_->ini.SetValue(std::string(section).c_str(), std::string(key).c_str(), text.c_str());
 }
 

@@ -32,11 +32,14 @@ class Checker {
 
  private:
   bool blank(std::size_t from, std::size_t to) const {
-    return std::all_of(t_.begin() + static_cast<std::ptrdiff_t>(from), t_.begin() + static_cast<std::ptrdiff_t>(to),
+    return std::all_of(t_.begin() + static_cast<std::ptrdiff_t>(from),
+                       t_.begin() + static_cast<std::ptrdiff_t>(to),
                        [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; });
   }
   std::optional<std::string> fail(std::size_t at, const std::string& what) const {
-    const auto line = 1 + std::count(t_.begin(), t_.begin() + static_cast<std::ptrdiff_t>(std::min(at, t_.size())), '\n');
+    const auto line =
+        1 + std::count(t_.begin(),
+                       t_.begin() + static_cast<std::ptrdiff_t>(std::min(at, t_.size())), '\n');
     return "line " + std::to_string(line) + ": " + what;
   }
   // Skips to just after `end`; false when the text ends first.
@@ -57,7 +60,8 @@ class Checker {
       if (open_.empty()) return fail(start, "has character data outside the drawing");
       return skip_past("]]>") ? std::nullopt : fail(start, "ends inside character data");
     }
-    if (rest.starts_with("<?")) return skip_past("?>") ? std::nullopt : fail(start, "ends inside <?...?>");
+    if (rest.starts_with("<?"))
+      return skip_past("?>") ? std::nullopt : fail(start, "ends inside <?...?>");
     if (rest.starts_with("<!")) {
       if (root_started_) return fail(start, "has a declaration inside the drawing");
       return skip_declaration() ? std::nullopt : fail(start, "ends inside <!...>");
@@ -71,14 +75,16 @@ class Checker {
     bool self_closing = false;
     if (auto bad = tag_rest(closing, self_closing)) return fail(start, *bad);
     if (closing) {
-      if (open_.empty() || open_.back() != name) return fail(start, "closes </" + name + "> that is not open");
+      if (open_.empty() || open_.back() != name)
+        return fail(start, "closes </" + name + "> that is not open");
       open_.pop_back();
       if (open_.empty()) root_done_ = true;
       return std::nullopt;
     }
     if (open_.empty()) {
       if (root_started_) return fail(start, "has a second element after the drawing");
-      if (name != "svg" && !name.ends_with(":svg")) return fail(start, "starts with <" + name + ">, not <svg>");
+      if (name != "svg" && !name.ends_with(":svg"))
+        return fail(start, "starts with <" + name + ">, not <svg>");
       root_started_ = true;
     }
     if (self_closing) {

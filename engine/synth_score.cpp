@@ -101,9 +101,9 @@ class Mixdown {
     while (p.started < p.order.size() && part.notes[p.order[p.started]].at < to) {
       const std::size_t index = p.order[p.started++];
       Sounding s{index, begin_note(part, p, index)};
-      const auto at = std::upper_bound(
-          p.sounding.begin(), p.sounding.end(), index,
-          [](std::size_t i, const Sounding& other) { return i < other.index; });
+      const auto at =
+          std::upper_bound(p.sounding.begin(), p.sounding.end(), index,
+                           [](std::size_t i, const Sounding& other) { return i < other.index; });
       p.sounding.insert(at, std::move(s));
     }
     scratch_.assign(to - from, 0.0f);

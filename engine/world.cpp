@@ -352,8 +352,8 @@ void World::note_phases(KindInfo& k) {
   std::uint32_t m = 0;
   bool timers = std::any_of(k.timers.begin(), k.timers.end(), [](auto& h) { return bool(h); });
   if (timers) m |= 1u << kTimers;
-  if (!k.held.empty() || !k.pressed.empty() || !k.released.empty() || k.any_released ||
-      k.tap || k.tap_anywhere || k.pointer_enter || k.pointer_leave)
+  if (!k.held.empty() || !k.pressed.empty() || !k.released.empty() || k.any_released || k.tap ||
+      k.tap_anywhere || k.pointer_enter || k.pointer_leave)
     m |= 1u << kInput;
   if (k.update) m |= 1u << kUpdate;
   if (k.end_update) m |= 1u << kEndUpdate;
@@ -398,7 +398,8 @@ void World::merge_pending() {
 
 void World::join_kind_lists(Entity& e) {
   auto serial_of = [this](std::uint32_t s) { return entities_[s]->serial_; };
-  for (KindId k : kinds_[e.kind_].lineage) insert_ordered(kind_members_[k], e.handle_.slot, serial_of);
+  for (KindId k : kinds_[e.kind_].lineage)
+    insert_ordered(kind_members_[k], e.handle_.slot, serial_of);
 }
 
 void World::leave_kind_lists(Entity& e) {
@@ -601,10 +602,9 @@ void World::compact() {
     }
     auto dead = [this](std::uint32_t s) { return dead_slot_[s] != 0; };
     auto sweep = [&](std::vector<std::uint32_t>& list) {
-      auto from = std::lower_bound(list.begin(), list.end(), first_serial,
-                                   [this](std::uint32_t a, std::uint64_t v) {
-                                     return entities_[a]->serial_ < v;
-                                   });
+      auto from = std::lower_bound(
+          list.begin(), list.end(), first_serial,
+          [this](std::uint32_t a, std::uint64_t v) { return entities_[a]->serial_ < v; });
       list.erase(std::remove_if(from, list.end(), dead), list.end());
     };
     sweep(order_);

@@ -15,9 +15,9 @@
 #include "engine/entity.hpp"
 #include "engine/grid.hpp"
 #include "engine/ground_layer.hpp"
-#include "engine/name_hash.hpp"
 #include "engine/input.hpp"
 #include "engine/kind.hpp"
+#include "engine/name_hash.hpp"
 #include "engine/random.hpp"
 #include "engine/scene.hpp"
 #include "engine/sprites.hpp"
@@ -28,12 +28,12 @@ namespace eng {
 
 // The services a world draws on. Headless runs pass recording or null back-ends.
 struct Platform {
-  Canvas* canvas = nullptr;           // where draw handlers draw; null draws nothing
-  DrawBackend* draw = nullptr;        // frame and layer control; may be null
-  Audio* audio = nullptr;             // required
-  Effects* effects = nullptr;         // required
+  Canvas* canvas = nullptr;                // where draw handlers draw; null draws nothing
+  DrawBackend* draw = nullptr;             // frame and layer control; may be null
+  Audio* audio = nullptr;                  // required
+  Effects* effects = nullptr;              // required
   const SpriteCatalog* sprites = nullptr;  // required
-  Window* window = nullptr;           // the window shown; null headless
+  Window* window = nullptr;                // the window shown; null headless
 };
 
 // Which broad phase contacts and queries use; all-pairs exists to measure the grid against.
@@ -214,7 +214,16 @@ class World {
   struct KindInfo;
   struct PhaseList;
   enum Phase : int {
-    kTimers, kInput, kUpdate, kEndUpdate, kContacts, kMotion, kDraw, kEndDraw, kGuiDraw, kPhases
+    kTimers,
+    kInput,
+    kUpdate,
+    kEndUpdate,
+    kContacts,
+    kMotion,
+    kDraw,
+    kEndDraw,
+    kGuiDraw,
+    kPhases
   };
 
   Entity& ent(std::uint32_t slot) { return *entities_[slot]; }

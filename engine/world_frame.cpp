@@ -156,7 +156,8 @@ void World::run_draw() {
   if (!platform_.canvas) return;
   drawing_ = true;
   settle_freezes();
-  const bool frozen = std::any_of(freezes_.begin(), freezes_.end(), [](const Freeze& f) { return f.pictured; });
+  const bool frozen =
+      std::any_of(freezes_.begin(), freezes_.end(), [](const Freeze& f) { return f.pictured; });
   if (platform_.draw) {
     platform_.draw->begin_frame(view_);
     platform_.draw->begin_layer(Layer::World);
@@ -259,7 +260,8 @@ void World::settle_freezes() {
 
 GroundLook World::ground_look(const Entity& e) const {
   const bool shows = e.visible && (kinds_[e.kind_].ground || e.active_);
-  return {e.sprite_, e.frame, e.pos_, e.xscale_, e.yscale_, e.angle_, e.tint, e.alpha, shows, e.depth};
+  return {e.sprite_, e.frame, e.pos_,  e.xscale_, e.yscale_,
+          e.angle_,  e.tint,  e.alpha, shows,     e.depth};
 }
 
 void World::track_ground(const Entity& e) {
@@ -338,8 +340,8 @@ bool World::refresh_ground() {
     // nothing, and is looked at when it comes into view. Of those only the plain look
     // fields: a change of place, sprite, turn, scale or kind, a new entity in a slot and a
     // removal come through the changed entities above.
-    for (const GroundLayer::Near& n : ground_.near(in_view.col0, in_view.row0, in_view.col1,
-                                                   in_view.row1)) {
+    for (const GroundLayer::Near& n :
+         ground_.near(in_view.col0, in_view.row0, in_view.col1, in_view.row1)) {
       if (!n.extent.overlaps(seen)) continue;
       const Entity& e = ent(n.slot);
       if (!ground_.plain_unchanged(n.slot, ground_look(e))) ground_stale_.push_back(n.slot);
@@ -436,7 +438,8 @@ void World::sort_for_drawing(std::vector<DrawItem>& items) {
     for (const DrawItem& it : items) ++count[(it.key >> shift) & (kBuckets - 1)];
     std::uint32_t at = 0;
     for (std::uint32_t& c : count) at += std::exchange(c, at);
-    for (const DrawItem& it : items) sort_scratch_[count[(it.key >> shift) & (kBuckets - 1)]++] = it;
+    for (const DrawItem& it : items)
+      sort_scratch_[count[(it.key >> shift) & (kBuckets - 1)]++] = it;
     items.swap(sort_scratch_);
   }
 }

@@ -26,7 +26,7 @@ struct World::KindInfo {
   // they stood in `frame` while nothing moved, turned, changed or woke (`epoch`).
   struct Touching {
     std::uint64_t frame = ~std::uint64_t{0}, epoch = 0;
-    bool known = false;  // false: the rule is asked of every entity of the kind
+    bool known = false;                // false: the rule is asked of every entity of the kind
     std::vector<std::uint32_t> slots;  // sorted
   };
   std::vector<Touching> touching;

@@ -265,7 +265,8 @@ StepResult World::steer_step(Entity& e, Vec2 goal, double step, const SteerSetti
     return {true, false, heading};
   }
   if (s.turn_on_spot) {
-    const double heading = std::fmod(e.direction() + std::min(s.turn_increment, s.max_turn) + 360.0, 360.0);
+    const double heading =
+        std::fmod(e.direction() + std::min(s.turn_increment, s.max_turn) + 360.0, 360.0);
     e.set_direction(heading);
     return {false, false, heading};
   }

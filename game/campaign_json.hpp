@@ -8,18 +8,22 @@ namespace game {
 
 // The campaign under its variable names, for the command line's dump.
 inline nlohmann::json campaign_json(const Campaign& c) {
-  return {{"funds", c.funds},     {"stars", c.stars},     {"ammo", c.ammo},
-          {"mgrnds", c.mgrnds},   {"fuel", c.fuel},       {"spins", c.spins},
-          {"trucks", c.trucks},   {"level", c.level},     {"hiscore", c.hiscore},
-          {"enemies", c.enemies}, {"body", c.body},       {"turret", c.turret},
+  return {{"funds", c.funds},       {"stars", c.stars},
+          {"ammo", c.ammo},         {"mgrnds", c.mgrnds},
+          {"fuel", c.fuel},         {"spins", c.spins},
+          {"trucks", c.trucks},     {"level", c.level},
+          {"hiscore", c.hiscore},   {"enemies", c.enemies},
+          {"body", c.body},         {"turret", c.turret},
           {"bodytype", c.bodytype}, {"turrettype", c.turrettype},
-          {"stat", c.stat.slots}, {"score", c.score}};
+          {"stat", c.stat.slots},   {"score", c.score}};
 }
 
 // The options this run uses, for the same dump.
 inline nlohmann::json options_json(const Options& o) {
-  return {{"music_volume", o.music_percent}, {"effects_volume", o.effects_percent},
-          {"mute", o.mute}, {"fullscreen", o.fullscreen},
+  return {{"music_volume", o.music_percent},
+          {"effects_volume", o.effects_percent},
+          {"mute", o.mute},
+          {"fullscreen", o.fullscreen},
           {"pause_on_focus_loss", o.pause_on_focus_loss}};
 }
 

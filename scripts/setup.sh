@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
   appstream desktop-file-utils
+  clang-format-14
 )
 if [ "${1:-}" = "--checks" ]; then
   # Debian 12's clang 14; libFuzzer and the sanitizers' runtimes come in libclang-rt-14-dev.

@@ -2,11 +2,10 @@
 // Temporary files and folders of the tests carry the process id, so that two test runs on one
 // machine (two build folders, or a run beside a sanitized one) never remove each other's.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
-
-#include <unistd.h>
 
 namespace test {
 

@@ -77,23 +77,29 @@ void EventPump::controller(const SDL_Event& e, Input& input) {
     }
     case SDL_CONTROLLERAXISMOTION: {
       auto& [x, y] = sticks_[e.caxis.which];
-      if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) x = e.caxis.value;
-      else if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) y = e.caxis.value;
-      else return;
+      if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX)
+        x = e.caxis.value;
+      else if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY)
+        y = e.caxis.value;
+      else
+        return;
       const std::array<bool, 4> held = stick_keys(x, y);
       for (std::size_t i = 0; i < held.size(); ++i)
         pad_keys_.hold(e.caxis.which, kStickSource + static_cast<int>(i), kStickCodes[i], held[i],
                        input);
       return;
     }
-    default: return;
+    default:
+      return;
   }
 }
 
 void EventPump::window_event(const SDL_WindowEvent& e, Input& input) {
   switch (e.event) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
-    case SDL_WINDOWEVENT_MINIMIZED: input.focus(false); return;
+    case SDL_WINDOWEVENT_MINIMIZED:
+      input.focus(false);
+      return;
     case SDL_WINDOWEVENT_HIDDEN:
 #ifndef __EMSCRIPTEN__
       // A page tells the game itself when it is hidden, at once: SDL's word would come only
@@ -101,8 +107,11 @@ void EventPump::window_event(const SDL_WindowEvent& e, Input& input) {
       input.focus(false);
 #endif
       return;
-    case SDL_WINDOWEVENT_FOCUS_GAINED: input.focus(true); return;
-    default: return;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      input.focus(true);
+      return;
+    default:
+      return;
   }
 }
 
@@ -113,7 +122,9 @@ void EventPump::handle(const SDL_Event& e, Input& input) {
       input.quit();
       return;
     case SDL_KEYDOWN:
-    case SDL_KEYUP: key(e.key, input); return;
+    case SDL_KEYUP:
+      key(e.key, input);
+      return;
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
       {
@@ -150,12 +161,22 @@ void EventPump::handle(const SDL_Event& e, Input& input) {
       input.finger_move(e.tfinger.fingerId, p);
       return;
     }
-    case SDL_FINGERUP: input.finger_up(e.tfinger.fingerId); return;
-    case SDL_WINDOWEVENT: window_event(e.window, input); return;
+    case SDL_FINGERUP:
+      input.finger_up(e.tfinger.fingerId);
+      return;
+    case SDL_WINDOWEVENT:
+      window_event(e.window, input);
+      return;
     // A phone sends the app to the background without a window event.
-    case SDL_APP_WILLENTERBACKGROUND: input.focus(false); return;
-    case SDL_APP_DIDENTERFOREGROUND: input.focus(true); return;
-    default: controller(e, input); return;
+    case SDL_APP_WILLENTERBACKGROUND:
+      input.focus(false);
+      return;
+    case SDL_APP_DIDENTERFOREGROUND:
+      input.focus(true);
+      return;
+    default:
+      controller(e, input);
+      return;
   }
 }
 

@@ -97,7 +97,9 @@ void FrameRecord::replay(DrawBackend& to) const {
   for (std::size_t i = 0; i < last_.ops.size(); ++i) {
     const Op& op = last_.ops[i];
     switch (op.type) {
-      case Type::Layer: to.begin_layer(op.layer); break;
+      case Type::Layer:
+        to.begin_layer(op.layer);
+        break;
       case Type::Square: {
         const std::size_t from = i + 1, end = std::max(op.square_end, from);
         std::function<void(Canvas&)> painted;
@@ -106,8 +108,12 @@ void FrameRecord::replay(DrawBackend& to) const {
         i = end - 1;
         break;
       }
-      case Type::Backdrop: to.draw_backdrop(op.size); break;
-      default: replay(i, i + 1, to); break;
+      case Type::Backdrop:
+        to.draw_backdrop(op.size);
+        break;
+      default:
+        replay(i, i + 1, to);
+        break;
     }
   }
   to.end_frame();
@@ -117,15 +123,28 @@ void FrameRecord::replay(std::size_t from, std::size_t to_op, Canvas& to) const 
   for (std::size_t i = from; i < to_op; ++i) {
     const Op& op = last_.ops[i];
     switch (op.type) {
-      case Type::Sprite: to.sprite(op.sprite); break;
-      case Type::Rect: to.rect(op.rect, op.color, op.alpha, op.outline); break;
-      case Type::RoundRect: to.round_rect(op.rect, op.size, op.color, op.alpha, op.outline); break;
-      case Type::Line: to.line(op.a, op.b, op.size, op.color, op.alpha); break;
-      case Type::Circle: to.circle(op.a, op.size, op.color, op.alpha, op.outline); break;
-      case Type::Text: to.text(op.a, last_.texts[op.text], op.style); break;
+      case Type::Sprite:
+        to.sprite(op.sprite);
+        break;
+      case Type::Rect:
+        to.rect(op.rect, op.color, op.alpha, op.outline);
+        break;
+      case Type::RoundRect:
+        to.round_rect(op.rect, op.size, op.color, op.alpha, op.outline);
+        break;
+      case Type::Line:
+        to.line(op.a, op.b, op.size, op.color, op.alpha);
+        break;
+      case Type::Circle:
+        to.circle(op.a, op.size, op.color, op.alpha, op.outline);
+        break;
+      case Type::Text:
+        to.text(op.a, last_.texts[op.text], op.style);
+        break;
       case Type::Layer:
       case Type::Square:
-      case Type::Backdrop: break;  // never painted inside a square
+      case Type::Backdrop:
+        break;  // never painted inside a square
     }
   }
 }

@@ -128,6 +128,8 @@ bool SdlAudio::playing(std::string_view sound) const {
   return channels_playing(sound) > 0 || awaited_loops_.count(sound) > 0;
 }
 
-int SdlAudio::channels_playing(std::string_view sound) const { return mixer_.voices_playing(sound); }
+int SdlAudio::channels_playing(std::string_view sound) const {
+  return mixer_.voices_playing(sound);
+}
 
 }  // namespace eng::sdl

@@ -39,7 +39,9 @@ std::vector<std::string_view> split_lines(std::string_view text) {
   }
 }
 
-double align_offset(double size, int where) { return where == 0 ? 0 : where == 1 ? size / 2 : size; }
+double align_offset(double size, int where) {
+  return where == 0 ? 0 : where == 1 ? size / 2 : size;
+}
 
 // What is left of `rects` once `cut` is taken out of them.
 void cut_out(std::vector<SDL_Rect>& rects, const SDL_Rect& cut) {
@@ -83,7 +85,8 @@ SdlDraw::SdlDraw(SDL_Renderer* renderer, double scale, const SpriteCatalog& cata
 TexturePtr SdlDraw::frame_texture() const {
   const int w = static_cast<int>(std::lround(kGuiWidth * scale_));
   const int h = static_cast<int>(std::lround(kGuiHeight * scale_));
-  TexturePtr t(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
+  TexturePtr t(
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
   if (t) SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
   return t;
 }
@@ -318,7 +321,9 @@ void SdlDraw::paint_chunk(SDL_Texture* texture, const Rect& area,
   painting_chunk_ = into_texture_ = false;
   layer_ = frame_layer;
   visible_ = frame_visible;
-  SDL_SetRenderTarget(renderer_, replay_target_ ? replay_target_ : direct_ ? nullptr : frame_.get());
+  SDL_SetRenderTarget(renderer_, replay_target_ ? replay_target_
+                                 : direct_      ? nullptr
+                                                : frame_.get());
   if (direct_ && !replay_target_) SDL_RenderSetViewport(renderer_, &viewport_);
 }
 
@@ -448,8 +453,8 @@ void SdlDraw::text(Vec2 pos, std::string_view text, const TextStyle& style) {
   const double k = layer_.sx / scale_;
   const double skip = text_.line_skip(style.font) * k;
   const Vec2 at = layer_.px(pos);
-  double top = at.y - align_offset(skip * static_cast<double>(lines.size()),
-                                   static_cast<int>(style.valign));
+  double top =
+      at.y - align_offset(skip * static_cast<double>(lines.size()), static_cast<int>(style.valign));
   const SDL_Color color = sdl_color(style.color, style.alpha);
   for (std::string_view l : lines) {
     const TextLine& line = text_.line(style.font, l);
@@ -470,9 +475,8 @@ void SdlDraw::text(Vec2 pos, std::string_view text, const TextStyle& style) {
 }
 
 SurfacePtr SdlDraw::read_frame() {
-  SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(kGuiWidth),
-                                                static_cast<int>(kGuiHeight), 32,
-                                                SDL_PIXELFORMAT_ARGB8888));
+  SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(
+      0, static_cast<int>(kGuiWidth), static_cast<int>(kGuiHeight), 32, SDL_PIXELFORMAT_ARGB8888));
   if (!out) return nullptr;
   // A frame drawn straight into the window is drawn again into a texture to be read.
   TexturePtr replayed;

@@ -94,15 +94,15 @@ class SdlDraw final : public DrawBackend {
   static int SDLCALL watch_resets(void* self, SDL_Event* event);
 
   SDL_Renderer* renderer_;
-  double scale_;     // target pixels per GUI unit that sprites, text and squares are made at
+  double scale_;  // target pixels per GUI unit that sprites, text and squares are made at
   bool accelerated_;
-  bool direct_;      // the last frame went straight into the window
+  bool direct_;       // the last frame went straight into the window
   TexturePtr frame_;  // where the software renderer draws a frame
   FrameRecord record_;
   SDL_Texture* replay_target_ = nullptr;  // while the last frame is drawn again
-  SDL_Rect viewport_{};  // the frame's place in the window, drawn straight into it
-  double px_ = 1;        // target pixels per GUI unit of the frame being drawn
-  std::vector<SDL_Rect> uncovered_;  // of the frame, what no square has covered yet
+  SDL_Rect viewport_{};                   // the frame's place in the window, drawn straight into it
+  double px_ = 1;                         // target pixels per GUI unit of the frame being drawn
+  std::vector<SDL_Rect> uncovered_;       // of the frame, what no square has covered yet
   bool ground_colour_due_ = false;
   // Frames kept under overlays, the top one last; each holds its frame unless the renderer
   // lost its targets since.
@@ -121,8 +121,8 @@ class SdlDraw final : public DrawBackend {
   Rect visible_;  // what the layer shows, in its own units
   ChunkCache chunks_;
   std::optional<BakedSprites> baked_;  // on the software renderer
-  bool painting_chunk_ = false;  // ground pieces are being painted: none is baked
-  bool into_texture_ = false;    // into a square's texture rather than onto the frame
+  bool painting_chunk_ = false;        // ground pieces are being painted: none is baked
+  bool into_texture_ = false;          // into a square's texture rather than onto the frame
   std::uint64_t frames_ = 0;
   std::atomic<bool> targets_lost_{false};
 };

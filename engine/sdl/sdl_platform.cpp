@@ -59,7 +59,8 @@ SdlPlatform::SdlPlatform(const Options& options, const SpriteCatalog& sprites,
 SdlPlatform::~SdlPlatform() = default;
 
 Platform SdlPlatform::platform() {
-  return {&impl_->draw, &impl_->draw, &impl_->audio, &impl_->effects, &impl_->catalog, &impl_->window};
+  return {&impl_->draw,    &impl_->draw,    &impl_->audio,
+          &impl_->effects, &impl_->catalog, &impl_->window};
 }
 
 namespace {

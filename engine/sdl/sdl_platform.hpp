@@ -17,12 +17,12 @@ namespace eng::sdl {
 struct Options {
   std::filesystem::path assets;  // holds sprites/, fonts/ and sounds/
   bool fullscreen = false;
-  bool offscreen = false;  // SDL's offscreen video driver even where a display could open
-  bool silent = false;     // no sound device at all
+  bool offscreen = false;     // SDL's offscreen video driver even where a display could open
+  bool silent = false;        // no sound device at all
   bool sounds_later = false;  // the sounds come through add_sounds, after the first frame
   // Sprites are rasterised when first drawn or through prepare_sprite, not all at the start.
   bool sprites_later = false;
-  std::string renderer;    // "" for the default accelerated renderer, "software"
+  std::string renderer;                // "" for the default accelerated renderer, "software"
   std::filesystem::path sprite_cache;  // where rasterised sprites are kept; empty: nowhere
   int width = 1280, height = 720;
 };
@@ -33,8 +33,7 @@ class SdlPlatform {
   // rasterises it (unless the options leave that for later) and loads the fonts; takes the
   // synthesised sounds, with files under assets/sounds/ in their place where they exist.
   // Throws std::runtime_error with one clear line (naming the file of a bad asset).
-  SdlPlatform(const Options& options, const SpriteCatalog& sprites,
-              std::vector<SoundClip> sounds);
+  SdlPlatform(const Options& options, const SpriteCatalog& sprites, std::vector<SoundClip> sounds);
   ~SdlPlatform();
   SdlPlatform(const SdlPlatform&) = delete;
   SdlPlatform& operator=(const SdlPlatform&) = delete;

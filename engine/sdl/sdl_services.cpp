@@ -15,7 +15,7 @@ namespace eng::sdl {
 // addresses (a setting is not to run script in the page).
 EM_JS(void, open_in_new_tab, (const char* url), {
   const address = UTF8ToString(url);
-  if (!/^https?:/i.test(address)) {
+  if (! / ^https ?: / i.test(address)) {
     console.warn('services: not a web address: ' + address);
     return;
   }

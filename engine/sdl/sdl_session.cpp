@@ -37,8 +37,8 @@ int renderer_index(const std::string& name) {
     SDL_RendererInfo info;
     if (SDL_GetRenderDriverInfo(i, &info) == 0 && name == info.name) return i;
   }
-  throw std::runtime_error("video: no renderer named " + name + " (there are " +
-                           renderer_names() + ")");
+  throw std::runtime_error("video: no renderer named " + name + " (there are " + renderer_names() +
+                           ")");
 }
 
 RendererPtr open_renderer(SDL_Window* window, const Options& o, bool offscreen) {
@@ -51,9 +51,10 @@ RendererPtr open_renderer(SDL_Window* window, const Options& o, bool offscreen) 
     if (!r) fail("cannot open the " + o.renderer + " renderer");
     return r;
   }
-  RendererPtr r(SDL_CreateRenderer(window, -1,
-                                   SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | sync));
-  if (!r) r.reset(SDL_CreateRenderer(window, renderer_index("software"), SDL_RENDERER_TARGETTEXTURE));
+  RendererPtr r(
+      SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | sync));
+  if (!r)
+    r.reset(SDL_CreateRenderer(window, renderer_index("software"), SDL_RENDERER_TARGETTEXTURE));
   if (!r) fail("cannot open a renderer");
   return r;
 }

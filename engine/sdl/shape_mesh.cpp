@@ -31,7 +31,8 @@ void arc(Vec2 c, double r, double from_rad, double turn, std::vector<SDL_FPoint>
   const int n = arc_segments(r, turn);
   for (int i = 0; i <= n; ++i) {
     const double a = from_rad + 2 * std::numbers::pi * turn * i / n;
-    out.push_back({static_cast<float>(c.x + r * std::cos(a)), static_cast<float>(c.y + r * std::sin(a))});
+    out.push_back(
+        {static_cast<float>(c.x + r * std::cos(a)), static_cast<float>(c.y + r * std::sin(a))});
   }
 }
 
@@ -80,7 +81,8 @@ bool ShapeMesh::prepare(const std::vector<SDL_FPoint>& corners, SDL_Color color)
 int ShapeMesh::ring(float offset, Uint8 alpha) {
   const int first = static_cast<int>(vertices_.size());
   for (std::size_t i = 0; i < corners_.size(); ++i) {
-    const SDL_FPoint p{corners_[i].x + miters_[i].x * offset, corners_[i].y + miters_[i].y * offset};
+    const SDL_FPoint p{corners_[i].x + miters_[i].x * offset,
+                       corners_[i].y + miters_[i].y * offset};
     vertices_.push_back({p, {color_.r, color_.g, color_.b, alpha}, {0, 0}});
   }
   return first;
@@ -90,7 +92,8 @@ void ShapeMesh::band(int inner, int outer) {
   const int n = static_cast<int>(corners_.size());
   for (int i = 0; i < n; ++i) {
     const int j = (i + 1) % n;
-    indices_.insert(indices_.end(), {inner + i, outer + i, outer + j, inner + i, outer + j, inner + j});
+    indices_.insert(indices_.end(),
+                    {inner + i, outer + i, outer + j, inner + i, outer + j, inner + j});
   }
 }
 
@@ -149,8 +152,8 @@ bool segment_corners(Vec2 a, Vec2 b, double width, std::vector<SDL_FPoint>& out)
   const double len = point_distance(a, b);
   if (len <= 0) return false;
   const double nx = -(b.y - a.y) / len * width / 2, ny = (b.x - a.x) / len * width / 2;
-  for (const Vec2& p : {Vec2{a.x + nx, a.y + ny}, Vec2{b.x + nx, b.y + ny}, Vec2{b.x - nx, b.y - ny},
-                        Vec2{a.x - nx, a.y - ny}})
+  for (const Vec2& p : {Vec2{a.x + nx, a.y + ny}, Vec2{b.x + nx, b.y + ny},
+                        Vec2{b.x - nx, b.y - ny}, Vec2{a.x - nx, a.y - ny}})
     out.push_back({static_cast<float>(p.x), static_cast<float>(p.y)});
   return true;
 }

@@ -2,8 +2,8 @@
 
 #include <SDL_image.h>
 
-#include <cstdio>
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -67,8 +67,8 @@ void SpriteCache::store(std::uint64_t key, SDL_Surface& picture) const {
   const std::filesystem::path to = file(key);
   // Several threads and several starts may write at once: each under a name of its own.
   const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
-  const std::size_t own = std::hash<std::thread::id>{}(std::this_thread::get_id()) ^
-                          static_cast<std::size_t>(now);
+  const std::size_t own =
+      std::hash<std::thread::id>{}(std::this_thread::get_id()) ^ static_cast<std::size_t>(now);
   const std::filesystem::path part = to.string() + "." + std::to_string(own) + ".part";
   {
     std::ofstream out(part, std::ios::binary | std::ios::trunc);
@@ -77,7 +77,9 @@ void SpriteCache::store(std::uint64_t key, SDL_Surface& picture) const {
     out.write(reinterpret_cast<const char*>(head), sizeof head);
     const auto row = static_cast<std::streamsize>(picture.w) * 4;
     for (int y = 0; y < picture.h; ++y)
-      out.write(static_cast<const char*>(picture.pixels) + static_cast<std::size_t>(y) * picture.pitch, row);
+      out.write(
+          static_cast<const char*>(picture.pixels) + static_cast<std::size_t>(y) * picture.pitch,
+          row);
     if (!out.flush()) {
       out.close();
       std::filesystem::remove(part, ec);

@@ -65,8 +65,14 @@ class StripMaker {
  public:
   StripMaker(const SpriteCatalog& catalog, const std::filesystem::path& dir, double scale,
              const SpriteCache& cache)
-      : catalog_(catalog), dir_(dir), scale_(scale), cache_(cache),
-        n_(static_cast<std::size_t>(catalog.size())), strips_(n_), errors_(n_), done_(n_, 0) {
+      : catalog_(catalog),
+        dir_(dir),
+        scale_(scale),
+        cache_(cache),
+        n_(static_cast<std::size_t>(catalog.size())),
+        strips_(n_),
+        errors_(n_),
+        done_(n_, 0) {
 #ifndef __EMSCRIPTEN__  // no threads on the web: take() rasterises each strip itself
     const unsigned workers = std::min(4u, std::max(1u, std::thread::hardware_concurrency()));
     for (unsigned t = 0; t < workers; ++t) threads_.emplace_back([this] { work(); });

@@ -21,7 +21,8 @@ int TextCache::line_skip(Font f) const { return TTF_FontLineSkip(font(f)); }
 
 TextLine TextCache::rasterise(Font f, const std::string& text, TexturePtr& owner) {
   ++rasterised_;
-  const SurfacePtr surface(TTF_RenderUTF8_Blended(font(f), text.c_str(), SDL_Color{255, 255, 255, 255}));
+  const SurfacePtr surface(
+      TTF_RenderUTF8_Blended(font(f), text.c_str(), SDL_Color{255, 255, 255, 255}));
   if (!surface) return {};
   owner.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
   if (!owner) return {};

@@ -29,9 +29,8 @@ void VoiceMixer::hold_loops(bool hold) {
 bool VoiceMixer::held(std::string_view name) const {
   const std::lock_guard<std::mutex> hold(lock_);
   const MixerSound* sound = find(name);
-  return sound && std::any_of(voices_.begin(), voices_.end(), [&](const Voice& v) {
-           return v.sound == sound && v.held;
-         });
+  return sound && std::any_of(voices_.begin(), voices_.end(),
+                              [&](const Voice& v) { return v.sound == sound && v.held; });
 }
 
 const MixerSound* VoiceMixer::find(std::string_view sound) const {
@@ -73,9 +72,8 @@ bool VoiceMixer::play(std::string_view name, bool loop, int volume) {
   const std::lock_guard<std::mutex> hold(lock_);
   const MixerSound* sound = find(name);
   if (!sound) return false;
-  if (loop && std::any_of(voices_.begin(), voices_.end(), [&](const Voice& v) {
-        return v.sound == sound && v.loop;
-      }))
+  if (loop && std::any_of(voices_.begin(), voices_.end(),
+                          [&](const Voice& v) { return v.sound == sound && v.loop; }))
     return false;
   Voice* v = free_voice();
   if (!v) return false;

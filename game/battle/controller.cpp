@@ -24,7 +24,8 @@ constexpr double kRoadY = 1056;
 enum ControllerTimer { kCompletionTimer, kVictoryTimer, kTallyTimer };
 
 // The scenery the controller keeps active only inside the view.
-constexpr std::array<GameKind, 6> kCulled{oHedgehogDown, oHedgehog, oTree, oRocks, oShrubs, oTreeDown};
+constexpr std::array<GameKind, 6> kCulled{oHedgehogDown, oHedgehog, oTree,
+                                          oRocks,        oShrubs,   oTreeDown};
 
 void place_tank(World& w) {
   const bool right_end = w.rng().irandom(1) == 1;
@@ -95,7 +96,8 @@ void register_controller(World& w) {
   k.shown_timers()
       .on_create(controller_create)
       .on_timer(kCompletionTimer, completion_check)
-      .on_timer(kVictoryTimer, [](World& ww, Entity&) { ww.create(oNextLevel, W / 2, H / 2 - 64, 0.0); })
+      .on_timer(kVictoryTimer,
+                [](World& ww, Entity&) { ww.create(oNextLevel, W / 2, H / 2 - 64, 0.0); })
       .on_timer(kTallyTimer, enemy_tally)
       .on_update(controller_update)
       .on_key_pressed(key::P, pause_key)

@@ -40,8 +40,10 @@ struct Counter {
 };
 
 void track_hits(HudLook& look, double armor) {
-  if (look.armor_seen >= 0 && armor < look.armor_seen) look.hit_flash_frames = kHitFlashFrames;
-  else if (look.hit_flash_frames > 0) --look.hit_flash_frames;
+  if (look.armor_seen >= 0 && armor < look.armor_seen)
+    look.hit_flash_frames = kHitFlashFrames;
+  else if (look.hit_flash_frames > 0)
+    --look.hit_flash_frames;
   look.armor_seen = armor;
   look.armor_full = std::max(look.armor_full, armor);
 }
@@ -53,9 +55,12 @@ double flash_strength(const HudLook& look) {
 void armor_bar(eng::Canvas& g, double left, const HudLook& look, double armor) {
   const Rect bar{left, 54, left + 112, 60};
   const double share = look.armor_full > 0 ? std::clamp(armor / look.armor_full, 0.0, 1.0) : 0;
-  const eng::Color fill = share > 0.5 ? eng::Color{90, 200, 60} : share > 0.25 ? eng::Color{240, 200, 40} : kHitRed;
+  const eng::Color fill = share > 0.5    ? eng::Color{90, 200, 60}
+                          : share > 0.25 ? eng::Color{240, 200, 40}
+                                         : kHitRed;
   g.rect(bar, eng::kBlack, 0.8, false);
-  if (share > 0) g.rect({bar.left, bar.top, bar.left + share * bar.width(), bar.bottom}, fill, 1, false);
+  if (share > 0)
+    g.rect({bar.left, bar.top, bar.left + share * bar.width(), bar.bottom}, fill, 1, false);
   g.rect(bar, eng::kWhite, 0.35, true);
 }
 
@@ -95,7 +100,8 @@ void edge_flash(eng::Canvas& g, const HudLook& look) {
 // Where the field shows clear of the HUD band and the touch pads, with room for an arrow.
 bool in_clear_view(Vec2 p, double band_bottom) {
   constexpr double kInset = 22;
-  if (p.x < kInset || p.x > W - kInset || p.y < band_bottom + kInset || p.y > H - kInset) return false;
+  if (p.x < kInset || p.x > W - kInset || p.y < band_bottom + kInset || p.y > H - kInset)
+    return false;
   for (const Rect& pad : touch_pad_areas())
     if (p.x > pad.left - kInset && p.x < pad.right + kInset && p.y > pad.top - kInset) return false;
   return true;
@@ -103,8 +109,10 @@ bool in_clear_view(Vec2 p, double band_bottom) {
 
 void arrow(eng::Canvas& g, Vec2 tip, double angle_rad) {
   constexpr double kWing = 16, kSpread = 0.6;
-  const Vec2 a{tip.x - kWing * std::cos(angle_rad - kSpread), tip.y - kWing * std::sin(angle_rad - kSpread)};
-  const Vec2 b{tip.x - kWing * std::cos(angle_rad + kSpread), tip.y - kWing * std::sin(angle_rad + kSpread)};
+  const Vec2 a{tip.x - kWing * std::cos(angle_rad - kSpread),
+               tip.y - kWing * std::sin(angle_rad - kSpread)};
+  const Vec2 b{tip.x - kWing * std::cos(angle_rad + kSpread),
+               tip.y - kWing * std::sin(angle_rad + kSpread)};
   inked_line(g, a, tip, 4, kArrowColour);
   inked_line(g, b, tip, 4, kArrowColour);
 }
@@ -154,8 +162,9 @@ void draw_hud(World& w, const Entity& self) {
   // A kill before the tally is first counted takes one off that was never added: the HUD never
   // shows fewer enemies than stand on the field.
   const double enemies = std::max(c.enemies, enemies_on_field(w));
-  const std::string line = "Score: " + eng::number_text(c.score) + "    Highscore: " + eng::number_text(c.hiscore) +
-                           "    Enemies: " + eng::number_text(enemies) + "    Level: " + eng::number_text(c.level);
+  const std::string line =
+      "Score: " + eng::number_text(c.score) + "    Highscore: " + eng::number_text(c.hiscore) +
+      "    Enemies: " + eng::number_text(enemies) + "    Level: " + eng::number_text(c.level);
   g.text({8, 12}, line, {eng::Font::F1, eng::kWhite, 1, eng::HAlign::Left, eng::VAlign::Middle});
   counters(w, c, look);
   draw_touch_keys(w);

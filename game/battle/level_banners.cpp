@@ -21,11 +21,13 @@ constexpr double W = eng::kGuiWidth, H = eng::kGuiHeight;
 using eng::centred;
 
 void briefing_draw(World& w, Entity& e) {
-  w.canvas().round_rect({e.x() - 320, e.y() - 80, e.x() + 320, e.y() + 80}, 16, eng::kBlack, 0.5, false);
-  w.canvas().text({e.x() - 288, e.y()},
-                  "Destroy all enemies to secure the area.\nEnemies include weapon placements, soldiers\n"
-                  "and tanks. Good luck commander.",
-                  {eng::Font::F3, eng::kWhite, 1, eng::HAlign::Left, eng::VAlign::Middle});
+  w.canvas().round_rect({e.x() - 320, e.y() - 80, e.x() + 320, e.y() + 80}, 16, eng::kBlack, 0.5,
+                        false);
+  w.canvas().text(
+      {e.x() - 288, e.y()},
+      "Destroy all enemies to secure the area.\nEnemies include weapon placements, soldiers\n"
+      "and tanks. Good luck commander.",
+      {eng::Font::F3, eng::kWhite, 1, eng::HAlign::Left, eng::VAlign::Middle});
 }
 
 void engage_tap(World& w, Entity& self) {
@@ -94,7 +96,8 @@ void victory_draw(World& w, Entity& e) {
   const double x = e.x(), y = e.y();
   g.round_rect({x - 256, y - 112, x + 256, y + 112}, 40, eng::kBlack, 0.6, false);
   g.text({x, y - 32}, "GREAT JOB! AREA SECURED!", centred(eng::Font::F0, eng::kYellow));
-  g.text({x, y}, "Bonus Points + " + eng::number_text(e.num("bonus"_f)), centred(eng::Font::F4, eng::kGreen));
+  g.text({x, y}, "Bonus Points + " + eng::number_text(e.num("bonus"_f)),
+         centred(eng::Font::F4, eng::kGreen));
   g.sprite({w.sprite("sWarFunds"), 0, {x - 192, y + 64}});
   g.text({x - 128, y + 64}, "+ 100", centred(eng::Font::F4, eng::kGreen));
   g.sprite({w.sprite("sWheelSm"), 0, {x + 128, y + 64}});
@@ -113,7 +116,8 @@ void game_over_timer(World& w, Entity&) {
 }
 
 void game_over_draw(World& w, Entity& e) {
-  w.canvas().round_rect({e.x() - 120, e.y() - 24, e.x() + 120, e.y() + 24}, 12, eng::kBlack, 0.5, false);
+  w.canvas().round_rect({e.x() - 120, e.y() - 24, e.x() + 120, e.y() + 24}, 12, eng::kBlack, 0.5,
+                        false);
   w.canvas().text(e.pos(), "Game Over", centred(eng::Font::F0, eng::kYellow));
 }
 
@@ -124,7 +128,8 @@ void register_level_banners(World& w) {
                .on_create([](World&, Entity& e) { e.arm(kBannerTimer, 120); })
                .on_timer(kBannerTimer,
                          [](World& ww, Entity& e) {
-                           if (ww.audio().playing("sndTitleMusic")) ww.audio().stop("sndTitleMusic");
+                           if (ww.audio().playing("sndTitleMusic"))
+                             ww.audio().stop("sndTitleMusic");
                            ww.remove(e);
                          })
                .on_gui_draw(briefing_draw));

@@ -36,7 +36,9 @@ constexpr std::array<Offer, 2> kOffers{{
 }};
 
 // The on-screen Y and N keys lie over the drawn buttons, 64 units square.
-eng::Rect key_rect(const Entity& e, double left) { return {e.x() + left, e.y() + 32, e.x() + left + 64, e.y() + 96}; }
+eng::Rect key_rect(const Entity& e, double left) {
+  return {e.x() + left, e.y() + 32, e.x() + left + 64, e.y() + 96};
+}
 
 void offer_create(World& w, Entity& self, const Offer& offer) {
   w.audio().stop_all();

@@ -12,10 +12,18 @@ using eng::World;
 // What a crate holds, by its frame: armor, shells, machine-gun rounds, fuel.
 void add_crate_content(Campaign& c, int frame) {
   switch (frame) {
-    case 0: c.stat[Stat::Armor] += 10; break;
-    case 1: c.ammo += 20; break;
-    case 2: c.mgrnds += 40; break;
-    default: c.fuel += 25; break;
+    case 0:
+      c.stat[Stat::Armor] += 10;
+      break;
+    case 1:
+      c.ammo += 20;
+      break;
+    case 2:
+      c.mgrnds += 40;
+      break;
+    default:
+      c.fuel += 25;
+      break;
   }
 }
 
@@ -26,7 +34,14 @@ void collect_crate(World& w, Entity& crate, Entity&) {
 }
 
 void crate_draw(World& w, Entity& e) {
-  w.canvas().sprite({e.sprite(), e.frame, {e.x() + 2, e.y() - 2}, e.xscale(), e.yscale(), e.angle(), eng::kBlack, 0.25});
+  w.canvas().sprite({e.sprite(),
+                     e.frame,
+                     {e.x() + 2, e.y() - 2},
+                     e.xscale(),
+                     e.yscale(),
+                     e.angle(),
+                     eng::kBlack,
+                     0.25});
   w.draw_self(e);
 }
 
@@ -45,7 +60,8 @@ void collect_coin(World& w, Entity& coin, Entity&) {
 // A pile of 1 to 10 coins, each a little below the one before.
 void spill_coins(World& w, Entity& self) {
   const long long n = w.rng().irandom_range(1, 10);
-  for (long long i = 1; i <= n; ++i) w.create(oWarFunds, self.x(), self.y() + 2.0 * static_cast<double>(i), -2.0);
+  for (long long i = 1; i <= n; ++i)
+    w.create(oWarFunds, self.x(), self.y() + 2.0 * static_cast<double>(i), -2.0);
   w.remove(self);
 }
 
@@ -61,7 +77,9 @@ void register_pickups(World& w) {
                .on_contact(oTank1, collect_crate)
                .on_contact(oPlayerSoldier, collect_crate)
                .on_draw(crate_draw));
-  w.define(eng::Kind(oStar).sprite("sStar").depth(-1)
+  w.define(eng::Kind(oStar)
+               .sprite("sStar")
+               .depth(-1)
                .on_create([](World&, Entity& e) { e.set_frame_speed(0.5); })
                .on_contact(oTank1, collect_star));
   w.define(eng::Kind(oSpawnFunds).on_create(spill_coins));

@@ -23,8 +23,10 @@ void message_create(World& w, Entity& self) {
 }
 
 void message_draw(World& w, Entity& e) {
-  w.canvas().round_rect({e.x() - 240, e.y() - 64, e.x() + 240, e.y() + 64}, 16, eng::kBlack, 0.5, false);
-  w.canvas().text({e.x(), e.y() - 6}, "SUPPLY TRUCK enroute! Clear area\nnear road meet up and protect it!",
+  w.canvas().round_rect({e.x() - 240, e.y() - 64, e.x() + 240, e.y() + 64}, 16, eng::kBlack, 0.5,
+                        false);
+  w.canvas().text({e.x(), e.y() - 6},
+                  "SUPPLY TRUCK enroute! Clear area\nnear road meet up and protect it!",
                   eng::centred(eng::Font::F1, eng::kYellow));
 }
 
@@ -45,7 +47,8 @@ void truck_update(World& w, Entity& self) {
   // It stops only once wholly inside the scene, so that its crates land where the tank can
   // reach them.
   const bool inside = self.box().left >= 0;
-  if (self.num("loaded"_f) == 1 && inside && hull && eng::real_le(w.gap(self, *hull), kMeetingGap)) {
+  if (self.num("loaded"_f) == 1 && inside && hull &&
+      eng::real_le(w.gap(self, *hull), kMeetingGap)) {
     self.num("loaded"_f) = 0;
     self.set_speed(0);
     self.arm(kUnloadTimer, 90);
@@ -66,7 +69,14 @@ void truck_unload(World& w, Entity& self) {
 }
 
 void truck_draw(World& w, Entity& e) {
-  w.canvas().sprite({e.sprite(), 0, {e.x() + 4, e.y() - 4}, e.xscale(), e.yscale(), e.angle(), eng::kBlack, 0.25});
+  w.canvas().sprite({e.sprite(),
+                     0,
+                     {e.x() + 4, e.y() - 4},
+                     e.xscale(),
+                     e.yscale(),
+                     e.angle(),
+                     eng::kBlack,
+                     0.25});
   w.draw_self(e);
 }
 

@@ -44,9 +44,9 @@ constexpr TouchKey kExitKey = kTouchKeys[11], kGrenadeKey = kTouchKeys[12];
 constexpr TouchKey kTruckKey = kTouchKeys[5], kHatchKey = kTouchKeys[10];
 
 constexpr std::array<eng::Rect, 3> kPads{{
-    {0, H - 288, 288, H},                    // the left pad
-    {W - 288, H - 192, W, H},                // the right pad
-    {W - 192, H - 288, W, H - 192},          // the crewman's keys above it
+    {0, H - 288, 288, H},            // the left pad
+    {W - 288, H - 192, W, H},        // the right pad
+    {W - 192, H - 288, W, H - 192},  // the crewman's keys above it
 }};
 
 // The pause key, in the top right corner of the HUD band: its face, and a touch area a little
@@ -57,7 +57,8 @@ constexpr eng::Rect kPauseKey{W - 88, 0, W, 72};
 constexpr double kPadAlpha = 0.5;
 
 void key_face(World& w, const TouchKey& k, int frame) {
-  w.canvas().sprite({w.sprite("sPadKeys"), double(frame), {k.left, k.top}, 1, 1, 0, eng::kWhite, kPadAlpha});
+  w.canvas().sprite(
+      {w.sprite("sPadKeys"), double(frame), {k.left, k.top}, 1, 1, 0, eng::kWhite, kPadAlpha});
 }
 
 // The hatch key says how the hatch stands: its label, and a lit rim while it is open.
@@ -66,8 +67,9 @@ void hatch_state(World& w) {
   const bool open = turret && turret->num("observe"_f) != 0;
   eng::Canvas& g = w.canvas();
   const double cx = kHatchKey.left + kKey / 2;
-  if (open) g.round_rect({kHatchKey.left + 5, kHatchKey.top + 5, kHatchKey.left + 91, kHatchKey.top + 91}, 18,
-                         eng::kYellow, 0.9, true);
+  if (open)
+    g.round_rect({kHatchKey.left + 5, kHatchKey.top + 5, kHatchKey.left + 91, kHatchKey.top + 91},
+                 18, eng::kYellow, 0.9, true);
   g.text({cx, kHatchKey.top + 16}, open ? "OPEN" : "SHUT",
          eng::centred(eng::Font::F2, open ? eng::kYellow : eng::kWhite, 0.85));
 }

@@ -41,13 +41,9 @@ constexpr std::array<std::array<TurretLook, 3>, 3> kTurretLooks{{
     {{{60, 3, oAiHeavyMG}, {150, 7, oAiHeavyMG}, {75, 2.5, oAiTankTwinMg}}},
 }};
 
-Entity* player_tank(World& w) {
-  return w.first(oTank1);
-}
+Entity* player_tank(World& w) { return w.first(oTank1); }
 
-bool player_has_armor(World& w) {
-  return campaign(w).stat[Stat::Armor] > 0;
-}
+bool player_has_armor(World& w) { return campaign(w).stat[Stat::Armor] > 0; }
 
 // The look a turret wears, or none for a sprite outside the standard three.
 const TurretLook* look_of(World& w, const Entity& turret) {

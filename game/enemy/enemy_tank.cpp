@@ -81,7 +81,8 @@ void wreck(World& w, Entity& self, double marks_depth) {
   if (Entity* turret = w.get(self.ref(kTurret))) w.remove(*turret);
   fragments(w, centre, 10);
   // Where it stood the ground is scorched and the wreck burns a while (drawing only).
-  w.effects().burst(eng::EffectKind::Scorch, eng::EffectSize::Medium, centre, eng::Color{24, 20, 16});
+  w.effects().burst(eng::EffectKind::Scorch, eng::EffectSize::Medium, centre,
+                    eng::Color{24, 20, 16});
   w.effects().burst(eng::EffectKind::Fire, eng::EffectSize::Medium, centre, eng::kOrange);
   w.remove(self);
 }
@@ -108,9 +109,7 @@ void destroyed_by_burst(World& w, Entity& self, eng::Vec2 burst_at) {
   wreck(w, self, -2.0);
 }
 
-bool worn_out(const Entity& self) {
-  return eng::real_le(self.num(kHitPoints), 0);
-}
+bool worn_out(const Entity& self) { return eng::real_le(self.num(kHitPoints), 0); }
 
 // Smoke and the hit sound where the fire struck, the firepower off the hit points.
 void take_fire(World& w, Entity& self, eng::Vec2 at, double points) {

@@ -29,13 +29,9 @@ constexpr double kKillPoints = 10;
 // What a soldier's turn covers of the way to the tank in one frame.
 constexpr double kTurnShare = 0.1;
 
-Entity* player_tank(World& w) {
-  return w.first(oTank1);
-}
+Entity* player_tank(World& w) { return w.first(oTank1); }
 
-bool is_rifleman(Entity& soldier) {
-  return soldier.text("soldiertype"_f) == "Rifle";
-}
+bool is_rifleman(Entity& soldier) { return soldier.text("soldiertype"_f) == "Rifle"; }
 
 void soldier_create(World& w, Entity& self) {
   self.text("soldiertype"_f) = w.rng().choose<const char*>({"Rifle", "Bazooka"});
@@ -101,10 +97,17 @@ void struck(World& w, Entity& self, Entity& shot) {
     case Strike::HeavyRound:
     case Strike::TwinRound:
     case Strike::LightRound:
-    case Strike::Rifle: shot_dead(w, self, shot); return;
-    case Strike::Blast: die(w, self); return;
-    case Strike::Burst: blown_up(w, self, shot); return;
-    case Strike::Howitzer: return;
+    case Strike::Rifle:
+      shot_dead(w, self, shot);
+      return;
+    case Strike::Blast:
+      die(w, self);
+      return;
+    case Strike::Burst:
+      blown_up(w, self, shot);
+      return;
+    case Strike::Howitzer:
+      return;
   }
 }
 

@@ -32,12 +32,13 @@ void notice_create(World& w, Entity& self) {
 // which speaks of a current tank.
 void notice_draw(World& w, Entity& e) {
   const bool no_tank = eng::real_le(campaign(w).stat[Stat::Armor], 0);
-  w.canvas().round_rect({e.x() - 400, e.y() - 80, e.x() + 400, e.y() + (no_tank ? 128 : 80)}, 16, eng::kBlack,
-                        0.5, false);
-  w.canvas().text({e.x() - 368, e.y()},
-                  "Building a new tank will replace your current tank.\nYou can still browse the shop, "
-                  "however if you select\na new tank body or turret, your current one will\nbe replaced.",
-                  {eng::Font::F4, eng::kWhite, 1, eng::HAlign::Left, eng::VAlign::Middle});
+  w.canvas().round_rect({e.x() - 400, e.y() - 80, e.x() + 400, e.y() + (no_tank ? 128 : 80)}, 16,
+                        eng::kBlack, 0.5, false);
+  w.canvas().text(
+      {e.x() - 368, e.y()},
+      "Building a new tank will replace your current tank.\nYou can still browse the shop, "
+      "however if you select\na new tank body or turret, your current one will\nbe replaced.",
+      {eng::Font::F4, eng::kWhite, 1, eng::HAlign::Left, eng::VAlign::Middle});
   if (no_tank)
     w.canvas().text({e.x() - 368, e.y() + 104}, "You have no tank: choose a body and a turret.",
                     {eng::Font::F4, eng::kYellow, 1, eng::HAlign::Left, eng::VAlign::Middle});
@@ -102,7 +103,8 @@ void back_tap(World& w, Entity& self) {
   button_sound(w);
   w.activate_all();
   save_campaign(w);
-  for (GameKind overlay : {obj_supply_store, oBuySupplies, oTankBuild, oBuyTankButton}) remove_all(w, overlay);
+  for (GameKind overlay : {obj_supply_store, oBuySupplies, oTankBuild, oBuyTankButton})
+    remove_all(w, overlay);
   hide_catalogue(w);
   w.remove(self);
 }
@@ -117,24 +119,36 @@ void freeze_behind(World& w, const Entity& overlay) {
 void register_build_panel(World& w) {
   w.define(eng::Kind(oBuildTankMessage).on_create(notice_create).on_draw(notice_draw));
   w.define(eng::Kind(oBuildTankButton).sprite("sBuildTankButton").on_tap(uncover_tap));
-  w.define(eng::Kind(oBeginButton).sprite("sBeginButton")
+  w.define(eng::Kind(oBeginButton)
+               .sprite("sBeginButton")
                .on_create([](World&, Entity& e) {
                  e.set_frame_speed(0);
                  e.frame = 2;
                })
                .on_tap(begin_tap)
                .on_draw([](World& ww, Entity& e) { labelled_draw(ww, e, "BEGIN"); }));
-  w.define(eng::Kind(oNoArmor).on_create(lift_notice)
-               .on_timer(kNoticeTimer, [](World& ww, Entity& e) { ww.remove(e); }).on_gui_draw(no_armor_draw));
-  w.define(eng::Kind(oTankBuild).on_create(panel_create).on_draw(panel_draw)
-               .on_end_draw([](World& ww, Entity& e) { draw_current_tank(ww, {e.x(), e.y() - 48}); }));
-  w.define(eng::Kind(oBuyTankButton).sprite("sBuyTankButton")
-               .on_draw([](World& ww, Entity& e) { labelled_draw(ww, e, "BUY TANK"); }));
-  w.define(eng::Kind(oStoreBack).sprite("sStoreBack").on_tap(back_tap)
+  w.define(eng::Kind(oNoArmor)
+               .on_create(lift_notice)
+               .on_timer(kNoticeTimer, [](World& ww, Entity& e) { ww.remove(e); })
+               .on_gui_draw(no_armor_draw));
+  w.define(eng::Kind(oTankBuild)
+               .on_create(panel_create)
+               .on_draw(panel_draw)
+               .on_end_draw([](World& ww, Entity& e) {
+                 draw_current_tank(ww, {e.x(), e.y() - 48});
+               }));
+  w.define(eng::Kind(oBuyTankButton).sprite("sBuyTankButton").on_draw([](World& ww, Entity& e) {
+    labelled_draw(ww, e, "BUY TANK");
+  }));
+  w.define(eng::Kind(oStoreBack)
+               .sprite("sStoreBack")
+               .on_tap(back_tap)
                .on_tap_anywhere([](World& ww, Entity& e) {
                  if (tapped_where_shown(ww, e, back_shown_at(e))) back_tap(ww, e);
                })
-               .on_draw([](World& ww, Entity& e) { ww.canvas().sprite({e.sprite(), e.frame, back_shown_at(e)}); }));
+               .on_draw([](World& ww, Entity& e) {
+                 ww.canvas().sprite({e.sprite(), e.frame, back_shown_at(e)});
+               }));
 }
 
 }  // namespace game

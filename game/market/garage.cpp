@@ -27,7 +27,8 @@ const char* bay_title(const Entity& bay) {
   constexpr double kX[] = {160, 512, 864}, kY[] = {160, 448};
   for (int row = 0; row < 2; ++row)
     for (int col = 0; col < 3; ++col)
-      if (eng::real_eq(bay.x(), kX[col]) && eng::real_eq(bay.y(), kY[row])) return kTitles[row * 3 + col];
+      if (eng::real_eq(bay.x(), kX[col]) && eng::real_eq(bay.y(), kY[row]))
+        return kTitles[row * 3 + col];
   return nullptr;
 }
 
@@ -51,15 +52,20 @@ void garage_button_draw(World& w, Entity& e) {
 }  // namespace
 
 void register_garage(World& w) {
-  w.define(eng::Kind(oGarageGui).shown_field("page", 0.0).on_create(header_create).on_draw(header_draw));
+  w.define(
+      eng::Kind(oGarageGui).shown_field("page", 0.0).on_create(header_create).on_draw(header_draw));
   w.define(eng::Kind(oGarageBox)
-               .on_create([](World& ww, Entity& e) { ww.create(o128x64_garage, e.x() + 128, e.y() + 224, -1.0); })
+               .on_create([](World& ww, Entity& e) {
+                 ww.create(o128x64_garage, e.x() + 128, e.y() + 224, -1.0);
+               })
                .on_draw(bay_draw));
-  w.define(eng::Kind(o128x64_garage).sprite("s128x64")
+  w.define(eng::Kind(o128x64_garage)
+               .sprite("s128x64")
                .on_create([](World&, Entity& e) { e.set_frame_speed(0); })
                .on_tap([](World& ww, Entity&) { button_sound(ww); })
                .on_draw(bay_button_draw));
-  w.define(eng::Kind(oTankGarageButton).sprite("sTankGarageButton")
+  w.define(eng::Kind(oTankGarageButton)
+               .sprite("sTankGarageButton")
                .on_create([](World&, Entity& e) { e.depth = -1; })
                .on_tap([](World& ww, Entity&) {
                  button_sound(ww);

@@ -6,14 +6,15 @@
 
 namespace game {
 
-void draw_counter(eng::World& w, const char* icon, int frame, eng::Vec2 at, double value, eng::Font font,
-                  eng::Color color) {
+void draw_counter(eng::World& w, const char* icon, int frame, eng::Vec2 at, double value,
+                  eng::Font font, eng::Color color) {
   w.canvas().sprite({w.sprite(icon), static_cast<double>(frame), at});
   w.canvas().text({at.x + 18, at.y}, eng::number_text(value),
                   {font, color, 1, eng::HAlign::Left, eng::VAlign::Middle});
 }
 
-void draw_stock(eng::World& w, eng::Font font, eng::Color color, const std::array<eng::Vec2, 6>& at) {
+void draw_stock(eng::World& w, eng::Font font, eng::Color color,
+                const std::array<eng::Vec2, 6>& at) {
   const Campaign& c = campaign(w);
   draw_counter(w, "sStar", 0, at[0], c.stars, font, color);
   draw_counter(w, "sWarFunds", 0, at[1], c.funds, font, color);
@@ -41,8 +42,12 @@ void draw_header(eng::World& w, eng::Vec2 at, const char* title) {
   g.round_rect({x, y + 138, x + 140, eng::kGuiHeight - 16}, 16, eng::kBlack, 0.5, false);
   g.text({x + 208, y + 26}, title, eng::centred(eng::Font::F0, eng::kGreen));
   draw_stock(w, eng::Font::F1, eng::kWhite,
-             {eng::Vec2{x + 28, y + 70}, {x + 160, y + 70}, {x + 292, y + 70}, {x + 28, y + 110},
-              {x + 160, y + 110}, {x + 292, y + 110}});
+             {eng::Vec2{x + 28, y + 70},
+              {x + 160, y + 70},
+              {x + 292, y + 70},
+              {x + 28, y + 110},
+              {x + 160, y + 110},
+              {x + 292, y + 110}});
   draw_current_tank(w, {640, 64});
 }
 

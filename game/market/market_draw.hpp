@@ -7,12 +7,13 @@
 namespace game {
 
 // An icon with its number to the right, as the market's stock counters show them.
-void draw_counter(eng::World& w, const char* icon, int frame, eng::Vec2 at, double value, eng::Font font,
-                  eng::Color color);
+void draw_counter(eng::World& w, const char* icon, int frame, eng::Vec2 at, double value,
+                  eng::Font font, eng::Color color);
 
 // The six stock counters in the order the screens list them: stars, funds, fuel, then armor,
 // machine-gun rounds and shells, at their places.
-void draw_stock(eng::World& w, eng::Font font, eng::Color color, const std::array<eng::Vec2, 6>& at);
+void draw_stock(eng::World& w, eng::Font font, eng::Color color,
+                const std::array<eng::Vec2, 6>& at);
 
 // The market's and the garage's header at its position: the two half-transparent panels, the
 // title, the six stock counters and the current tank at the top of the screen.

@@ -49,7 +49,8 @@ std::optional<Slot> card_slot(const Entity& card) {
 
 void header_draw(World& w, Entity& e) {
   const double page = e.num("page"_f);
-  draw_header(w, e.pos(), is_premium_page(static_cast<int>(page)) ? "PREMIUM TANKS" : "STANDARD TANKS");
+  draw_header(w, e.pos(),
+              is_premium_page(static_cast<int>(page)) ? "PREMIUM TANKS" : "STANDARD TANKS");
   eng::Canvas& g = w.canvas();
   const eng::SpriteId dot = w.sprite("sTankPage2");
   for (int p = 0; p < kPages; ++p) {
@@ -79,8 +80,11 @@ void draw_letters(World& w, const char* letters, double right, double top) {
   constexpr double kScale = 0.75, kStep = 48 * kScale;
   const eng::SpriteId icon = w.sprite("sType48x48");
   for (int i = 0; letters[i]; ++i)
-    w.canvas().sprite({icon, static_cast<double>(letters[i] - 'A'),
-                       {right - 4 - kStep / 2, top + kStep / 2 + kStep * i}, kScale, kScale});
+    w.canvas().sprite({icon,
+                       static_cast<double>(letters[i] - 'A'),
+                       {right - 4 - kStep / 2, top + kStep / 2 + kStep * i},
+                       kScale,
+                       kScale});
 }
 
 void draw_card_lines(World& w, const CardLines& lines, double x, double y) {
@@ -122,7 +126,9 @@ void card_draw(World& w, Entity& e) {
 
 // ---- Slot buttons ----
 
-bool can_pay(const Campaign& c, Price p) { return eng::real_ge(c.funds, p.funds) && eng::real_ge(c.stars, p.stars); }
+bool can_pay(const Campaign& c, Price p) {
+  return eng::real_ge(c.funds, p.funds) && eng::real_ge(c.stars, p.stars);
+}
 
 void pay(Campaign& c, Price p) {
   c.funds -= p.funds;
@@ -190,13 +196,15 @@ void page_arrow_tap(World& w, Entity& self) {
   Entity* header = w.first(oBuyGui);
   if (!header) return;  // no catalogue to page
   double& page = header->num("page"_f);
-  page = points_up(self) ? (page <= 0 ? kPages - 1 : page - 1) : (page >= kPages - 1 ? 0 : page + 1);
+  page =
+      points_up(self) ? (page <= 0 ? kPages - 1 : page - 1) : (page >= kPages - 1 ? 0 : page + 1);
 }
 
 // ---- Notices ----
 
 void short_funds_draw(World& w, Entity& e) {
-  w.canvas().round_rect({e.x() - 144, e.y() - 24, e.x() + 144, e.y() + 24}, 12, eng::kBlack, 1, false);
+  w.canvas().round_rect({e.x() - 144, e.y() - 24, e.x() + 144, e.y() + 24}, 12, eng::kBlack, 1,
+                        false);
   w.canvas().text(e.pos(), "Not enough funds/stars", eng::centred(eng::Font::F2, eng::kYellow));
 }
 
@@ -212,27 +220,39 @@ void compact_header_draw(World& w, Entity& e) {
 
 void register_market_screen(World& w) {
   w.define(eng::Kind(oBuyGui).shown_field("page", 0.0).on_draw(header_draw));
-  w.define(eng::Kind(oBuyBox).field("rightarrow", eng::Handle{}).on_create(card_create)
-               .on_tap_anywhere(card_tap_anywhere).on_draw(card_draw));
-  w.define(eng::Kind(oRightArrow).sprite("sRightArrow").shown_field("page", 1.0)
+  w.define(eng::Kind(oBuyBox)
+               .field("rightarrow", eng::Handle{})
+               .on_create(card_create)
+               .on_tap_anywhere(card_tap_anywhere)
+               .on_draw(card_draw));
+  w.define(eng::Kind(oRightArrow)
+               .sprite("sRightArrow")
+               .shown_field("page", 1.0)
                .on_tap([](World& ww, Entity&) { button_sound(ww); }));
-  w.define(eng::Kind(o128x64).sprite("s128x64")
+  w.define(eng::Kind(o128x64)
+               .sprite("s128x64")
                .on_create([](World&, Entity& e) {
                  e.set_frame_speed(0);
                  e.frame = eng::real_eq(e.x(), kBeginColumnX) ? 2 : 0;
                })
-               .on_tap(slot_tap).on_draw(slot_draw));
-  w.define(eng::Kind(oDownArrow).sprite("sDownArrow")
+               .on_tap(slot_tap)
+               .on_draw(slot_draw));
+  w.define(eng::Kind(oDownArrow)
+               .sprite("sDownArrow")
                .on_create([](World&, Entity& e) {
                  e.set_frame_speed(0);
                  // The arrow above the page dots points up: the same picture mirrored.
                  if (e.y() < eng::kGuiHeight / 2) e.set_scale(1, -1);
                })
                .on_tap(page_arrow_tap));
-  w.define(eng::Kind(oNotEnoughFunds).on_create(lift_notice)
-               .on_timer(kNoticeTimer, [](World& ww, Entity& e) { ww.remove(e); }).on_gui_draw(short_funds_draw));
-  w.define(eng::Kind(oMarketGui).shown_field("page", 0.0)
-               .on_create([](World& ww, Entity&) { ww.audio().stop_all(); }).on_draw(compact_header_draw));
+  w.define(eng::Kind(oNotEnoughFunds)
+               .on_create(lift_notice)
+               .on_timer(kNoticeTimer, [](World& ww, Entity& e) { ww.remove(e); })
+               .on_gui_draw(short_funds_draw));
+  w.define(eng::Kind(oMarketGui)
+               .shown_field("page", 0.0)
+               .on_create([](World& ww, Entity&) { ww.audio().stop_all(); })
+               .on_draw(compact_header_draw));
 }
 
 }  // namespace game

@@ -54,7 +54,12 @@ const std::array<Item, kSlots> kItems{{
     {{88, -128}, "40x", "Crate", "Shells", 375, {{{shells, 40}}}},
     {{172, -128}, "20x", "Crate", "Armor", 550, {{{armor, 20}}}},
     {{256, -128}, "5x", "Armor", nullptr, 200, {{{armor, 5}}}},
-    {{340, -128}, "6x", "Combat\nPack", nullptr, 400, {{{rounds, 6}, {shells, 6}, {fuel, 6}, {armor, 6}}}},
+    {{340, -128},
+     "6x",
+     "Combat\nPack",
+     nullptr,
+     400,
+     {{{rounds, 6}, {shells, 6}, {fuel, 6}, {armor, 6}}}},
     {{-332, 48}, "1x", "Trucks", nullptr, 800, {{{trucks, 1}}}},
     {{-248, 48}, "1x", "Buy", "Combat star", 1000, {{{stars, 1}}}},
 }};
@@ -99,7 +104,8 @@ void shop_create(World& w, Entity& self) {
 }
 
 void shop_draw(World& w, Entity& e) {
-  w.canvas().round_rect({e.x() - 400, e.y() - 256, e.x() + 400, e.y() + 256}, 80, eng::kBlack, 0.7, false);
+  w.canvas().round_rect({e.x() - 400, e.y() - 256, e.x() + 400, e.y() + 256}, 80, eng::kBlack, 0.7,
+                        false);
   draw_stock_bar(w, {768, 0.7, 24, 14});
   w.canvas().text({e.x(), e.y() - 232}, "SUPPLY and EQUIPMENT SHOP",
                   {eng::Font::F0, eng::kWhite, 1, eng::HAlign::Center, eng::VAlign::Top});
@@ -129,7 +135,8 @@ void tile_labels_draw(World& w, Entity& e) {
   eng::Canvas& g = w.canvas();
   const bool two_lines = static_cast<int>(e.frame) == kCombatPack;
   g.text({e.x(), e.y() - 28}, item.quantity, eng::centred(eng::Font::F2, eng::kYellow));
-  g.text({e.x(), e.y() + (two_lines ? -64 : 28)}, item.name, eng::centred(eng::Font::F2, eng::kWhite));
+  g.text({e.x(), e.y() + (two_lines ? -64 : 28)}, item.name,
+         eng::centred(eng::Font::F2, eng::kWhite));
   if (item.holds) g.text({e.x(), e.y() - 60}, item.holds, eng::centred(eng::Font::F2, eng::kWhite));
   g.sprite({w.sprite("sWarFunds"), 0, {e.x(), e.y() + 64}});
   g.text({e.x(), e.y() + 96}, "$" + eng::number_text(e.num("price"_f)),
@@ -146,9 +153,9 @@ void draw_stock_bar(World& w, const StockBar& bar) {
     Stock stock;
   };
   static constexpr Counter kCounters[] = {
-      {"sStar", 0, 16, 40, stars},          {"sWarFunds", 0, 128, 160, funds},
-      {"sGui_Icons", 0, 240, 272, fuel},    {"sGui_Icons", 1, 352, 384, armor},
-      {"sGui_Icons", 2, 464, 496, rounds},  {"sGui_Icons", 3, 576, 608, shells},
+      {"sStar", 0, 16, 40, stars},         {"sWarFunds", 0, 128, 160, funds},
+      {"sGui_Icons", 0, 240, 272, fuel},   {"sGui_Icons", 1, 352, 384, armor},
+      {"sGui_Icons", 2, 464, 496, rounds}, {"sGui_Icons", 3, 576, 608, shells},
       {"sGui_Icons", 4, 688, 720, trucks},
   };
   eng::Canvas& g = w.canvas();
@@ -161,13 +168,20 @@ void draw_stock_bar(World& w, const StockBar& bar) {
 }
 
 void register_supply_shop(World& w) {
-  w.define(eng::Kind(oStoreButton).sprite("sStoreButton").on_create(store_button_create)
-               .on_tap(store_button_tap).on_draw(store_button_draw));
+  w.define(eng::Kind(oStoreButton)
+               .sprite("sStoreButton")
+               .on_create(store_button_create)
+               .on_tap(store_button_tap)
+               .on_draw(store_button_draw));
   eng::Kind shop(obj_supply_store);
   for (int slot = 0; slot < kSlots; ++slot) shop.field(item_field(slot), eng::Handle{});
   w.define(shop.on_create(shop_create).on_draw(shop_draw));
-  w.define(eng::Kind(oBuySupplies).sprite("sBuySupplies").shown_field("price", 0.0)
-               .on_create(tile_create).on_tap(tile_tap).on_end_draw(tile_labels_draw));
+  w.define(eng::Kind(oBuySupplies)
+               .sprite("sBuySupplies")
+               .shown_field("price", 0.0)
+               .on_create(tile_create)
+               .on_tap(tile_tap)
+               .on_end_draw(tile_labels_draw));
 }
 
 }  // namespace game

@@ -12,10 +12,13 @@ using eng::Entity;
 using eng::World;
 
 constexpr const char* kThanks =
-    "Thank you for downloading our game! We're a small developer. If you like our games, please tell a friend "
+    "Thank you for downloading our game! We're a small developer. If you like our games, please "
+    "tell a friend "
     "and rate us\nso we can continue making these games. Have a great day!";
 
-eng::TextStyle top_left(eng::Font f, eng::Color c) { return {f, c, 1, eng::HAlign::Left, eng::VAlign::Top}; }
+eng::TextStyle top_left(eng::Font f, eng::Color c) {
+  return {f, c, 1, eng::HAlign::Left, eng::VAlign::Top};
+}
 
 // The names come with the deployment's settings. The heading heads the panel, in its ink (white
 // would not show on the parchment), with the names below it clear of the panel's rim.
@@ -46,10 +49,12 @@ void licence_label(World& w, const Entity& e) {
   w.canvas().text({e.x() - 96, e.y()}, "License: ", top_left(eng::Font::F1, eng::kBlack));
 }
 void homepage_label(World& w, const Entity& e) {
-  w.canvas().text({e.x() - 500, e.y()}, "CHECK OUT OUR HOMEPAGE >>>", top_left(eng::Font::F1, eng::kYellow));
+  w.canvas().text({e.x() - 500, e.y()}, "CHECK OUT OUR HOMEPAGE >>>",
+                  top_left(eng::Font::F1, eng::kYellow));
 }
 void chat_label(World& w, const Entity& e) {
-  w.canvas().text({e.x() - 500, e.y()}, "JOIN OUR DISCORD >>>", top_left(eng::Font::F1, eng::kWhite));
+  w.canvas().text({e.x() - 500, e.y()}, "JOIN OUR DISCORD >>>",
+                  top_left(eng::Font::F1, eng::kWhite));
 }
 void rate_label(World& w, const Entity& e) {
   w.canvas().text({e.x(), e.y() - 14}, "RATE US", eng::centred(eng::Font::F3, eng::kYellow));
@@ -77,13 +82,13 @@ void link_draw(World& w, const Entity& e, const Link& link) {
 
 void register_credits(World& w) {
   w.define(eng::Kind(oCredits).sprite("sCredits").on_draw(credits_draw));
-  w.define(eng::Kind(oBackArrow1).sprite("sBackArrow1")
-               .on_tap([](World& ww, Entity&) {
-                 ww.audio().play("sndButtonPress", false);
-                 ww.goto_scene("rTitle");
-               }));
+  w.define(eng::Kind(oBackArrow1).sprite("sBackArrow1").on_tap([](World& ww, Entity&) {
+    ww.audio().play("sndButtonPress", false);
+    ww.goto_scene("rTitle");
+  }));
   for (const Link& link : kLinks) {
-    w.define(eng::Kind(link.kind).sprite(link.sprite)
+    w.define(eng::Kind(link.kind)
+                 .sprite(link.sprite)
                  .on_tap([&link](World& ww, Entity&) { link_tap(ww, link); })
                  .on_draw([&link](World& ww, Entity& e) { link_draw(ww, e, link); }));
   }

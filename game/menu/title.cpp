@@ -44,7 +44,8 @@ void title_flash(World& w, Entity&) {
 void title_draw(World& w, Entity& e) {
   w.canvas().sprite({e.sprite(), 0, {e.x() + 4, e.y() - 4}, 1, 1, 0, eng::kBlack, 0.5});
   w.draw_self(e);
-  w.canvas().text({48, eng::kGuiHeight - 32}, version_label(), eng::centred(eng::Font::F2, eng::kWhite));
+  w.canvas().text({48, eng::kGuiHeight - 32}, version_label(),
+                  eng::centred(eng::Font::F2, eng::kWhite));
 }
 
 enum class Menu { Start, Credits, Exit, MoreGames, None };
@@ -60,8 +61,12 @@ Menu menu_of(const Entity& b) {
 void menu_tap(World& w, Entity& self) {
   w.audio().play("sndButtonPress", false);
   switch (menu_of(self)) {
-    case Menu::Start: w.goto_next_scene(); break;
-    case Menu::Credits: w.goto_scene("rCredits"); break;
+    case Menu::Start:
+      w.goto_next_scene();
+      break;
+    case Menu::Credits:
+      w.goto_scene("rCredits");
+      break;
     case Menu::Exit:
       save_campaign(w);
       if (state(w).can_end_program) {
@@ -70,8 +75,11 @@ void menu_tap(World& w, Entity& self) {
         w.restart_game();
       }
       break;
-    case Menu::MoreGames: open_store_page(w); break;
-    case Menu::None: break;
+    case Menu::MoreGames:
+      open_store_page(w);
+      break;
+    case Menu::None:
+      break;
   }
 }
 
@@ -79,11 +87,20 @@ void menu_draw(World& w, Entity& e) {
   w.draw_self(e);
   const auto silver = eng::centred(eng::Font::F0, eng::kSilver);
   switch (menu_of(e)) {
-    case Menu::Start: w.canvas().text(e.pos(), "START", silver); break;
-    case Menu::Credits: w.canvas().text(e.pos(), "CREDITS", silver); break;
-    case Menu::Exit: w.canvas().text(e.pos(), "EXIT", silver); break;
-    case Menu::MoreGames: w.canvas().text(e.pos(), "MORE GAMES", eng::centred(eng::Font::F3, eng::kGreen)); break;
-    case Menu::None: break;
+    case Menu::Start:
+      w.canvas().text(e.pos(), "START", silver);
+      break;
+    case Menu::Credits:
+      w.canvas().text(e.pos(), "CREDITS", silver);
+      break;
+    case Menu::Exit:
+      w.canvas().text(e.pos(), "EXIT", silver);
+      break;
+    case Menu::MoreGames:
+      w.canvas().text(e.pos(), "MORE GAMES", eng::centred(eng::Font::F3, eng::kGreen));
+      break;
+    case Menu::None:
+      break;
   }
 }
 
@@ -92,12 +109,15 @@ void menu_draw(World& w, Entity& e) {
 std::string version_label() { return std::string("v") + steelfront::kVersion; }
 
 void register_title(World& w) {
-  w.define(eng::Kind(oTitle).sprite("sTitle").shown_timers()
+  w.define(eng::Kind(oTitle)
+               .sprite("sTitle")
+               .shown_timers()
                .on_create(title_create)
                .on_timer(kFlashTimer, title_flash)
                .on_key_pressed(eng::key::R, [](World& ww, Entity&) { ww.restart_game(); })
                .on_draw(title_draw));
-  w.define(eng::Kind(oMenuButton).sprite("sMenuButton")
+  w.define(eng::Kind(oMenuButton)
+               .sprite("sMenuButton")
                .on_create([](World&, Entity& e) { e.set_frame_speed(0); })
                .on_tap(menu_tap)
                .on_draw(menu_draw));

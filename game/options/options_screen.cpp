@@ -108,13 +108,15 @@ void options_draw(World& w, Entity&) {
   for (std::size_t i = 0; i < std::size(kRows); ++i) {
     const Row& row = kRows[i];
     const double y = row_y(i);
-    g.text({kLabelX, y}, row.label, {eng::Font::F1, eng::kWhite, 1, eng::HAlign::Left, eng::VAlign::Middle});
+    g.text({kLabelX, y}, row.label,
+           {eng::Font::F1, eng::kWhite, 1, eng::HAlign::Left, eng::VAlign::Middle});
     if (row.percent) {
       const int percent = state(w).options.*row.percent;
       const Rect bar = volume_bar(y);
       draw_text_button(g, minus_box(y), "-", eng::kWhite);
       g.rect(bar, eng::kDarkGrey, 1, false);
-      g.rect({bar.left, bar.top, bar.left + bar.width() * percent / 100, bar.bottom}, eng::kGreen, 1, false);
+      g.rect({bar.left, bar.top, bar.left + bar.width() * percent / 100, bar.bottom}, eng::kGreen,
+             1, false);
       g.rect(bar, eng::kSilver, 1, true);
       draw_text_button(g, plus_box(y), "+", eng::kWhite);
       g.text({994, y}, std::to_string(percent) + "%", eng::centred(eng::Font::F1, eng::kYellow));
@@ -149,13 +151,16 @@ void open_options(World& w) {
 
 void register_options_screen(World& w) {
   // Esc, Backspace (the phone's Back) and P (the controller's Start) close it as BACK does.
-  w.define(eng::Kind(oOptions).depth(-10)
+  w.define(eng::Kind(oOptions)
+               .depth(-10)
                .on_tap_anywhere(options_tap)
                .on_key_pressed(eng::key::Esc, close_options)
                .on_key_pressed(eng::key::Backspace, close_options)
                .on_key_pressed(eng::key::P, close_options)
                .on_gui_draw(options_draw));
-  w.define(eng::Kind(oOptionsButton).sprite("sOptionsButton").depth(-1)
+  w.define(eng::Kind(oOptionsButton)
+               .sprite("sOptionsButton")
+               .depth(-1)
                .on_tap(options_button_tap)
                .on_draw([](World& ww, Entity& e) { draw_panel_button(ww, e, "Options"); }));
 }

@@ -30,9 +30,7 @@ constexpr int kReadyTimer = 0;
 // His bullet's lifetime, and his grenade's fuse.
 constexpr int kLifetimeTimer = 0, kFuseTimer = 0;
 
-void show(World& w, Entity& self, const char* sprite) {
-  self.set_sprite(w.sprite(sprite));
-}
+void show(World& w, Entity& self, const char* sprite) { self.set_sprite(w.sprite(sprite)); }
 
 void crewman_create(World& w, Entity& self) {
   self.num("can_shoot"_f) = 1;
@@ -94,9 +92,7 @@ void board(World& w, Entity& self, Entity& hull) {
 void bullet_stopped(World& w, Entity& self, Entity&) { stop_in_smoke(w, self); }
 
 // In place: the grenade becomes its burst where it lies.
-void go_off(World& w, Entity& grenade) {
-  w.change_kind(grenade, oPlayerGrenadeExplode);
-}
+void go_off(World& w, Entity& grenade) { w.change_kind(grenade, oPlayerGrenadeExplode); }
 
 void burst_create(World& w, Entity& self) {
   // Round, so its reach does not depend on how the grenade lay.

@@ -33,7 +33,8 @@ void stop_engines(World& w) {
 }
 
 void start_engine(World& w) {
-  const char* sound = hull_look(campaign(w).body).wheeled ? "sndWheeledVehicle" : "sndTrackedVehicle";
+  const char* sound =
+      hull_look(campaign(w).body).wheeled ? "sndWheeledVehicle" : "sndTrackedVehicle";
   if (!w.audio().playing(sound)) w.audio().play(sound, true);
 }
 
@@ -83,7 +84,8 @@ void drive_poll(World& w, Entity& self) {
 }
 
 void turn(World& w, Entity& self, double degrees) {
-  if (campaign(w).stat[Stat::Armor] > 0 && crew_aboard(self)) self.set_angle(self.angle() + degrees);
+  if (campaign(w).stat[Stat::Armor] > 0 && crew_aboard(self))
+    self.set_angle(self.angle() + degrees);
 }
 
 void hull_update(World& w, Entity& self) {
@@ -137,7 +139,8 @@ void crew_out(World& w, Entity& self) {
 // only under the hulls that fell every tree. A tree the hull cannot fell holds it back (trees
 // are solid).
 void hull_meets_tree(World& w, Entity&, Entity& tree) {
-  if (tree.frame != 0 || hull_can(campaign(w).body, kFellsEveryTree)) w.change_kind(tree, oTreeDown);
+  if (tree.frame != 0 || hull_can(campaign(w).body, kFellsEveryTree))
+    w.change_kind(tree, oTreeDown);
 }
 
 // Anti-tank hedgehogs hold every hull that cannot flatten them.
@@ -148,8 +151,9 @@ void hull_meets_hedgehog(World& w, Entity&, Entity& hedgehog) {
 }
 
 void hull_draw(World& w, Entity& self) {
-  eng::SpriteDraw shadow{self.sprite(), self.frame, {self.x() + 4, self.y() - 4}, self.xscale(),
-                         self.yscale(), self.angle(), eng::kBlack, 0.25};
+  eng::SpriteDraw shadow{self.sprite(), self.frame,    {self.x() + 4, self.y() - 4},
+                         self.xscale(), self.yscale(), self.angle(),
+                         eng::kBlack,   0.25};
   w.canvas().sprite(shadow);
   w.draw_self(self);
 }
@@ -162,35 +166,36 @@ void tracks_update(World& w, Entity& self) {
 }  // namespace
 
 void register_hull(World& w) {
-  w.define(add_damage_rules(eng::Kind(oTank1)
-               .sprite("sTank1")
-               .depth(-1)
-               .shown_field("active", 1.0)
-               .shown_field("maketrack", 0.0)
-               .field("turret", eng::Handle{})
-               .on_create(hull_create)
-               .on_timer(kTrackMarkTimer, [](World&, Entity& e) { e.num("maketrack"_f) = 0; })
-               .on_timer(kWreckSmokeTimer,
-                         [](World& ww, Entity& e) { smoulder(ww, e, kWreckSmokeTimer); })
-               .on_timer(kDrivePollTimer, drive_poll)
-               .on_timer(kFuelTickTimer, fuel_tick)
-               .on_key_held(eng::key::A, [](World& w, Entity& e) { turn(w, e, 1); })
-               .on_key_held(eng::key::D, [](World& w, Entity& e) { turn(w, e, -1); })
-               .on_key_pressed(eng::key::Q,
-                               [](World& w, Entity& e) {
-                                 if (!crew_aboard(e)) return;
-                                 e.set_speed(0);
-                                 stop_engines(w);
-                               })
-               .on_key_pressed(eng::key::T, call_truck)
-               .on_key_pressed(eng::key::E, crew_out)
-               .on_update(hull_update)
-               // After the frame's motion, so that no frame ends nearer the edge than the margin.
-               .on_end_update(hold_inside_scene)
-               .on_contact(oTree, hull_meets_tree)
-               .on_contact(oHedgehog, hull_meets_hedgehog)
-               .on_draw(hull_draw)
-               .on_end_draw([](World& ww, Entity& e) { draw_hull_through_canopy(ww, e); })));
+  w.define(add_damage_rules(
+      eng::Kind(oTank1)
+          .sprite("sTank1")
+          .depth(-1)
+          .shown_field("active", 1.0)
+          .shown_field("maketrack", 0.0)
+          .field("turret", eng::Handle{})
+          .on_create(hull_create)
+          .on_timer(kTrackMarkTimer, [](World&, Entity& e) { e.num("maketrack"_f) = 0; })
+          .on_timer(kWreckSmokeTimer,
+                    [](World& ww, Entity& e) { smoulder(ww, e, kWreckSmokeTimer); })
+          .on_timer(kDrivePollTimer, drive_poll)
+          .on_timer(kFuelTickTimer, fuel_tick)
+          .on_key_held(eng::key::A, [](World& w, Entity& e) { turn(w, e, 1); })
+          .on_key_held(eng::key::D, [](World& w, Entity& e) { turn(w, e, -1); })
+          .on_key_pressed(eng::key::Q,
+                          [](World& w, Entity& e) {
+                            if (!crew_aboard(e)) return;
+                            e.set_speed(0);
+                            stop_engines(w);
+                          })
+          .on_key_pressed(eng::key::T, call_truck)
+          .on_key_pressed(eng::key::E, crew_out)
+          .on_update(hull_update)
+          // After the frame's motion, so that no frame ends nearer the edge than the margin.
+          .on_end_update(hold_inside_scene)
+          .on_contact(oTree, hull_meets_tree)
+          .on_contact(oHedgehog, hull_meets_hedgehog)
+          .on_draw(hull_draw)
+          .on_end_draw([](World& ww, Entity& e) { draw_hull_through_canopy(ww, e); })));
   w.define(eng::Kind(oTracks).sprite("sTracks").depth(1).on_update(tracks_update));
 }
 

@@ -77,9 +77,15 @@ void enemy_fire_hit(World& w, Entity& hull, Entity& fire) {
   const EnemyHit h = enemy_hit_of(fire);
   switch (h.strike) {
     case EnemyStrike::Carried:
-    case EnemyStrike::Fixed: projectile_hit(w, hull, fire, h); return;
-    case EnemyStrike::Glancing: glancing_round(w, hull, fire); return;
-    case EnemyStrike::Burst: grenade_blast(w, hull, fire, h); return;
+    case EnemyStrike::Fixed:
+      projectile_hit(w, hull, fire, h);
+      return;
+    case EnemyStrike::Glancing:
+      glancing_round(w, hull, fire);
+      return;
+    case EnemyStrike::Burst:
+      grenade_blast(w, hull, fire, h);
+      return;
   }
 }
 

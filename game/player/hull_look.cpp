@@ -14,11 +14,17 @@ struct Marks {
 
 // By hull id 1 to 21: the heavy hulls press their own marks, further apart.
 constexpr std::array<Marks, kPartCount> kMarks{{
-    {nullptr, 1}, {nullptr, 3}, {nullptr, 3}, {nullptr, 1}, {nullptr, 3}, {nullptr, 3},
-    {nullptr, 1}, {nullptr, 3}, {nullptr, 3},
-    {"sTracks_fatboy", 3}, {nullptr, 3}, {"sTracks_hellraiser", 9}, {"sTracks_fatboy", 3},
-    {"sTracks_thebeast", 9}, {"sTracks_tankx", 3}, {nullptr, 3}, {nullptr, 3},
-    {"sTracks_widowmaker", 3}, {nullptr, 3}, {nullptr, 3}, {nullptr, 3},
+    {nullptr, 1},          {nullptr, 3},
+    {nullptr, 3},          {nullptr, 1},
+    {nullptr, 3},          {nullptr, 3},
+    {nullptr, 1},          {nullptr, 3},
+    {nullptr, 3},          {"sTracks_fatboy", 3},
+    {nullptr, 3},          {"sTracks_hellraiser", 9},
+    {"sTracks_fatboy", 3}, {"sTracks_thebeast", 9},
+    {"sTracks_tankx", 3},  {nullptr, 3},
+    {nullptr, 3},          {"sTracks_widowmaker", 3},
+    {nullptr, 3},          {nullptr, 3},
+    {nullptr, 3},
 }};
 
 }  // namespace

@@ -15,7 +15,8 @@ void register_player(eng::World& w) {
   // Every hull's picture must be there before a battle needs it.
   for (int id = 0; id <= kPartCount; ++id) {
     const HullLook look = hull_look(id);
-    for (const char* s : {look.sprite, look.tracks, turret_picture(id, PictureUse::Battle).sprite}) {
+    for (const char* s :
+         {look.sprite, look.tracks, turret_picture(id, PictureUse::Battle).sprite}) {
       if (s && !w.sprites().find(s))
         throw std::runtime_error(std::string("assets: sprites.json has no sprite ") + s);
     }

@@ -64,10 +64,11 @@ eng::Kind delayed_shell() {
         e.arm(kRevealTimer, 6);
         e.arm(kLifetimeTimer, 60);
       })
-      .on_timer(kRevealTimer, [](World& w, Entity& e) {
-        e.visible = true;
-        muzzle_flash(w, e.pos());
-      })
+      .on_timer(kRevealTimer,
+                [](World& w, Entity& e) {
+                  e.visible = true;
+                  muzzle_flash(w, e.pos());
+                })
       .on_timer(kLifetimeTimer, remove_self)
       .on_contact(oStatics, structure_rule(AtStructure::Standing))
       .on_end_update(leave_scene);
@@ -84,9 +85,9 @@ eng::Kind missile() {
      e.set_frame_speed(0);
      w.audio().play("sndMissile", false);
      w.effects().burst(eng::EffectKind::Smoke, eng::EffectSize::Large, e.pos(), eng::kDarkGrey);
-   })
-      .on_end_update(leave_scene);
-  for (GameKind target : {oStatics, oBuildBlock, oWeaponStatics}) k.on_contact(target, missile_impact);
+   }).on_end_update(leave_scene);
+  for (GameKind target : {oStatics, oBuildBlock, oWeaponStatics})
+    k.on_contact(target, missile_impact);
   return k;
 }
 

@@ -33,7 +33,8 @@ bool under_canopy(World& w, const Entity& e, double reach) {
 
 void silhouette(World& w, const Entity& e) {
   if (e.sprite() == eng::kNoSprite) return;
-  w.canvas().sprite({e.sprite(), e.frame, e.pos(), e.xscale(), e.yscale(), e.angle(), kSilhouette, kSilhouetteAlpha});
+  w.canvas().sprite({e.sprite(), e.frame, e.pos(), e.xscale(), e.yscale(), e.angle(), kSilhouette,
+                     kSilhouetteAlpha});
 }
 
 }  // namespace

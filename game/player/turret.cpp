@@ -41,7 +41,8 @@ void fire(World& w, const Entity& turret, const Barrel& b, double tip, const Pat
 // A standard turret fires from the tip of its barrel, the right-hand end of its sprite; a
 // premium one from its barrels' own muzzle points.
 void fire_pattern(World& w, const Entity& turret, const Pattern& p) {
-  const double tip = p.from_tip ? w.sprites().info(turret.sprite()).reach_ahead() * turret.xscale() : 0;
+  const double tip =
+      p.from_tip ? w.sprites().info(turret.sprite()).reach_ahead() * turret.xscale() : 0;
   for (const Barrel& b : p.barrels) fire(w, turret, b, tip, p);
 }
 
@@ -93,13 +94,22 @@ void hatch_pressed(World& w, Entity& self) {
 }
 
 void follow_hull(World& w, Entity& self) {
-  if (const Entity* hull = hull_of(w)) self.set_pos(hull->pos());
-  else w.remove(self);
+  if (const Entity* hull = hull_of(w))
+    self.set_pos(hull->pos());
+  else
+    w.remove(self);
 }
 
 void turret_draw(World& w, Entity& e) {
   if (e.sprite() != eng::kNoSprite) {
-    w.canvas().sprite({e.sprite(), e.frame, {e.x() + 4, e.y() - 4}, e.xscale(), e.yscale(), e.angle(), eng::kBlack, 0.25});
+    w.canvas().sprite({e.sprite(),
+                       e.frame,
+                       {e.x() + 4, e.y() - 4},
+                       e.xscale(),
+                       e.yscale(),
+                       e.angle(),
+                       eng::kBlack,
+                       0.25});
     w.draw_self(e);
   }
   const char* hatch = campaign(w).turret < kFirstPremium ? "sObserve1" : "sObserve2";

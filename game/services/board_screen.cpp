@@ -73,7 +73,8 @@ void board_draw(World& w, Entity&) {
     const Board& board = local->board();
     g.text({640, 128}, "Best runs of " + local->profile(), eng::centred(Font::F2, eng::kWhite));
     if (board.runs.empty()) {
-      g.text({640, 370}, "No runs on the board yet.\nScore in battle and your run will be kept here.",
+      g.text({640, 370},
+             "No runs on the board yet.\nScore in battle and your run will be kept here.",
              eng::centred(Font::F3, eng::kWhite));
     } else {
       const eng::Color head = eng::kSilver;
@@ -83,12 +84,13 @@ void board_draw(World& w, Entity&) {
       g.text({kTankX, kHeaderY}, "TANK", cell(Font::F2, head, HAlign::Left));
       g.text({kDateX, kHeaderY}, "DATE", cell(Font::F2, head, HAlign::Right));
       for (std::size_t i = 0; i < board.runs.size(); ++i)
-        draw_row(g, i, board.runs[i], board.newest != 0 && eng::real_eq(board.runs[i].number, board.newest));
+        draw_row(g, i, board.runs[i],
+                 board.newest != 0 && eng::real_eq(board.runs[i].number, board.newest));
     }
     if (const auto& off = local->latest_off_board()) {
       g.text({640, 574},
-             "Your last run, " + eng::number_text(off->score) + " at level " + eng::number_text(off->level) +
-                 ", is not in the best ten.",
+             "Your last run, " + eng::number_text(off->score) + " at level " +
+                 eng::number_text(off->level) + ", is not in the best ten.",
              eng::centred(Font::F2, eng::kSilver));
     }
   }

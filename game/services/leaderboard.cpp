@@ -42,12 +42,14 @@ bool file_has_text(const fs::path& file) {
 
 bool enter_run(Board& board, const BoardRun& run) {
   auto& runs = board.runs;
-  const auto same = std::find_if(runs.begin(), runs.end(), [&](const BoardRun& r) { return r.number == run.number; });
+  const auto same = std::find_if(runs.begin(), runs.end(),
+                                 [&](const BoardRun& r) { return r.number == run.number; });
   if (same != runs.end()) {
     if (same->score > run.score) return true;
     runs.erase(same);
   }
-  const auto place = std::find_if(runs.begin(), runs.end(), [&](const BoardRun& r) { return r.score < run.score; });
+  const auto place = std::find_if(runs.begin(), runs.end(),
+                                  [&](const BoardRun& r) { return r.score < run.score; });
   const auto at = runs.insert(place, run);
   const bool kept = static_cast<std::size_t>(at - runs.begin()) < kBoardSize;
   if (runs.size() > kBoardSize) runs.resize(kBoardSize);
@@ -67,13 +69,15 @@ BoardRead read_board(const eng::Storage& storage) {
   const double newest = ini.read_real(kHead, "newest", kMissing);
   const double count = ini.read_real(kHead, "runs", kMissing);
   // Every commit writes the head; a file with text but no head is not one of ours whole.
-  if (std::isnan(next) || std::isnan(newest) || std::isnan(count)) out.damaged = out.damaged || file_has_text(file);
+  if (std::isnan(next) || std::isnan(newest) || std::isnan(count))
+    out.damaged = out.damaged || file_has_text(file);
   b.next_number = std::isnan(next) ? 1 : next;
   b.newest = std::isnan(newest) ? 0 : newest;
   // Compared as reals first: a hand-edited count may be any number at all.
-  const std::size_t sections = std::isnan(count) || count < 0 || count > static_cast<double>(kBoardSize)
-                                   ? kBoardSize
-                                   : static_cast<std::size_t>(count);
+  const std::size_t sections =
+      std::isnan(count) || count < 0 || count > static_cast<double>(kBoardSize)
+          ? kBoardSize
+          : static_cast<std::size_t>(count);
   for (std::size_t i = 0; i < sections; ++i) {
     const std::string s = run_section(i);
     BoardRun r;
@@ -97,10 +101,12 @@ BoardRead read_board(const eng::Storage& storage) {
     if (std::isnan(r.number)) r.number = 0;
     b.runs.push_back(std::move(r));
   }
-  if (!std::isnan(count) && static_cast<double>(b.runs.size()) < std::min(count, static_cast<double>(kBoardSize)))
+  if (!std::isnan(count) &&
+      static_cast<double>(b.runs.size()) < std::min(count, static_cast<double>(kBoardSize)))
     out.damaged = true;
   // A hand-edited file may be out of order; equal scores keep the file's order.
-  std::stable_sort(b.runs.begin(), b.runs.end(), [](const BoardRun& x, const BoardRun& y) { return x.score > y.score; });
+  std::stable_sort(b.runs.begin(), b.runs.end(),
+                   [](const BoardRun& x, const BoardRun& y) { return x.score > y.score; });
   for (const BoardRun& r : b.runs) b.next_number = std::max(b.next_number, r.number + 1);
   return out;
 }

@@ -32,8 +32,12 @@ std::string profile_name(const std::string& raw) {
 
 }  // namespace
 
-LocalServices::LocalServices(eng::World& world, eng::Services& platform, std::string profile, DateSource today)
-    : world_(world), platform_(platform), profile_(profile_name(profile)), today_(std::move(today)) {}
+LocalServices::LocalServices(eng::World& world, eng::Services& platform, std::string profile,
+                             DateSource today)
+    : world_(world),
+      platform_(platform),
+      profile_(profile_name(profile)),
+      today_(std::move(today)) {}
 
 // ---- Game services ----
 
@@ -50,10 +54,11 @@ Board& LocalServices::stored_board() {
     if (aside.empty()) {
       keep_off_file_ = true;
       std::cerr << "steelfront: " << (storage.dir() / kBoardFile).string()
-                << " could not be read whole nor moved aside; it is left as it is and the board is not saved\n";
+                << " could not be read whole nor moved aside; it is left as it is and the board is "
+                   "not saved\n";
     } else {
-      std::cerr << "steelfront: " << (storage.dir() / kBoardFile).string() << " could not be read whole; kept as "
-                << aside.string() << '\n';
+      std::cerr << "steelfront: " << (storage.dir() / kBoardFile).string()
+                << " could not be read whole; kept as " << aside.string() << '\n';
     }
   }
   return *board_;
@@ -71,7 +76,8 @@ void LocalServices::submit_score(std::string_view, double score) {
     b.next_number += 1;
   }
   const Campaign& c = g.campaign;
-  const BoardRun run{score, c.level, hull_title(c.body), turret_title(c.turret), today_(), run_number_};
+  const BoardRun run{score,    c.level,    hull_title(c.body), turret_title(c.turret),
+                     today_(), run_number_};
   b.newest = run_number_;
   off_board_.reset();
   if (!enter_run(b, run)) off_board_ = run;

@@ -30,7 +30,9 @@ void draw_close_cross(eng::Canvas& g, eng::Vec2 c, double r) {
 }
 
 // A little more than the drawn circle: a fingertip is wider than the cross.
-bool on_close_cross(eng::Vec2 tap, eng::Vec2 c, double r) { return eng::point_distance(tap, c) <= r + 12; }
+bool on_close_cross(eng::Vec2 tap, eng::Vec2 c, double r) {
+  return eng::point_distance(tap, c) <= r + 12;
+}
 
 void dim_screen(eng::Canvas& g, double alpha) {
   g.rect({0, 0, eng::kGuiWidth, eng::kGuiHeight}, eng::kBlack, alpha, false);

@@ -29,16 +29,24 @@ constexpr std::array<double, 3> kCrateX{440, 600, 760};
 struct Cover {
   double frame, x, y;
 };
-constexpr std::array<Cover, 8> kShrubs{{{0, 320, 300}, {2, 410, 318}, {1, 560, 300}, {3, 700, 322},
-                                        {4, 850, 304}, {1, 360, 428}, {0, 680, 430}, {2, 900, 424}}};
+constexpr std::array<Cover, 8> kShrubs{{{0, 320, 300},
+                                        {2, 410, 318},
+                                        {1, 560, 300},
+                                        {3, 700, 322},
+                                        {4, 850, 304},
+                                        {1, 360, 428},
+                                        {0, 680, 430},
+                                        {2, 900, 424}}};
 constexpr eng::Rect kBar{320, 532, 960, 544};
 constexpr eng::Color kOlive{78, 98, 52}, kDirt{128, 102, 70};
 
 // One briefing per reel, in turn: the game's own advice.
 constexpr std::array<const char*, 5> kTips{{
-    "Call a supply truck with T: it drives up the road,\nstops by your tank and drops three crates.",
+    "Call a supply truck with T: it drives up the road,\nstops by your tank and drops three "
+    "crates.",
     "Fuel burns only while the tank moves:\nstop with Q when there is nothing to chase.",
-    "Leave the tank with E: the crewman walks, shoots\nand throws grenades with G, and collects crates.",
+    "Leave the tank with E: the crewman walks, shoots\nand throws grenades with G, and collects "
+    "crates.",
     "Every level won pays war funds and a spin:\ntry the prize wheel in the market.",
     "Weapon placements, soldiers and tanks all count:\ndestroy every enemy to secure the area.",
 }};
@@ -87,7 +95,14 @@ void draw_briefing(World& w, eng::Canvas& g, double progress) {
     const double behind = truck_x - 48 - kCrateX[i];
     if (behind <= 0) continue;
     const double settle = std::min(1.0, behind / 60);
-    g.sprite({crates, static_cast<double>(i), {kCrateX[i], kRoadY + 44 - 10 * (1 - settle)}, 1, 1, 0, eng::kWhite, settle});
+    g.sprite({crates,
+              static_cast<double>(i),
+              {kCrateX[i], kRoadY + 44 - 10 * (1 - settle)},
+              1,
+              1,
+              0,
+              eng::kWhite,
+              settle});
   }
   const eng::SpriteId truck = w.sprite("sSupplyTruck");
   g.sprite({truck, 0, {truck_x + 4, kRoadY - 4}, 1, 1, 0, eng::kBlack, 0.4});
@@ -106,9 +121,11 @@ void reel_draw(World& w, Entity& self) {
          eng::centred(Font::F3, eng::kWhite));
   draw_briefing(w, g, progress);
   const int seconds = static_cast<int>(std::ceil(left / 30));
-  g.text({640, 500}, "Reward in " + std::to_string(seconds) + " s", eng::centred(Font::F4, eng::kWhite));
+  g.text({640, 500}, "Reward in " + std::to_string(seconds) + " s",
+         eng::centred(Font::F4, eng::kWhite));
   g.rect(kBar, eng::kGrey, 0.6, false);
-  g.rect({kBar.left, kBar.top, kBar.left + kBar.width() * progress, kBar.bottom}, eng::kYellow, 1, false);
+  g.rect({kBar.left, kBar.top, kBar.left + kBar.width() * progress, kBar.bottom}, eng::kYellow, 1,
+         false);
   g.text({640, 576}, "Watch to the end for your reward; closing now pays nothing.",
          eng::centred(Font::F2, eng::kSilver));
 }

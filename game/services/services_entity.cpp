@@ -18,13 +18,21 @@ using namespace eng::literals;
 
 Entity* services_entity(World& w) { return w.first(obj_googleservices); }
 
-void request_video(World& w, Entity& self) { services(w).load_rewarded(self.text("rewarded_id"_f)); }
+void request_video(World& w, Entity& self) {
+  services(w).load_rewarded(self.text("rewarded_id"_f));
+}
 
 void pay_reward(Campaign& c, double videotype) {
   switch (static_cast<VideoReward>(static_cast<int>(videotype))) {
-    case VideoReward::Funds: c.funds += 25; break;
-    case VideoReward::Fuel: c.fuel += 15; break;
-    case VideoReward::Shells: c.ammo += 10; break;
+    case VideoReward::Funds:
+      c.funds += 25;
+      break;
+    case VideoReward::Fuel:
+      c.fuel += 15;
+      break;
+    case VideoReward::Shells:
+      c.ammo += 10;
+      break;
   }
 }
 
@@ -49,14 +57,20 @@ void on_video_result(World& w, Entity& self, const ServiceResult& r) {
   eng::Services& s = services(w);
   using Type = ServiceResult::Type;
   switch (r.type) {
-    case Type::VideoLoaded: self.num("rewarded_loaded"_f) = 1; break;
+    case Type::VideoLoaded:
+      self.num("rewarded_loaded"_f) = 1;
+      break;
     case Type::VideoLoadFailed:
       // Offline the requests go on after every failure: a video may load once back online.
       s.log("Error Code: " + std::to_string(r.error_code));
       request_video(w, self);
       break;
-    case Type::VideoOpened: s.log("Rewards Video Opened"); break;
-    case Type::VideoStarted: s.log("Rewards Video Started"); break;
+    case Type::VideoOpened:
+      s.log("Rewards Video Opened");
+      break;
+    case Type::VideoStarted:
+      s.log("Rewards Video Started");
+      break;
     case Type::VideoWatched:
       // Paid before the video closes; the next save point writes it.
       s.log("Rewards Video Watched");
@@ -72,7 +86,8 @@ void on_video_result(World& w, Entity& self, const ServiceResult& r) {
       }
       request_video(w, self);
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -108,7 +123,9 @@ void keep_services_running(World& w) {
 
 void register_services(World& w) {
   // It keeps running under the screens that pause the game, so that results keep arriving.
-  w.define(eng::Kind(obj_googleservices).persistent().runs_under_overlays()
+  w.define(eng::Kind(obj_googleservices)
+               .persistent()
+               .runs_under_overlays()
                .shown_field("videotype", 0.0)
                .shown_field("rewarded_loaded", 0.0)
                .shown_field("rewarded_viewed", 0.0)

@@ -21,14 +21,17 @@ void video_tap(World& w, Entity& self) {
 void video_draw(World& w, Entity& e) {
   w.draw_self(e);
   w.canvas().sprite({w.sprite("sWarFunds"), 0, {e.x(), e.y() + 64}});
-  w.canvas().text({e.x(), e.y() + 80}, "+25", {eng::Font::F2, eng::kGreen, 1, eng::HAlign::Center, eng::VAlign::Top});
+  w.canvas().text({e.x(), e.y() + 80}, "+25",
+                  {eng::Font::F2, eng::kGreen, 1, eng::HAlign::Center, eng::VAlign::Top});
 }
 
 }  // namespace
 
 void register_video_button(World& w) {
   // Taps reach it while hidden too: with no video loaded they only sound.
-  w.define(eng::Kind(oVideo).sprite("sVideo").depth(-1)
+  w.define(eng::Kind(oVideo)
+               .sprite("sVideo")
+               .depth(-1)
                .on_update([](World& ww, Entity& e) { e.visible = video_loaded(ww); })
                .on_tap(video_tap)
                .on_draw(video_draw));

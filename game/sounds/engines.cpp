@@ -80,7 +80,8 @@ Buffer track_clatter() {
   for (std::size_t k = 0; k < kLinks; ++k) {
     Buffer clank = struck(900 + 300 * vary.unit(), kLink, 0.06);
     mix(clank, noise_hit({Pass::band, 2200, 1.5, 0.0002, 0.004, 0.03}, 4210), 0, 0.5f);
-    mix(x, clank, k * loop / kLinks + samples_for(0.004 * vary.unit()), 0.55f + 0.45f * vary.unit());
+    mix(x, clank, k * loop / kLinks + samples_for(0.004 * vary.unit()),
+        0.55f + 0.45f * vary.unit());
   }
   wrap_tail(x, loop);
   return x;

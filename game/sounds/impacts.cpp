@@ -21,8 +21,8 @@ Buffer bunker_explosion() {
   // A long blast darkening into a rumble, a deep thump, and debris crackling down after it.
   constexpr double kSeconds = 2.5;
   Buffer x = swept_noise({Pass::low, 4000, 140, 0.8}, percussive(0.003, 0.45, kSeconds), 1001);
-  mix(x, swept_noise({Pass::low, 260, 120, 0.7071, true}, percussive(0.02, 0.8, kSeconds), 1002),
-      0, 0.9f);
+  mix(x, swept_noise({Pass::low, 260, 120, 0.7071, true}, percussive(0.02, 0.8, kSeconds), 1002), 0,
+      0.9f);
   mix(x, thump(70, 28, 0.3, 1.4), 0, 0.8f);
   add_body(x, {360, 150, 0.25, 0.9f, 0.4f}, 1004);
   Noise scatter(1003);
@@ -31,8 +31,8 @@ Buffer bunker_explosion() {
     const double at_s = 0.08 + 1.3 * u * u;  // most debris lands early
     const double cutoff_hz = 1500 + 3500 * scatter.unit();
     const auto level = static_cast<float>(0.35 * (1 - at_s / 1.6));
-    mix(x, noise_hit({Pass::band, cutoff_hz, 2, 0.0003, 0.008, 0.04}, 1010 + k),
-        samples_for(at_s), level);
+    mix(x, noise_hit({Pass::band, cutoff_hz, 2, 0.0003, 0.008, 0.04}, 1010 + k), samples_for(at_s),
+        level);
   }
   saturate(x, 0.8f);
   return x;
@@ -46,8 +46,8 @@ Buffer tree_crack() {
   Noise vary(1201);
   std::uint32_t seed = 1210;
   for (const double at_s : kCracks_s) {
-    Buffer crack = noise_hit({Pass::band, 1800 + 1800 * vary.unit(), 2.5, 0.0002, 0.006, 0.04},
-                             seed++);
+    Buffer crack =
+        noise_hit({Pass::band, 1800 + 1800 * vary.unit(), 2.5, 0.0002, 0.006, 0.04}, seed++);
     mix(crack, struck(550 + 150 * vary.unit(), kWood, 0.08), 0, 0.5f);
     mix(x, crack, samples_for(at_s + 0.006 * vary.unit()), static_cast<float>(0.5 + 1.5 * at_s));
   }

@@ -64,9 +64,10 @@ Buffer pickup() {
 
 Buffer dong() {
   // A church-bell spectrum: hum note below, minor third, fifth and the upper partials.
-  static constexpr Partial kBell[] = {{0.5, 0.5f, 1.2},    {1, 1, 0.9},          {1.183, 0.5f, 0.7},
-                                      {1.506, 0.35f, 0.5}, {2.0, 0.4f, 0.45},    {2.514, 0.2f, 0.3},
-                                      {2.662, 0.18f, 0.25}, {3.011, 0.12f, 0.2}, {4.166, 0.08f, 0.12}};
+  static constexpr Partial kBell[] = {
+      {0.5, 0.5f, 1.2},     {1, 1, 0.9},         {1.183, 0.5f, 0.7},
+      {1.506, 0.35f, 0.5},  {2.0, 0.4f, 0.45},   {2.514, 0.2f, 0.3},
+      {2.662, 0.18f, 0.25}, {3.011, 0.12f, 0.2}, {4.166, 0.08f, 0.12}};
   Buffer x = struck(185, kBell, 2.6);
   mix(x, noise_hit({Pass::low, 1200, 0.7, 0.0003, 0.01, 0.05}, 2201), 0, 0.15f);
   return x;

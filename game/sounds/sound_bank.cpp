@@ -62,7 +62,8 @@ std::vector<eng::SoundClip> make_sound_bank(Music music) {
     if (e.score && music == Music::Streamed) {
       auto streams = std::make_shared<const eng::synth::ScoreStreams>(
           std::make_shared<const eng::synth::Score>(e.score()), e.peak);
-      bank.push_back({e.name, eng::synth::kRate, {}, e.music, [streams] { return streams->stream(); }});
+      bank.push_back(
+          {e.name, eng::synth::kRate, {}, e.music, [streams] { return streams->stream(); }});
       continue;
     }
     Buffer x = e.score ? eng::synth::render(e.score()) : e.recipe();

@@ -24,24 +24,24 @@ constexpr double kTail_s = 2.5;
 
 // The lead: eight bars of theme, eight of its answer climbing higher.
 constexpr Step kTheme[] = {
-    {62, 0.75}, {62, 0.25}, {69, 1},    {69, 1},    {74, 1},                // Dm
-    {72, 0.75}, {70, 0.25}, {69, 1},    {65, 1},    {70, 1},                // Bb
-    {67, 0.75}, {69, 0.25}, {72, 1.5},  {70, 0.5},  {69, 1},                // C
-    {69, 3},    {kRest, 1},                                                 // Dm
-    {67, 0.75}, {67, 0.25}, {70, 1},    {74, 1},    {79, 1},                // Gm
-    {77, 0.75}, {76, 0.25}, {74, 1},    {69, 1},    {74, 1},                // Dm
-    {73, 1.5},  {76, 0.5},  {81, 1},    {79, 0.5},  {76, 0.5},              // A
-    {74, 3},    {kRest, 1},                                                 // Dm
+    {62, 0.75}, {62, 0.25}, {69, 1},   {69, 1},   {74, 1},    // Dm
+    {72, 0.75}, {70, 0.25}, {69, 1},   {65, 1},   {70, 1},    // Bb
+    {67, 0.75}, {69, 0.25}, {72, 1.5}, {70, 0.5}, {69, 1},    // C
+    {69, 3},    {kRest, 1},                                   // Dm
+    {67, 0.75}, {67, 0.25}, {70, 1},   {74, 1},   {79, 1},    // Gm
+    {77, 0.75}, {76, 0.25}, {74, 1},   {69, 1},   {74, 1},    // Dm
+    {73, 1.5},  {76, 0.5},  {81, 1},   {79, 0.5}, {76, 0.5},  // A
+    {74, 3},    {kRest, 1},                                   // Dm
 };
 constexpr Step kAnswer[] = {
-    {72, 0.75}, {72, 0.25}, {77, 1},    {77, 1},    {81, 1},                // F
-    {79, 0.75}, {77, 0.25}, {76, 1},    {72, 1},    {76, 1},                // C
-    {77, 0.75}, {76, 0.25}, {74, 1},    {69, 1},    {74, 1},                // Dm
-    {77, 1.5},  {74, 0.5},  {70, 2},                                        // Bb
-    {67, 0.75}, {70, 0.25}, {74, 1},    {79, 1},    {77, 0.5}, {76, 0.5},   // Gm
-    {76, 0.75}, {72, 0.25}, {79, 2},    {76, 1},                            // C
-    {73, 0.75}, {76, 0.25}, {81, 2},    {79, 0.5},  {76, 0.5},              // A
-    {73, 2},    {69, 1},    {kRest, 1},                                     // A
+    {72, 0.75}, {72, 0.25}, {77, 1},    {77, 1},   {81, 1},               // F
+    {79, 0.75}, {77, 0.25}, {76, 1},    {72, 1},   {76, 1},               // C
+    {77, 0.75}, {76, 0.25}, {74, 1},    {69, 1},   {74, 1},               // Dm
+    {77, 1.5},  {74, 0.5},  {70, 2},                                      // Bb
+    {67, 0.75}, {70, 0.25}, {74, 1},    {79, 1},   {77, 0.5}, {76, 0.5},  // Gm
+    {76, 0.75}, {72, 0.25}, {79, 2},    {76, 1},                          // C
+    {73, 0.75}, {76, 0.25}, {81, 2},    {79, 0.5}, {76, 0.5},             // A
+    {73, 2},    {69, 1},    {kRest, 1},                                   // A
 };
 
 // One chord a bar: the bass root (its fifth is played too) and the strings' three notes.
@@ -108,8 +108,9 @@ eng::synth::ScorePart drum_part() {
   auto snare_at = [&](double at_s, float gain) {
     const std::size_t which = hit++ % std::size(kSnareSeeds);
     const std::uint32_t seed = kSnareSeeds[which];
-    drums.stroke("snare " + std::to_string(seed), [seed] { return snare(seed); },
-                 snare_length[which], at_s, gain);
+    drums.stroke(
+        "snare " + std::to_string(seed), [seed] { return snare(seed); }, snare_length[which], at_s,
+        gain);
   };
   for (int bar = 0; bar < kBars; ++bar) {
     const double bar_s = bar * kBar_s;
@@ -124,7 +125,8 @@ eng::synth::ScorePart drum_part() {
     if (roll)
       for (int k = 0; k < 8; ++k) snare_at(bar_s + (3 + k / 8.0) * kBeat_s, 0.15f + 0.06f * k);
     if (bar % 8 == 0)
-      drums.stroke("crash", [] { return crash(kCrashSeed); }, crash_length, bar_s, 0.35f);
+      drums.stroke(
+          "crash", [] { return crash(kCrashSeed); }, crash_length, bar_s, 0.35f);
   }
   part.gain = 0.45f;
   return part;

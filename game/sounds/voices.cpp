@@ -25,7 +25,8 @@ Buffer thump(double from_hz, double to_hz, double tau_s, double seconds) {
 void add_body(Buffer& x, const Body& body, std::uint32_t seed) {
   const double seconds = std::min(static_cast<double>(x.size()) / kRate, 8 * body.tau_s);
   Buffer b = thump(body.from_hz, body.to_hz, body.tau_s, seconds);
-  mix(b, swept_noise({Pass::band, 560, 240, 0.9}, percussive(0.002, 1.5 * body.tau_s, seconds), seed),
+  mix(b,
+      swept_noise({Pass::band, 560, 240, 0.9}, percussive(0.002, 1.5 * body.tau_s, seconds), seed),
       0, 0.8f);
   mix(b, noise_hit({Pass::band, 1900, 1.1, 0.0003, 0.007, 0.05}, seed + 1), 0, body.crack_gain);
   mix(x, b, 0, body.gain);

@@ -50,13 +50,13 @@ Buffer burst(const Gun& gun) {
   return x;
 }
 
-constexpr Gun kHeavyMg{240, 110, 0.035, {Pass::band, 900, 0.9, 0.0005, 0.025, 0.12}, 0.8f, 3,
-                       0.085, 0, 0, 200};
-constexpr Gun kLightMg{260, 140, 0.015, {Pass::band, 2400, 1.0, 0.0003, 0.012, 0.06}, 1.0f, 4,
-                       0.06, 0, 0, 300};
+constexpr Gun kHeavyMg{240, 110, 0.035, {Pass::band, 900, 0.9, 0.0005, 0.025, 0.12}, 0.8f, 3, 0.085,
+                       0,   0,   200};
+constexpr Gun kLightMg{260, 140, 0.015, {Pass::band, 2400, 1.0, 0.0003, 0.012, 0.06}, 1.0f, 4, 0.06,
+                       0,   0,   300};
 // Fired from inside concrete: a hollow, ringing crack and a slap-back from the walls.
-constexpr Gun kBunkerMg{200, 110, 0.02, {Pass::band, 1300, 2.5, 0.0003, 0.018, 0.08}, 1.0f, 3,
-                        0.1, 0.032, 0.4f, 400};
+constexpr Gun kBunkerMg{
+    200, 110, 0.02, {Pass::band, 1300, 2.5, 0.0003, 0.018, 0.08}, 1.0f, 3, 0.1, 0.032, 0.4f, 400};
 
 }  // namespace
 
@@ -92,8 +92,8 @@ Buffer missile() {
   scale(x, 0.4f);
   mix(x, swept_noise({Pass::high, 2500, 2500}, adsr({0.06, 0.3, 0.7, 0.9}, 0.6), 702), 0, 0.7f);
   mix(x, swept_noise({Pass::band, 3200, 700, 2}, percussive(0.1, 0.5, kSeconds), 703), 0, 0.8f);
-  mix(x, swept_noise({Pass::low, 200, 200, 0.7071, true}, percussive(0.05, 0.4, kSeconds), 704),
-      0, 0.5f);
+  mix(x, swept_noise({Pass::low, 200, 200, 0.7071, true}, percussive(0.05, 0.4, kSeconds), 704), 0,
+      0.5f);
   return x;
 }
 

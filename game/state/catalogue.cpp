@@ -24,13 +24,19 @@ constexpr Pattern at_tip(std::span<const Barrel> barrel) { return {barrel, nullp
 constexpr GameKind kShell = oTurretBullet1, kHowitzer = oTurretHowitzer, kMissile = oMissile;
 constexpr Barrel kFatBoy[] = {{kHowitzer, 70, 0, -4}};
 constexpr Barrel kHavoc[] = {{kShell, 48, -6, -2}, {kShell, 48, 6, -2}};
-constexpr Barrel kHellRaiser[] = {{kHowitzer, 76, -28, -4}, {kHowitzer, 76, -14, -4}, {kHowitzer, 76, 0, -4},
-                                  {kHowitzer, 76, 14, -4}, {kHowitzer, 76, 28, -4}};
-constexpr Barrel kThundrake[] = {{kShell, 74, -15, -2}, {kHowitzer, 74, 0, -4}, {kShell, 74, 15, -2}};
-constexpr Barrel kTheBeast[] = {{kShell, 94, -26, -2}, {kShell, 94, -10, -2}, {kShell, 94, 10, -2},
-                                {kShell, 94, 26, -2}};
-constexpr Barrel kTankXBarrels[] = {{kShell, 58, -17, -2}, {kShell, 58, 0, -2}, {kShell, 58, 17, -2}};
-constexpr Barrel kScorpion[] = {{kHowitzer, 55, -17, -4}, {kHowitzer, 55, 0, -4}, {kHowitzer, 55, 17, -4}};
+constexpr Barrel kHellRaiser[] = {{kHowitzer, 76, -28, -4},
+                                  {kHowitzer, 76, -14, -4},
+                                  {kHowitzer, 76, 0, -4},
+                                  {kHowitzer, 76, 14, -4},
+                                  {kHowitzer, 76, 28, -4}};
+constexpr Barrel kThundrake[] = {
+    {kShell, 74, -15, -2}, {kHowitzer, 74, 0, -4}, {kShell, 74, 15, -2}};
+constexpr Barrel kTheBeast[] = {
+    {kShell, 94, -26, -2}, {kShell, 94, -10, -2}, {kShell, 94, 10, -2}, {kShell, 94, 26, -2}};
+constexpr Barrel kTankXBarrels[] = {
+    {kShell, 58, -17, -2}, {kShell, 58, 0, -2}, {kShell, 58, 17, -2}};
+constexpr Barrel kScorpion[] = {
+    {kHowitzer, 55, -17, -4}, {kHowitzer, 55, 0, -4}, {kHowitzer, 55, 17, -4}};
 constexpr Barrel kGrimReaper[] = {{kShell, 32, -10, -2}, {kShell, 32, 0, -2}, {kShell, 32, 10, -2}};
 constexpr Barrel kWidowmaker[] = {{kMissile, 0, 0, -4}};
 constexpr Barrel kTheButcher[] = {{kShell, 24, 0, -4}};
@@ -42,9 +48,9 @@ constexpr Barrel kAftermath[] = {{kHowitzer, 70, -12, -4}, {kHowitzer, 70, 12, -
 constexpr GameKind kRound = oTank1mg;
 constexpr Barrel kCoaxial[] = {{kRound, 12, 8, -2}};
 constexpr Barrel kGrimReaperGuns[] = {{kRound, 28, -5, -2}, {kRound, 28, 5, -2}};
-constexpr Barrel kButcherGuns[] = {{kRound, 12, 8, -2},   {kRound, 28, -18, -2}, {kRound, 28, -12, -2},
-                                   {kRound, 28, -6, -2},  {kRound, 28, 6, -2},   {kRound, 28, 12, -2},
-                                   {kRound, 28, 18, -2}};
+constexpr Barrel kButcherGuns[] = {
+    {kRound, 12, 8, -2}, {kRound, 28, -18, -2}, {kRound, 28, -12, -2}, {kRound, 28, -6, -2},
+    {kRound, 28, 6, -2}, {kRound, 28, 12, -2},  {kRound, 28, 18, -2}};
 
 constexpr Pattern kNoCannon{};
 constexpr Pattern kCoaxialGun{kCoaxial};
@@ -155,8 +161,12 @@ std::string digits(double v, int width) {
 const HullEntry& hull_entry(int id) { return kHulls.at(static_cast<std::size_t>(id - 1)); }
 const TurretEntry& turret_entry(int id) { return kTurrets.at(static_cast<std::size_t>(id - 1)); }
 
-const char* hull_title(double id) { return in_range(id) ? hull_entry(static_cast<int>(id)).title : "None"; }
-const char* turret_title(double id) { return in_range(id) ? turret_entry(static_cast<int>(id)).title : "None"; }
+const char* hull_title(double id) {
+  return in_range(id) ? hull_entry(static_cast<int>(id)).title : "None";
+}
+const char* turret_title(double id) {
+  return in_range(id) ? turret_entry(static_cast<int>(id)).title : "None";
+}
 
 Picture hull_picture(double id, PictureUse use) {
   if (!in_range(id)) return {};
@@ -183,7 +193,9 @@ const Pattern& machine_gun_pattern(double turret_id) {
 }
 
 eng::Color hull_tint(double id) { return premium_id(id) ? eng::kWhite : eng::Color{110, 190, 110}; }
-eng::Color turret_tint(double id) { return premium_id(id) ? eng::kWhite : eng::Color{105, 190, 105}; }
+eng::Color turret_tint(double id) {
+  return premium_id(id) ? eng::kWhite : eng::Color{105, 190, 105};
+}
 
 void apply_hull(Campaign& c, const HullEntry& e, eng::Rng& rng) {
   double armor = e.armor, speed = e.speed, maneuver = e.maneuver;
@@ -230,8 +242,9 @@ bool may_fit_turret(const Campaign& c, const TurretEntry& e) {
 
 CardLines hull_card(const HullEntry& e, int info_page) {
   if (info_page == 2) return {"Fuel Burn: " + plain(e.fuel_burn), "", "", ""};
-  return {std::string("Type: ") + (e.wheeled ? "Wheeled" : "Tracked"), line(e.armor_text, "Armor: ", e.armor),
-          line(e.speed_text, "Speed: ", e.speed), line(e.maneuver_text, "Maneuverability: ", e.maneuver)};
+  return {std::string("Type: ") + (e.wheeled ? "Wheeled" : "Tracked"),
+          line(e.armor_text, "Armor: ", e.armor), line(e.speed_text, "Speed: ", e.speed),
+          line(e.maneuver_text, "Maneuverability: ", e.maneuver)};
 }
 
 CardLines turret_card(const TurretEntry& e) {

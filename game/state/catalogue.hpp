@@ -27,8 +27,8 @@ struct Price {
 
 // What a hull does in battle beyond driving.
 enum HullAbility : unsigned {
-  kFellsEveryTree = 1,      // the plain intact trees that hold the other hulls back too
-  kFlattensHedgehogs = 2,   // rolls over the anti-tank obstacles that hold every other hull
+  kFellsEveryTree = 1,     // the plain intact trees that hold the other hulls back too
+  kFlattensHedgehogs = 2,  // rolls over the anti-tank obstacles that hold every other hull
 };
 
 // One barrel of a turret: what it fires, from where (forward along the barrel and to its right,
@@ -51,9 +51,9 @@ struct Pattern {
 struct HullEntry {
   int id;
   const char* title;
-  Picture picture;     // card and preview
+  Picture picture;  // card and preview
   int battle_frame;
-  const char* letters; // class letters
+  const char* letters;  // class letters
   bool wheeled;
   double armor, speed, maneuver, fuel_burn;
   Price price;

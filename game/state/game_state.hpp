@@ -45,10 +45,10 @@ struct GameState {
   bool can_end_program = true;
   Settings settings;
   SaveNotice save_notice;
-  HudLook hud;  // presentation only
+  HudLook hud;             // presentation only
   PrizePopup prize_popup;  // presentation only
-  Options options;        // as this run uses them (the command line may override the file)
-  Options saved_options;  // as options.ini holds them
+  Options options;         // as this run uses them (the command line may override the file)
+  Options saved_options;   // as options.ini holds them
   bool options_failure_told = false;
   // What the open options screen froze, to wake again when it closes.
   std::vector<eng::Handle> frozen_by_options;

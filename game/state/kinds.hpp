@@ -52,7 +52,7 @@ enum GameKind : eng::KindId {
 #define STEELFRONT_KIND_ID(name) name,
   STEELFRONT_KINDS(STEELFRONT_KIND_ID)
 #undef STEELFRONT_KIND_ID
-  kGameKindCount
+      kGameKindCount
 };
 
 inline constexpr std::array<std::string_view, kGameKindCount> kGameKindNames{

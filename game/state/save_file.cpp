@@ -56,7 +56,7 @@ void campaign_load(Campaign& c, const eng::Storage& storage) {
   for (const SaveKey& k : kKeys) {
     if (!k.read) continue;
     if (const Text* t = std::get_if<Text>(&k.value)) {
-      c.**t = ini.read_string(kSaveSection, k.key, k.text_fallback);
+      c.** t = ini.read_string(kSaveSection, k.key, k.text_fallback);
     } else {
       real_of(c, k) = ini.read_real(kSaveSection, k.key, k.fallback);
     }

@@ -11,7 +11,7 @@ namespace game {
 inline constexpr int kSaveNoticeFrames = 120;
 
 struct SaveNotice {
-  bool failing = false;          // the last save failed
+  bool failing = false;           // the last save failed
   std::uint64_t until_frame = 0;  // the notice shows before this frame
 };
 

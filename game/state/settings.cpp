@@ -38,8 +38,8 @@ bool read_on_off(const eng::IniFile& ini, const char* section, const char* key, 
     if (v == on) return true;
   for (const char* off : {"off", "false", "no", "0"})
     if (v == off) return false;
-  std::cerr << "settings: " << section << "." << key << " = " << v << " is neither on nor off; keeping "
-            << (fallback ? "on" : "off") << '\n';
+  std::cerr << "settings: " << section << "." << key << " = " << v
+            << " is neither on nor off; keeping " << (fallback ? "on" : "off") << '\n';
   return fallback;
 }
 

@@ -18,16 +18,25 @@ inline constexpr double kMaxBonusLevel = 1e12;
 
 // Reload: whole frames from 1 to a minute (fractions drop, as the timer counts frames).
 inline int reload_frames(const Campaign& c) {
-  return static_cast<int>(std::clamp(c.stat[Stat::Reload], 1.0, static_cast<double>(kMaxReloadFrames)));
+  return static_cast<int>(
+      std::clamp(c.stat[Stat::Reload], 1.0, static_cast<double>(kMaxReloadFrames)));
 }
 // Top speed, never below 0.
-inline double top_speed(const Campaign& c) { return std::clamp(c.stat[Stat::TopSpeed], 0.0, kMaxTopSpeed); }
+inline double top_speed(const Campaign& c) {
+  return std::clamp(c.stat[Stat::TopSpeed], 0.0, kMaxTopSpeed);
+}
 // Turret rotation, never below 0.
-inline double turret_turn(const Campaign& c) { return std::clamp(c.stat[Stat::TurretRotation], 0.0, kMaxTurretTurn); }
+inline double turret_turn(const Campaign& c) {
+  return std::clamp(c.stat[Stat::TurretRotation], 0.0, kMaxTurretTurn);
+}
 // Firepower: a hit never heals its target.
-inline double firepower(const Campaign& c) { return std::clamp(c.stat[Stat::Firepower], 0.0, kMaxFirepower); }
+inline double firepower(const Campaign& c) {
+  return std::clamp(c.stat[Stat::Firepower], 0.0, kMaxFirepower);
+}
 // Fuel burn: driving never makes fuel.
-inline double fuel_burn(const Campaign& c) { return std::clamp(c.stat[Stat::FuelBurn], 0.0, kMaxFuelBurn); }
+inline double fuel_burn(const Campaign& c) {
+  return std::clamp(c.stat[Stat::FuelBurn], 0.0, kMaxFuelBurn);
+}
 // The level counted by the victory bonus, so that the bonus stays a finite number.
 inline double bonus_level(const Campaign& c) { return std::clamp(c.level, 0.0, kMaxBonusLevel); }
 

@@ -65,7 +65,8 @@ const std::array<Prize, 16> kPrizes{{
 std::optional<std::size_t> segment_at(double angle) {
   if (eng::real_ge(angle, 0) || eng::real_le(angle, -360)) return std::nullopt;
   const double k = std::floor(-angle / kSegment);
-  if (eng::real_eq(-angle, k * kSegment) || eng::real_eq(-angle, (k + 1) * kSegment)) return std::nullopt;
+  if (eng::real_eq(-angle, k * kSegment) || eng::real_eq(-angle, (k + 1) * kSegment))
+    return std::nullopt;
   return static_cast<std::size_t>(k);
 }
 
@@ -208,32 +209,47 @@ void back_tap(World& w, Entity& self) {
 
 void gauge_gui_draw(World& w, Entity& e) {
   w.canvas().sprite({e.sprite(), e.frame, e.pos()});
-  w.canvas().text({e.x(), e.y() - 6}, eng::number_text(e.speed()), eng::centred(eng::Font::F0, eng::kWhite));
+  w.canvas().text({e.x(), e.y() - 6}, eng::number_text(e.speed()),
+                  eng::centred(eng::Font::F0, eng::kWhite));
 }
 
 }  // namespace
 
 void register_prize_wheel(World& w) {
-  w.define(eng::Kind(oWheelIcon).sprite("sWheelIcon").depth(-1)
-               .on_tap(icon_tap).on_draw(labelled_icon_draw));
-  w.define(eng::Kind(oWheel).sprite("sWheel").depth(0)
-               .shown_field("spin", 0.0).shown_field("spinrate", 0.0)
-               .on_create(wheel_create).on_update(wheel_update)
+  w.define(eng::Kind(oWheelIcon)
+               .sprite("sWheelIcon")
+               .depth(-1)
+               .on_tap(icon_tap)
+               .on_draw(labelled_icon_draw));
+  w.define(eng::Kind(oWheel)
+               .sprite("sWheel")
+               .depth(0)
+               .shown_field("spin", 0.0)
+               .shown_field("spinrate", 0.0)
+               .on_create(wheel_create)
+               .on_update(wheel_update)
                .on_key_held(eng::key::Left, [](World&, Entity& e) { nudge(e, kNudge); })
                .on_key_held(eng::key::Right, [](World&, Entity& e) { nudge(e, -kNudge); })
                .on_draw(wheel_draw)
                .on_end_draw(popup_draw));
-  w.define(eng::Kind(oWheelPointer).sprite("sWheelPointer").depth(-2).on_create([](World&, Entity& e) {
-    e.set_frame_speed(0);
-    e.frame = 0;
-  }));
-  w.define(eng::Kind(oWheelSpin).sprite("sWheelSpin").depth(-1).on_tap(spin_tap).on_draw(spin_draw));
-  w.define(eng::Kind(oWheelBuySpins).sprite("sWheelBuySpins").depth(-1)
-               .on_tap(buy_spins_tap).on_draw(buy_spins_draw));
+  w.define(
+      eng::Kind(oWheelPointer).sprite("sWheelPointer").depth(-2).on_create([](World&, Entity& e) {
+        e.set_frame_speed(0);
+        e.frame = 0;
+      }));
+  w.define(
+      eng::Kind(oWheelSpin).sprite("sWheelSpin").depth(-1).on_tap(spin_tap).on_draw(spin_draw));
+  w.define(eng::Kind(oWheelBuySpins)
+               .sprite("sWheelBuySpins")
+               .depth(-1)
+               .on_tap(buy_spins_tap)
+               .on_draw(buy_spins_draw));
   w.define(eng::Kind(oWheelBack).sprite("sWheelBack").depth(-1).on_tap(back_tap));
   // Draws on the screen only: the gauge and the number of its own speed.
-  w.define(eng::Kind(oSpeedIndicator).sprite("sSpeedIndicator")
-               .on_draw([](World&, Entity&) {}).on_gui_draw(gauge_gui_draw));
+  w.define(eng::Kind(oSpeedIndicator)
+               .sprite("sSpeedIndicator")
+               .on_draw([](World&, Entity&) {})
+               .on_gui_draw(gauge_gui_draw));
 }
 
 }  // namespace game

@@ -28,9 +28,7 @@ constexpr int kSmoulderTimer = 1;
 // A block's hit lasts two frames.
 constexpr int kBlockHitTimer = 0;
 
-int between(World& w, int a, int b) {
-  return static_cast<int>(w.rng().irandom_range(a, b));
-}
+int between(World& w, int a, int b) { return static_cast<int>(w.rng().irandom_range(a, b)); }
 
 // The sprite in black a little to the right and up, then the sprite.
 void draw_with_shadow(World& w, const Entity& e, double d) {
@@ -44,9 +42,7 @@ eng::Handler shadowed(double d) {
   return [d](World& w, Entity& e) { draw_with_shadow(w, e, d); };
 }
 
-double either_way_round(World& w) {
-  return w.rng().choose({0.0, 90.0});
-}
+double either_way_round(World& w) { return w.rng().choose({0.0, 90.0}); }
 
 // ---- Placement markers ----
 
@@ -128,19 +124,23 @@ std::optional<TentHit> tent_hit_of(const Entity& shot) {
   switch (strike_of(shot)) {
     case Strike::Shell:
     case Strike::Howitzer:
-    case Strike::HeavyRound: return TentHit::Shell;
-    case Strike::TwinRound: return TentHit::TwinRound;
-    case Strike::LightRound: return TentHit::LightRound;
-    case Strike::Blast: return TentHit::Blast;
-    case Strike::Burst: return TentHit::Burst;
-    case Strike::Rifle: break;
+    case Strike::HeavyRound:
+      return TentHit::Shell;
+    case Strike::TwinRound:
+      return TentHit::TwinRound;
+    case Strike::LightRound:
+      return TentHit::LightRound;
+    case Strike::Blast:
+      return TentHit::Blast;
+    case Strike::Burst:
+      return TentHit::Burst;
+    case Strike::Rifle:
+      break;
   }
   return std::nullopt;
 }
 
-bool leaves_wreck(TentHit hit) {
-  return hit == TentHit::Blast || hit == TentHit::Burst;
-}
+bool leaves_wreck(TentHit hit) { return hit == TentHit::Blast || hit == TentHit::Burst; }
 
 void tent_create(World& w, Entity& self) {
   self.num("hp"_f) = 4;
@@ -196,14 +196,14 @@ void tent_hit(World& w, Entity& self, Entity& shot) {
 }
 
 eng::Kind tent() {
-  eng::Kind k = eng::Kind(oTent)
-                    .parent(oStatics)
-                    .sprite("sTent")
-                    .on_create(tent_create)
-                    .on_timer(kSmoulderTimer,
-                              [](World& w, Entity& e) { smoulder(w, e, kSmoulderTimer); })
-                    .on_contact(oPlayerShots, tent_hit)
-                    .on_draw(shadowed(4));
+  eng::Kind k =
+      eng::Kind(oTent)
+          .parent(oStatics)
+          .sprite("sTent")
+          .on_create(tent_create)
+          .on_timer(kSmoulderTimer, [](World& w, Entity& e) { smoulder(w, e, kSmoulderTimer); })
+          .on_contact(oPlayerShots, tent_hit)
+          .on_draw(shadowed(4));
   return k;
 }
 
@@ -249,9 +249,7 @@ void block_struck(World& w, Entity&, Entity& shot) {
   w.change_kind(shot, oBuildBlockHit);
 }
 
-void block_broken(World& w, Entity& self, Entity& by) {
-  destroy_block(w, self, by.pos());
-}
+void block_broken(World& w, Entity& self, Entity& by) { destroy_block(w, self, by.pos()); }
 
 // What cannot break a block is stopped by it.
 void block_stops(World& w, const Entity& self, Entity& shot, eng::EffectSize size,
@@ -265,17 +263,22 @@ void block_meets_player_fire(World& w, Entity& self, Entity& shot) {
     case Strike::Shell:
     case Strike::Howitzer:
     case Strike::HeavyRound:
-    case Strike::TwinRound: block_struck(w, self, shot); return;
+    case Strike::TwinRound:
+      block_struck(w, self, shot);
+      return;
     case Strike::Blast:
       w.audio().play(kBlastSound, false);
       destroy_block(w, self, shot.pos());
       return;
     // Every block a burst reaches goes: the burst is never spent on them.
-    case Strike::Burst: block_broken(w, self, shot); return;
+    case Strike::Burst:
+      block_broken(w, self, shot);
+      return;
     case Strike::LightRound:
       block_stops(w, self, shot, eng::EffectSize::Medium, eng::kDarkGrey, true);
       return;
-    case Strike::Rifle: return;  // it flies on
+    case Strike::Rifle:
+      return;  // it flies on
   }
 }
 

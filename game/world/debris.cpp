@@ -1,8 +1,8 @@
 #include "game/world/debris.hpp"
 
-#include "game/state/kinds.hpp"
-
 #include <array>
+
+#include "game/state/kinds.hpp"
 
 namespace game {
 namespace {
@@ -35,7 +35,8 @@ void hit_mark_create(World& w, Entity& self) {
 
 // The scorch smokes in greys, dark grey twice as often as the others.
 void hit_mark_smoke(World& w, Entity& self) {
-  static constexpr std::array<eng::Color, 4> kSmoke{eng::kSilver, eng::kGrey, eng::kDarkGrey, eng::kDarkGrey};
+  static constexpr std::array<eng::Color, 4> kSmoke{eng::kSilver, eng::kGrey, eng::kDarkGrey,
+                                                    eng::kDarkGrey};
   const double x = self.x() + w.rng().random_range(-4, 4);
   w.effects().burst(eng::EffectKind::RisingSmoke, eng::EffectSize::Medium, {x, self.y()},
                     w.rng().choose(std::span<const eng::Color>(kSmoke)));

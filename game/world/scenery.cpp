@@ -51,7 +51,14 @@ constexpr double kTreeShadowReach = 6;
 void tree_shadows(eng::Canvas& c, const eng::GroundLook& l) {
   const int frame = static_cast<int>(l.frame);
   auto shadow = [&](double d) {
-    c.sprite({l.sprite, l.frame, {l.pos.x + d, l.pos.y - d}, l.xscale, l.yscale, l.angle, eng::kBlack, 0.5});
+    c.sprite({l.sprite,
+              l.frame,
+              {l.pos.x + d, l.pos.y - d},
+              l.xscale,
+              l.yscale,
+              l.angle,
+              eng::kBlack,
+              0.5});
   };
   if (frame != 4) shadow(kTreeShadowReach);
   if (frame == 4 || frame == 6) shadow(3);
@@ -75,8 +82,14 @@ void hedgehog_create(World& w, Entity& self) {
 }
 
 void hedgehog_draw(World& w, Entity& e) {
-  w.canvas().sprite({e.sprite(), e.frame, {e.x() + 2, e.y() - 2}, e.xscale(), e.yscale(), e.angle(),
-                     eng::kBlack, 0.25});
+  w.canvas().sprite({e.sprite(),
+                     e.frame,
+                     {e.x() + 2, e.y() - 2},
+                     e.xscale(),
+                     e.yscale(),
+                     e.angle(),
+                     eng::kBlack,
+                     0.25});
   w.draw_self(e);
 }
 
@@ -123,11 +136,13 @@ void hedgehog_shot(World& w, Entity& self, Entity& shot) {
     case Strike::Shell:
     case Strike::HeavyRound:
     case Strike::TwinRound:
-    case Strike::LightRound: break;
+    case Strike::LightRound:
+      break;
     case Strike::Howitzer:
     case Strike::Blast:
     case Strike::Burst:
-    case Strike::Rifle: return;
+    case Strike::Rifle:
+      return;
   }
   smoke_at(w, self);
   w.remove(shot);
@@ -156,11 +171,15 @@ void flattened(World& w, Entity& self, double frame) {
 }  // namespace
 
 void register_scenery(World& w) {
-  w.define(eng::Kind(oDirtRoad).sprite("sDirtRoad").depth(4).ground().on_create([](World&, Entity& e) {
-    e.set_frame_speed(0);
-  }));
-  eng::Kind tree = eng::Kind(oTree).sprite("sTree").solid().on_create(tree_create).ground_shadow(
-      tree_shadows, kTreeShadowReach);
+  w.define(
+      eng::Kind(oDirtRoad).sprite("sDirtRoad").depth(4).ground().on_create([](World&, Entity& e) {
+        e.set_frame_speed(0);
+      }));
+  eng::Kind tree = eng::Kind(oTree)
+                       .sprite("sTree")
+                       .solid()
+                       .on_create(tree_create)
+                       .ground_shadow(tree_shadows, kTreeShadowReach);
   // A tree never grows through a building, the title picture or a menu button.
   for (GameKind k : {oStatics, oWeaponStatics, oFoundation, oTitle, oMenuButton})
     tree.on_contact(k, [](World& ww, Entity& self, Entity&) { ww.remove(self); });
@@ -180,9 +199,10 @@ void register_scenery(World& w) {
                            .on_draw(hedgehog_draw);
   hedgehog.on_contact(oPlayerShots, hedgehog_shot);
   w.define(std::move(hedgehog));
-  w.define(eng::Kind(oHedgehogDown).sprite("sHedgehog").on_create([](World& ww, Entity& e) {
-    flattened(ww, e, 1);
-  }).on_draw(hedgehog_draw));
+  w.define(eng::Kind(oHedgehogDown)
+               .sprite("sHedgehog")
+               .on_create([](World& ww, Entity& e) { flattened(ww, e, 1); })
+               .on_draw(hedgehog_draw));
   w.define(eng::Kind(oRocks).sprite("sRocks").ground().on_create(rock_create));
   w.define(eng::Kind(oShrubs).sprite("sShrubs").ground().on_create(shrub_create));
 }

@@ -1,6 +1,5 @@
 #include "game/world/shot_families.hpp"
 
-
 namespace game {
 
 using namespace eng::literals;

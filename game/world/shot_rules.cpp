@@ -8,7 +8,8 @@ void remove_self(eng::World& w, eng::Entity& e) { w.remove(e); }
 
 void leave_scene(eng::World& w, eng::Entity& e) {
   const eng::Rect& b = e.box();
-  if (b.right < 0 || b.bottom < 0 || b.left > w.scene_width() || b.top > w.scene_height()) w.remove(e);
+  if (b.right < 0 || b.bottom < 0 || b.left > w.scene_width() || b.top > w.scene_height())
+    w.remove(e);
 }
 
 void stop_in_smoke(eng::World& w, eng::Entity& shot) {

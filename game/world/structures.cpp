@@ -37,12 +37,18 @@ Hit hit_of(const Entity& shot) {
   switch (strike_of(shot)) {
     case Strike::Shell:
     case Strike::Howitzer:
-    case Strike::TwinRound: return Hit::Shell;
-    case Strike::HeavyRound: return Hit::HeavyRound;
-    case Strike::Blast: return Hit::Blast;
-    case Strike::Burst: return Hit::Burst;
-    case Strike::LightRound: return Hit::LightRound;
-    case Strike::Rifle: break;
+    case Strike::TwinRound:
+      return Hit::Shell;
+    case Strike::HeavyRound:
+      return Hit::HeavyRound;
+    case Strike::Blast:
+      return Hit::Blast;
+    case Strike::Burst:
+      return Hit::Burst;
+    case Strike::LightRound:
+      return Hit::LightRound;
+    case Strike::Rifle:
+      break;
   }
   return Hit::None;
 }
@@ -64,9 +70,7 @@ struct Blow {
   bool sounds;
 };
 
-bool standing(const Entity& e) {
-  return e.num("hp"_f) > 0;
-}
+bool standing(const Entity& e) { return e.num("hp"_f) > 0; }
 
 void dark_smoke(World& w, eng::Vec2 at) { smoke(w, at, eng::EffectSize::Medium, eng::kDarkGrey); }
 
@@ -102,9 +106,7 @@ void destroy_weapon_structure(World& w, Entity& self) {
   w.remove(self);
 }
 
-bool worn_out(const Entity& e) {
-  return eng::real_le(e.num("hp"_f), 0);
-}
+bool worn_out(const Entity& e) { return eng::real_le(e.num("hp"_f), 0); }
 
 // A scorch where a structure was hit.
 void scorch(World& w, Entity& self) { hit_marks(w, self.pos(), 32, 1); }
@@ -121,10 +123,10 @@ void show_wear(World& w, Entity& e) {
 
 // What sets the two groups apart under fire.
 struct Group {
-  bool shells_sound;           // every shell's hit sounds, not only a heavy round's
-  bool wrecks_stop_shells;     // a wreck still stops shells (heavy rounds fly on)
-  bool blast_takes_firepower;  // the missile's blast takes the firepower and sounds, not 1 point
-  void (*mark)(World&, Entity&);     // what a hit leaves on the member
+  bool shells_sound;              // every shell's hit sounds, not only a heavy round's
+  bool wrecks_stop_shells;        // a wreck still stops shells (heavy rounds fly on)
+  bool blast_takes_firepower;     // the missile's blast takes the firepower and sounds, not 1 point
+  void (*mark)(World&, Entity&);  // what a hit leaves on the member
   void (*destroy)(World&, Entity&);  // once no hit points are left
 };
 
@@ -190,11 +192,8 @@ void hp_label(World& w, Entity& e) {
 }
 
 eng::Kind group(GameKind name, const Group& g) {
-  return eng::Kind(name)
-      .shown_field("hp", 0.0)
-      .on_end_draw(hp_label)
-      .on_contact(oPlayerShots,
-                  [&g](World& w, Entity& self, Entity& shot) { group_rule(w, self, shot, g); });
+  return eng::Kind(name).shown_field("hp", 0.0).on_end_draw(hp_label).on_contact(
+      oPlayerShots, [&g](World& w, Entity& self, Entity& shot) { group_rule(w, self, shot, g); });
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+
 #include "../temp_path.hpp"
 
 namespace fs = std::filesystem;
@@ -43,8 +44,9 @@ class Executable : public ::testing::Test {
   // forever); standard error is kept for the checks.
   Outcome run(const std::string& args, const std::string& env = "") {
     const fs::path err = dir / "stderr.txt";
-    const std::string cmd = (env.empty() ? "" : "env " + env + " ") + "timeout 60 " + std::string(SF_EXECUTABLE) +
-                            " " + args + " 2>" + err.string() + " >/dev/null";
+    const std::string cmd = (env.empty() ? "" : "env " + env + " ") + "timeout 60 " +
+                            std::string(SF_EXECUTABLE) + " " + args + " 2>" + err.string() +
+                            " >/dev/null";
     const int status = std::system(cmd.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, read(err)};
   }
@@ -57,14 +59,16 @@ class Executable : public ::testing::Test {
 
 TEST_F(Executable, ScriptDrivesTheTankAndRSavesAndRestarts) {
   // A save with a hull that can drive.
-  write("data/savedata.ini", "[save1]\nbody = 1\nstat0 = 24\nstat1 = 4\nstat6 = 1\nwarfunds = 640\n");
+  write("data/savedata.ini",
+        "[save1]\nbody = 1\nstat0 = 24\nstat1 = 4\nstat6 = 1\nwarfunds = 640\n");
   const fs::path script = write("drive.txt",
                                 "seed 5\n"
                                 "0 down W   # full ahead\n"
                                 "60 up W\n"
                                 "90 press R # save and restart\n");
   const fs::path dump = dir / "dump.json";
-  const Outcome r = run(headless("--scene rLvl1 --frames 80 --script " + script.string() + " --dump " + dump.string()));
+  const Outcome r = run(headless("--scene rLvl1 --frames 80 --script " + script.string() +
+                                 " --dump " + dump.string()));
   ASSERT_EQ(r.status, 0) << r.err;
   const auto doc = nlohmann::json::parse(read(dump));
   EXPECT_EQ(doc["scene"], "rLvl1");
@@ -81,7 +85,8 @@ TEST_F(Executable, ScriptDrivesTheTankAndRSavesAndRestarts) {
   EXPECT_TRUE(x > 256 + 50 || x < 3744 - 50) << "drove away from its start: " << x;
 
   // Run on past R: the campaign is saved and the game is back on the title.
-  const Outcome r2 = run(headless("--scene rLvl1 --frames 100 --script " + script.string() + " --dump " + dump.string()));
+  const Outcome r2 = run(headless("--scene rLvl1 --frames 100 --script " + script.string() +
+                                  " --dump " + dump.string()));
   ASSERT_EQ(r2.status, 0) << r2.err;
   const auto after = nlohmann::json::parse(read(dump));
   EXPECT_EQ(after["scene"], "rTitle");
@@ -101,7 +106,8 @@ TEST_F(Executable, AFreshCampaignBuildsATankInTheMarketAndSavesItInBattle) {
                                 "25 tap 1208 656  # BEGIN\n"
                                 "40 press R       # save and restart\n");
   const fs::path dump = dir / "dump.json";
-  const Outcome r = run(headless("--frames 60 --script " + script.string() + " --dump " + dump.string()));
+  const Outcome r =
+      run(headless("--frames 60 --script " + script.string() + " --dump " + dump.string()));
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(nlohmann::json::parse(read(dump))["scene"], "rTitle");
   const std::string save = read(dir / "data" / "savedata.ini");
@@ -120,11 +126,14 @@ TEST_F(Executable, ARecordingReplaysToTheSameState) {
                                 "75 down S\n");
   const fs::path rec = dir / "replay.txt", dump1 = dir / "first.json", dump2 = dir / "second.json";
   const std::string common = "--scene rLvl1 --frames 120 ";
-  ASSERT_EQ(run(headless(common + "--seed 99 --script " + script.string() + " --record " + rec.string() +
-                         " --dump " + dump1.string())).status, 0);
+  ASSERT_EQ(run(headless(common + "--seed 99 --script " + script.string() + " --record " +
+                         rec.string() + " --dump " + dump1.string()))
+                .status,
+            0);
   // The replay carries its seed; a fresh data folder gives the same start.
   fs::remove(dir / "data" / "savedata.ini.tmp");
-  ASSERT_EQ(run(headless(common + "--script " + rec.string() + " --dump " + dump2.string())).status, 0);
+  ASSERT_EQ(run(headless(common + "--script " + rec.string() + " --dump " + dump2.string())).status,
+            0);
   const std::string recording = read(rec);
   EXPECT_EQ(recording.rfind("seed 99\n", 0), 0u) << recording;
   EXPECT_NE(recording.find("70 tap 640 500"), std::string::npos) << recording;
@@ -136,24 +145,30 @@ TEST_F(Executable, TheGamesOwnServicesServeUnlessOfflineAndLogOnlyWhenVerbose) {
   const fs::path script = write("video.txt", "5 tap 336 544\n60 tap 70 300\n");
   struct Case {
     std::string flags;
-    double funds;     // a fresh campaign's 100, and 25 for a watched video
+    double funds;  // a fresh campaign's 100, and 25 for a watched video
     bool log_lines;
   };
-  const Case cases[] = {{"", 125, false}, {"--verbose", 125, true}, {"--offline --verbose", 100, false}};
+  const Case cases[] = {
+      {"", 125, false}, {"--verbose", 125, true}, {"--offline --verbose", 100, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.flags);
     fs::remove_all(dir / "data");
     const fs::path dump = dir / "dump.json";
-    const Outcome r = run(headless(c.flags + " --frames 300 --script " + script.string() + " --dump " + dump.string()));
+    const Outcome r = run(headless(c.flags + " --frames 300 --script " + script.string() +
+                                   " --dump " + dump.string()));
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(nlohmann::json::parse(read(dump))["campaign"]["funds"].get<double>(), c.funds);
-    const std::string lines = "steelfront: ads: Rewards Video Opened\nsteelfront: ads: Rewards Video Started\n"
-                              "steelfront: ads: Rewards Video Watched\nsteelfront: ads: Rewards Video Closed\n";
+    const std::string lines =
+        "steelfront: ads: Rewards Video Opened\nsteelfront: ads: Rewards Video Started\n"
+        "steelfront: ads: Rewards Video Watched\nsteelfront: ads: Rewards Video Closed\n";
     EXPECT_EQ(r.err, c.log_lines ? lines : "");
 
     // The title's button opens the board over the title, or, offline, does nothing at all.
     const fs::path board = write("board.txt", "10 tap 1184 250\n");
-    ASSERT_EQ(run(headless(c.flags + " --frames 40 --script " + board.string() + " --dump " + dump.string())).status, 0);
+    ASSERT_EQ(run(headless(c.flags + " --frames 40 --script " + board.string() + " --dump " +
+                           dump.string()))
+                  .status,
+              0);
     const nlohmann::json doc = nlohmann::json::parse(read(dump));
     int boards = 0;
     for (const auto& e : doc["entities"]) boards += e["kind"] == "oBoard";
@@ -193,10 +208,12 @@ TEST_F(Executable, BadNumbersAndLateScriptErrorsStopWithOneLine) {
       {headless("--frames ''"), "--frames ''", 2},
       {headless("--frames +3"), "--frames '+3'", 2},
       {headless("--seed -1 --frames 1"), "--seed '-1'", 2},
-      {headless("--seed 12345678901234567890123 --frames 1"), "--seed '12345678901234567890123'", 2},
+      {headless("--seed 12345678901234567890123 --frames 1"), "--seed '12345678901234567890123'",
+       2},
       {headless("--frames 18446744073709551616"), "18446744073709551616", 2},
       // Found once the game's kinds are known, and still named with its file.
-      {headless("--frames 10 --script " + late.string()), late.string() + ": line 2: no entity kind named 'oNoSuchKind'", 1},
+      {headless("--frames 10 --script " + late.string()),
+       late.string() + ": line 2: no entity kind named 'oNoSuchKind'", 1},
   };
   for (const auto& c : cases) {
     const Outcome r = run(c.args);
@@ -226,7 +243,8 @@ TEST_F(Executable, ASecondCopyOnTheSameFolderPlaysOnWithoutSaving) {
   ASSERT_EQ(::flock(lock, LOCK_EX | LOCK_NB), 0);
   const fs::path script = write("r.txt", "5 press R\n");
   const fs::path dump = dir / "dump.json";
-  const Outcome r = run(headless("--scene rLvl1 --frames 20 --script " + script.string() + " --dump " + dump.string()));
+  const Outcome r = run(headless("--scene rLvl1 --frames 20 --script " + script.string() +
+                                 " --dump " + dump.string()));
   ::close(lock);
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "steelfront: another copy of the game is using " + (dir / "data").string() +
@@ -239,11 +257,14 @@ TEST_F(Executable, ASecondCopyOnTheSameFolderPlaysOnWithoutSaving) {
 }
 
 TEST_F(Executable, AReplayStartsFromItsRecordedSaveAndSceneAndLeavesThePlayersSaveAlone) {
-  write("data/savedata.ini", "[save1]\nbody = 2\nstat0 = 30\nstat1 = 3\nstat6 = 1\nwarfunds = 640\n");
+  write("data/savedata.ini",
+        "[save1]\nbody = 2\nstat0 = 30\nstat1 = 3\nstat6 = 1\nwarfunds = 640\n");
   const fs::path script = write("play.txt", "0 down W\n30 up W\n40 down A\n60 press R\n");
   const fs::path rec = dir / "replay.txt", dump1 = dir / "first.json", dump2 = dir / "second.json";
-  ASSERT_EQ(run(headless("--scene rLvl1 --frames 50 --seed 7 --script " + script.string() + " --record " +
-                         rec.string() + " --dump " + dump1.string())).status, 0);
+  ASSERT_EQ(run(headless("--scene rLvl1 --frames 50 --seed 7 --script " + script.string() +
+                         " --record " + rec.string() + " --dump " + dump1.string()))
+                .status,
+            0);
   const std::string recording = read(rec);
   EXPECT_NE(recording.find("scene rLvl1\n"), std::string::npos) << recording;
   EXPECT_NE(recording.find("save warfunds = 640\n"), std::string::npos) << recording;
@@ -252,7 +273,9 @@ TEST_F(Executable, AReplayStartsFromItsRecordedSaveAndSceneAndLeavesThePlayersSa
   fs::create_directories(home);
   const std::string env = "XDG_DATA_HOME=" + home.string() + " HOME=" + home.string() + " ";
   fs::remove_all(dir / "data");
-  auto replay = [&](const std::string& more) { return run("--headless --script " + rec.string() + " " + more, env); };
+  auto replay = [&](const std::string& more) {
+    return run("--headless --script " + rec.string() + " " + more, env);
+  };
   const Outcome r = replay("--frames 50 --dump " + dump2.string());
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(nlohmann::json::parse(read(dump1)), nlohmann::json::parse(read(dump2)));
@@ -273,14 +296,17 @@ TEST_F(Executable, AReplayStartsFromItsRecordedSaveAndSceneAndLeavesThePlayersSa
 
 TEST_F(Executable, TheOffscreenWindowWritesItsLastFrameAsAPicture) {
   const fs::path png = dir / "title.png";
-  const Outcome r = run("--offscreen --data-dir " + (dir / "data").string() + " --frames 40 --screenshot " + png.string());
+  const Outcome r = run("--offscreen --data-dir " + (dir / "data").string() +
+                        " --frames 40 --screenshot " + png.string());
   ASSERT_EQ(r.status, 0) << r.err;
   const std::string bytes = read(png);
   ASSERT_GT(bytes.size(), 24u);
   EXPECT_EQ(bytes.substr(1, 3), "PNG");
   auto be32 = [&](std::size_t at) {
-    return (static_cast<unsigned char>(bytes[at]) << 24) | (static_cast<unsigned char>(bytes[at + 1]) << 16) |
-           (static_cast<unsigned char>(bytes[at + 2]) << 8) | static_cast<unsigned char>(bytes[at + 3]);
+    return (static_cast<unsigned char>(bytes[at]) << 24) |
+           (static_cast<unsigned char>(bytes[at + 1]) << 16) |
+           (static_cast<unsigned char>(bytes[at + 2]) << 8) |
+           static_cast<unsigned char>(bytes[at + 3]);
   };
   EXPECT_EQ(be32(16), 1280u);
   EXPECT_EQ(be32(20), 720u);
@@ -290,8 +316,9 @@ TEST_F(Executable, TheOffscreenWindowWritesItsLastFrameAsAPicture) {
 TEST_F(Executable, WithoutAVideoDriverTheGameDrawsOffscreenAndSaysSo) {
   const fs::path png = dir / "title.png";
   // No --offscreen: the game asks for a real window, and no driver of that name starts.
-  const Outcome r = run("--data-dir " + (dir / "data").string() + " --frames 3 --screenshot " + png.string(),
-                        "SDL_VIDEODRIVER=no_such_driver SDL_AUDIODRIVER=dummy");
+  const Outcome r =
+      run("--data-dir " + (dir / "data").string() + " --frames 3 --screenshot " + png.string(),
+          "SDL_VIDEODRIVER=no_such_driver SDL_AUDIODRIVER=dummy");
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.err.find("drawing offscreen"), std::string::npos) << r.err;
   EXPECT_TRUE(fs::exists(png));
@@ -319,7 +346,8 @@ TEST_F(Executable, ADamagedOptionsFileStartsTheGameWithTheDefaults) {
                                 "5 tap 96 250    # the title's options button\n"
                                 "10 tap 672 196  # music volume down\n");
   const fs::path dump = dir / "dump.json";
-  const Outcome r = run(headless("--frames 15 --script " + script.string() + " --dump " + dump.string()));
+  const Outcome r =
+      run(headless("--frames 15 --script " + script.string() + " --dump " + dump.string()));
   ASSERT_EQ(r.status, 0) << r.err;
   const auto options = nlohmann::json::parse(read(dump))["options"];
   EXPECT_EQ(options["music_volume"], 90);
@@ -331,7 +359,10 @@ TEST_F(Executable, ADamagedOptionsFileStartsTheGameWithTheDefaults) {
 TEST_F(Executable, AFocusLossIsRecordedAndReplayed) {
   const fs::path script = write("focus.txt", "3 focus lost\n6 focus gained\n");
   const fs::path rec = dir / "rec.txt";
-  ASSERT_EQ(run(headless("--seed 4 --frames 10 --script " + script.string() + " --record " + rec.string())).status, 0);
+  ASSERT_EQ(run(headless("--seed 4 --frames 10 --script " + script.string() + " --record " +
+                         rec.string()))
+                .status,
+            0);
   const std::string recorded = read(rec);
   EXPECT_NE(recorded.find("3 focus lost\n"), std::string::npos) << recorded;
   EXPECT_NE(recorded.find("6 focus gained\n"), std::string::npos) << recorded;
@@ -347,13 +378,19 @@ TEST_F(Executable, VersionAndHelp) {
 TEST_F(Executable, TheSharedScriptsReachABattleAndSaveFromIt) {
   const fs::path dump = dir / "dump.json";
   const std::string scripts = SF_SCRIPTS;
-  ASSERT_EQ(run(headless("--frames 60 --script " + scripts + "/reach_battle.txt --dump " + dump.string())).status, 0);
+  ASSERT_EQ(
+      run(headless("--frames 60 --script " + scripts + "/reach_battle.txt --dump " + dump.string()))
+          .status,
+      0);
   auto doc = nlohmann::json::parse(read(dump));
   EXPECT_EQ(doc["scene"], "rLvl1");
   EXPECT_EQ(doc["campaign"]["body"], 1);
   EXPECT_EQ(doc["campaign"]["turret"], 1);
 
-  ASSERT_EQ(run(headless("--frames 200 --script " + scripts + "/fire_and_save.txt --dump " + dump.string())).status, 0);
+  ASSERT_EQ(run(headless("--frames 200 --script " + scripts + "/fire_and_save.txt --dump " +
+                         dump.string()))
+                .status,
+            0);
   doc = nlohmann::json::parse(read(dump));
   EXPECT_EQ(doc["scene"], "rTitle");
   const std::string save = read(dir / "data" / "savedata.ini");

@@ -14,9 +14,13 @@ struct ActivationFixture : ::testing::Test {
   int updates = 0, contacts = 0;
   void SetUp() override {
     t.world.define(Kind("oScenery").sprite("sBox"));
-    t.world.define(Kind("oShrub").parent("oScenery").sprite("sBox").on_update([this](World&, Entity&) { ++updates; }));
+    t.world.define(
+        Kind("oShrub").parent("oScenery").sprite("sBox").on_update([this](World&, Entity&) {
+          ++updates;
+        }));
     t.world.define(Kind("oRock").parent("oScenery").sprite("sBox"));
-    t.world.define(Kind("oProbe").sprite("sBox").on_contact("oScenery", [this](World&, Entity&, Entity&) { ++contacts; }));
+    t.world.define(Kind("oProbe").sprite("sBox").on_contact(
+        "oScenery", [this](World&, Entity&, Entity&) { ++contacts; }));
     t.world.define(Kind("oPanel"));
     t.start();
   }
@@ -63,7 +67,8 @@ TEST_F(ActivationFixture, ReactivatesOnlyWhatStandsInsideTheRectangle) {
   for (Entity* r : rocks) EXPECT_FALSE(r->active());
   t.world.activate_inside({0, 0, 400, 300});
   for (std::size_t i = 0; i < cases.size(); ++i)
-    EXPECT_EQ(rocks[i]->active(), cases[i].inside) << "rock at " << cases[i].x << ", " << cases[i].y;
+    EXPECT_EQ(rocks[i]->active(), cases[i].inside)
+        << "rock at " << cases[i].x << ", " << cases[i].y;
 }
 
 TEST_F(ActivationFixture, AMovedFrozenEntityIsReactivatedWhereItNowStands) {
@@ -101,7 +106,8 @@ TEST(KeepActiveInside, LeavesEveryEntityAsDeactivatingAndReactivatingWould) {
   auto make = [&](const char* kind, double x, double y) {
     made.push_back({&with.world.create(kind, x, y), &without.world.create(kind, x, y)});
   };
-  for (int i = 0; i < 300; ++i) make(kinds[rng.irandom(3)], rng.random_range(-50, 1050), rng.random_range(-50, 1050));
+  for (int i = 0; i < 300; ++i)
+    make(kinds[rng.irandom(3)], rng.random_range(-50, 1050), rng.random_range(-50, 1050));
   eng::Rect view{100, 100, 500, 400};
   for (int call = 0; call < 400; ++call) {
     const int what = rng.irandom(9);
@@ -140,14 +146,13 @@ TEST(KeepActiveInside, LeavesEveryEntityAsDeactivatingAndReactivatingWould) {
     } else if (what == 9) {  // a frame passes: the removed are swept and their slots reused
       both([](World& w) { w.step(); });
     }
-    both([&](World& w) {
-      w.keep_active_inside({w.kind("oScenery"), w.kind("oTree")}, view);
-    });
+    both([&](World& w) { w.keep_active_inside({w.kind("oScenery"), w.kind("oTree")}, view); });
     for (std::size_t i = 0; i < made.size(); ++i) {
       ASSERT_EQ(made[i].first->active(), made[i].second->active())
           << "entity " << i << " after call " << call << " (step " << what << ")";
     }
     for (const char* k : kinds)
-      ASSERT_EQ(with.world.count(with.world.kind(k)), without.world.count(without.world.kind(k))) << k;
+      ASSERT_EQ(with.world.count(with.world.kind(k)), without.world.count(without.world.kind(k)))
+          << k;
   }
 }

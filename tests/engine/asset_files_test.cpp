@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "../temp_path.hpp"
 #include "engine/scene.hpp"
 #include "engine/sprites.hpp"
-#include "../temp_path.hpp"
 
 namespace fs = std::filesystem;
 
@@ -62,16 +62,20 @@ TEST_F(AssetFiles, ScenesWithBadFieldsAreRefused) {
           {R"({"width": 1280, "height": 720})", "name is missing"},
           {scene(R"("width": 1280, "height": 720, "view": {"w": -1})"), "view.w"},
           {scene(R"("width": 1280, "height": 720, "view": {"x": "left"})"), "view.x"},
-          {scene(R"("width": 1280, "height": 720, "placed": [{"kind": "oA", "x": 1, "y": 2}, {"kind": "oB", "x": 1}])"),
+          {scene(
+               R"("width": 1280, "height": 720, "placed": [{"kind": "oA", "x": 1, "y": 2}, {"kind": "oB", "x": 1}])"),
            "placed[1].y is missing"},
-          {scene(R"("width": 1280, "height": 720, "placed": [{"kind": 7, "x": 1, "y": 2}])"), "placed[0].kind"},
-          {scene(R"("width": 1280, "height": 720, "placed": [{"kind": "oA", "x": 1, "y": 2, "depth": null}])"),
+          {scene(R"("width": 1280, "height": 720, "placed": [{"kind": 7, "x": 1, "y": 2}])"),
+           "placed[0].kind"},
+          {scene(
+               R"("width": 1280, "height": 720, "placed": [{"kind": "oA", "x": 1, "y": 2, "depth": null}])"),
            "placed[0].depth"},
           {scene(R"("width": 1280, "height": 720, "placed": {"kind": "oA"})"), "placed"},
           {scene(R"("width": 1280, "height": 720, "background": 3)"), "background"},
       },
       [](const fs::path& p) { (void)eng::load_scene(p); });
-  const eng::SceneDef ok = eng::load_scene(write(scene(R"("width": 4000, "height": 2112, "placed": [{"kind": "oA", "x": -10, "y": 5, "depth": 2}])")));
+  const eng::SceneDef ok = eng::load_scene(write(scene(
+      R"("width": 4000, "height": 2112, "placed": [{"kind": "oA", "x": -10, "y": 5, "depth": 2}])")));
   EXPECT_EQ(ok.width, 4000);
   ASSERT_EQ(ok.placed.size(), 1u);
   EXPECT_EQ(ok.placed[0].depth, 2);
@@ -95,7 +99,8 @@ TEST_F(AssetFiles, SpriteListsWithBadSizesAreRefused) {
           {R"({"sprites": []})", "sprites"},
       },
       [](const fs::path& p) { (void)eng::SpriteCatalog::load(p); });
-  const auto cat = eng::SpriteCatalog::load(write(list(R"("w": 64, "h": 40, "frames": 3, "mask": [2, 4, 62, 36])")));
+  const auto cat = eng::SpriteCatalog::load(
+      write(list(R"("w": 64, "h": 40, "frames": 3, "mask": [2, 4, 62, 36])")));
   const eng::SpriteInfo& s = cat.info(cat.id("sTest"));
   EXPECT_EQ(s.cell_w, 64);
   EXPECT_EQ(s.frames, 3);

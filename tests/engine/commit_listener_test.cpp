@@ -1,5 +1,7 @@
 // The commit listener: told once per commit that landed, with the file, and never for one that
 // failed (a browser must not copy out a save that was never written).
+#include "engine/commit_listener.hpp"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/commit_listener.hpp"
 #include "engine/storage.hpp"
 
 namespace fs = std::filesystem;
@@ -18,8 +19,9 @@ std::vector<fs::path> g_told;
 void remember(const fs::path& p) { g_told.push_back(p); }
 
 struct CommitListenerFixture : ::testing::Test {
-  fs::path dir = fs::temp_directory_path() /
-                 ("sf_commit_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+  fs::path dir =
+      fs::temp_directory_path() /
+      ("sf_commit_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
   void SetUp() override {
     fs::remove_all(dir);
     fs::create_directories(dir);

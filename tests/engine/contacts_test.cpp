@@ -19,17 +19,21 @@ struct GroupFixture : ::testing::Test {
   TestWorld t;
   std::vector<std::string> hits;
   void SetUp() override {
-    t.world.define(Kind("oStatics").field("hp", 10.0).on_contact("oShell", [&](World&, Entity& self, Entity&) {
-      self.num("hp"_f) -= 1;
-      hits.push_back("group rule");
-    }));
+    t.world.define(
+        Kind("oStatics").field("hp", 10.0).on_contact("oShell", [&](World&, Entity& self, Entity&) {
+          self.num("hp"_f) -= 1;
+          hits.push_back("group rule");
+        }));
     t.world.define(Kind("oBunker").parent("oStatics").sprite("sBox"));
-    t.world.define(Kind("oTent").parent("oStatics").sprite("sBox").on_contact("oShell", [&](World&, Entity&, Entity&) {
-      hits.push_back("tent rule");
-    }));
-    t.world.define(Kind("oShell").sprite("sBox").on_contact("oStatics", [&](World& w, Entity&, Entity& other) {
-      hits.push_back("shell meets " + w.kind_name(other.kind()));
-    }));
+    t.world.define(
+        Kind("oTent")
+            .parent("oStatics")
+            .sprite("sBox")
+            .on_contact("oShell", [&](World&, Entity&, Entity&) { hits.push_back("tent rule"); }));
+    t.world.define(
+        Kind("oShell").sprite("sBox").on_contact("oStatics", [&](World& w, Entity&, Entity& other) {
+          hits.push_back("shell meets " + w.kind_name(other.kind()));
+        }));
     t.start();
   }
 };
@@ -70,9 +74,8 @@ TEST(Solid, MoverIsPutBackBeforeTheRuleRuns) {
   TestWorld t;
   std::vector<double> x_in_rule;
   t.world.define(Kind("oTree").sprite("sBox").solid());
-  t.world.define(Kind("oHull").sprite("sBox").on_contact("oTree", [&](World&, Entity& self, Entity&) {
-    x_in_rule.push_back(self.x());
-  }));
+  t.world.define(Kind("oHull").sprite("sBox").on_contact(
+      "oTree", [&](World&, Entity& self, Entity&) { x_in_rule.push_back(self.x()); }));
   t.start();
   t.world.create("oTree", 200, 100);
   Entity& hull = t.world.create("oHull", 160, 100);
@@ -87,9 +90,8 @@ TEST(Solid, ATreeFelledByTheRuleStopsBlocking) {
   TestWorld t;
   t.world.define(Kind("oTreeDown").sprite("sBox"));
   t.world.define(Kind("oTree").sprite("sBox").solid());
-  t.world.define(Kind("oHull").sprite("sBox").on_contact("oTree", [](World& w, Entity&, Entity& tree) {
-    w.change_kind(tree, w.kind("oTreeDown"));
-  }));
+  t.world.define(Kind("oHull").sprite("sBox").on_contact(
+      "oTree", [](World& w, Entity&, Entity& tree) { w.change_kind(tree, w.kind("oTreeDown")); }));
   t.world.define(Kind("oRock").sprite("sBox"));
   t.start();
   Entity& tree = t.world.create("oTree", 200, 100);
@@ -105,11 +107,16 @@ TEST(Solid, ATreeFelledByTheRuleStopsBlocking) {
 TEST(ChangeKind, KeepsIdentityPlaceMotionAndLookThenRunsTheNewCreation) {
   TestWorld t;
   std::vector<std::string> log;
-  t.world.define(Kind("oSoldier").sprite("sBox").depth(0).field("aim", 45.0)
+  t.world.define(Kind("oSoldier")
+                     .sprite("sBox")
+                     .depth(0)
+                     .field("aim", 45.0)
                      .on_create([](World&, Entity& e) { e.arm(0, 10); })
                      .on_timer(0, [&](World&, Entity&) { log.push_back("soldier timer"); })
                      .on_update([&](World&, Entity&) { log.push_back("soldier update"); }));
-  t.world.define(Kind("oBody").sprite("sWide").field("blood", 1.0)
+  t.world.define(Kind("oBody")
+                     .sprite("sWide")
+                     .field("blood", 1.0)
                      .on_create([&](World&, Entity& e) {
                        log.push_back("body create");
                        e.tint = eng::kGrey;
@@ -146,7 +153,8 @@ TEST(ChangeKind, KeepsIdentityPlaceMotionAndLookThenRunsTheNewCreation) {
 TEST(ChangeKind, InsideItsOwnTimerTheOldKindsLaterTimersDoNotFire) {
   TestWorld t;
   std::vector<std::string> log;
-  t.world.define(Kind("oBlast").on_create(t.note("blast create")).on_update(t.note("blast update")));
+  t.world.define(
+      Kind("oBlast").on_create(t.note("blast create")).on_update(t.note("blast update")));
   t.world.define(Kind("oGrenade")
                      .on_create([](World&, Entity& e) {
                        e.arm(0, 2);
@@ -168,9 +176,10 @@ TEST(ReservedKinds, AreNamedByTheirIdsInGroupsAndContactRules) {
   const std::string_view names[] = {"oShell", "oStatics", "oBunker"};
   t.world.reserve_kinds(names);
   t.world.define(Kind(kBunker).parent(kStatics).sprite("sBox"));
-  t.world.define(Kind(kShell).sprite("sBox").on_contact(kStatics, [&](World& w, Entity& self, Entity& other) {
-    t.log.push_back(w.kind_name(self.kind()) + " meets " + w.kind_name(other.kind()));
-  }));
+  t.world.define(
+      Kind(kShell).sprite("sBox").on_contact(kStatics, [&](World& w, Entity& self, Entity& other) {
+        t.log.push_back(w.kind_name(self.kind()) + " meets " + w.kind_name(other.kind()));
+      }));
   t.world.define(Kind(kStatics));
   EXPECT_EQ(t.world.kind("oBunker"), kBunker);
   // Others may still come by name after them.

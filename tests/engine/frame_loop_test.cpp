@@ -20,10 +20,13 @@ TEST(FrameLoop, PhasesRunInTheGameOrder) {
                      })
                      .on_timer(0, t.note("timer"))
                      .on_key_held(eng::key::W, t.note("key"))
-                     .on_update([&](World&, Entity& e) { log.push_back("update x=" + std::to_string(int(e.x()))); })
-                     .on_contact("oWall", [&](World&, Entity& e, Entity&) {
-                       log.push_back("contact x=" + std::to_string(int(e.x())));
+                     .on_update([&](World&, Entity& e) {
+                       log.push_back("update x=" + std::to_string(int(e.x())));
                      })
+                     .on_contact("oWall",
+                                 [&](World&, Entity& e, Entity&) {
+                                   log.push_back("contact x=" + std::to_string(int(e.x())));
+                                 })
                      .on_end_update(t.note("end update"))
                      .on_draw(t.note("draw"))
                      .on_end_draw(t.note("end draw"))
@@ -33,9 +36,9 @@ TEST(FrameLoop, PhasesRunInTheGameOrder) {
   t.world.start("rOrder");
   t.world.input().key_down(eng::key::W);
   t.frames(1);
-  const std::vector<std::string> expected{"create",    "timer",      "key",  "update x=100",
-                                          "contact x=102", "end update", "draw", "end draw",
-                                          "gui draw"};
+  const std::vector<std::string> expected{"create",       "timer",         "key",
+                                          "update x=100", "contact x=102", "end update",
+                                          "draw",         "end draw",      "gui draw"};
   EXPECT_EQ(log, expected);
 }
 
@@ -96,10 +99,11 @@ TEST(FrameLoop, RemovingItselfStopsItsOwnContactRules) {
   TestWorld t;
   int contacts = 0;
   t.world.define(Kind("oTarget").sprite("sBox"));
-  t.world.define(Kind("oShell").sprite("sBox").on_contact("oTarget", [&](World& w, Entity& self, Entity&) {
-    ++contacts;
-    w.remove(self);
-  }));
+  t.world.define(
+      Kind("oShell").sprite("sBox").on_contact("oTarget", [&](World& w, Entity& self, Entity&) {
+        ++contacts;
+        w.remove(self);
+      }));
   t.start();
   t.world.create("oTarget", 100, 100);
   t.world.create("oTarget", 105, 100);
@@ -135,11 +139,14 @@ TEST(Timers, ATimerArmedByAnotherTimerStartsCountingNextFrame) {
   std::vector<std::string> fired;
   t.world.define(Kind("oChain")
                      .on_create([](World&, Entity& e) { e.arm(0, 1); })
-                     .on_timer(0, [&](World& w, Entity& e) {
-                       fired.push_back("0@" + std::to_string(w.frame()));
-                       e.arm(1, 1);
-                     })
-                     .on_timer(1, [&](World& w, Entity&) { fired.push_back("1@" + std::to_string(w.frame())); }));
+                     .on_timer(0,
+                               [&](World& w, Entity& e) {
+                                 fired.push_back("0@" + std::to_string(w.frame()));
+                                 e.arm(1, 1);
+                               })
+                     .on_timer(1, [&](World& w, Entity&) {
+                       fired.push_back("1@" + std::to_string(w.frame()));
+                     }));
   t.start();
   t.world.create("oChain", 0, 0);
   t.frames(4);
@@ -149,7 +156,8 @@ TEST(Timers, ATimerArmedByAnotherTimerStartsCountingNextFrame) {
 TEST(Timers, PauseWhileDeactivated) {
   TestWorld t;
   std::vector<std::uint64_t> fired;
-  t.world.define(Kind("oClock").on_timer(0, [&](World& w, Entity&) { fired.push_back(w.frame()); }));
+  t.world.define(
+      Kind("oClock").on_timer(0, [&](World& w, Entity&) { fired.push_back(w.frame()); }));
   t.start();
   Entity& e = t.world.create("oClock", 0, 0);
   e.arm(0, 5);
@@ -184,9 +192,8 @@ TEST(Motion, MovesBySpeedAlongDirectionWithYDown) {
 TEST(Drawing, DeepestFirstEqualDepthsInCreationOrderOnlyWhatIsInView) {
   TestWorld t;
   t.world.define(Kind("oPiece").sprite("sBox"));
-  t.world.define(Kind("oLabel").on_gui_draw([](World& w, Entity& e) {
-    w.canvas().text(e.pos(), "hud", {});
-  }));
+  t.world.define(
+      Kind("oLabel").on_gui_draw([](World& w, Entity& e) { w.canvas().text(e.pos(), "hud", {}); }));
   t.world.add_scene({"rField", 4000, 4000, {0, 0, 1280, 720}, {}, {}});
   t.world.start("rField");
   // x encodes the expected drawing order.

@@ -165,7 +165,7 @@ TEST(GroundLayer, APieceOverASquareBorderIsDrawnOnceAndChangesBothSquares) {
   f.t.world.start("rField");
   // Reaching 8 units either side of the first border: the first two squares.
   Entity& over = f.make("oStone", eng::kLayerChunk, 100);
-  f.make("oDirt", 1290, 300);                 // outside the view, its sprite reaching in
+  f.make("oDirt", 1290, 300);  // outside the view, its sprite reaching in
   f.t.frames(1);
   EXPECT_EQ(sprites_at(f.t, over.pos()), 1);
   EXPECT_EQ(sprites_at(f.t, {1290, 300}), 1);

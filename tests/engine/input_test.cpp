@@ -60,8 +60,10 @@ TEST(Input, FocusChangesAreEdgesAndRepeatsChangeNothing) {
   in.focus(true);
   in.latch();
   EXPECT_TRUE(in.focus_lost() && in.focus_gained() && in.has_focus());
-  const std::vector<InputEvent> expected{{InputEvent::Type::Focus, 0}, {InputEvent::Type::Focus, 1},
-                                         {InputEvent::Type::Focus, 0}, {InputEvent::Type::Focus, 1}};
+  const std::vector<InputEvent> expected{{InputEvent::Type::Focus, 0},
+                                         {InputEvent::Type::Focus, 1},
+                                         {InputEvent::Type::Focus, 0},
+                                         {InputEvent::Type::Focus, 1}};
   EXPECT_EQ(events, expected);
 }
 
@@ -103,7 +105,8 @@ TEST(Input, OnScreenKeysHoldLikeTheKeyboardWithSeveralFingers) {
 TEST(Input, OnScreenKeysSurviveASceneChangeAndVanishAtARestart) {
   TestWorld t;
   int w_frames = 0;
-  t.world.define(Kind("oDriver").persistent().on_key_held(key::W, [&](World&, Entity&) { ++w_frames; }));
+  t.world.define(
+      Kind("oDriver").persistent().on_key_held(key::W, [&](World&, Entity&) { ++w_frames; }));
   t.world.on_game_start([](World& w) { w.create("oDriver", 0, 0); });
   t.start();
   t.world.input().add_touch_key({0, 0, 96, 96}, key::W);
@@ -127,7 +130,8 @@ TEST(Input, OnScreenKeysSurviveASceneChangeAndVanishAtARestart) {
 TEST(Input, TapsReachTheShapeThroughTheCamera) {
   TestWorld t;
   std::vector<std::string> taps;
-  t.world.define(Kind("oButton").sprite("sBox")
+  t.world.define(Kind("oButton")
+                     .sprite("sBox")
                      .on_tap([&](World& w, Entity&) {
                        taps.push_back("button at " + std::to_string(int(w.tap_point().x)));
                      })
@@ -190,8 +194,8 @@ TEST(Input, ThePointerEntersAndLeavesAShapeOnceEachTimeThroughTheCamera) {
 
 TEST(Keys, NamesAndCodes) {
   const std::vector<std::pair<std::string, int>> table{
-      {"W", 87}, {"w", 87}, {"Space", 32}, {"Left", 37}, {"Right", 39}, {"Esc", 27},
-      {"Backspace", 8}, {"Q", 81}, {"84", 84}, {"Y", 89}, {"N", 78}};
+      {"W", 87},        {"w", 87}, {"Space", 32}, {"Left", 37}, {"Right", 39}, {"Esc", 27},
+      {"Backspace", 8}, {"Q", 81}, {"84", 84},    {"Y", 89},    {"N", 78}};
   for (const auto& [name, code] : table) {
     EXPECT_EQ(eng::key_from_name(name), code) << name;
   }

@@ -18,28 +18,35 @@ struct OverlayFixture : ::testing::Test {
   int screen_updates = 0, service_polls = 0, game_taps = 0, screen_taps = 0;
   void SetUp() override {
     // A busy game: it drives, animates, counts a timer, reacts to keys and taps, and touches.
-    t.world.define(Kind("oRunner").sprite("sAnim").shown_field("ticks", 0.0).shown_field("hits", 0.0)
-                       .shown_timers()
-                       .on_create([](World&, Entity& e) {
-                         e.set_speed(2);
-                         e.set_frame_speed(0.5);
-                         e.arm(0, 5);
-                       })
-                       .on_timer(0, [](World&, Entity& e) {
-                         e.num("ticks"_f) += 1;
-                         e.arm(0, 5);
-                       })
-                       .on_update([](World&, Entity& e) { e.set_angle(e.angle() + 3); })
-                       .on_key_held(eng::key::W, [](World&, Entity& e) { e.set_speed(e.speed() + 0.1); })
-                       .on_tap_anywhere([this](World&, Entity&) { ++game_taps; })
-                       .on_contact("oWall", [](World&, Entity& self, Entity&) { self.num("hits"_f) += 1; })
-                       .on_draw([](World& w, Entity& e) { w.draw_self(e); }));
+    t.world.define(
+        Kind("oRunner")
+            .sprite("sAnim")
+            .shown_field("ticks", 0.0)
+            .shown_field("hits", 0.0)
+            .shown_timers()
+            .on_create([](World&, Entity& e) {
+              e.set_speed(2);
+              e.set_frame_speed(0.5);
+              e.arm(0, 5);
+            })
+            .on_timer(0,
+                      [](World&, Entity& e) {
+                        e.num("ticks"_f) += 1;
+                        e.arm(0, 5);
+                      })
+            .on_update([](World&, Entity& e) { e.set_angle(e.angle() + 3); })
+            .on_key_held(eng::key::W, [](World&, Entity& e) { e.set_speed(e.speed() + 0.1); })
+            .on_tap_anywhere([this](World&, Entity&) { ++game_taps; })
+            .on_contact("oWall", [](World&, Entity& self, Entity&) { self.num("hits"_f) += 1; })
+            .on_draw([](World& w, Entity& e) { w.draw_self(e); }));
     t.world.define(Kind("oWall").sprite("sWide"));
     t.world.define(Kind("oScreen")
                        .on_update([this](World&, Entity&) { ++screen_updates; })
                        .on_tap_anywhere([this](World&, Entity&) { ++screen_taps; })
                        .on_key_pressed(eng::key::Esc, [](World& w, Entity& e) { w.remove(e); }));
-    t.world.define(Kind("oServices").runs_under_overlays().on_update([this](World&, Entity&) { ++service_polls; }));
+    t.world.define(Kind("oServices").runs_under_overlays().on_update([this](World&, Entity&) {
+      ++service_polls;
+    }));
     t.start();
   }
   Entity& open_screen() {
@@ -54,7 +61,9 @@ struct OverlayFixture : ::testing::Test {
     auto& list = doc["entities"];
     if (screen) {
       list.erase(std::remove_if(list.begin(), list.end(),
-                                [&](const nlohmann::json& j) { return j["id"].get<std::uint64_t>() >= screen->serial(); }),
+                                [&](const nlohmann::json& j) {
+                                  return j["id"].get<std::uint64_t>() >= screen->serial();
+                                }),
                  list.end());
     }
     return doc;

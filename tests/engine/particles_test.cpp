@@ -103,7 +103,8 @@ TEST(Particles, AScorchLiesOnTheGroundForAWhileAndAFireFlickersOnTheSpot) {
     return ground.ops.size();
   };
   ASSERT_GT(marks(), 0u);
-  EXPECT_EQ(draw_once(fx, at).circles, 2) << "the first flames; the scorch is not drawn over the scene";
+  EXPECT_EQ(draw_once(fx, at).circles, 2)
+      << "the first flames; the scorch is not drawn over the scene";
   int burning = 0;
   for (int frame = 1; frame < 560; ++frame) {
     const Drawn d = draw_once(fx, at);
@@ -124,7 +125,8 @@ TEST(Particles, AScorchLiesOnTheGroundForAWhileAndAFireFlickersOnTheSpot) {
 
 TEST(Particles, ClearRemovesEveryBurstAndTheNumberIsBounded) {
   eng::ParticleEffects fx;
-  for (int i = 0; i < 1000; ++i) fx.burst(EffectKind::Explosion, EffectSize::Large, {0, 0}, eng::kOrange);
+  for (int i = 0; i < 1000; ++i)
+    fx.burst(EffectKind::Explosion, EffectSize::Large, {0, 0}, eng::kOrange);
   EXPECT_EQ(fx.live(), eng::ParticleEffects::kMaxParticles);
   fx.clear();
   EXPECT_EQ(fx.live(), 0u);

@@ -45,7 +45,7 @@ TEST_F(QueryFixture, PointSegmentMeetingAndPlaceFree) {
   Entity& wall = t.world.create("oWall", 100, 100);
   t.world.create("oHut", 300, 100);
   Entity& tank = t.world.create("oTank", 100, 300);
-  EXPECT_EQ(t.world.at_point(k("oStatics"), {84, 84}), &wall);  // top-left corner is inside
+  EXPECT_EQ(t.world.at_point(k("oStatics"), {84, 84}), &wall);      // top-left corner is inside
   EXPECT_EQ(t.world.at_point(k("oStatics"), {116, 100}), nullptr);  // right edge is outside
   EXPECT_NE(t.world.at_point(k("oStatics"), {331, 100}), nullptr);
   // A line of sight from the tank across the wall, and one past it.
@@ -55,7 +55,7 @@ TEST_F(QueryFixture, PointSegmentMeetingAndPlaceFree) {
   EXPECT_EQ(t.world.meeting(tank, {200, 100}, k("oStatics")), nullptr);
   EXPECT_FALSE(t.world.place_free(tank, {110, 120}));
   EXPECT_TRUE(t.world.place_free(tank, {300, 100}));  // the hut is not solid
-  EXPECT_TRUE(t.world.place_free(wall, wall.pos()));   // a solid entity does not block itself
+  EXPECT_TRUE(t.world.place_free(wall, wall.pos()));  // a solid entity does not block itself
 }
 
 TEST_F(QueryFixture, SteeringWithTheStraightLineOnlyStopsBeforeAnObstacle) {
@@ -111,17 +111,20 @@ TEST(BroadPhase, GridAgreesWithAllPairs) {
     t.world.set_broad_phase(mode);
     std::vector<std::string> seen;
     t.world.define(Kind("oBlock").sprite("sWide").solid());
-    t.world.define(Kind("oRunner").sprite("sBox").on_contact("oBlock", [&seen](World&, Entity& a, Entity& b) {
-      seen.push_back(std::to_string(a.serial()) + ">" + std::to_string(b.serial()));
-    }));
+    t.world.define(
+        Kind("oRunner").sprite("sBox").on_contact("oBlock", [&seen](World&, Entity& a, Entity& b) {
+          seen.push_back(std::to_string(a.serial()) + ">" + std::to_string(b.serial()));
+        }));
     t.start();
     eng::Rng layout(7);
     for (int i = 0; i < 300; ++i) {
-      Entity& b = t.world.create("oBlock", layout.random_range(-50, 1050), layout.random_range(-50, 1050));
+      Entity& b =
+          t.world.create("oBlock", layout.random_range(-50, 1050), layout.random_range(-50, 1050));
       b.set_angle(layout.random_range(0, 360));
     }
     for (int i = 0; i < 60; ++i) {
-      Entity& r = t.world.create("oRunner", layout.random_range(0, 1000), layout.random_range(0, 1000));
+      Entity& r =
+          t.world.create("oRunner", layout.random_range(0, 1000), layout.random_range(0, 1000));
       r.set_speed(layout.random_range(1, 9));
       r.set_direction(layout.random_range(0, 360));
     }

@@ -1,9 +1,9 @@
 // The game's generator: reproducible under a seed, and its helpers' ranges.
+#include "engine/random.hpp"
+
 #include <gtest/gtest.h>
 
 #include <set>
-
-#include "engine/random.hpp"
 
 TEST(Rng, SameSeedSameSequenceOtherSeedOtherSequence) {
   eng::Rng a(42), b(42), c(43);

@@ -1,10 +1,10 @@
 // Reals: the equality tolerance and numbers as the screen shows them.
+#include "engine/reals.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <random>
-
-#include "engine/reals.hpp"
 
 TEST(Reals, SumsOfTheGamesStepsMeetTheirTargets) {
   double fade = 1;
@@ -18,10 +18,18 @@ TEST(Reals, SumsOfTheGamesStepsMeetTheirTargets) {
 }
 
 TEST(Reals, NumbersAsText) {
-  const std::vector<std::pair<double, std::string>> table{
-      {24, "24"}, {21.5, "21.50"}, {0, "0"}, {-0.0, "0"}, {0.1 + 0.2, "0.30"},
-      {-3, "-3"}, {1e15, "1000000000000000"}, {2.999999999999, "3"}, {12.345, "12.35"},
-      {-7.25, "-7.25"}, {-4e18, "-4000000000000000000"}, {1e19, "10000000000000000000"}};
+  const std::vector<std::pair<double, std::string>> table{{24, "24"},
+                                                          {21.5, "21.50"},
+                                                          {0, "0"},
+                                                          {-0.0, "0"},
+                                                          {0.1 + 0.2, "0.30"},
+                                                          {-3, "-3"},
+                                                          {1e15, "1000000000000000"},
+                                                          {2.999999999999, "3"},
+                                                          {12.345, "12.35"},
+                                                          {-7.25, "-7.25"},
+                                                          {-4e18, "-4000000000000000000"},
+                                                          {1e19, "10000000000000000000"}};
   for (const auto& [v, text] : table) EXPECT_EQ(eng::number_text(v), text) << v;
 }
 
@@ -34,9 +42,31 @@ TEST(Reals, ExactTextReadsBackExactly) {
 // The C library path (the web's) must write and read exactly what the standard library does,
 // so that a save written in the browser reads the same on the desktop and back.
 TEST(Reals, PortablePathMatchesTheStandardLibrary) {
-  std::vector<double> values{0.0, -0.0, 1, -1, 0.1, 0.5, 21.5, 0.1 + 0.2, 1e-3, 1e-4, 1e-5,
-                             1.5e-5, 123456.789, 1e15, 1e16, 1e20, 1e21, 1e22, 1.2345678901234567e20,
-                             5e-324, 1.7976931348623157e308, -0.0025, 3000, 100000, 1e100};
+  std::vector<double> values{0.0,
+                             -0.0,
+                             1,
+                             -1,
+                             0.1,
+                             0.5,
+                             21.5,
+                             0.1 + 0.2,
+                             1e-3,
+                             1e-4,
+                             1e-5,
+                             1.5e-5,
+                             123456.789,
+                             1e15,
+                             1e16,
+                             1e20,
+                             1e21,
+                             1e22,
+                             1.2345678901234567e20,
+                             5e-324,
+                             1.7976931348623157e308,
+                             -0.0025,
+                             3000,
+                             100000,
+                             1e100};
   std::mt19937_64 gen(7);
   std::uniform_real_distribution<double> mantissa(1, 10);
   std::uniform_int_distribution<int> exponent(-30, 30);  // both notations, and their border
@@ -55,7 +85,8 @@ TEST(Reals, PortablePathMatchesTheStandardLibrary) {
 }
 
 TEST(Reals, PortableReadRefusesWhatTheStandardOneRefuses) {
-  for (const char* text : {"", "+1", " 1", "1 ", "0x10", "-0x1p3", "1e", "abc", "1,5", "1e400", "1e-400", "--1"}) {
+  for (const char* text :
+       {"", "+1", " 1", "1 ", "0x10", "-0x1p3", "1e", "abc", "1,5", "1e400", "1e-400", "--1"}) {
     double std_out = 42, portable_out = 42;
     EXPECT_EQ(eng::portable::read_real(text, portable_out), eng::read_real(text, std_out)) << text;
     EXPECT_FALSE(eng::read_real(text, std_out)) << text;

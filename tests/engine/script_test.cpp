@@ -1,9 +1,10 @@
 // Input scripts: parsing, errors with their line, playback and the recorder's form.
+#include "engine/script.hpp"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-#include "engine/script.hpp"
 #include "test_world.hpp"
 
 using eng::ScriptEvent;
@@ -27,9 +28,9 @@ TEST(Script, ParsesEveryVerbAndSortsByFrame) {
   std::vector<std::pair<std::uint64_t, Verb>> got;
   for (const auto& e : s.events) got.emplace_back(e.frame, e.verb);
   const std::vector<std::pair<std::uint64_t, Verb>> expected{
-      {3, Verb::Down}, {4, Verb::Up},      {10, Verb::Down},   {12, Verb::Up},  {15, Verb::Tap},
-      {16, Verb::TapKind}, {17, Verb::TapKind}, {18, Verb::Point}, {19, Verb::Focus},
-      {20, Verb::Quit}};
+      {3, Verb::Down},   {4, Verb::Up},       {10, Verb::Down},    {12, Verb::Up},
+      {15, Verb::Tap},   {16, Verb::TapKind}, {17, Verb::TapKind}, {18, Verb::Point},
+      {19, Verb::Focus}, {20, Verb::Quit}};
   EXPECT_EQ(got, expected);
   EXPECT_EQ(s.events[0].code, eng::key::Space);
   EXPECT_EQ(s.events[3].code, eng::key::W);
@@ -68,14 +69,19 @@ TEST(Script, MalformedLinesNameTheirLine) {
 TEST(Script, PlayerFeedsEachFrameAndTapkindAimsAtTheEntityOnScreen) {
   test::TestWorld t;
   std::vector<std::string> log;
-  t.world.define(eng::Kind("oButton").sprite("sBox").on_tap([&](eng::World& w, eng::Entity&) {
-    log.push_back("tap@" + std::to_string(w.frame()));
-  }));
+  t.world.define(eng::Kind("oButton").sprite("sBox").on_tap(
+      [&](eng::World& w, eng::Entity&) { log.push_back("tap@" + std::to_string(w.frame())); }));
   t.world.define(eng::Kind("oDriver").on_key_pressed(eng::key::W, [&](eng::World& w, eng::Entity&) {
     log.push_back("W@" + std::to_string(w.frame()));
   }));
-  t.world.add_scene({"rView", 3000, 3000, {1000, 1000, 1280, 720}, {}, {{"oButton", 50, 50}, {"oButton", 1500, 1300}, {"oDriver", 0, 0}}});
-  eng::ScriptPlayer player(eng::parse_script("2 press W\n4 tapkind oButton 1\n6 tapkind oButton 5\n"));
+  t.world.add_scene({"rView",
+                     3000,
+                     3000,
+                     {1000, 1000, 1280, 720},
+                     {},
+                     {{"oButton", 50, 50}, {"oButton", 1500, 1300}, {"oDriver", 0, 0}}});
+  eng::ScriptPlayer player(
+      eng::parse_script("2 press W\n4 tapkind oButton 1\n6 tapkind oButton 5\n"));
   player.validate(t.world);
   t.world.start("rView");
   for (int f = 0; f < 8; ++f) {
@@ -111,7 +117,7 @@ TEST(Script, RecorderWritesWhatTheParserReadsBack) {
 
 TEST(Script, ARecordingCarriesItsSceneAndTheSaveItStartedFrom) {
   const std::vector<std::string> saves{
-      "",                                                          // no save yet
+      "",  // no save yet
       "[save1]\nwarfunds = 640\nbodytype = AB\n",
       "[save1]\n; a # comment\nbodytype = \xE9t\xE9\n  turret = 3\r\n%41\tend",  // every byte kept
       std::string("[save1]\nlevel = 1\n\0\0", 19),
@@ -125,7 +131,8 @@ TEST(Script, ARecordingCarriesItsSceneAndTheSaveItStartedFrom) {
     EXPECT_EQ(s.scene, "rLvl1");
     ASSERT_TRUE(s.save);
     // Line by line, each line ending in a break: the same file for the game.
-    const std::string expected = save.empty() || save.back() == '\n' ? (save.empty() ? "\n" : save) : save + "\n";
+    const std::string expected =
+        save.empty() || save.back() == '\n' ? (save.empty() ? "\n" : save) : save + "\n";
     EXPECT_EQ(*s.save, expected) << out.str();
     ASSERT_EQ(s.events.size(), 1u);
   }

@@ -1,7 +1,8 @@
 // INI storage: exact reals, strings, defaults, atomic commits, damaged and unreadable files,
 // failed commits and two copies of the game on one folder.
-#include <gtest/gtest.h>
+#include "engine/storage.hpp"
 
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,7 +12,6 @@
 #include <optional>
 #include <set>
 
-#include "engine/storage.hpp"
 #include "../temp_path.hpp"
 
 namespace fs = std::filesystem;
@@ -38,8 +38,10 @@ TEST_F(StorageFixture, RealsAndStringsReadBackExactly) {
   const std::vector<std::string> texts{"AB", "", "\t;None", " A ", "\"C\"", "'", "'x'", "\"x"};
   {
     auto ini = store.open("savedata.ini");
-    for (std::size_t i = 0; i < reals.size(); ++i) ini.write_real("save1", "r" + std::to_string(i), reals[i]);
-    for (std::size_t i = 0; i < texts.size(); ++i) ini.write_string("save1", "t" + std::to_string(i), texts[i]);
+    for (std::size_t i = 0; i < reals.size(); ++i)
+      ini.write_real("save1", "r" + std::to_string(i), reals[i]);
+    for (std::size_t i = 0; i < texts.size(); ++i)
+      ini.write_string("save1", "t" + std::to_string(i), texts[i]);
     ASSERT_TRUE(ini.close());
   }
   auto ini = store.open("savedata.ini");
@@ -60,8 +62,16 @@ TEST_F(StorageFixture, ValuesThatAreNotFiniteNumbersReadAsTheDefaultAndQuotesAre
     const char* key;
     double expect;
   };
-  for (const Case& c : {Case{"funds", 5}, {"stars", 5}, {"ammo", 5}, {"fuel", 5}, {"empty", 5},
-                        {"level", 7}, {"spins", 3}, {"warfunds", 55}, {"trucks", 4}, {"half", 5}})
+  for (const Case& c : {Case{"funds", 5},
+                        {"stars", 5},
+                        {"ammo", 5},
+                        {"fuel", 5},
+                        {"empty", 5},
+                        {"level", 7},
+                        {"spins", 3},
+                        {"warfunds", 55},
+                        {"trucks", 4},
+                        {"half", 5}})
     EXPECT_EQ(ini.read_real("save1", c.key, 5), c.expect) << c.key;
   EXPECT_EQ(ini.read_string("save1", "bodytype", "None"), "BC");
   EXPECT_EQ(ini.read_string("save1", "turrettype", "None"), "");
@@ -75,8 +85,10 @@ TEST_F(StorageFixture, NulBytesAreDroppedAndTheRestIsRead) {
   };
   const std::vector<Case> cases{
       {"zeros after a good file", good + std::string(4096, '\0')},
-      {"zeros between two lines", "[save1]\nlevel = 12\n" + std::string(512, '\0') + "warfunds = 9999\n"},
-      {"a file of zeros ending a line", "[save1]\nlevel = 12" + std::string(3, '\0') + "\nwarfunds = 9999"},
+      {"zeros between two lines",
+       "[save1]\nlevel = 12\n" + std::string(512, '\0') + "warfunds = 9999\n"},
+      {"a file of zeros ending a line",
+       "[save1]\nlevel = 12" + std::string(3, '\0') + "\nwarfunds = 9999"},
   };
   for (const Case& c : cases) {
     write_raw("savedata.ini", c.bytes);
@@ -133,7 +145,8 @@ TEST_F(StorageFixture, AFileThatCannotBeReadIsMovedAsideAndKept) {
     }
     std::vector<fs::path> aside;
     for (const auto& e : fs::directory_iterator(dir))
-      if (e.path().filename().string().rfind("savedata.ini.unreadable-", 0) == 0) aside.push_back(e.path());
+      if (e.path().filename().string().rfind("savedata.ini.unreadable-", 0) == 0)
+        aside.push_back(e.path());
     ASSERT_EQ(aside.size(), 1u) << c.what;
     fs::permissions(aside[0], fs::perms::owner_all);
     EXPECT_TRUE(fs::is_directory(aside[0]) || fs::file_size(aside[0]) > 0) << c.what;
@@ -225,7 +238,8 @@ TEST_F(StorageFixture, TwoProcessesCommittingAtOnceNeverLeaveAnEmptyOrTornSave) 
   };
   auto text = [&] {
     std::ifstream in(dir / "savedata.ini", std::ios::binary);
-    return in ? std::optional<std::string>(std::string(std::istreambuf_iterator<char>(in), {})) : std::nullopt;
+    return in ? std::optional<std::string>(std::string(std::istreambuf_iterator<char>(in), {}))
+              : std::nullopt;
   };
   std::set<std::string> whole;
   for (char c : {'a', 'b'}) {

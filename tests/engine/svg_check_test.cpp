@@ -1,11 +1,11 @@
 // Whole drawings and drawings cut short, and every sprite of the game's own.
+#include "engine/svg_check.hpp"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-
-#include "engine/svg_check.hpp"
 
 namespace {
 
@@ -49,7 +49,8 @@ TEST(SvgCheck, MalformedDrawingsSayWhatIsWrong) {
 
 TEST(SvgCheck, EverySpriteOfTheGameIsWhole) {
   int checked = 0;
-  for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(SF_SOURCE_ASSETS) / "sprites")) {
+  for (const auto& e :
+       std::filesystem::directory_iterator(std::filesystem::path(SF_SOURCE_ASSETS) / "sprites")) {
     if (e.path().extension() != ".svg") continue;
     std::ifstream in(e.path(), std::ios::binary);
     std::ostringstream text;

@@ -1,11 +1,12 @@
 #include "engine/synth.hpp"
-#include "engine/synth_score.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
 #include <numbers>
+
+#include "engine/synth_score.hpp"
 
 namespace {
 
@@ -309,7 +310,8 @@ TEST(SynthScore, RendersAsTheWholeBufferOperationsAndStreamsTheSame) {
     SCOPED_TRACE(block);
     const auto stream = streams.stream();
     Buffer played, part(block);
-    while (const std::size_t n = stream->read(part)) played.insert(played.end(), part.begin(), part.begin() + n);
+    while (const std::size_t n = stream->read(part))
+      played.insert(played.end(), part.begin(), part.begin() + n);
     EXPECT_EQ(played, normalised);
   }
 }

@@ -49,7 +49,8 @@ bool same_campaign(const game::Campaign& a, const game::Campaign& b) {
 bool plain_name(std::string_view name) {
   if (name.empty() || name.front() == ' ' || name.back() == ' ') return false;
   return std::all_of(name.begin(), name.end(), [](char ch) {
-    return std::isalnum(static_cast<unsigned char>(ch)) || ch == '_' || ch == '-' || ch == '.' || ch == ' ';
+    return std::isalnum(static_cast<unsigned char>(ch)) || ch == '_' || ch == '-' || ch == '.' ||
+           ch == ' ';
   });
 }
 
@@ -97,7 +98,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!game::campaign_save(second, storage)) fail("the second save failed");
   game::Campaign third;
   game::campaign_load(third, storage);
-  if (!same_campaign(first, third)) fail("a second round trip changed " + game::campaign_json(third).dump());
+  if (!same_campaign(first, third))
+    fail("a second round trip changed " + game::campaign_json(third).dump());
 
   // A plain text file, read the way the game reads it, keeps what the game does not write.
   const std::string original(reinterpret_cast<const char*>(data), size);

@@ -18,13 +18,26 @@ using Verb = eng::ScriptEvent::Verb;
 // The recorder's form of an event; tapkind has none (a recording holds the tap it became).
 bool as_input(const eng::ScriptEvent& e, eng::InputEvent& out) {
   switch (e.verb) {
-    case Verb::Down: out = {eng::InputEvent::Type::Down, e.code, {}}; return true;
-    case Verb::Up: out = {eng::InputEvent::Type::Up, e.code, {}}; return true;
-    case Verb::Tap: out = {eng::InputEvent::Type::Tap, 0, e.at}; return true;
-    case Verb::Point: out = {eng::InputEvent::Type::Point, 0, e.at}; return true;
-    case Verb::Quit: out = {eng::InputEvent::Type::Quit, 0, {}}; return true;
-    case Verb::Focus: out = {eng::InputEvent::Type::Focus, e.code, {}}; return true;
-    case Verb::TapKind: return false;
+    case Verb::Down:
+      out = {eng::InputEvent::Type::Down, e.code, {}};
+      return true;
+    case Verb::Up:
+      out = {eng::InputEvent::Type::Up, e.code, {}};
+      return true;
+    case Verb::Tap:
+      out = {eng::InputEvent::Type::Tap, 0, e.at};
+      return true;
+    case Verb::Point:
+      out = {eng::InputEvent::Type::Point, 0, e.at};
+      return true;
+    case Verb::Quit:
+      out = {eng::InputEvent::Type::Quit, 0, {}};
+      return true;
+    case Verb::Focus:
+      out = {eng::InputEvent::Type::Focus, e.code, {}};
+      return true;
+    case Verb::TapKind:
+      return false;
   }
   return false;
 }

@@ -54,12 +54,15 @@ TEST_F(BattleHud, CountersOfEightDigitsEndBeforeTheNextIcon) {
   ASSERT_EQ(values.size(), 6u);
   EXPECT_EQ(values[3]->text, "12345678.50");
   for (std::size_t i = 0; i + 1 < values.size(); ++i) {
-    const double right = values[i]->rect.left + kWidestGlyph * static_cast<double>(values[i]->text.size());
+    const double right =
+        values[i]->rect.left + kWidestGlyph * static_cast<double>(values[i]->text.size());
     EXPECT_LT(right, icons[i + 1] - 12) << values[i]->text;  // icons are 24 across
   }
   // The band is dark enough to read them over any scenery.
   const auto rects = gui_ops(DrawOp::Type::Rect);
-  const auto band = std::find_if(rects.begin(), rects.end(), [](const DrawOp* r) { return r->rect.top == 0 && r->rect.right == 1280 && r->rect.bottom == 64; });
+  const auto band = std::find_if(rects.begin(), rects.end(), [](const DrawOp* r) {
+    return r->rect.top == 0 && r->rect.right == 1280 && r->rect.bottom == 64;
+  });
   ASSERT_NE(band, rects.end());
   EXPECT_GE((*band)->alpha, 0.75);
 }
@@ -70,7 +73,8 @@ TEST_F(BattleHud, AHitFlashesTheArmorAndTheEdgesAndTheBarShowsWhatIsLeft) {
   auto red_edges = [&] {
     int n = 0;
     for (const DrawOp* op : gui_ops(DrawOp::Type::Rect))
-      n += op->color == eng::Color{220, 30, 20} && op->alpha > 0 && op->rect.top != 54;  // not the bar
+      n += op->color == eng::Color{220, 30, 20} && op->alpha > 0 &&
+           op->rect.top != 54;  // not the bar
     return n;
   };
   auto bar_fill = [&] {
@@ -139,7 +143,8 @@ class Briefing : public test::GameFixture {
   std::vector<eng::Vec2> engage_drawn() const {
     std::vector<eng::Vec2> out;
     for (const DrawOp& op : draw.ops)
-      if (op.type == DrawOp::Type::Sprite && op.sprite.sprite == world.sprite("sEngageButton")) out.push_back(op.sprite.pos);
+      if (op.type == DrawOp::Type::Sprite && op.sprite.sprite == world.sprite("sEngageButton"))
+        out.push_back(op.sprite.pos);
     return out;
   }
 };

@@ -104,7 +104,8 @@ TEST_F(BattleLayout, EveryPlacedTankTakesTheFieldOutOfReachOfTheStart) {
     const Entity& hull = *first("oTank1");
     for (int f = 0; f < kBriefingFrames; ++f) {
       world.for_each(world.kind("oTurret_ai"), [&](Entity& gun) {
-        ASSERT_GT(world.gap(gun, hull), kGunReach) << "seed " << seed << ", the gun at " << gun.x() << ", " << gun.y();
+        ASSERT_GT(world.gap(gun, hull), kGunReach)
+            << "seed " << seed << ", the gun at " << gun.x() << ", " << gun.y();
       });
       frames(1);
     }

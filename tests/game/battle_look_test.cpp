@@ -1,21 +1,20 @@
 // What a player sees of a battle, read back from the SDL back-end's screenshots on the offscreen
 // driver: the frozen battle under an offer, and the tank under a canopy.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
 #include <sstream>
 
-#include <unistd.h>
-
+#include "../engine/sdl/offscreen.hpp"
+#include "../temp_path.hpp"
 #include "engine/keys.hpp"
 #include "engine/recording_services.hpp"
 #include "engine/sdl/sdl_platform.hpp"
 #include "engine/world.hpp"
 #include "game/game.hpp"
 #include "game/state/game_state.hpp"
-#include "../engine/sdl/offscreen.hpp"
-#include "../temp_path.hpp"
 
 namespace {
 
@@ -40,7 +39,8 @@ class BattleLookTest : public ::testing::TestWithParam<const char*> {
     sdl = std::make_unique<eng::sdl::SdlPlatform>(test::offscreen_options(assets, GetParam()),
                                                   sprites, std::vector<eng::SoundClip>{});
     world = std::make_unique<eng::World>(sdl->platform());
-    state = std::make_unique<game::GameState>(game::GameState{game::Campaign{}, eng::Storage(dir / "save")});
+    state = std::make_unique<game::GameState>(
+        game::GameState{game::Campaign{}, eng::Storage(dir / "save")});
     state->services = &services;
     world->rng().reseed(3);
     game::register_game(*world, assets, *state);
@@ -73,18 +73,21 @@ class BattleLookTest : public ::testing::TestWithParam<const char*> {
 };
 
 // Pixels of the box where `b` is not `a` darkened by `k`, within a slack.
-int not_dimmed(const Picture& a, const Picture& b, double k, int left, int top, int right, int bottom) {
+int not_dimmed(const Picture& a, const Picture& b, double k, int left, int top, int right,
+               int bottom) {
   int n = 0;
   for (int y = top; y < bottom; ++y)
     for (int x = left; x < right; ++x) {
       const Pixel p = a.at(x, y);
-      const Pixel dim{static_cast<int>(p.r * k), static_cast<int>(p.g * k), static_cast<int>(p.b * k)};
+      const Pixel dim{static_cast<int>(p.r * k), static_cast<int>(p.g * k),
+                      static_cast<int>(p.b * k)};
       n += test::near(b.at(x, y), dim, 8) ? 0 : 1;
     }
   return n;
 }
 
-int differing(const Picture& a, const Picture& b, int slack, int left, int top, int right, int bottom) {
+int differing(const Picture& a, const Picture& b, int slack, int left, int top, int right,
+              int bottom) {
   int n = 0;
   for (int y = top; y < bottom; ++y)
     for (int x = left; x < right; ++x) n += test::near(a.at(x, y), b.at(x, y), slack) ? 0 : 1;
@@ -164,6 +167,8 @@ TEST_P(BattleLookTest, TheTankShowsThroughACanopyOverIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Renderers, BattleLookTest, ::testing::Values("software", ""),
-                         [](const auto& info) { return std::string(*info.param ? info.param : "default"); });
+                         [](const auto& info) {
+                           return std::string(*info.param ? info.param : "default");
+                         });
 
 }  // namespace

@@ -12,7 +12,8 @@ class Battle : public test::GameFixture {
  protected:
   void SetUp() override {
     GameFixture::SetUp();
-    world.define(eng::Kind("oTestEnemyForTally").parent("oEnemies"));  // no rules: the level goes on
+    world.define(
+        eng::Kind("oTestEnemyForTally").parent("oEnemies"));  // no rules: the level goes on
   }
 };
 }  // namespace
@@ -181,7 +182,8 @@ TEST_F(Battle, AtTopSpeedTheHullEndsEveryFrame32InsideEachEdge) {
     double angle;
     eng::Vec2 from;
   };
-  const Edge edges[] = {{0, {3700, 900}}, {180, {300, 900}}, {90, {2000, 300}}, {270, {2000, 1800}}};
+  const Edge edges[] = {
+      {0, {3700, 900}}, {180, {300, 900}}, {90, {2000, 300}}, {270, {2000, 1800}}};
   for (const Edge& e : edges) {
     hull.set_pos(e.from);
     hull.set_angle(e.angle);
@@ -197,7 +199,9 @@ TEST_F(Battle, AtTopSpeedTheHullEndsEveryFrame32InsideEachEdge) {
     world.input().key_up(key::W);
     EXPECT_EQ(hull.speed(), 5) << "it pushes on against the edge";
     const bool sideways = e.angle == 0 || e.angle == 180;
-    EXPECT_EQ(sideways ? hull.x() : hull.y(), e.angle == 0 ? 4000 - 32 : e.angle == 270 ? 2112 - 32 : 32);
+    EXPECT_EQ(sideways ? hull.x() : hull.y(), e.angle == 0     ? 4000 - 32
+                                              : e.angle == 270 ? 2112 - 32
+                                                               : 32);
   }
 }
 
@@ -336,7 +340,8 @@ TEST_F(Battle, HudShowsNumbersAsTheGameWritesThem) {
   for (const auto& op : draw.ops)
     if (op.type == eng::DrawOp::Type::Text && op.layer == eng::Layer::Gui) texts.push_back(op.text);
   EXPECT_NE(std::find(texts.begin(), texts.end(), "21.50"), texts.end());
-  EXPECT_NE(std::find(texts.begin(), texts.end(), "Score: 0    Highscore: 5000    Enemies: 0    Level: 0"),
+  EXPECT_NE(std::find(texts.begin(), texts.end(),
+                      "Score: 0    Highscore: 5000    Enemies: 0    Level: 0"),
             texts.end());
 }
 
@@ -355,7 +360,8 @@ TEST_F(Battle, TheEnemyTallyNeverShowsFewerThanTheEnemiesOnTheField) {
   EXPECT_EQ(campaign().enemies, 1) << "the run-over soldier was taken off before he was counted";
   auto enemies_shown = [&] {
     for (const std::string& t : texts())
-      if (const auto at = t.find("Enemies: "); at != std::string::npos) return t.substr(at + 9, t.find(' ', at + 9) - at - 9);
+      if (const auto at = t.find("Enemies: "); at != std::string::npos)
+        return t.substr(at + 9, t.find(' ', at + 9) - at - 9);
     return std::string("none");
   };
   EXPECT_EQ(enemies_shown(), "2");

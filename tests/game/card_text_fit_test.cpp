@@ -22,7 +22,8 @@ TEST(CardTexts, EveryLineOfEveryCardFitsTheCard) {
     for (int page : {1, 2})
       for (const std::string& l : game::hull_card(game::hull_entry(id), page)) lines.push_back(l);
     for (const std::string& l : game::turret_card(game::turret_entry(id))) lines.push_back(l);
-    for (const std::string& l : lines) EXPECT_LE(cache.line(eng::Font::F1, l).w, kRoom) << "part " << id << ": " << l;
+    for (const std::string& l : lines)
+      EXPECT_LE(cache.line(eng::Font::F1, l).w, kRoom) << "part " << id << ": " << l;
   }
 }
 

@@ -50,9 +50,11 @@ TEST_F(Credits, TheCreditsNameWhoMadeTheGame) {
   expect_text("Artwork: " + s.artwork, {48, 244}, eng::kBlack);
   expect_text("Sound Effects: " + s.sound_effects, {48, 272}, eng::kBlack);
   expect_text("Music Attribution: " + s.music, {48, 300}, eng::kBlack);
-  expect_text("Thank you for downloading our game! We're a small developer. If you like our games, please tell a "
-              "friend and rate us\nso we can continue making these games. Have a great day!",
-              {48, 340}, eng::kBlack);
+  expect_text(
+      "Thank you for downloading our game! We're a small developer. If you like our games, please "
+      "tell a "
+      "friend and rate us\nso we can continue making these games. Have a great day!",
+      {48, 340}, eng::kBlack);
 }
 
 TEST_F(Credits, LinkButtonsOpenTheirAddressesAndChangeNothing) {
@@ -66,7 +68,12 @@ TEST_F(Credits, LinkButtonsOpenTheirAddressesAndChangeNothing) {
   };
   const Case cases[] = {
       {"oCreativeCommons", &game::Settings::licence, false, "License: ", {-96, 0}, eng::kBlack},
-      {"oTarnwick", &game::Settings::homepage, false, "CHECK OUT OUR HOMEPAGE >>>", {-500, 0}, eng::kYellow},
+      {"oTarnwick",
+       &game::Settings::homepage,
+       false,
+       "CHECK OUT OUR HOMEPAGE >>>",
+       {-500, 0},
+       eng::kYellow},
       {"oDiscord", &game::Settings::discord, true, "JOIN OUR DISCORD >>>", {-500, 0}, eng::kWhite},
       {"oRateUsButton", &game::Settings::rate_us, false, nullptr, {}, eng::kYellow},
       {"obj_Gullmere_banner", &game::Settings::gullmere, false, nullptr, {}, eng::kWhite},
@@ -76,7 +83,9 @@ TEST_F(Credits, LinkButtonsOpenTheirAddressesAndChangeNothing) {
     SCOPED_TRACE(c.kind);
     Entity* button = first(c.kind);
     ASSERT_NE(button, nullptr);
-    if (c.label) expect_text(c.label, {button->x() + c.label_offset.x, button->y() + c.label_offset.y}, c.label_colour);
+    if (c.label)
+      expect_text(c.label, {button->x() + c.label_offset.x, button->y() + c.label_offset.y},
+                  c.label_colour);
     const nlohmann::json before = game::campaign_json(campaign());
     const int clicks = audio.count("play", "sndButtonPress");
     services.calls.clear();
@@ -137,7 +146,8 @@ TEST_F(Credits, TheTitleOpensTheStorePageAndTheCreditsAndKeepsItsLeaderboardClea
   EXPECT_TRUE((eng::Rect{0, 0, 1280, 720}.contains({panel.right - 1, panel.bottom - 1})));
   const eng::Rect picture{190, 100, 1090, 400};
   EXPECT_FALSE(panel.overlaps(picture));
-  world.for_each(world.kind("oMenuButton"), [&](Entity& e) { EXPECT_FALSE(panel.overlaps(e.box())); });
+  world.for_each(world.kind("oMenuButton"),
+                 [&](Entity& e) { EXPECT_FALSE(panel.overlaps(e.box())); });
   EXPECT_FALSE(panel.overlaps({48 - 40, 688 - 12, 48 + 40, 688 + 12}));  // the version label
   const eng::DrawOp* label = text("Leaderboard");
   ASSERT_NE(label, nullptr);

@@ -262,9 +262,9 @@ TEST_F(Crewman, AtTheSceneEdgeHeStepsOutInsideItAndWalksNoFurther) {
     eng::Vec2 side;  // where he steps out, in hull sprites from the hull
   };
   const Case cases[] = {
-      {{4000 - 32, 1000}, 0, {-1, 1}},   // right edge: on the hull's left
-      {{2000, 2112 - 32}, 270, {1, -1}}, // bottom edge: above it
-      {{32, 32}, 180, {1, 1}},           // top-left corner: where he always does
+      {{4000 - 32, 1000}, 0, {-1, 1}},    // right edge: on the hull's left
+      {{2000, 2112 - 32}, 270, {1, -1}},  // bottom edge: above it
+      {{32, 32}, 180, {1, 1}},            // top-left corner: where he always does
   };
   for (const Case& c : cases) {
     Entity& hull = quiet_battle();
@@ -273,7 +273,8 @@ TEST_F(Crewman, AtTheSceneEdgeHeStepsOutInsideItAndWalksNoFurther) {
     press(key::E);
     ASSERT_EQ(count("oPlayerSoldier"), 1);
     Entity& man = *first("oPlayerSoldier");
-    EXPECT_EQ(man.pos(), (eng::Vec2{c.hull.x + c.side.x * tank.cell_w, c.hull.y + c.side.y * tank.cell_h}));
+    EXPECT_EQ(man.pos(),
+              (eng::Vec2{c.hull.x + c.side.x * tank.cell_w, c.hull.y + c.side.y * tank.cell_h}));
     man.set_angle(c.facing);
     world.input().key_down(key::W);
     for (int f = 0; f < 400; ++f) {
@@ -333,12 +334,14 @@ TEST_F(Crewman, TheTouchKeysForEAndGHoldExactlyAsTheKeyboardDoes) {
   for (const CrewKey& k : {kExitKey, kGrenadeKey}) {
     SCOPED_TRACE(k.code);
     auto& in = world.input();
-    const auto typed = key_flags(k.code, [&](bool down) { down ? in.key_down(k.code) : in.key_up(k.code); });
+    const auto typed =
+        key_flags(k.code, [&](bool down) { down ? in.key_down(k.code) : in.key_up(k.code); });
     if (k.code == key::E) press(key::E);  // the typed E stepped out: back in for the finger's
     world.for_each(world.kind("oPlayerSoldier"), [&](Entity& e) { world.remove(e); });
     hull.num("active"_f) = 1;
     world.for_each(world.kind("oPlayerGrenade"), [&](Entity& e) { world.remove(e); });
-    const auto touched = key_flags(k.code, [&](bool down) { down ? in.finger_down(1, k.centre) : in.finger_up(1); });
+    const auto touched =
+        key_flags(k.code, [&](bool down) { down ? in.finger_down(1, k.centre) : in.finger_up(1); });
     EXPECT_EQ(typed, touched);
   }
   // What they do: a finger held on E steps out once, on G throws one grenade.
@@ -360,7 +363,8 @@ TEST_F(Crewman, TheGrenadeKeyShowsOnlyWhileHeIsOutAndTheExitKeyWhileHeIsIn) {
   quiet_battle();
   auto key_drawn = [&](int frame) {
     for (const eng::DrawOp& op : draw.ops)
-      if (op.type == eng::DrawOp::Type::Sprite && op.sprite.sprite == world.sprite("sPadKeys") && op.sprite.frame == frame)
+      if (op.type == eng::DrawOp::Type::Sprite && op.sprite.sprite == world.sprite("sPadKeys") &&
+          op.sprite.frame == frame)
         return true;
     return false;
   };

@@ -307,8 +307,8 @@ TEST_F(EnemyTankInBattle, NeverDrivesIntoTreesOrHedgehogs) {
         for (const char* k : {"oTree", "oHedgehog"}) {
           world.for_each(world.kind(k), [&](Entity& obstacle) {
             ASSERT_FALSE(tank.box().overlaps(obstacle.box()))
-                << "seed " << seed << " frame " << f << ": the tank at " << tank.x() << ", " << tank.y()
-                << " stands in a " << k << (obstacle.active() ? "" : " off screen");
+                << "seed " << seed << " frame " << f << ": the tank at " << tank.x() << ", "
+                << tank.y() << " stands in a " << k << (obstacle.active() ? "" : " off screen");
           });
         }
       });

@@ -9,11 +9,11 @@
 #include <utility>
 #include <vector>
 
+#include "../temp_path.hpp"
 #include "engine/recording.hpp"
 #include "engine/recording_services.hpp"
 #include "engine/world.hpp"
 #include "game/game.hpp"
-#include "../temp_path.hpp"
 
 namespace test {
 
@@ -21,7 +21,9 @@ inline std::filesystem::path source_assets() { return SF_SOURCE_ASSETS; }
 
 class GameFixture : public ::testing::Test {
  protected:
-  std::filesystem::path dir = test::test_temp_path(std::string("game_") + ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name());
+  std::filesystem::path dir = test::test_temp_path(
+      std::string("game_") +
+      ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name());
   eng::SpriteCatalog sprites = eng::SpriteCatalog::load(source_assets() / "sprites.json");
   eng::RecordingDraw draw;
   eng::RecordingAudio audio;
@@ -62,7 +64,8 @@ class GameFixture : public ::testing::Test {
   std::vector<std::pair<std::string, eng::Vec2>> hp_labels() const {
     std::vector<std::pair<std::string, eng::Vec2>> out;
     for (const auto& op : draw.ops) {
-      if (op.type == eng::DrawOp::Type::Text && op.text.rfind("HP ", 0) == 0 && op.color == eng::kYellow)
+      if (op.type == eng::DrawOp::Type::Text && op.text.rfind("HP ", 0) == 0 &&
+          op.color == eng::kYellow)
         out.push_back({op.text, {op.rect.left, op.rect.top}});
     }
     return out;
@@ -81,8 +84,10 @@ class GameFixture : public ::testing::Test {
   // Clears the layout's enemies, emplacements and the sites and buildings that bring them, and
   // what the trees may have brought, for a battle without enemies.
   void clear_enemies() {
-    for (const char* k : {"oEnemies", "oTurret_ai", "oWeaponStatics", "oStatics", "oPlacement", "oTent", "oFoundation", "oBuildBlock"})
-      if (const auto kind = world.find_kind(k)) world.for_each(*kind, [&](eng::Entity& e) { world.remove(e); });
+    for (const char* k : {"oEnemies", "oTurret_ai", "oWeaponStatics", "oStatics", "oPlacement",
+                          "oTent", "oFoundation", "oBuildBlock"})
+      if (const auto kind = world.find_kind(k))
+        world.for_each(*kind, [&](eng::Entity& e) { world.remove(e); });
   }
 };
 

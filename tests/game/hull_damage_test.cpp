@@ -28,14 +28,20 @@ TEST_F(HullDamage, EachShotCostsItsArmorAndTheOpenHatchItsExtra) {
     double armor, closed, open;
   };
   const Case cases[] = {
-      {"oRifleBullet1", -1, 10, 9, 8},     {"oBazookaBullet", -1, 24, 18, 12},
-      {"oBunkerMG", -1, 24, 22, 20},       {"oAiHeavyMG", 3, 24, 21, 19},
-      {"oAiTurretBullet1", 8, 24, 16, 12}, {"oAiTurretBullet2", 2.5, 24, 21.5, 15.5},
-      {"oAiTurretBullet3", 2, 24, 22, 14}, {"oAiTankTwinMg", 2.5, 24, 21.5, 19.5},
+      {"oRifleBullet1", -1, 10, 9, 8},
+      {"oBazookaBullet", -1, 24, 18, 12},
+      {"oBunkerMG", -1, 24, 22, 20},
+      {"oAiHeavyMG", 3, 24, 21, 19},
+      {"oAiTurretBullet1", 8, 24, 16, 12},
+      {"oAiTurretBullet2", 2.5, 24, 21.5, 15.5},
+      {"oAiTurretBullet3", 2, 24, 22, 14},
+      {"oAiTankTwinMg", 2.5, 24, 21.5, 19.5},
       {"oAiTankMg", -1, 24, 24, 24},  // only glances off, hatch open or not
       // Kinds that carry a damage value, fired without one: only the open hatch costs.
-      {"oAiHeavyMG", -1, 24, 24, 22},      {"oAiTurretBullet1", -1, 24, 24, 20},
-      {"oAiTurretBullet3", -1, 24, 24, 16}, {"oAiTankTwinMg", -1, 24, 24, 22},
+      {"oAiHeavyMG", -1, 24, 24, 22},
+      {"oAiTurretBullet1", -1, 24, 24, 20},
+      {"oAiTurretBullet3", -1, 24, 24, 16},
+      {"oAiTankTwinMg", -1, 24, 24, 22},
   };
   for (const Case& c : cases) {
     for (bool hatch : {false, true}) {
@@ -46,7 +52,8 @@ TEST_F(HullDamage, EachShotCostsItsArmorAndTheOpenHatchItsExtra) {
       const std::size_t before = effects.bursts.size();
       frames(1);
       const double expected = hatch ? c.open : c.closed;
-      EXPECT_DOUBLE_EQ(campaign().stat[game::Stat::Armor], expected) << c.kind << " hatch " << hatch;
+      EXPECT_DOUBLE_EQ(campaign().stat[game::Stat::Armor], expected)
+          << c.kind << " hatch " << hatch;
       EXPECT_EQ(world.get(shot), nullptr) << c.kind;
       // One grey puff, at the shot, or at the hull for a glancing round.
       const eng::Vec2 puff_at = std::string_view(c.kind) == "oAiTankMg" ? hull.pos() : at;

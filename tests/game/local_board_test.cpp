@@ -35,7 +35,8 @@ class LocalBoard : public test::LocalServicesFixture {
     doc.erase("frame");
     nlohmann::json kept = nlohmann::json::array();
     for (const auto& j : doc["entities"])
-      if (j["id"].get<std::uint64_t>() < board.serial() && j["kind"] != "obj_googleservices") kept.push_back(j);
+      if (j["id"].get<std::uint64_t>() < board.serial() && j["kind"] != "obj_googleservices")
+        kept.push_back(j);
     doc["entities"] = kept;
     return doc;
   }
@@ -49,11 +50,14 @@ TEST_F(LocalBoard, AVictoryAndAGameOverPutTheRunOnTheBoardAndGoOnOnlyAfterItClos
     Close close;
     const char* next_scene;
   };
-  const Case cases[] = {{true, Close::Esc, "rBuy"},           {true, Close::Cross, "rBuy"},
-                        {false, Close::Button, "rTitle"},     {false, Close::Backspace, "rTitle"},
+  const Case cases[] = {{true, Close::Esc, "rBuy"},
+                        {true, Close::Cross, "rBuy"},
+                        {false, Close::Button, "rTitle"},
+                        {false, Close::Backspace, "rTitle"},
                         {false, Close::ControllerB, "rTitle"}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << (c.victory ? "victory" : "game over") << ", close " << static_cast<int>(c.close));
+    SCOPED_TRACE(testing::Message() << (c.victory ? "victory" : "game over") << ", close "
+                                    << static_cast<int>(c.close));
     quiet_battle();
     campaign().score = 1000;
     if (c.victory) {
@@ -82,11 +86,21 @@ TEST_F(LocalBoard, AVictoryAndAGameOverPutTheRunOnTheBoardAndGoOnOnlyAfterItClos
     EXPECT_EQ(world.scene().name, "rLvl1");
     EXPECT_TRUE(board_open());
     switch (c.close) {
-      case Close::Esc: press(key::Esc); break;
-      case Close::Backspace: press(key::Backspace); break;
-      case Close::ControllerB: press(key::M); break;
-      case Close::Button: tap_gui(kCloseButton); break;
-      case Close::Cross: tap_gui(kCloseCross); break;
+      case Close::Esc:
+        press(key::Esc);
+        break;
+      case Close::Backspace:
+        press(key::Backspace);
+        break;
+      case Close::ControllerB:
+        press(key::M);
+        break;
+      case Close::Button:
+        tap_gui(kCloseButton);
+        break;
+      case Close::Cross:
+        tap_gui(kCloseCross);
+        break;
     }
     EXPECT_FALSE(board_open());
     EXPECT_EQ(world.scene().name, c.next_scene);
@@ -121,7 +135,8 @@ TEST_F(LocalBoard, TheBestTenStayInOrderAcrossRestartsAndSessions) {
   // One Game Over per run; equal scores stand after the ones kept before them.
   const double scores[] = {500, 900, 500, 1200, 300, 900, 100, 700, 1500, 50, 800, 500};
   for (double s : scores) run_ending_at(s);
-  EXPECT_EQ(scores_on_file(), (std::vector<double>{1500, 1200, 900, 900, 800, 700, 500, 500, 500, 300}));
+  EXPECT_EQ(scores_on_file(),
+            (std::vector<double>{1500, 1200, 900, 900, 800, 700, 500, 500, 500, 300}));
   const auto runs = runs_on_file();
   // The three 500s in the order they came (each run has its own number, growing).
   EXPECT_LT(runs[6].number, runs[7].number);
@@ -138,7 +153,8 @@ TEST_F(LocalBoard, TheBestTenStayInOrderAcrossRestartsAndSessions) {
   ASSERT_NE(marked, nullptr);
   const eng::DrawOp* newest_row = nullptr;
   for (const eng::DrawOp& op : draw.ops)
-    if (op.type == eng::DrawOp::Type::Text && op.color == eng::kYellow && op.text == "9") newest_row = &op;
+    if (op.type == eng::DrawOp::Type::Text && op.color == eng::kYellow && op.text == "9")
+      newest_row = &op;
   ASSERT_NE(newest_row, nullptr);  // rank 9: the last 500
   EXPECT_EQ(newest_row->rect.top, marked->rect.top);
   press(key::Esc);
@@ -152,7 +168,8 @@ TEST_F(LocalBoard, TheBestTenStayInOrderAcrossRestartsAndSessions) {
   press(key::Esc);
 
   // Another session on the same folder reads the same board.
-  game::LocalServices next_session(world, services, "Tester", [] { return std::string("2027-01-02"); });
+  game::LocalServices next_session(world, services, "Tester",
+                                   [] { return std::string("2027-01-02"); });
   EXPECT_EQ(next_session.board().runs, runs_on_file());
   EXPECT_EQ(runs_on_file(), runs);
 }
@@ -192,7 +209,8 @@ TEST_F(LocalBoard, TheTitlesButtonOpensTheBoardOverTheTitle) {
   frames(60);
   EXPECT_EQ(first("oTitle")->timer(0), flash_in);  // the title waits: no cannon flash yet
   EXPECT_NE(text("Best runs of Tester"), nullptr);
-  EXPECT_NE(text("No runs on the board yet.\nScore in battle and your run will be kept here."), nullptr);
+  EXPECT_NE(text("No runs on the board yet.\nScore in battle and your run will be kept here."),
+            nullptr);
   const int clicks = plays("sndButtonPress");
   tap_gui(kCloseCross);
   EXPECT_FALSE(board_open());
@@ -243,9 +261,12 @@ TEST_F(LocalBoard, TheProfileIsTheUsersNameCleanedOrCommander) {
 TEST_F(LocalBoard, ADamagedFileIsReadAsFarAsItGoesAndKeptAside) {
   const std::string good =
       "[board]\nnext = 4\nnewest = 3\nruns = 3\n"
-      "[run1]\nscore = 3000\nlevel = 5\nhull = Havoc\nturret = Havoc\ndate = 2026-01-02\nnumber = 2\n"
-      "[run2]\nscore = 2000\nlevel = 3\nhull = Body 2\nturret = Turret 2\ndate = 2026-01-01\nnumber = 1\n"
-      "[run3]\nscore = 1000\nlevel = 1\nhull = Body 1\nturret = Turret 1\ndate = 2026-01-03\nnumber = 3\n";
+      "[run1]\nscore = 3000\nlevel = 5\nhull = Havoc\nturret = Havoc\ndate = 2026-01-02\nnumber = "
+      "2\n"
+      "[run2]\nscore = 2000\nlevel = 3\nhull = Body 2\nturret = Turret 2\ndate = "
+      "2026-01-01\nnumber = 1\n"
+      "[run3]\nscore = 1000\nlevel = 1\nhull = Body 1\nturret = Turret 1\ndate = "
+      "2026-01-03\nnumber = 3\n";
   struct Case {
     const char* what;
     std::string bytes;  // empty: a folder stands in the file's place
@@ -253,11 +274,17 @@ TEST_F(LocalBoard, ADamagedFileIsReadAsFarAsItGoesAndKeptAside) {
     bool aside;  // whether what was there could not all be read, and is kept aside
   };
   const Case cases[] = {
-      {"a score that is no number", good.substr(0, good.find("score = 2000")) + "score = lots" + good.substr(good.find("score = 2000") + 12), {3000, 1000}, true},
+      {"a score that is no number",
+       good.substr(0, good.find("score = 2000")) + "score = lots" +
+           good.substr(good.find("score = 2000") + 12),
+       {3000, 1000},
+       true},
       {"cut short", good.substr(0, good.find("date = 2026-01-03")), {3000, 2000, 1000}, true},
       {"no head", good.substr(good.find("[run1]")), {3000, 2000, 1000}, true},
-      {"a head that counts more runs than it holds", "[board]\nnext = 4\nnewest = 3\nruns = 1e308\n" + good.substr(good.find("[run1]")),
-       {3000, 2000, 1000}, true},
+      {"a head that counts more runs than it holds",
+       "[board]\nnext = 4\nnewest = 3\nruns = 1e308\n" + good.substr(good.find("[run1]")),
+       {3000, 2000, 1000},
+       true},
       {"zero bytes after the text", good + std::string(64, '\0'), {3000, 2000, 1000}, true},
       {"a folder in its place", "", {}, true},
       // Lines that are no part of a board lose nothing: the runs are all there.
@@ -272,7 +299,8 @@ TEST_F(LocalBoard, ADamagedFileIsReadAsFarAsItGoesAndKeptAside) {
     } else {
       std::ofstream(board_file(), std::ios::binary) << c.bytes;
     }
-    game::LocalServices session(world, services, "Tester", [] { return std::string(test::kTestDate); });
+    game::LocalServices session(world, services, "Tester",
+                                [] { return std::string(test::kTestDate); });
     state.services = state.local_services = &session;
     world.start();
     campaign().score = 640;
@@ -287,13 +315,16 @@ TEST_F(LocalBoard, ADamagedFileIsReadAsFarAsItGoesAndKeptAside) {
       EXPECT_EQ(read_bytes(aside), c.bytes);
     }
     std::vector<double> expected = c.kept;
-    expected.insert(std::find_if(expected.begin(), expected.end(), [](double s) { return s < 640; }), 640);
+    expected.insert(
+        std::find_if(expected.begin(), expected.end(), [](double s) { return s < 640; }), 640);
     EXPECT_EQ(scores_on_file(), expected);
     // Damaged again next session: this copy goes beside any earlier one.
     std::ofstream(board_file(), std::ios::binary) << "[run1]\nscore = x\n";
-    game::LocalServices third(world, services, "Tester", [] { return std::string(test::kTestDate); });
+    game::LocalServices third(world, services, "Tester",
+                              [] { return std::string(test::kTestDate); });
     EXPECT_EQ(third.board().runs.size(), 0u);
-    EXPECT_EQ(read_bytes(dir / (c.aside ? "leaderboard.ini.damaged-2" : "leaderboard.ini.damaged")), "[run1]\nscore = x\n");
+    EXPECT_EQ(read_bytes(dir / (c.aside ? "leaderboard.ini.damaged-2" : "leaderboard.ini.damaged")),
+              "[run1]\nscore = x\n");
     press(key::Esc);
     state.services = state.local_services = &local;
   }

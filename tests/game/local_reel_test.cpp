@@ -20,7 +20,8 @@ class LocalReel : public test::LocalServicesFixture {
     frames(1);
   }
   std::vector<std::string> log_since(std::size_t from) const {
-    return {services.log_lines.begin() + static_cast<std::ptrdiff_t>(from), services.log_lines.end()};
+    return {services.log_lines.begin() + static_cast<std::ptrdiff_t>(from),
+            services.log_lines.end()};
   }
   // Runs the reel out: its frames, then the frame that takes its results.
   void watch_reel() {
@@ -44,7 +45,8 @@ TEST_F(LocalReel, TheFreeVideoShowsAfterTheLoadHidesAtItsTapAndPaysAfterTheReel)
   EXPECT_FALSE(button.visible);  // hidden in the frame of its own tap
   ASSERT_NE(reel(), nullptr);
   frames(1);
-  EXPECT_EQ(log_since(lines), (std::vector<std::string>{"Rewards Video Opened", "Rewards Video Started"}));
+  EXPECT_EQ(log_since(lines),
+            (std::vector<std::string>{"Rewards Video Opened", "Rewards Video Started"}));
   // The reel draws over the market, which stands still under it: the button stays hidden.
   EXPECT_NE(text("SUPPLY BRIEFING"), nullptr);
   EXPECT_NE(text("Reward in 6 s"), nullptr);
@@ -58,8 +60,9 @@ TEST_F(LocalReel, TheFreeVideoShowsAfterTheLoadHidesAtItsTapAndPaysAfterTheReel)
   frames(2);
   EXPECT_EQ(reel(), nullptr);
   EXPECT_EQ(campaign().funds, funds + 25);
-  EXPECT_EQ(log_since(lines), (std::vector<std::string>{"Rewards Video Opened", "Rewards Video Started",
-                                                       "Rewards Video Watched", "Rewards Video Closed"}));
+  EXPECT_EQ(log_since(lines),
+            (std::vector<std::string>{"Rewards Video Opened", "Rewards Video Started",
+                                      "Rewards Video Watched", "Rewards Video Closed"}));
   // A new video loads for the next time.
   EXPECT_FALSE(button.visible);
   frames(game::LocalServices::kLoadFrames + 1);
@@ -83,7 +86,7 @@ TEST_F(LocalReel, AFuelOffersYesPaysFifteenFuelAndTheBattleGoesOn) {
   EXPECT_EQ(reel(), nullptr);
   EXPECT_EQ(campaign().fuel, 15);
   EXPECT_EQ(ads().num("videotype"_f), 1);  // until the next caller sets it
-  frames(20);  // W still held: the tank drives again
+  frames(20);                              // W still held: the tank drives again
   world.input().key_up(key::W);
   EXPECT_GT(hull.speed(), 0);
   EXPECT_NE(hull.pos(), at);
@@ -103,9 +106,15 @@ TEST_F(LocalReel, AReelClosedEarlyPaysNothingAndTheNextFreeVideoPaysFunds) {
     const std::size_t lines = services.log_lines.size();
     const int clicks = plays("sndButtonPress");
     switch (close) {
-      case Close::Cross: tap_gui(kReelCross); break;
-      case Close::Esc: press(key::Esc); break;
-      case Close::Backspace: press(key::Backspace); break;
+      case Close::Cross:
+        tap_gui(kReelCross);
+        break;
+      case Close::Esc:
+        press(key::Esc);
+        break;
+      case Close::Backspace:
+        press(key::Backspace);
+        break;
     }
     EXPECT_EQ(reel(), nullptr);
     EXPECT_EQ(plays("sndButtonPress"), clicks + 1);
@@ -140,7 +149,8 @@ TEST_F(LocalReel, ATapElsewhereOrTheMachineGunsKeyKeepsTheReelRunning) {
   ASSERT_NE(reel(), nullptr);
   EXPECT_EQ(reel()->num("frames_left"_f), left - 3);
   EXPECT_EQ(local.reels_shown(), 1);
-  EXPECT_EQ(services.log_lines, (std::vector<std::string>{"Rewards Video Opened", "Rewards Video Started"}));
+  EXPECT_EQ(services.log_lines,
+            (std::vector<std::string>{"Rewards Video Opened", "Rewards Video Started"}));
 }
 
 }  // namespace

@@ -74,7 +74,8 @@ TEST(Catalogue, ClassLettersDecideWhatFits) {
   EXPECT_EQ(allowed_hulls("BC").size(), 21u - 9u);
   EXPECT_EQ(allowed_hulls("None").size(), 21u);
   EXPECT_EQ(allowed_turrets("A"), (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 17, 19}));
-  EXPECT_EQ(allowed_turrets("AB"), (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 15, 16, 17, 19}));
+  EXPECT_EQ(allowed_turrets("AB"),
+            (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 15, 16, 17, 19}));
   EXPECT_EQ(allowed_turrets("None").size(), 21u);
 }
 
@@ -86,9 +87,14 @@ TEST(Catalogue, TankXDrawsItsValuesWithinTheirBounds) {
     game::apply_hull(c, game::hull_entry(15), rng);
     game::apply_turret(c, game::turret_entry(15), rng);
     armors.insert(c.stat[game::Stat::Armor]);
-    EXPECT_TRUE(c.stat[game::Stat::Armor] >= 120 && c.stat[game::Stat::Armor] <= 260 && c.stat[game::Stat::Armor] == std::floor(c.stat[game::Stat::Armor]));
-    EXPECT_TRUE(c.stat[game::Stat::TopSpeed] >= 1 && c.stat[game::Stat::TopSpeed] <= 3 && c.stat[game::Stat::Maneuverability] >= 1 && c.stat[game::Stat::Maneuverability] <= 3);
-    EXPECT_TRUE(c.stat[game::Stat::TurretRotation] >= 1 && c.stat[game::Stat::TurretRotation] <= 3 && c.stat[game::Stat::Firepower] >= 24 && c.stat[game::Stat::Firepower] <= 60);
+    EXPECT_TRUE(c.stat[game::Stat::Armor] >= 120 && c.stat[game::Stat::Armor] <= 260 &&
+                c.stat[game::Stat::Armor] == std::floor(c.stat[game::Stat::Armor]));
+    EXPECT_TRUE(c.stat[game::Stat::TopSpeed] >= 1 && c.stat[game::Stat::TopSpeed] <= 3 &&
+                c.stat[game::Stat::Maneuverability] >= 1 &&
+                c.stat[game::Stat::Maneuverability] <= 3);
+    EXPECT_TRUE(c.stat[game::Stat::TurretRotation] >= 1 &&
+                c.stat[game::Stat::TurretRotation] <= 3 && c.stat[game::Stat::Firepower] >= 24 &&
+                c.stat[game::Stat::Firepower] <= 60);
     EXPECT_TRUE(c.stat[game::Stat::Reload] >= 30 && c.stat[game::Stat::Reload] <= 150);
     EXPECT_EQ(c.stat[game::Stat::FuelBurn], 2);
   }
@@ -99,10 +105,13 @@ TEST(Catalogue, TankXDrawsItsValuesWithinTheirBounds) {
 TEST(Catalogue, CardsPrintTheirOwnTexts) {
   using game::hull_card;
   using game::turret_card;
-  EXPECT_EQ(hull_card(game::hull_entry(1), 1), (game::CardLines{"Type: Wheeled", "Armor: 24", "Speed: 4", "Maneuverability: 3"}));
+  EXPECT_EQ(hull_card(game::hull_entry(1), 1),
+            (game::CardLines{"Type: Wheeled", "Armor: 24", "Speed: 4", "Maneuverability: 3"}));
   EXPECT_EQ(hull_card(game::hull_entry(14), 2)[0], "Fuel Burn: 3");
   EXPECT_EQ(hull_card(game::hull_entry(15), 1)[1], "Armor: ?");
-  EXPECT_EQ(turret_card(game::turret_entry(7)), (game::CardLines{"Type: Cannon", "Rotation: 1.5", "Firepower: 3", "Rate of Fire: 2.5 sec"}));
+  EXPECT_EQ(
+      turret_card(game::turret_entry(7)),
+      (game::CardLines{"Type: Cannon", "Rotation: 1.5", "Firepower: 3", "Rate of Fire: 2.5 sec"}));
   EXPECT_EQ(turret_card(game::turret_entry(18))[2], "Firepower: 0");
   EXPECT_EQ(game::funds_price_text(game::turret_entry(20).price), "10000");
   EXPECT_EQ(game::stars_price_text(game::hull_entry(12).price), "05");
@@ -123,10 +132,13 @@ TEST_F(Market, EveryCardShowsWhatThePartCostsAndDoes) {
   const eng::SpriteInfo& icon_art = world.sprites().info(icon);
   auto read_card = [&](double x, double y, CardPrint& out) {
     for (const eng::DrawOp& op : draw.ops) {
-      const eng::Vec2 at = op.type == eng::DrawOp::Type::Sprite ? op.sprite.pos : eng::Vec2{op.rect.left, op.rect.top};
+      const eng::Vec2 at = op.type == eng::DrawOp::Type::Sprite
+                               ? op.sprite.pos
+                               : eng::Vec2{op.rect.left, op.rect.top};
       if (at.x < x || at.x > x + 256 || at.y < y - 20 || at.y > y + 256) continue;
       if (op.type == eng::DrawOp::Type::Sprite && op.sprite.sprite == icon) {
-        out.icons_bottom = std::max(out.icons_bottom, at.y + (icon_art.cell_h - icon_art.origin.y) * op.sprite.yscale);
+        out.icons_bottom = std::max(
+            out.icons_bottom, at.y + (icon_art.cell_h - icon_art.origin.y) * op.sprite.yscale);
         out.icons_left = std::min(out.icons_left, at.x - icon_art.origin.x * op.sprite.xscale);
       }
       if (op.type != eng::DrawOp::Type::Text) continue;
@@ -184,12 +196,14 @@ TEST_F(Market, EveryCardShowsWhatThePartCostsAndDoes) {
         EXPECT_EQ(hull ? c.body : c.turret, id) << what;
         using game::Stat;
         const std::vector<std::pair<std::string, Stat>> slots =
-            hull ? std::vector<std::pair<std::string, Stat>>{{"Armor", Stat::Armor}, {"Speed", Stat::TopSpeed},
-                                                            {"Maneuverability", Stat::Maneuverability},
-                                                            {"Fuel Burn", Stat::FuelBurn}}
+            hull ? std::vector<std::pair<std::string, Stat>>{{"Armor", Stat::Armor},
+                                                             {"Speed", Stat::TopSpeed},
+                                                             {"Maneuverability",
+                                                              Stat::Maneuverability},
+                                                             {"Fuel Burn", Stat::FuelBurn}}
                  : std::vector<std::pair<std::string, Stat>>{{"Rotation", Stat::TurretRotation},
-                                                            {"Firepower", Stat::Firepower},
-                                                            {"Rate of Fire", Stat::Reload}};
+                                                             {"Firepower", Stat::Firepower},
+                                                             {"Rate of Fire", Stat::Reload}};
         for (const auto& [label, slot] : slots) {
           ASSERT_TRUE(card.values.contains(label)) << what << " prints no " << label;
           if (card.values.at(label).starts_with("?")) {
@@ -219,7 +233,8 @@ TEST_F(Market, TheMusicPlaysOnThroughTheGarageAndBack) {
   tap_on(*first("oGarageBack"));
   frames(1);
   ASSERT_EQ(world.scene().name, "rBuy");
-  EXPECT_TRUE(audio.playing("sndTitleMusic")) << "the market sounds the same whichever way it is entered";
+  EXPECT_TRUE(audio.playing("sndTitleMusic"))
+      << "the market sounds the same whichever way it is entered";
 }
 
 TEST_F(Market, OpensOnTheNoticeWithTheCatalogueHidden) {
@@ -420,9 +435,10 @@ TEST_F(Market, TheNoticeTellsAPlayerWithoutATankSo) {
   campaign().stat[game::Stat::Armor] = 0;
   frames(1);
   EXPECT_TRUE(texts().contains(line));
-  EXPECT_TRUE(texts().contains("Building a new tank will replace your current tank.\nYou can still browse the "
-                               "shop, however if you select\na new tank body or turret, your current one will\nbe "
-                               "replaced."));
+  EXPECT_TRUE(texts().contains(
+      "Building a new tank will replace your current tank.\nYou can still browse the "
+      "shop, however if you select\na new tank body or turret, your current one will\nbe "
+      "replaced."));
   campaign().stat[game::Stat::Armor] = 24;
   frames(1);
   EXPECT_FALSE(texts().contains(line));

@@ -17,7 +17,8 @@ struct Case {
   const char* label;
   const char* supply;  // the word the message names
 };
-constexpr Case kCases[] = {{"oOutOfFuel", 1, 0, "+15", "FUEL"}, {"oOutOfAmmo", 2, 3, "+10", "AMMO"}};
+constexpr Case kCases[] = {{"oOutOfFuel", 1, 0, "+15", "FUEL"},
+                           {"oOutOfAmmo", 2, 3, "+10", "AMMO"}};
 
 class Offers : public test::QuietBattle {
  protected:
@@ -41,7 +42,8 @@ class Offers : public test::QuietBattle {
   std::vector<eng::DrawOp> sprites_of(const char* sprite) const {
     std::vector<eng::DrawOp> out;
     for (const eng::DrawOp& op : draw.ops)
-      if (op.type == eng::DrawOp::Type::Sprite && op.sprite.sprite == world.sprite(sprite)) out.push_back(op);
+      if (op.type == eng::DrawOp::Type::Sprite && op.sprite.sprite == world.sprite(sprite))
+        out.push_back(op);
     return out;
   }
 };
@@ -70,8 +72,10 @@ TEST_F(Offers, RunningDryFreezesTheBattleAndDrawsTheOffer) {
     // pictures shows the frozen battle under it instead.)
     std::vector<eng::DrawOp> gui;
     for (const eng::DrawOp& op : draw.ops) {
-      if (op.layer == eng::Layer::Gui) gui.push_back(op);
-      else EXPECT_EQ(op.sprite.sprite, world.sprite("sGrass"));
+      if (op.layer == eng::Layer::Gui)
+        gui.push_back(op);
+      else
+        EXPECT_EQ(op.sprite.sprite, world.sprite("sGrass"));
     }
     EXPECT_EQ(text_containing("Score:"), nullptr);
     ASSERT_FALSE(gui.empty());
@@ -128,7 +132,8 @@ TEST_F(Offers, YesShowsTheVideoResumesAndTheFuelArrivesWithItsEnd) {
   world.for_each(world.kind("oShrubs"),
                  [&](Entity& e) { EXPECT_EQ(e.active(), world.view().rect().contains(e.pos())); });
 
-  for (Type t : {Type::VideoOpened, Type::VideoStarted, Type::VideoWatched, Type::VideoClosed}) send(t);
+  for (Type t : {Type::VideoOpened, Type::VideoStarted, Type::VideoWatched, Type::VideoClosed})
+    send(t);
   EXPECT_EQ(campaign().fuel, 15);
   EXPECT_EQ(campaign().ammo, before.ammo);
   EXPECT_EQ(campaign().funds, before.funds);

@@ -1,12 +1,13 @@
 // The options screen and options.ini: what a tap changes reaches the sound and the window at
 // once and is kept, in its own file; a damaged file reads as the defaults.
+#include "game/state/options.hpp"
+
 #include <fstream>
 #include <sstream>
 
-#include "game/options/options_screen.hpp"
-#include "game/state/options.hpp"
-#include "game_fixture.hpp"
 #include "../temp_path.hpp"
+#include "game/options/options_screen.hpp"
+#include "game_fixture.hpp"
 
 namespace {
 

@@ -1,10 +1,11 @@
 // The battle's pause: P, the controller's Start (which arrives as P) and the HUD's pause key
 // pause it under a screen with RESUME, OPTIONS and SAVE AND QUIT TO TITLE; losing the window's
 // focus pauses it when the options say so; the campaign is written either way.
+#include "game/battle/pause.hpp"
+
 #include <algorithm>
 
 #include "engine/dump.hpp"
-#include "game/battle/pause.hpp"
 #include "game/campaign_json.hpp"
 #include "game/state/save_file.hpp"
 #include "quiet_battle.hpp"
@@ -65,8 +66,9 @@ TEST_F(Pause, APauseFreezesTheBattleAndHoldsItsLoopsUntilItResumes) {
   frames(400);  // past the briefing's timer, the enemies' reloads and the completion check
   EXPECT_EQ(game_dump(), before) << "nothing of the battle moves or counts";
   const auto t = texts();
-  EXPECT_TRUE(std::any_of(t.begin(), t.end(), [](const std::string& s) { return s.rfind("Score: ", 0) == 0; }))
-      << "the HUD stays drawn under the screen";
+  EXPECT_TRUE(std::any_of(t.begin(), t.end(), [](const std::string& s) {
+    return s.rfind("Score: ", 0) == 0;
+  })) << "the HUD stays drawn under the screen";
   EXPECT_TRUE(texts().contains("SAVE AND QUIT TO TITLE"));
 
   press(key::P);

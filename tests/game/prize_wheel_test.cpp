@@ -336,7 +336,8 @@ TEST_F(Wheel, APopupSaysWhatTheSpinPaidAsItIsPaidThenGoes) {
     int segment;
     const char* says;
   };
-  for (const Case& c : {Case{8, "+100 WAR FUNDS"}, Case{5, "+10 ARMOR"}, Case{14, "+1 SUPPLY TRUCK"}}) {
+  for (const Case& c :
+       {Case{8, "+100 WAR FUNDS"}, Case{5, "+10 ARMOR"}, Case{14, "+1 SUPPLY TRUCK"}}) {
     set_turning(-22.5 * (c.segment + 0.5) + 0.004, 0.004);
     frames(1);
     ASSERT_FALSE(turning());

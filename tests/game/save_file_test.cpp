@@ -1,11 +1,12 @@
 // The campaign's save file: defaults, the keys written and read, exact reals, and damaged,
 // hand-edited or unreadable saves.
+#include "game/state/save_file.hpp"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
-#include "game/state/save_file.hpp"
 #include "../temp_path.hpp"
 
 namespace fs = std::filesystem;
@@ -82,15 +83,16 @@ TEST_F(SaveFixture, RoundTripKeepsEverythingButFuelAndTheTally) {
   EXPECT_EQ(back.turrettype, "C");
   EXPECT_EQ(back.level, 12);
   EXPECT_EQ(back.hiscore, 98765);
-  EXPECT_EQ(back.fuel, 100);    // never written
-  EXPECT_EQ(back.enemies, 0);   // written, never read
+  EXPECT_EQ(back.fuel, 100);   // never written
+  EXPECT_EQ(back.enemies, 0);  // written, never read
   EXPECT_EQ(back.score, 0);
   // The file holds the twenty written keys in their order.
   const std::string text = file_text();
   std::vector<std::size_t> at;
-  for (const char* key : {"hiscore", "warfunds", "stars", "spins", "ammo", "mgrounds", "level",
-                          "enemies", "trucks", "stat0", "stat1", "stat2", "stat3", "stat4",
-                          "stat5", "stat6", "body", "bodytype", "turret", "turrettype"}) {
+  for (const char* key :
+       {"hiscore", "warfunds", "stars", "spins",    "ammo",   "mgrounds",  "level",
+        "enemies", "trucks",   "stat0", "stat1",    "stat2",  "stat3",     "stat4",
+        "stat5",   "stat6",    "body",  "bodytype", "turret", "turrettype"}) {
     at.push_back(text.find(std::string("\n") + key + " ="));
     EXPECT_NE(at.back(), std::string::npos) << key;
   }
@@ -111,7 +113,8 @@ TEST_F(SaveFixture, AFuelKeyFromElsewhereIsRestoredEveryTime) {
 }
 
 TEST_F(SaveFixture, ADamagedFileReadsAsAFreshInstall) {
-  std::ofstream(dir / "savedata.ini", std::ios::binary) << std::string("[save1]\nwarfunds=\0\xff\x01", 13);
+  std::ofstream(dir / "savedata.ini", std::ios::binary)
+      << std::string("[save1]\nwarfunds=\0\xff\x01", 13);
   game::Campaign c;
   c.funds = 5;
   game::campaign_load(c, storage);
@@ -127,7 +130,8 @@ TEST_F(SaveFixture, DamagedOrHandEditedSavesKeepTheirProgress) {
   const std::string good = "[save1]\nlevel = 12\nwarfunds = 9999\nbodytype = BC\n";
   const std::vector<Case> cases{
       {"zero bytes after the file, as a power cut leaves", good + std::string(8192, '\0')},
-      {"zero bytes in the middle", "[save1]\nlevel = 12\n" + std::string(100, '\0') + "warfunds = 9999\nbodytype = BC\n"},
+      {"zero bytes in the middle",
+       "[save1]\nlevel = 12\n" + std::string(100, '\0') + "warfunds = 9999\nbodytype = BC\n"},
       {"quoted values", "[save1]\nlevel = \"12\"\nwarfunds=\"9999\"\nbodytype = \"BC\"\n"},
   };
   for (const Case& c : cases) {
@@ -172,10 +176,10 @@ TEST(ScoreAward, TheHighScoreFollowsFromTheBoundary) {
     double score, hiscore, points, score_after, hiscore_after;
   };
   const std::vector<Case> cases{
-      {0, 5000, 10, 10, 5000},        // below
-      {4990, 5000, 10, 5000, 5000},   // landing exactly on it sets it (to the same value)
-      {4990, 5000, 20, 5010, 5010},   // past it
-      {5150, 5000, 10, 5160, 5160},   // a bonus put the score above: the next award catches up
+      {0, 5000, 10, 10, 5000},       // below
+      {4990, 5000, 10, 5000, 5000},  // landing exactly on it sets it (to the same value)
+      {4990, 5000, 20, 5010, 5010},  // past it
+      {5150, 5000, 10, 5160, 5160},  // a bonus put the score above: the next award catches up
   };
   for (const auto& k : cases) {
     game::Campaign c;

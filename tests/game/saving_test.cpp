@@ -49,7 +49,8 @@ class Saving : public test::GameFixture {
 }  // namespace
 
 TEST_F(Saving, AFailedSaveIsNotUndoneByARestartAndIsToldOncePerRunOfFailures) {
-  std::ofstream(dir / "savedata.ini") << "[save1]\nwarfunds = 500\nbody = 1\nstat0 = 24\nstat1 = 4\n";
+  std::ofstream(dir / "savedata.ini")
+      << "[save1]\nwarfunds = 500\nbody = 1\nstat0 = 24\nstat1 = 4\n";
   world.start();
   ASSERT_EQ(campaign().funds, 500);
   frames(1);

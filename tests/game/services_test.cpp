@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <fstream>
 
-#include "quiet_battle.hpp"
 #include "../temp_path.hpp"
+#include "quiet_battle.hpp"
 
 using eng::Entity;
 using Type = eng::ServiceResult::Type;
@@ -23,7 +23,8 @@ class Services : public test::QuietBattle {
     frames(1);
   }
   void watch_to_the_end() {
-    for (Type t : {Type::VideoOpened, Type::VideoStarted, Type::VideoWatched, Type::VideoClosed}) send(t);
+    for (Type t : {Type::VideoOpened, Type::VideoStarted, Type::VideoWatched, Type::VideoClosed})
+      send(t);
   }
   void open_market() {
     world.start();
@@ -38,7 +39,8 @@ class Services : public test::QuietBattle {
   std::vector<eng::DrawOp> drawn(const char* sprite) const {
     std::vector<eng::DrawOp> out;
     for (const eng::DrawOp& op : draw.ops)
-      if (op.type == eng::DrawOp::Type::Sprite && op.sprite.sprite == world.sprite(sprite)) out.push_back(op);
+      if (op.type == eng::DrawOp::Type::Sprite && op.sprite.sprite == world.sprite(sprite))
+        out.push_back(op);
     return out;
   }
   const eng::DrawOp* text(const std::string& t) const {
@@ -111,8 +113,9 @@ TEST_F(Services, AVideoWatchedToTheEndPaysWhatItsOffererPromised) {
     EXPECT_EQ(ads().num("rewarded_viewed"_f), 0);
     EXPECT_EQ(videotype(), c.videotype);  // until the next caller sets it
     EXPECT_EQ(requests(), asked + 1);
-    EXPECT_EQ(services.log_lines, (std::vector<std::string>{"Rewards Video Opened", "Rewards Video Started",
-                                                           "Rewards Video Watched", "Rewards Video Closed"}));
+    EXPECT_EQ(services.log_lines,
+              (std::vector<std::string>{"Rewards Video Opened", "Rewards Video Started",
+                                        "Rewards Video Watched", "Rewards Video Closed"}));
     world.restart_game();
     frames(1);
   }
@@ -170,8 +173,9 @@ TEST_F(Services, TheFreeVideoButtonShowsExactlyWhileAVideoIsLoaded) {
   ASSERT_EQ(drawn("sVideo").size(), 1u);
   // The header's counters draw the war-funds icon too.
   const auto coins = drawn("sWarFunds");
-  EXPECT_TRUE(std::any_of(coins.begin(), coins.end(),
-                          [](const eng::DrawOp& op) { return op.sprite.pos == eng::Vec2{70, 364}; }));
+  EXPECT_TRUE(std::any_of(coins.begin(), coins.end(), [](const eng::DrawOp& op) {
+    return op.sprite.pos == eng::Vec2{70, 364};
+  }));
   const eng::DrawOp* label = text("+25");
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->rect.left, 70);
@@ -195,7 +199,8 @@ TEST_F(Services, ScoresGoToTheLeaderboardOnlyFromASignedInPlayer) {
   enum class Caller { Victory, GameOver, Button };
   for (Caller caller : {Caller::Victory, Caller::GameOver, Caller::Button}) {
     for (bool signed_in : {false, true}) {
-      SCOPED_TRACE(testing::Message() << "caller " << static_cast<int>(caller) << ", signed in " << signed_in);
+      SCOPED_TRACE(testing::Message()
+                   << "caller " << static_cast<int>(caller) << ", signed in " << signed_in);
       services.player_signed_in = signed_in;
       double score = 0;
       if (caller == Caller::Button) {
@@ -242,7 +247,8 @@ TEST_F(Services, ScoresGoToTheLeaderboardOnlyFromASignedInPlayer) {
 
 TEST(SettingsFile, KeysMayBeMissingButTheFileMayNot) {
   const auto file = test::temp_path("settings_test.ini");
-  std::ofstream(file) << "[links]\nrate_us = https://store.example/app?id=a=b\n[credits]\ndesign = Someone\n";
+  std::ofstream(file)
+      << "[links]\nrate_us = https://store.example/app?id=a=b\n[credits]\ndesign = Someone\n";
   const game::Settings s = game::load_settings(file);
   EXPECT_EQ(s.rate_us, "https://store.example/app?id=a=b");
   EXPECT_EQ(s.design, "Someone");
@@ -255,9 +261,9 @@ TEST(SettingsFile, KeysMayBeMissingButTheFileMayNot) {
 
 TEST(SettingsFile, TheLocalServicesSwitchReadsOnAndOffAndKeepsItsDefaultOtherwise) {
   const auto file = test::temp_path("settings_switch_test.ini");
-  const std::pair<const char*, bool> cases[] = {{"on", true},  {"off", false}, {"true", true}, {"false", false},
-                                                {"yes", true}, {"no", false},  {"1", true},    {"0", false},
-                                                {"maybe", true}};
+  const std::pair<const char*, bool> cases[] = {{"on", true},     {"off", false}, {"true", true},
+                                                {"false", false}, {"yes", true},  {"no", false},
+                                                {"1", true},      {"0", false},   {"maybe", true}};
   for (const auto& [value, on] : cases) {
     std::ofstream(file) << "[services]\nlocal_services = " << value << "\n";
     EXPECT_EQ(game::load_settings(file).local_services, on) << value;

@@ -22,8 +22,9 @@ namespace fs = std::filesystem;
 // two minutes of driving a loop with the turret sweeping and both guns firing, into the
 // out-of-fuel offer and through it.
 std::string session_script() {
-  std::string s = "seed 4\n5 tap 336 544\n10 tap 960 360\n15 tap 288 384\n20 tap 288 672\n"
-                  "25 tap 1208 656\n40 down W\n40 down Space\n40 down M\n";
+  std::string s =
+      "seed 4\n5 tap 336 544\n10 tap 960 360\n15 tap 288 384\n20 tap 288 672\n"
+      "25 tap 1208 656\n40 down W\n40 down Space\n40 down M\n";
   for (int f = 60; f < 3600; f += 120) {
     const bool left = (f / 120) % 2 == 0;
     s += std::to_string(f) + " down " + (left ? "A" : "D") + "\n";

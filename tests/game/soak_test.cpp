@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "../temp_path.hpp"
 #include "engine/dump.hpp"
 #include "engine/random.hpp"
 #include "engine/recording.hpp"
@@ -22,7 +23,6 @@
 #include "engine/world.hpp"
 #include "game/campaign_json.hpp"
 #include "game/game.hpp"
-#include "../temp_path.hpp"
 
 namespace fs = std::filesystem;
 namespace key = eng::key;
@@ -111,7 +111,8 @@ std::string first_difference(const nlohmann::json& a, const nlohmann::json& b) {
   const auto& ea = a["entities"];
   const auto& eb = b["entities"];
   for (std::size_t i = 0; i < std::min(ea.size(), eb.size()); ++i)
-    if (ea[i] != eb[i]) return "entity " + std::to_string(i) + ": " + ea[i].dump() + " vs " + eb[i].dump();
+    if (ea[i] != eb[i])
+      return "entity " + std::to_string(i) + ": " + ea[i].dump() + " vs " + eb[i].dump();
   return "entity count: " + std::to_string(ea.size()) + " vs " + std::to_string(eb.size());
 }
 
@@ -155,13 +156,15 @@ class Monkey {
 
  private:
   // The battle's keys, the crewman's grenade, the pause, and the offers' answers.
-  static constexpr int kPlayKeys[] = {key::W, key::S, key::A, key::D, key::Q, key::T, key::E,
-                                      key::Left, key::Right, key::Space, key::M, key::O,
-                                      key::G, key::P, key::Y, key::N};
+  static constexpr int kPlayKeys[] = {key::W, key::S,    key::A,     key::D,     key::Q, key::T,
+                                      key::E, key::Left, key::Right, key::Space, key::M, key::O,
+                                      key::G, key::P,    key::Y,     key::N};
 
   void toggle(eng::Input& in, int code) {
-    if (held_[code]) in.key_up(code);
-    else in.key_down(code);
+    if (held_[code])
+      in.key_up(code);
+    else
+      in.key_down(code);
     held_[code] = !held_[code];
   }
   eng::Vec2 anywhere() { return {rng_.random_range(0, 1280), rng_.random_range(0, 720)}; }
@@ -173,9 +176,15 @@ class Monkey {
   void finger(eng::Input& in) {
     const long long id = rng_.irandom_range(1, 3);
     switch (rng_.irandom(2)) {
-      case 0: in.finger_down(id, on_a_pad()); break;
-      case 1: in.finger_move(id, on_a_pad()); break;
-      default: in.finger_up(id); break;
+      case 0:
+        in.finger_down(id, on_a_pad());
+        break;
+      case 1:
+        in.finger_move(id, on_a_pad());
+        break;
+      default:
+        in.finger_up(id);
+        break;
     }
   }
   // The centre of a visible entity of a kind picked first, so that the few buttons of a screen
@@ -189,9 +198,11 @@ class Monkey {
     auto kind = by_kind.begin();
     std::advance(kind, rng_.irandom(static_cast<long long>(by_kind.size()) - 1));
     const auto& list = kind->second;
-    const eng::Entity& e = *list[static_cast<std::size_t>(rng_.irandom(static_cast<long long>(list.size()) - 1))];
+    const eng::Entity& e =
+        *list[static_cast<std::size_t>(rng_.irandom(static_cast<long long>(list.size()) - 1))];
     const eng::Rect& b = e.box();
-    const eng::Vec2 c = b.empty() ? e.pos() : eng::Vec2{(b.left + b.right) / 2, (b.top + b.bottom) / 2};
+    const eng::Vec2 c =
+        b.empty() ? e.pos() : eng::Vec2{(b.left + b.right) / 2, (b.top + b.bottom) / 2};
     return w.scene_to_gui(c);
   }
 
@@ -207,7 +218,9 @@ struct SoakCase {
   std::uint64_t seed;  // the random player's
 };
 
-void PrintTo(const SoakCase& c, std::ostream* os) { *os << c.scene << " with the " << c.tank().name << " tank"; }
+void PrintTo(const SoakCase& c, std::ostream* os) {
+  *os << c.scene << " with the " << c.tank().name << " tank";
+}
 
 class Soak : public ::testing::TestWithParam<SoakCase> {
  protected:

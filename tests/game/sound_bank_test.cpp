@@ -1,5 +1,4 @@
 #include "game/sounds/sound_bank.hpp"
-#include "engine/synth.hpp"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +10,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/synth.hpp"
+
 namespace {
 
 // Every sound the game plays, and whether it loops.
@@ -19,13 +20,27 @@ struct Expected {
   bool loops;
 };
 constexpr Expected kGameSounds[] = {
-    {"sndButtonPress", false},     {"sndPurchase", false},      {"sndTankShot", false},
-    {"sndBunkerExplosion", false}, {"sndHitExplosion", false},  {"snd_heavymg", false},
-    {"sndMG", false},              {"sndBunkerMG", false},      {"sndRifle", false},
-    {"sndBazooka", false},         {"sndMissile", false},       {"sndTreeCrack", false},
-    {"sndHatch", false},           {"sndStarPickup", false},    {"sndPickups", false},
-    {"snd_dong", false},           {"sndWinSpin", false},       {"snd_wheelspin", true},
-    {"sndWinLevel", false},        {"sndWheeledVehicle", true}, {"sndTrackedVehicle", true},
+    {"sndButtonPress", false},
+    {"sndPurchase", false},
+    {"sndTankShot", false},
+    {"sndBunkerExplosion", false},
+    {"sndHitExplosion", false},
+    {"snd_heavymg", false},
+    {"sndMG", false},
+    {"sndBunkerMG", false},
+    {"sndRifle", false},
+    {"sndBazooka", false},
+    {"sndMissile", false},
+    {"sndTreeCrack", false},
+    {"sndHatch", false},
+    {"sndStarPickup", false},
+    {"sndPickups", false},
+    {"snd_dong", false},
+    {"sndWinSpin", false},
+    {"snd_wheelspin", true},
+    {"sndWinLevel", false},
+    {"sndWheeledVehicle", true},
+    {"sndTrackedVehicle", true},
     {"sndTitleMusic", true},
 };
 
@@ -56,9 +71,7 @@ double rms_of(std::span<const float> x) {
   return std::sqrt(sum / static_cast<double>(x.size()));
 }
 
-std::size_t ms(double milliseconds) {
-  return static_cast<std::size_t>(milliseconds * 44.1);
-}
+std::size_t ms(double milliseconds) { return static_cast<std::size_t>(milliseconds * 44.1); }
 
 TEST_F(SoundBank, HoldsEveryGameSoundOnceInTheOrderOfItsNames) {
   const auto& names = game::sound_names();
@@ -167,7 +180,8 @@ TEST_F(SoundBank, TheStreamedMusicPlaysExactlyTheRenderedOne) {
   const auto& rendered = clip("sndTitleMusic").samples;
   const auto stream = music.stream();
   std::vector<float> played, block(1000);
-  while (const std::size_t n = stream->read(block)) played.insert(played.end(), block.begin(), block.begin() + n);
+  while (const std::size_t n = stream->read(block))
+    played.insert(played.end(), block.begin(), block.begin() + n);
   EXPECT_EQ(played, rendered);
 }
 

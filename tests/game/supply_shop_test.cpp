@@ -192,7 +192,8 @@ TEST_F(Shop, TheBackButtonStandsClearOfThePricesAndAnswersWhereItIsDrawn) {
   frames(1);
   const eng::DrawOp* picture = nullptr;
   for (const eng::DrawOp& op : draw.ops)
-    if (op.type == eng::DrawOp::Type::Sprite && op.sprite.sprite == world.sprite("sStoreBack")) picture = &op;
+    if (op.type == eng::DrawOp::Type::Sprite && op.sprite.sprite == world.sprite("sStoreBack"))
+      picture = &op;
   ASSERT_NE(picture, nullptr);
   // Its picture, 64 square about its centre, is below the trucks' "$800" (font2, 14 high).
   const double price_bottom = tile(9).y() + 96 + 7;
@@ -209,7 +210,8 @@ TEST_F(Shop, CratesAndTheStarSayWhatTheyHold) {
   auto label_over = [&](int slot) -> std::string {
     const Entity& t = tile(slot);
     for (const eng::DrawOp& op : draw.ops)
-      if (op.type == eng::DrawOp::Type::Text && op.rect.left == t.x() && op.rect.top == t.y() - 60) return op.text;
+      if (op.type == eng::DrawOp::Type::Text && op.rect.left == t.x() && op.rect.top == t.y() - 60)
+        return op.text;
     return "";
   };
   EXPECT_EQ(label_over(4), "MG rounds");

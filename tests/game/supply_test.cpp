@@ -75,7 +75,8 @@ TEST_F(Supply, TheTruckStopsBesideTheTankDropsThreeCratesAndDrivesOn) {
 
 TEST_F(Supply, ATankWaitingAtTheLeftEndGetsItsCratesInsideTheScene) {
   Entity& hull = battle_at(40, 1056);
-  const double ammo = campaign().ammo, fuel = campaign().fuel, mg = campaign().mgrnds, armor = campaign().stat[game::Stat::Armor];
+  const double ammo = campaign().ammo, fuel = campaign().fuel, mg = campaign().mgrnds,
+               armor = campaign().stat[game::Stat::Armor];
   press(key::T);
   Entity& truck = *first("oSupplyTruck");
   while (truck.num("loaded"_f) == 1) frames(1);
@@ -94,7 +95,9 @@ TEST_F(Supply, ATankWaitingAtTheLeftEndGetsItsCratesInsideTheScene) {
     frames(1);
   }
   EXPECT_EQ(count("oPickUps"), 0);
-  EXPECT_GT(campaign().ammo + campaign().fuel + campaign().mgrnds + campaign().stat[game::Stat::Armor], ammo + fuel + mg + armor);
+  EXPECT_GT(
+      campaign().ammo + campaign().fuel + campaign().mgrnds + campaign().stat[game::Stat::Armor],
+      ammo + fuel + mg + armor);
 }
 
 TEST_F(Supply, AFarTankIsPassedAndTheCallIsSpent) {
@@ -131,8 +134,10 @@ TEST_F(Supply, EachCrateHoldsWhatItsFrameShows) {
     double game::Campaign::*field;  // null: the armor
     double gain;
   };
-  const Case cases[] = {{0, nullptr, 10}, {1, &game::Campaign::ammo, 20},
-                        {2, &game::Campaign::mgrnds, 40}, {3, &game::Campaign::fuel, 25}};
+  const Case cases[] = {{0, nullptr, 10},
+                        {1, &game::Campaign::ammo, 20},
+                        {2, &game::Campaign::mgrnds, 40},
+                        {3, &game::Campaign::fuel, 25}};
   for (const Case& c : cases) {
     auto value = [&] { return c.field ? campaign().*c.field : campaign().stat[game::Stat::Armor]; };
     const double before = value();

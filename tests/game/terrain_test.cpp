@@ -14,9 +14,13 @@ class Terrain : public test::GameFixture {
  protected:
   void SetUp() override {
     GameFixture::SetUp();
-    world.define(eng::Kind("oTestBunker").parent("oStatics").sprite("sStructureHole").shown_field("hp", 10.0));
+    world.define(eng::Kind("oTestBunker")
+                     .parent("oStatics")
+                     .sprite("sStructureHole")
+                     .shown_field("hp", 10.0));
     world.define(eng::Kind("oTestEnemy").parent("oEnemies"));  // no rules: the level goes on
-    world.define(eng::Kind("oTestBoulder").sprite("sStructureHole").solid());  // solid, nothing more
+    world.define(
+        eng::Kind("oTestBoulder").sprite("sStructureHole").solid());  // solid, nothing more
   }
   // A battle on a cleared field, the hull standing off the road at (1000, 700) facing right.
   Entity& cleared_battle(int hull_id = 1) {
@@ -80,7 +84,7 @@ TEST_F(Terrain, ATreeOnTheRoadGoesButMayLeaveItsSoldier) {
   for (int i = 0; i < 5000; ++i) world.create("oTree", 1400, 1056, -3.0);
   EXPECT_EQ(count("oTree"), 0);
   const int soldiers = count("oSoldier1");
-  EXPECT_GT(soldiers, 0);   // about one in 500 of the trees that stayed trees
+  EXPECT_GT(soldiers, 0);  // about one in 500 of the trees that stayed trees
   EXPECT_LT(soldiers, 30);
   world.for_each(world.kind("oSoldier1"), [](Entity& s) {
     EXPECT_LE(std::abs(s.x() - 1400), 24);
@@ -94,9 +98,8 @@ TEST_F(Terrain, TheTitleFieldHasTreesButNoHedgehogs) {
   EXPECT_EQ(count("oHedgehog"), 0);
   // No tree stands over the title picture or a menu button.
   frames(1);
-  world.for_each(world.kind("oTree"), [&](Entity& t) {
-    EXPECT_FALSE(t.box().overlaps(first("oTitle")->box()));
-  });
+  world.for_each(world.kind("oTree"),
+                 [&](Entity& t) { EXPECT_FALSE(t.box().overlaps(first("oTitle")->box())); });
 }
 
 TEST_F(Terrain, AShellMarksAnIntactTreeOnceThenOnlyStops) {
@@ -112,7 +115,7 @@ TEST_F(Terrain, AShellMarksAnIntactTreeOnceThenOnlyStops) {
   EXPECT_EQ(tree.frame, 3);
   EXPECT_EQ(count("oTurretBullet1"), 0);
   EXPECT_EQ(effects.bursts.size(), bursts + 2);  // only the shell's own muzzle flash
-  shoot(1540, 500, "oTurretHowitzer");  // howitzer shells fly over trees
+  shoot(1540, 500, "oTurretHowitzer");           // howitzer shells fly over trees
   frames(10);
   EXPECT_EQ(count("oTurretHowitzer"), 1);
 }
@@ -126,7 +129,7 @@ TEST_F(Terrain, IntactVariantZeroTreesStopTheHullAndDamagedOnesFall) {
   EXPECT_LE(hull.x(), 1060 - 16 - 32);  // held against the tree's box
   EXPECT_GT(hull.x(), 1000);
   EXPECT_EQ(hull.speed(), 2);  // held, not stopped
-  tree.frame = 1;  // now damaged
+  tree.frame = 1;              // now damaged
   frames(30);
   EXPECT_EQ(count("oTreeDown"), 1);
   EXPECT_GT(hull.x(), 1040);  // drove on past where it was held
@@ -166,7 +169,8 @@ TEST_F(Terrain, HedgehogsHoldEveryHullButTheAftermath) {
   EXPECT_GT(heavy.x(), 1040);
   bool puff = false;
   for (const auto& b : effects.bursts)
-    puff |= b.kind == eng::EffectKind::Smoke && b.size == eng::EffectSize::Large && b.color == eng::kGrey;
+    puff |= b.kind == eng::EffectKind::Smoke && b.size == eng::EffectSize::Large &&
+            b.color == eng::kGrey;
   EXPECT_TRUE(puff);
 }
 
@@ -215,7 +219,8 @@ TEST_F(Terrain, HitMarksSmokeInTheOpenAndVanishUnderTrees) {
   EXPECT_EQ(world.get(under), nullptr);
   auto smokes = [&] {
     int n = 0;
-    for (const auto& b : effects.bursts) n += b.kind == eng::EffectKind::RisingSmoke && std::abs(b.pos.x - 2200) <= 4;
+    for (const auto& b : effects.bursts)
+      n += b.kind == eng::EffectKind::RisingSmoke && std::abs(b.pos.x - 2200) <= 4;
     return n;
   };
   frames(178);
@@ -229,7 +234,8 @@ TEST_F(Terrain, HitMarksSmokeInTheOpenAndVanishUnderTrees) {
 TEST_F(Terrain, FragmentsFlyApartAndAreGoneWithin120Frames) {
   cleared_battle();
   std::set<double> directions;
-  for (int i = 0; i < 10; ++i) directions.insert(world.create("oFragments", 2000, 800, -1.0).direction());
+  for (int i = 0; i < 10; ++i)
+    directions.insert(world.create("oFragments", 2000, 800, -1.0).direction());
   EXPECT_EQ(directions.size(), 10u);
   world.for_each(world.kind("oFragments"), [](Entity& f) { EXPECT_EQ(f.speed(), 10); });
   frames(119);

@@ -16,15 +16,19 @@ namespace key = eng::key;
 
 namespace {
 
-constexpr const char* kProjectiles[] = {"oTurretBullet1", "oTurretBullet2", "oTurretBullet3", "oTurretHowitzer",
-                                        "oTankHeavyMg",   "oTank1TwinMg",   "oTank1mg",       "oMissile"};
+constexpr const char* kProjectiles[] = {"oTurretBullet1",  "oTurretBullet2", "oTurretBullet3",
+                                        "oTurretHowitzer", "oTankHeavyMg",   "oTank1TwinMg",
+                                        "oTank1mg",        "oMissile"};
 
 class Turret : public test::GameFixture {
  protected:
   void SetUp() override {
     GameFixture::SetUp();
     // A structure to shoot at; the real ones come with their own rules.
-    world.define(eng::Kind("oTestBunker").parent("oStatics").sprite("sStructureHole").shown_field("hp", 10.0));
+    world.define(eng::Kind("oTestBunker")
+                     .parent("oStatics")
+                     .sprite("sStructureHole")
+                     .shown_field("hp", 10.0));
   }
   // A battle with the given turret on the first standard hull, the briefing gone.
   Entity& battle_with(int turret_id) {
@@ -39,7 +43,8 @@ class Turret : public test::GameFixture {
   // What the turret's projectiles are right now, by kind.
   std::vector<Entity*> shots() {
     std::vector<Entity*> out;
-    for (const char* k : kProjectiles) world.for_each(world.kind(k), [&](Entity& e) { out.push_back(&e); });
+    for (const char* k : kProjectiles)
+      world.for_each(world.kind(k), [&](Entity& e) { out.push_back(&e); });
     return out;
   }
   void press_for(int code, int n) {
@@ -63,8 +68,10 @@ TEST_F(Turret, ThundrakeBarrelsFollowTheMuzzlePoints) {
     ASSERT_EQ(made.size(), 3u);
     // Made at the muzzle, then one frame of flight at 8 along the aim.
     const Vec2 step{8 * eng::dcos(angle), -8 * eng::dsin(angle)};
-    const std::vector<Vec2> expected = angle == 90 ? std::vector<Vec2>{{at.x - 15, at.y - 74}, {at.x, at.y - 74}, {at.x + 15, at.y - 74}}
-                                                   : std::vector<Vec2>{{at.x + 74, at.y - 15}, {at.x + 74, at.y}, {at.x + 74, at.y + 15}};
+    const std::vector<Vec2> expected =
+        angle == 90
+            ? std::vector<Vec2>{{at.x - 15, at.y - 74}, {at.x, at.y - 74}, {at.x + 15, at.y - 74}}
+            : std::vector<Vec2>{{at.x + 74, at.y - 15}, {at.x + 74, at.y}, {at.x + 74, at.y + 15}};
     std::vector<Vec2> got;
     for (Entity* s : made) got.push_back({s->x() - step.x, s->y() - step.y});
     std::sort(got.begin(), got.end(), [](Vec2 a, Vec2 b) { return a.x + a.y < b.x + b.y; });
@@ -91,7 +98,8 @@ TEST_F(Turret, StandardShellsLeaveFromTheBarrelsTip) {
     ASSERT_EQ(made.size(), 1u) << id;
     const eng::SpriteInfo& art = world.sprites().info(t.sprite());
     const double sprite_right = t.x() - art.origin.x + art.cell_w;
-    EXPECT_NEAR(made[0]->x() - 8, sprite_right, 1e-6) << "turret " << id;  // one frame of flight at 8
+    EXPECT_NEAR(made[0]->x() - 8, sprite_right, 1e-6)
+        << "turret " << id;  // one frame of flight at 8
     EXPECT_NEAR(made[0]->y(), t.y(), 1e-6) << "turret " << id;
   }
 }
@@ -234,9 +242,10 @@ TEST_F(Turret, WithoutATurretTheCannonSpendsNothing) {
 
 TEST_F(Turret, EachProjectileLivesItsOwnTime) {
   battle_with(1);
-  const std::map<std::string, int> lifetime = {
-      {"oTurretBullet1", 60}, {"oTurretBullet2", 60}, {"oTurretBullet3", 60}, {"oTurretHowitzer", 90},
-      {"oTankHeavyMg", 75},   {"oTank1TwinMg", 60},   {"oTank1mg", 60}};
+  const std::map<std::string, int> lifetime = {{"oTurretBullet1", 60}, {"oTurretBullet2", 60},
+                                               {"oTurretBullet3", 60}, {"oTurretHowitzer", 90},
+                                               {"oTankHeavyMg", 75},   {"oTank1TwinMg", 60},
+                                               {"oTank1mg", 60}};
   for (const auto& [kind, frames_alive] : lifetime) {
     Entity& p = world.create(kind, 2000, 300, -2.0);  // standing still, far from anything
     const eng::Handle h = p.handle();
@@ -326,7 +335,7 @@ TEST_F(Turret, ReloadsFromTheSaveAreBroughtIntoAUsableRange) {
     std::vector<std::uint64_t> first_shots;  // frames of the first three shots
   };
   const std::vector<Case> cases{
-      {"0", {0, 1, 2}},       // at least one frame: the cannon never jams
+      {"0", {0, 1, 2}},  // at least one frame: the cannon never jams
       {"0.4", {0, 1, 2}},
       {"-3", {0, 1, 2}},
       {"30.9", {0, 30, 60}},  // whole frames, as a timer counts them
@@ -335,7 +344,8 @@ TEST_F(Turret, ReloadsFromTheSaveAreBroughtIntoAUsableRange) {
   world.start();
   for (const Case& c : cases) {
     std::ofstream(dir / "savedata.ini", std::ios::trunc)
-        << "[save1]\nbody = 1\nturret = 1\nstat0 = 1e9\nstat1 = 4\nstat6 = 1\nstat5 = " << c.stat5 << "\n";
+        << "[save1]\nbody = 1\nturret = 1\nstat0 = 1e9\nstat1 = 4\nstat6 = 1\nstat5 = " << c.stat5
+        << "\n";
     world.restart_game();  // start-up reads the save
     frames(1);
     world.enter_scene_now("rLvl1");  // with its enemies, so that it lasts past two long reloads
@@ -358,8 +368,8 @@ TEST_F(Turret, ReloadsFromTheSaveAreBroughtIntoAUsableRange) {
 
 TEST_F(Turret, ExtremeStatsFromTheSaveKeepTheTankFiniteAndInItsRules) {
   // Top speed below 0, a turn of 1e308 degrees a frame, a fuel burn that would make fuel.
-  std::ofstream(dir / "savedata.ini")
-      << "[save1]\nbody = 1\nturret = 1\nstat0 = 1e9\nstat1 = -4\nstat3 = 1e308\nstat5 = 60\nstat6 = -1e308\n";
+  std::ofstream(dir / "savedata.ini") << "[save1]\nbody = 1\nturret = 1\nstat0 = 1e9\nstat1 = "
+                                         "-4\nstat3 = 1e308\nstat5 = 60\nstat6 = -1e308\n";
   world.start();
   world.enter_scene_now("rLvl1");
   clear_enemies();

@@ -20,7 +20,8 @@ eng::SoundClip tone(const std::string& name, double seconds = 5, int rate = 4410
   eng::SoundClip c{name, rate, {}};
   c.samples.resize(static_cast<std::size_t>(seconds * rate));
   for (std::size_t i = 0; i < c.samples.size(); ++i)
-    c.samples[i] = static_cast<float>(0.25 * std::sin(2 * std::numbers::pi * 220.0 * static_cast<double>(i) / rate));
+    c.samples[i] = static_cast<float>(
+        0.25 * std::sin(2 * std::numbers::pi * 220.0 * static_cast<double>(i) / rate));
   return c;
 }
 
@@ -73,7 +74,8 @@ TEST_F(AudioTest, TheMixSetsMusicAndEffectsApartAtOnceAndMuteKeepsThemPlaying) {
 }
 
 TEST_F(AudioTest, HeldLoopsStayPlayingButStillUntilReleasedWhileOneShotsPlayOn) {
-  eng::sdl::SdlAudio audio(false, {tone("sndEngine"), tone("sndMusic"), tone("sndClick")}, assets.dir / "sounds");
+  eng::sdl::SdlAudio audio(false, {tone("sndEngine"), tone("sndMusic"), tone("sndClick")},
+                           assets.dir / "sounds");
   ASSERT_TRUE(audio.open());
   audio.play("sndEngine", true);
   audio.play("sndMusic", true);
@@ -156,22 +158,26 @@ TEST_F(AudioTest, ClipsAreHeldAs16BitMonoAtTheMixingRate) {
 // A minimal 16-bit WAV of `frames` frames; in stereo the right channel is `right`, the left
 // silent.
 std::string wav(int frames, int channels = 1, std::int16_t right = 0) {
-  auto u32 = [](std::uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; };
+  auto u32 = [](std::uint32_t v) {
+    return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)};
+  };
   auto u16 = [](std::uint16_t v) { return std::string{char(v), char(v >> 8)}; };
   const auto block = static_cast<std::uint16_t>(2 * channels);
   const std::uint32_t data = static_cast<std::uint32_t>(frames) * block;
   std::string samples;
-  for (int f = 0; f < frames; ++f) samples += channels == 1 ? u16(0) : u16(0) + u16(static_cast<std::uint16_t>(right));
-  return "RIFF" + u32(36 + data) + "WAVEfmt " + u32(16) + u16(1) + u16(static_cast<std::uint16_t>(channels)) +
-         u32(44100) + u32(44100u * block) + u16(block) + u16(16) + "data" + u32(data) + samples;
+  for (int f = 0; f < frames; ++f)
+    samples += channels == 1 ? u16(0) : u16(0) + u16(static_cast<std::uint16_t>(right));
+  return "RIFF" + u32(36 + data) + "WAVEfmt " + u32(16) + u16(1) +
+         u16(static_cast<std::uint16_t>(channels)) + u32(44100) + u32(44100u * block) + u16(block) +
+         u16(16) + "data" + u32(data) + samples;
 }
 
 TEST_F(AudioTest, AFileTakesThePlaceOfItsClipAndABrokenOneIsAnError) {
   eng::sdl::SdlAudio open(false, {}, assets.dir / "sounds");
   ASSERT_TRUE(open.open());
   test::write_file(assets.dir / "sounds" / "sndHorn.wav", wav(441));
-  const auto sounds = eng::sdl::load_sounds({tone("sndHorn"), tone("sndBell", 0.1)},
-                                            assets.dir / "sounds", 44100);
+  const auto sounds =
+      eng::sdl::load_sounds({tone("sndHorn"), tone("sndBell", 0.1)}, assets.dir / "sounds", 44100);
   ASSERT_EQ(sounds.size(), 2u);
   const eng::sdl::Pcm& horn = sounds.at("sndHorn").pcm;
   EXPECT_EQ(horn.channels, 1) << "a mono file stays mono";

@@ -2,7 +2,6 @@
 // another freezes that one in turn, and closing each brings back what lay under it.
 #include <gtest/gtest.h>
 
-
 #include "engine/sdl/sdl_draw.hpp"
 #include "test_assets.hpp"
 
@@ -35,7 +34,9 @@ TEST_P(FrozenBackdropTest, EachOverlayShowsWhatItFroze) {
   eng::sdl::SdlPlatform sdl(options(), assets.sprites, {});
   World world(sdl.platform());
   world.define(Kind("oCrate").sprite("sRed"));
-  world.define(Kind("oPanelA").on_gui_draw([](World& w, Entity&) { w.canvas().rect({380, 80, 420, 120}, eng::Color{0, 0, 255}, 1, false); }));
+  world.define(Kind("oPanelA").on_gui_draw([](World& w, Entity&) {
+    w.canvas().rect({380, 80, 420, 120}, eng::Color{0, 0, 255}, 1, false);
+  }));
   world.define(Kind("oPanelB").on_gui_draw([](World&, Entity&) {}));
   world.add_scene({"rField", 2000, 2000, {0, 0, 1280, 720}, {}, {}, ""});
   world.start();
@@ -70,9 +71,10 @@ TEST_P(FrozenBackdropTest, EachOverlayShowsWhatItFroze) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Renderers, FrozenBackdropTest,
-                         ::testing::Values(Setup{"software", 1280, 720}, Setup{"software", 2560, 1440},
-                                           Setup{"software", 1366, 768},
-                                           Setup{"", 1280, 720}, Setup{"", 1600, 900}),
+                         ::testing::Values(Setup{"software", 1280, 720},
+                                           Setup{"software", 2560, 1440},
+                                           Setup{"software", 1366, 768}, Setup{"", 1280, 720},
+                                           Setup{"", 1600, 900}),
                          ::testing::PrintToStringParamName());
 
 }  // namespace

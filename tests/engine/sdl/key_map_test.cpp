@@ -10,19 +10,32 @@ using namespace eng::sdl;
 
 TEST(KeyMap, KeysMapByTheirPlaceOnTheKeyboard) {
   const std::pair<SDL_Scancode, int> table[] = {
-      {SDL_SCANCODE_W, key::W},         {SDL_SCANCODE_A, key::A},
-      {SDL_SCANCODE_S, key::S},         {SDL_SCANCODE_D, key::D},
-      {SDL_SCANCODE_Q, key::Q},         {SDL_SCANCODE_T, key::T},
-      {SDL_SCANCODE_E, key::E},         {SDL_SCANCODE_G, key::G},
-      {SDL_SCANCODE_R, key::R},         {SDL_SCANCODE_O, key::O},
-      {SDL_SCANCODE_M, key::M},         {SDL_SCANCODE_Y, key::Y},
-      {SDL_SCANCODE_N, key::N},         {SDL_SCANCODE_Z, 'Z'},
-      {SDL_SCANCODE_1, '1'},            {SDL_SCANCODE_0, '0'},
-      {SDL_SCANCODE_SPACE, key::Space}, {SDL_SCANCODE_LEFT, key::Left},
-      {SDL_SCANCODE_RIGHT, key::Right}, {SDL_SCANCODE_UP, key::Up},
-      {SDL_SCANCODE_DOWN, key::Down},   {SDL_SCANCODE_ESCAPE, key::Esc},
-      {SDL_SCANCODE_BACKSPACE, key::Backspace}, {SDL_SCANCODE_AC_BACK, key::Backspace},
-      {SDL_SCANCODE_RETURN, key::Enter}, {SDL_SCANCODE_KP_ENTER, key::Enter},
+      {SDL_SCANCODE_W, key::W},
+      {SDL_SCANCODE_A, key::A},
+      {SDL_SCANCODE_S, key::S},
+      {SDL_SCANCODE_D, key::D},
+      {SDL_SCANCODE_Q, key::Q},
+      {SDL_SCANCODE_T, key::T},
+      {SDL_SCANCODE_E, key::E},
+      {SDL_SCANCODE_G, key::G},
+      {SDL_SCANCODE_R, key::R},
+      {SDL_SCANCODE_O, key::O},
+      {SDL_SCANCODE_M, key::M},
+      {SDL_SCANCODE_Y, key::Y},
+      {SDL_SCANCODE_N, key::N},
+      {SDL_SCANCODE_Z, 'Z'},
+      {SDL_SCANCODE_1, '1'},
+      {SDL_SCANCODE_0, '0'},
+      {SDL_SCANCODE_SPACE, key::Space},
+      {SDL_SCANCODE_LEFT, key::Left},
+      {SDL_SCANCODE_RIGHT, key::Right},
+      {SDL_SCANCODE_UP, key::Up},
+      {SDL_SCANCODE_DOWN, key::Down},
+      {SDL_SCANCODE_ESCAPE, key::Esc},
+      {SDL_SCANCODE_BACKSPACE, key::Backspace},
+      {SDL_SCANCODE_AC_BACK, key::Backspace},
+      {SDL_SCANCODE_RETURN, key::Enter},
+      {SDL_SCANCODE_KP_ENTER, key::Enter},
   };
   for (const auto& [scancode, code] : table)
     EXPECT_EQ(key_for_scancode(scancode), code) << SDL_GetScancodeName(scancode);
@@ -61,12 +74,9 @@ TEST(KeyMap, TheStickHoldsDirectionsOutsideItsDeadZone) {
   };
   const int in = kStickDeadZone - 1, out = kStickDeadZone + 1;
   const Case table[] = {
-      {0, 0, {false, false, false, false}},
-      {in, -in, {false, false, false, false}},
-      {0, -out, {true, false, false, false}},
-      {0, 32767, {false, true, false, false}},
-      {-32768, 0, {false, false, true, false}},
-      {out, 0, {false, false, false, true}},
+      {0, 0, {false, false, false, false}},     {in, -in, {false, false, false, false}},
+      {0, -out, {true, false, false, false}},   {0, 32767, {false, true, false, false}},
+      {-32768, 0, {false, false, true, false}}, {out, 0, {false, false, false, true}},
       {out, -out, {true, false, false, true}},  // up and right together
   };
   for (const Case& c : table)

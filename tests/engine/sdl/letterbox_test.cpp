@@ -31,16 +31,15 @@ TEST_P(LetterboxTest, FitsTheFrameAndMapsPointsThroughIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Windows, LetterboxTest,
-    ::testing::Values(
-        Case{"exact", 1280, 720, 0, 0, 1, {640, 360}, {640, 360}},
-        Case{"twice", 2560, 1440, 0, 0, 2, {2560, 0}, {1280, 0}},
-        // Bars left and right: 1920 x 720 holds a 1280 x 720 frame 320 in.
-        Case{"wider", 1920, 720, 320, 0, 1, {320, 720}, {0, 720}},
-        Case{"wider, in the bar", 1920, 720, 320, 0, 1, {100, 10}, {-220, 10}},
-        // Bars above and below: 640 x 720 holds a 640 x 360 frame 180 down.
-        Case{"taller", 640, 720, 0, 180, 0.5, {320, 360}, {640, 360}},
-        Case{"taller, in the bar", 640, 720, 0, 180, 0.5, {0, 700}, {0, 1040}},
-        Case{"phone", 2400, 1080, 240, 0, 1.5, {1440, 540}, {800, 360}}),
+    ::testing::Values(Case{"exact", 1280, 720, 0, 0, 1, {640, 360}, {640, 360}},
+                      Case{"twice", 2560, 1440, 0, 0, 2, {2560, 0}, {1280, 0}},
+                      // Bars left and right: 1920 x 720 holds a 1280 x 720 frame 320 in.
+                      Case{"wider", 1920, 720, 320, 0, 1, {320, 720}, {0, 720}},
+                      Case{"wider, in the bar", 1920, 720, 320, 0, 1, {100, 10}, {-220, 10}},
+                      // Bars above and below: 640 x 720 holds a 640 x 360 frame 180 down.
+                      Case{"taller", 640, 720, 0, 180, 0.5, {320, 360}, {640, 360}},
+                      Case{"taller, in the bar", 640, 720, 0, 180, 0.5, {0, 700}, {0, 1040}},
+                      Case{"phone", 2400, 1080, 240, 0, 1.5, {1440, 540}, {800, 360}}),
     [](const auto& info) {
       std::string name = info.param.what;
       for (char& ch : name)

@@ -4,10 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <utility>
-
-#include <ostream>
 
 #include "engine/sdl/sdl_platform.hpp"
 #include "pixels.hpp"

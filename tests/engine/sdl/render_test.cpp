@@ -54,8 +54,8 @@ TEST_P(RenderTest, SpritesShapesAndTextLandWhereTheyAreDrawn) {
   auto doubled = at("sRed", {2100, 800});
   doubled.xscale = doubled.yscale = 2;
   d.sprite(doubled);
-  const std::pair<double, Vec2> frames[] = {{1.7, {1100, 1000}}, {2.2, {1200, 1000}},
-                                            {-1, {1300, 1000}}};
+  const std::pair<double, Vec2> frames[] = {
+      {1.7, {1100, 1000}}, {2.2, {1200, 1000}}, {-1, {1300, 1000}}};
   for (const auto& [frame, pos] : frames) {
     auto s = at("sTwo", pos);
     s.frame = frame;
@@ -64,8 +64,8 @@ TEST_P(RenderTest, SpritesShapesAndTextLandWhereTheyAreDrawn) {
   d.begin_layer(eng::Layer::Gui);
   d.round_rect({700, 450, 1000, 650}, 40, eng::kBlack, 1, false);
   d.text({720, 470}, "Steel", {eng::Font::F0, eng::kWhite, 1});
-  d.text({1100, 600}, "Front", {eng::Font::F1, eng::kYellow, 1, eng::HAlign::Center,
-                                eng::VAlign::Middle});
+  d.text({1100, 600}, "Front",
+         {eng::Font::F1, eng::kYellow, 1, eng::HAlign::Center, eng::VAlign::Middle});
   d.end_frame();
 
   const test::Picture shot = screenshots.take(sdl);
@@ -100,8 +100,8 @@ TEST_P(RenderTest, SpritesShapesAndTextLandWhereTheyAreDrawn) {
   };
   for (const Expect& e : expected)
     EXPECT_TRUE(test::near(shot.at(e.x, e.y), e.colour, 12))
-        << e.what << " at (" << e.x << ", " << e.y << ") is " << shot.at(e.x, e.y)
-        << ", expected " << e.colour;
+        << e.what << " at (" << e.x << ", " << e.y << ") is " << shot.at(e.x, e.y) << ", expected "
+        << e.colour;
   EXPECT_TRUE(shot.any_in(720, 470, 780, 500, kWhite, 30)) << "white text on the panel";
   EXPECT_TRUE(shot.any_in(1070, 585, 1130, 615, test::pixel(eng::kYellow), 30))
       << "yellow text centred on its point";
@@ -115,9 +115,9 @@ TEST_P(RenderTest, OnlyWhatTheViewHoldsIsDrawnAndAZoomedViewScales) {
   // Twice the GUI's size: scene units show at half size.
   d.begin_frame({0, 0, 2560, 1440});
   d.begin_layer(eng::Layer::World);
-  d.sprite(at("sRed", {400, 400}));             // GUI (200, 200), 16 across
+  d.sprite(at("sRed", {400, 400}));                            // GUI (200, 200), 16 across
   d.circle({1200, 400}, 40, eng::Color{0, 0, 255}, 1, false);  // GUI (600, 200), radius 20
-  d.line({2000, 200}, {2000, 600}, 8, eng::kGreen, 1);  // GUI x 1000, 4 wide
+  d.line({2000, 200}, {2000, 600}, 8, eng::kGreen, 1);         // GUI x 1000, 4 wide
   d.end_frame();
   const test::Picture shot = screenshots.take(sdl);
   ASSERT_TRUE(shot.loaded());
@@ -138,7 +138,11 @@ TEST_P(RenderTest, AWorldDrawsItsEntitiesThroughTheBackEnd) {
   world.define(eng::Kind("oHud").on_gui_draw([](eng::World& w, eng::Entity&) {
     w.canvas().rect({0, 0, 1280, 64}, eng::kBlack, 1, false);
   }));
-  world.add_scene({"rField", 4000, 2000, {1000, 1000, 1280, 720}, {},
+  world.add_scene({"rField",
+                   4000,
+                   2000,
+                   {1000, 1000, 1280, 720},
+                   {},
                    {{"oCrate", 1640, 1360}, {"oCrate", 200, 200}, {"oHud", 0, 0}}});
   world.start();
   world.step();

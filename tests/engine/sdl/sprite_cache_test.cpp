@@ -1,11 +1,11 @@
 // Rasterised sprites kept by the hash of their drawing: a kept picture comes back pixel for
 // pixel, a changed drawing or size has another key, and a broken entry is no picture.
+#include "engine/sdl/sprite_cache.hpp"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-
-#include "engine/sdl/sprite_cache.hpp"
 
 namespace {
 
@@ -21,7 +21,8 @@ eng::sdl::SurfacePtr picture(int w, int h) {
   eng::sdl::SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x)
-      static_cast<Uint32*>(s->pixels)[y * s->pitch / 4 + x] = static_cast<Uint32>(x * 2654435761u ^ y);
+      static_cast<Uint32*>(s->pixels)[y * s->pitch / 4 + x] =
+          static_cast<Uint32>(x * 2654435761u ^ y);
   return s;
 }
 

@@ -62,7 +62,8 @@ TEST(SpriteTextures, ADrawingMissingOrCutShortStopsStartUpNamingIt) {
         eng::sdl::SdlPlatform sdl(offscreen(assets.dir, later), assets.sprites, {});
         ADD_FAILURE() << c.what << (later ? ", later" : "") << ": started";
       } catch (const std::runtime_error& e) {
-        EXPECT_NE(std::string(e.what()).find(svg.string()), std::string::npos) << c.what << ": " << e.what();
+        EXPECT_NE(std::string(e.what()).find(svg.string()), std::string::npos)
+            << c.what << ": " << e.what();
       }
     }
   }

@@ -1,15 +1,15 @@
 #pragma once
 // A small asset folder for presentation tests: flat-coloured SVG sprites, the fonts, and an
 // empty sounds folder, in a fresh temporary directory; and the back-end opened on it.
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
 
-#include <unistd.h>
-
+#include "../../temp_path.hpp"
 #include "engine/sprites.hpp"
 #include "offscreen.hpp"
-#include "../../temp_path.hpp"
 
 namespace test {
 
@@ -55,7 +55,12 @@ struct TestAssets {
   void add(const std::string& name, int w, int h, eng::Vec2 origin,
            std::initializer_list<const char*> colours) {
     write_file(dir / "sprites" / (name + ".svg"), strip_svg(w, h, colours));
-    sprites.add({name, name + ".svg", w, h, static_cast<int>(colours.size()), origin,
+    sprites.add({name,
+                 name + ".svg",
+                 w,
+                 h,
+                 static_cast<int>(colours.size()),
+                 origin,
                  {-origin.x, -origin.y, w - origin.x, h - origin.y}});
   }
 };

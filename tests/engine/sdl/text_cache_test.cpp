@@ -74,15 +74,14 @@ TEST_F(TextCacheTest, TheGameTextsFitTheirBoxes) {
       {Font::F0, "GREAT JOB! AREA SECURED!", 496},  // the victory banner
       {Font::F0, "Game Over", 232},
       {Font::F1, "Score: 99999999    Highscore: 99999999    Enemies: 999    Level: 999", 1264},
-      {Font::F1, "near road meet up and protect it!", 464},  // the truck notice
+      {Font::F1, "near road meet up and protect it!", 464},            // the truck notice
       {Font::F2, "to watch a short video to get more FUEL now", 424},  // the offers
       {Font::F2, "No armor! Select a new body or purchase more armor.", 560},
       {Font::F2, "Not enough funds/stars", 280},
       {Font::F3, "Enemies include weapon placements, soldiers", 600},  // the briefing
       {Font::F4, "You can still browse the shop, however if you select", 760},
   };
-  for (const Case& c : table)
-    EXPECT_LE(cache.line(c.font, c.text).w, c.room) << c.text;
+  for (const Case& c : table) EXPECT_LE(cache.line(c.font, c.text).w, c.room) << c.text;
   // The briefing's three lines and the build notice's four fit their 160-high boxes.
   EXPECT_LE(3 * cache.line_skip(Font::F3), 150);
   EXPECT_LE(4 * cache.line_skip(Font::F4), 150);

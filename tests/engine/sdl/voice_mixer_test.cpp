@@ -54,8 +54,8 @@ TEST(VoiceMixer, HeldClipsPlayAtTheirVolumeInBothChannelsOrTheirOwnAndEnd) {
   m.set_sounds(std::move(sounds));
   ASSERT_TRUE(m.play("mono", false, VoiceMixer::kFullVolume / 2));
   auto out = mixed(m, 4);
-  const std::vector<float> half_mono{0.25f, 0.25f, -0.125f, -0.125f, 0.5f * 32767 / 32768,
-                                     0.5f * 32767 / 32768, 0, 0};
+  const std::vector<float> half_mono{
+      0.25f, 0.25f, -0.125f, -0.125f, 0.5f * 32767 / 32768, 0.5f * 32767 / 32768, 0, 0};
   for (std::size_t i = 0; i < out.size(); ++i) EXPECT_FLOAT_EQ(out[i], half_mono[i]) << i;
   EXPECT_EQ(m.voices_playing("mono"), 0) << "a one-shot ends with its samples";
 
