@@ -193,6 +193,8 @@ class World {
   [[nodiscard]] SpriteId sprite(std::string_view name) const { return sprites().id(name); }
   // Draws an entity's sprite as it stands.
   void draw_self(const Entity& e);
+  // The same over its drop shadow: a quarter-dark copy `reach` to the right of it and up.
+  void draw_self_with_shadow(const Entity& e, double reach);
   // The tap being handled by a tap handler, in scene units.
   [[nodiscard]] Vec2 tap_point() const { return tap_point_; }
   [[nodiscard]] Vec2 tap_point_gui() const { return tap_point_gui_; }

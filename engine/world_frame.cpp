@@ -449,6 +449,13 @@ void World::draw_self(const Entity& e) {
   canvas().sprite({e.sprite_, e.frame, e.pos_, e.xscale_, e.yscale_, e.angle_, e.tint, e.alpha});
 }
 
+void World::draw_self_with_shadow(const Entity& e, double reach) {
+  if (e.sprite_ == kNoSprite) return;
+  const Vec2 shadow{e.pos_.x + reach, e.pos_.y - reach};
+  canvas().sprite({e.sprite_, e.frame, shadow, e.xscale_, e.yscale_, e.angle_, kBlack, 0.25});
+  draw_self(e);
+}
+
 Vec2 World::gui_to_scene(Vec2 g) const {
   return {view_.x + g.x * view_.w / kGuiWidth, view_.y + g.y * view_.h / kGuiHeight};
 }

@@ -33,17 +33,7 @@ void collect_crate(World& w, Entity& crate, Entity&) {
   w.remove(crate);
 }
 
-void crate_draw(World& w, Entity& e) {
-  w.canvas().sprite({e.sprite(),
-                     e.frame,
-                     {e.x() + 2, e.y() - 2},
-                     e.xscale(),
-                     e.yscale(),
-                     e.angle(),
-                     eng::kBlack,
-                     0.25});
-  w.draw_self(e);
-}
+void crate_draw(World& w, Entity& e) { w.draw_self_with_shadow(e, 2); }
 
 void collect_star(World& w, Entity& star, Entity&) {
   campaign(w).stars += 1;

@@ -68,17 +68,7 @@ void truck_unload(World& w, Entity& self) {
   self.arm(kDriveOnTimer, 60);
 }
 
-void truck_draw(World& w, Entity& e) {
-  w.canvas().sprite({e.sprite(),
-                     0,
-                     {e.x() + 4, e.y() - 4},
-                     e.xscale(),
-                     e.yscale(),
-                     e.angle(),
-                     eng::kBlack,
-                     0.25});
-  w.draw_self(e);
-}
+void truck_draw(World& w, Entity& e) { w.draw_self_with_shadow(e, 4); }
 
 // A marker at the left edge of the screen while a truck is out.
 void truck_marker(World& w, Entity& e) {

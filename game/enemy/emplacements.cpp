@@ -88,17 +88,7 @@ void turret_fire(World& w, Entity& self) {
   self.arm(kFireTimer, static_cast<int>(self.num(kFireInterval)));
 }
 
-void turret_draw(World& w, Entity& e) {
-  w.canvas().sprite({e.sprite(),
-                     e.frame,
-                     {e.x() + 4, e.y() - 4},
-                     e.xscale(),
-                     e.yscale(),
-                     e.angle(),
-                     eng::kBlack,
-                     0.25});
-  w.draw_self(e);
-}
+void turret_draw(World& w, Entity& e) { w.draw_self_with_shadow(e, 4); }
 
 eng::Kind enemy_turret() {
   return eng::Kind(oTurret_ai)

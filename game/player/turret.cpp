@@ -101,17 +101,7 @@ void follow_hull(World& w, Entity& self) {
 }
 
 void turret_draw(World& w, Entity& e) {
-  if (e.sprite() != eng::kNoSprite) {
-    w.canvas().sprite({e.sprite(),
-                       e.frame,
-                       {e.x() + 4, e.y() - 4},
-                       e.xscale(),
-                       e.yscale(),
-                       e.angle(),
-                       eng::kBlack,
-                       0.25});
-    w.draw_self(e);
-  }
+  w.draw_self_with_shadow(e, 4);
   const char* hatch = campaign(w).turret < kFirstPremium ? "sObserve1" : "sObserve2";
   w.canvas().sprite({w.sprite(hatch), e.num("observe"_f), e.pos(), 1, 1, e.angle()});
 }

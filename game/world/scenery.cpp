@@ -81,17 +81,7 @@ void hedgehog_create(World& w, Entity& self) {
   hedgehog_clear(w, self);
 }
 
-void hedgehog_draw(World& w, Entity& e) {
-  w.canvas().sprite({e.sprite(),
-                     e.frame,
-                     {e.x() + 2, e.y() - 2},
-                     e.xscale(),
-                     e.yscale(),
-                     e.angle(),
-                     eng::kBlack,
-                     0.25});
-  w.draw_self(e);
-}
+void hedgehog_draw(World& w, Entity& e) { w.draw_self_with_shadow(e, 2); }
 
 void rock_create(World& w, Entity& self) {
   if (lies_on(w, self, oDirtRoad)) {
