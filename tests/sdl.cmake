@@ -30,7 +30,7 @@ target_link_libraries(particles_tests PRIVATE sf_engine GTest::gtest_main)
 gtest_discover_tests(particles_tests DISCOVERY_TIMEOUT 60)
 
 # What a player sees of a battle, on the game's own built assets.
-add_executable(game_look_tests game/battle_look_test.cpp)
+add_executable(game_look_tests game/battle/battle_look_test.cpp)
 target_compile_definitions(game_look_tests PRIVATE SF_BUILT_ASSETS="${SF_ASSET_DIR}")
 target_link_libraries(game_look_tests PRIVATE sf_game sf_engine_sdl SDL2::SDL2 SDL2_image::SDL2_image
   GTest::gtest_main)
@@ -38,14 +38,14 @@ add_dependencies(game_look_tests sf_assets)
 gtest_discover_tests(game_look_tests DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${SF_SDL_TEST_ENV}")
 
 # The market's card texts against the real fonts.
-add_executable(card_text_tests game/card_text_fit_test.cpp)
+add_executable(card_text_tests game/market/card_text_fit_test.cpp)
 target_compile_definitions(card_text_tests PRIVATE SF_FONT_DIR="${SF_FONT_SOURCE_DIR}")
 target_include_directories(card_text_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/engine/sdl)
 target_link_libraries(card_text_tests PRIVATE sf_game sf_engine_sdl SDL2::SDL2 SDL2_ttf::SDL2_ttf GTest::gtest_main)
 gtest_discover_tests(card_text_tests DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${SF_SDL_TEST_ENV}")
 
 # The turrets' art against their muzzle points.
-add_executable(turret_art_tests game/turret_art_test.cpp)
+add_executable(turret_art_tests game/player/turret_art_test.cpp)
 target_compile_definitions(turret_art_tests PRIVATE SF_SOURCE_ASSETS="${SF_TEST_ASSETS}")
 target_link_libraries(turret_art_tests PRIVATE sf_game SDL2::SDL2 SDL2_image::SDL2_image GTest::gtest_main)
 gtest_discover_tests(turret_art_tests DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${SF_SDL_TEST_ENV}")

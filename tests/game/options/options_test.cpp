@@ -1,0 +1,211 @@
+// The options screen and options.ini: what a tap changes reaches the sound and the window at
+// once and is kept, in its own file; a damaged file reads as the defaults.
+#include "game/state/options.hpp"
+
+#include <fstream>
+#include <sstream>
+
+#include "../../temp_path.hpp"
+#include "../game_fixture.hpp"
+#include "game/options/options_screen.hpp"
+
+namespace {
+
+using game::Options;
+
+std::string read_file(const std::filesystem::path& p) {
+  std::ifstream in(p);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class OptionsTest : public test::GameFixture {
+ protected:
+  // The options screen over the title, opened with the title's button.
+  void open_options() {
+    if (world.frame() == 0) {
+      world.start();
+      frames(1);
+    }
+    tap_on(*first("oOptionsButton"));
+    ASSERT_NE(first("oOptions"), nullptr);
+  }
+  std::filesystem::path file() const { return dir / game::kOptionsFile; }
+  // Rows from the top: music, effects, mute, fullscreen, pause on focus loss.
+  static double row(int n) { return 196 + 76 * n; }
+  void tap_minus(int r) { tap_at(672, row(r)); }
+  void tap_plus(int r) { tap_at(920, row(r)); }
+  void tap_switch(int r) { tap_at(920, row(r)); }
+};
+
+TEST(OptionsFile, RoundTripsEveryOption) {
+  const auto dir = test::temp_path("options_round_trip");
+  std::filesystem::remove_all(dir);
+  const eng::Storage storage(dir);
+  EXPECT_EQ(game::load_options(storage), Options{}) << "no file: the defaults";
+  EXPECT_TRUE(Options{}.pause_on_focus_loss);
+  for (const Options& o : {Options{0, 100, true, false, false}, Options{30, 0, false, true, true},
+                           Options{100, 70, true, true, false}}) {
+    ASSERT_TRUE(game::save_options(o, storage));
+    EXPECT_EQ(game::load_options(storage), o);
+  }
+  std::filesystem::remove_all(dir);
+}
+
+TEST(OptionsFile, DamagedFilesAndValuesReadAsTheirDefaults) {
+  const auto dir = test::temp_path("options_damaged");
+  const eng::Storage storage(dir);
+  struct Case {
+    std::string text;
+    Options expected;
+  };
+  const Options d;
+  const std::vector<Case> cases{
+      {std::string("[options]\nmusic_volume = 40\0garbage", 32), d},  // NUL bytes: not an INI file
+      {"\xff\xfe\x01[[[\n=\n", d},
+      {"[options]\nmusic_volume = 250\neffects_volume = -10\n", d},
+      {"[options]\nmusic_volume = nan\neffects_volume = loud\nmute = 2\nfullscreen = yes\n", d},
+      {"[options]\nmusic_volume = 55\npause_on_focus_loss = 0\n", {60, 100, false, false, false}},
+      {"[save1]\nmusic_volume = 10\n", d},  // another section is not the options
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / game::kOptionsFile, std::ios::binary) << c.text;
+    EXPECT_EQ(game::load_options(storage), c.expected) << c.text;
+  }
+  std::filesystem::remove_all(dir);
+}
+
+TEST(OptionsFile, TheCommandLineOverridesHoldForTheRunOnly) {
+  const Options saved{50, 50, false, true, true};
+  EXPECT_TRUE(game::with_overrides(saved, {true, false, false}).mute);
+  EXPECT_FALSE(game::with_overrides(saved, {false, true, false}).fullscreen);
+  EXPECT_TRUE(game::with_overrides(Options{}, {false, false, true}).fullscreen);
+  EXPECT_EQ(game::with_overrides(saved, {}), saved);
+}
+
+TEST_F(OptionsTest, TheTitlesButtonOpensTheScreenOverAFrozenTitle) {
+  open_options();
+  EXPECT_EQ(plays("sndButtonPress"), 1);
+  // START lies under the screen: frozen, it does nothing.
+  tap_at(336, 544);
+  frames(1);
+  EXPECT_EQ(world.scene().name, "rTitle");
+  EXPECT_TRUE(texts().contains("pause when the window loses focus"));
+  EXPECT_TRUE(texts().contains("100%"));
+}
+
+TEST_F(OptionsTest, EveryChangeAppliesAtOnceAndIsKeptInItsOwnFile) {
+  open_options();
+  const int clicks = plays("sndButtonPress");
+  tap_minus(0);
+  tap_minus(0);
+  EXPECT_EQ(state.options.music_percent, 80);
+  EXPECT_DOUBLE_EQ(audio.mix().music, 0.8);
+  tap_minus(1);
+  EXPECT_DOUBLE_EQ(audio.mix().effects, 0.9);
+  tap_plus(1);
+  tap_plus(1);  // no further than full
+  EXPECT_DOUBLE_EQ(audio.mix().effects, 1.0);
+  tap_at(716 + 160 * 0.3, row(0));  // on the bar, three tenths along
+  EXPECT_DOUBLE_EQ(audio.mix().music, 0.3);
+  tap_switch(2);
+  EXPECT_TRUE(audio.mix().muted);
+  tap_switch(3);
+  EXPECT_TRUE(window.fullscreen());
+  tap_switch(4);
+  EXPECT_FALSE(state.options.pause_on_focus_loss);
+  EXPECT_EQ(plays("sndButtonPress"), clicks + 9) << "every tap on a control clicks";
+  tap_at(400, 620);  // the panel's empty corner
+  EXPECT_EQ(plays("sndButtonPress"), clicks + 9);
+
+  EXPECT_EQ(game::load_options(state.storage), (Options{30, 100, true, true, false}));
+  const std::string text = read_file(file());
+  for (const char* line : {"[options]", "music_volume = 30", "mute = 1", "pause_on_focus_loss = 0"})
+    EXPECT_NE(text.find(line), std::string::npos) << line << " in " << text;
+  EXPECT_FALSE(std::filesystem::exists(dir / game::kSaveFile)) << "options never go in the save";
+  // A fresh start reads them back.
+  EXPECT_EQ(game::load_options(eng::Storage(dir)), state.options);
+}
+
+TEST_F(OptionsTest, FullscreenShowsWhatTheWindowDoesAfterTheFullScreenKey) {
+  open_options();
+  window.set_fullscreen(true);  // F11, which the game never sees
+  frames(1);
+  EXPECT_TRUE(texts().contains("ON"));
+  tap_switch(3);
+  EXPECT_FALSE(window.fullscreen()) << "one tap leaves the fullscreen it shows";
+  EXPECT_FALSE(game::load_options(state.storage).fullscreen);
+}
+
+TEST_F(OptionsTest, ARunsOverrideIsNotWrittenUnlessThePlayerChangesIt) {
+  state.saved_options = Options{};
+  state.options = game::with_overrides(state.saved_options, {true, false, false});
+  open_options();
+  tap_minus(0);
+  const Options kept = game::load_options(state.storage);
+  EXPECT_FALSE(kept.mute) << "--mute holds for this run only";
+  EXPECT_EQ(kept.music_percent, 90);
+  EXPECT_TRUE(audio.mix().muted);
+  tap_switch(2);  // the player unmutes, then mutes: that is the player's own choice
+  tap_switch(2);
+  EXPECT_TRUE(game::load_options(state.storage).mute);
+}
+
+TEST_F(OptionsTest, BackEscAndBackspaceCloseTheScreenAndTheTitleWorksAgain) {
+  for (const int key : {-1, eng::key::Esc, eng::key::Backspace}) {
+    open_options();
+    const int clicks = plays("sndButtonPress");
+    if (key < 0) {
+      tap_at(640, 588);
+    } else {
+      world.input().key_down(key);
+      frames(1);
+      world.input().key_up(key);
+    }
+    frames(1);
+    EXPECT_EQ(first("oOptions"), nullptr) << key;
+    EXPECT_EQ(plays("sndButtonPress"), clicks + 1) << key;
+  }
+  tap_at(336, 544);  // START
+  frames(1);
+  EXPECT_EQ(world.scene().name, "rBuy");
+}
+
+TEST_F(OptionsTest, ClosingWakesOnlyWhatTheScreenFroze) {
+  world.start();
+  frames(1);
+  // Another overlay has frozen the leaderboard button already, as a pause screen would.
+  eng::Entity& leaderboard = *first("obj_leaderboard");
+  world.deactivate(leaderboard);
+  game::open_options(world);
+  frames(1);
+  EXPECT_EQ(first("oMenuButton"), nullptr) << "the menu is frozen under the options";
+  world.input().key_down(eng::key::Esc);
+  frames(1);
+  EXPECT_NE(first("oMenuButton"), nullptr);
+  EXPECT_FALSE(leaderboard.active()) << "still frozen by the overlay under the options";
+}
+
+TEST_F(OptionsTest, AFileThatCannotBeWrittenKeepsTheChangeForTheRun) {
+  std::ofstream(dir / "not_a_folder") << "a file where the data folder should be";
+  state.storage = eng::Storage(dir / "not_a_folder");
+  open_options();
+  testing::internal::CaptureStderr();
+  tap_minus(0);
+  tap_minus(0);
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_DOUBLE_EQ(audio.mix().music, 0.8);
+  EXPECT_EQ(said.find("could not write"), said.rfind("could not write")) << "said once: " << said;
+  EXPECT_NE(said.find(game::kOptionsFile), std::string::npos) << said;
+}
+
+TEST_F(OptionsTest, TheTitleShowsTheProjectsVersion) {
+  world.start();
+  frames(1);
+  EXPECT_TRUE(texts().contains(std::string("v") + SF_PROJECT_VERSION));
+}
+
+}  // namespace
