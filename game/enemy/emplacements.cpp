@@ -48,10 +48,10 @@ bool player_has_armor(World& w) { return campaign(w).stat[Stat::Armor] > 0; }
 // The look a turret wears, or none for a sprite outside the standard three.
 const TurretLook* look_of(World& w, const Entity& turret) {
   if (turret.sprite() == eng::kNoSprite) return nullptr;
-  const std::string_view name = w.sprites().info(turret.sprite()).name;
   const auto frame = static_cast<std::size_t>(turret.frame);
   for (std::size_t s = 0; s < kTurretSprites.size(); ++s)
-    if (name == kTurretSprites[s] && frame < kTurretLooks[s].size()) return &kTurretLooks[s][frame];
+    if (turret.sprite() == w.sprite(kTurretSprites[s]) && frame < kTurretLooks[s].size())
+      return &kTurretLooks[s][frame];
   return nullptr;
 }
 

@@ -53,15 +53,6 @@ Hit hit_of(const Entity& shot) {
   return Hit::None;
 }
 
-// Weapon structures show their wear: the frame advances on each hit up to the sprite's last.
-constexpr std::array<std::pair<std::string_view, int>, 5> kDamageFrames{{
-    {"sBunker2", 5},
-    {"sHeavyBunker", 5},
-    {"sTower", 3},
-    {"sMgMount", 1},
-    {"sSandbagMount", 2},
-}};
-
 // One damaging touch: where it struck, what it takes off, whether it pays and sounds.
 struct Blow {
   eng::Vec2 at;
@@ -111,14 +102,11 @@ bool worn_out(const Entity& e) { return eng::real_le(e.num("hp"_f), 0); }
 // A scorch where a structure was hit.
 void scorch(World& w, Entity& self) { hit_marks(w, self.pos(), 32, 1); }
 
+// A weapon structure's sprite shows the hits taken: one frame further each, up to its last.
 void show_wear(World& w, Entity& e) {
   if (e.sprite() == eng::kNoSprite) return;
-  const std::string_view name = w.sprites().info(e.sprite()).name;
-  for (const auto& [sprite, last] : kDamageFrames) {
-    if (name != sprite) continue;
-    if (e.frame < last) e.frame += 1;
-    return;
-  }
+  const int last = w.sprites().info(e.sprite()).frames - 1;
+  if (e.frame < last) e.frame += 1;
 }
 
 // What sets the two groups apart under fire.
