@@ -35,6 +35,15 @@ struct KindRef {
   [[nodiscard]] bool empty() const { return name.empty() && id == kNoKind; }
 };
 
+// What a kind's entities do, event by event; an empty handler is none.
+struct KindHandlers {
+  Handler create;
+  std::array<Handler, 4> timers;
+  std::vector<std::pair<int, Handler>> held, pressed, released;  // by key code
+  Handler any_released, tap, tap_anywhere, pointer_enter, pointer_leave;
+  Handler update, end_update, draw, end_draw, gui_draw;
+};
+
 // The definition of an entity kind: data and handlers, built fluently:
 //   Kind("oTree").sprite("sTree").solid().on_create(tree_create).on_contact("oStatics", ...)
 // A member of a group kind (`parent`) inherits the group's fields and every handler it does not
@@ -102,51 +111,51 @@ class Kind {
   }
 
   Kind& on_create(Handler h) {
-    create_ = std::move(h);
+    on_.create = std::move(h);
     return *this;
   }
   Kind& on_timer(int n, Handler h) {
-    timers_.at(n) = std::move(h);
+    on_.timers.at(n) = std::move(h);
     return *this;
   }
   Kind& on_key_held(int code, Handler h) {
-    held_.emplace_back(code, std::move(h));
+    on_.held.emplace_back(code, std::move(h));
     return *this;
   }
   Kind& on_key_pressed(int code, Handler h) {
-    pressed_.emplace_back(code, std::move(h));
+    on_.pressed.emplace_back(code, std::move(h));
     return *this;
   }
   Kind& on_key_released(int code, Handler h) {
-    released_.emplace_back(code, std::move(h));
+    on_.released.emplace_back(code, std::move(h));
     return *this;
   }
   Kind& on_any_key_released(Handler h) {
-    any_released_ = std::move(h);
+    on_.any_released = std::move(h);
     return *this;
   }
   Kind& on_tap(Handler h) {
-    tap_ = std::move(h);
+    on_.tap = std::move(h);
     return *this;
   }
   Kind& on_tap_anywhere(Handler h) {
-    tap_anywhere_ = std::move(h);
+    on_.tap_anywhere = std::move(h);
     return *this;
   }
   Kind& on_pointer_enter(Handler h) {
-    pointer_enter_ = std::move(h);
+    on_.pointer_enter = std::move(h);
     return *this;
   }
   Kind& on_pointer_leave(Handler h) {
-    pointer_leave_ = std::move(h);
+    on_.pointer_leave = std::move(h);
     return *this;
   }
   Kind& on_update(Handler h) {
-    update_ = std::move(h);
+    on_.update = std::move(h);
     return *this;
   }
   Kind& on_end_update(Handler h) {
-    end_update_ = std::move(h);
+    on_.end_update = std::move(h);
     return *this;
   }
   Kind& on_contact(KindRef other_kind, ContactHandler h) {
@@ -155,15 +164,15 @@ class Kind {
   }
   // Without a world draw handler an entity draws its sprite.
   Kind& on_draw(Handler h) {
-    draw_ = std::move(h);
+    on_.draw = std::move(h);
     return *this;
   }
   Kind& on_end_draw(Handler h) {
-    end_draw_ = std::move(h);
+    on_.end_draw = std::move(h);
     return *this;
   }
   Kind& on_gui_draw(Handler h) {
-    gui_draw_ = std::move(h);
+    on_.gui_draw = std::move(h);
     return *this;
   }
 
@@ -184,11 +193,7 @@ class Kind {
   bool solid_ = false, persistent_ = false, ground_ = false, shown_timers_ = false;
   bool runs_under_overlays_ = false;
   std::vector<FieldDecl> fields_;
-  Handler create_;
-  std::array<Handler, 4> timers_;
-  std::vector<std::pair<int, Handler>> held_, pressed_, released_;
-  Handler any_released_, tap_, tap_anywhere_, pointer_enter_, pointer_leave_;
-  Handler update_, end_update_, draw_, end_draw_, gui_draw_;
+  KindHandlers on_;
   std::vector<std::pair<KindRef, ContactHandler>> contacts_;
   GroundShadow shadow_;
   double shadow_reach_ = 0;

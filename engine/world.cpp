@@ -294,40 +294,30 @@ void World::merge_fields(KindInfo& k, const KindInfo* group) {
 
 // Each handler the member defines, or else its group's; key handlers by key, in key order.
 void World::merge_handlers(KindInfo& k, const KindInfo* group) {
-  const Kind& d = k.def;
-  auto pick = [&](const Handler& own, const Handler KindInfo::*inherited) {
-    return own ? own : (group ? group->*inherited : Handler{});
-  };
-  k.create = pick(d.create_, &KindInfo::create);
-  for (int n = 0; n < 4; ++n)
-    k.timers[n] = d.timers_[n] ? d.timers_[n] : (group ? group->timers[n] : Handler{});
+  const KindHandlers& own = k.def.on_;
+  static const KindHandlers kNone;
+  const KindHandlers& inherited = group ? *group : kNone;
+  for (Handler KindHandlers::*h :
+       {&KindHandlers::create, &KindHandlers::any_released, &KindHandlers::tap,
+        &KindHandlers::tap_anywhere, &KindHandlers::pointer_enter, &KindHandlers::pointer_leave,
+        &KindHandlers::update, &KindHandlers::end_update, &KindHandlers::draw,
+        &KindHandlers::end_draw, &KindHandlers::gui_draw})
+    k.*h = own.*h ? own.*h : inherited.*h;
+  for (std::size_t n = 0; n < k.timers.size(); ++n)
+    k.timers[n] = own.timers[n] ? own.timers[n] : inherited.timers[n];
   using KeyHandlers = std::vector<std::pair<int, Handler>>;
-  auto merge_keys = [](const KeyHandlers& own, const KeyHandlers* inherited) {
-    KeyHandlers out = own;
-    if (inherited) {
-      for (const auto& entry : *inherited) {
-        const int code = entry.first;
-        bool overridden =
-            std::any_of(out.begin(), out.end(), [&](auto& x) { return x.first == code; });
-        if (!overridden) out.push_back(entry);
-      }
+  for (KeyHandlers KindHandlers::*keys :
+       {&KindHandlers::held, &KindHandlers::pressed, &KindHandlers::released}) {
+    KeyHandlers out = own.*keys;
+    for (const auto& entry : inherited.*keys) {
+      const int code = entry.first;
+      bool overridden =
+          std::any_of(out.begin(), out.end(), [&](auto& x) { return x.first == code; });
+      if (!overridden) out.push_back(entry);
     }
     std::stable_sort(out.begin(), out.end(), [](auto& a, auto& b) { return a.first < b.first; });
-    return out;
-  };
-  k.held = merge_keys(d.held_, group ? &group->held : nullptr);
-  k.pressed = merge_keys(d.pressed_, group ? &group->pressed : nullptr);
-  k.released = merge_keys(d.released_, group ? &group->released : nullptr);
-  k.any_released = pick(d.any_released_, &KindInfo::any_released);
-  k.tap = pick(d.tap_, &KindInfo::tap);
-  k.tap_anywhere = pick(d.tap_anywhere_, &KindInfo::tap_anywhere);
-  k.pointer_enter = pick(d.pointer_enter_, &KindInfo::pointer_enter);
-  k.pointer_leave = pick(d.pointer_leave_, &KindInfo::pointer_leave);
-  k.update = pick(d.update_, &KindInfo::update);
-  k.end_update = pick(d.end_update_, &KindInfo::end_update);
-  k.draw = pick(d.draw_, &KindInfo::draw);
-  k.end_draw = pick(d.end_draw_, &KindInfo::end_draw);
-  k.gui_draw = pick(d.gui_draw_, &KindInfo::gui_draw);
+    k.*keys = std::move(out);
+  }
 }
 
 // The member's own contact rules, then each of its group's with a kind it has no rule with.

@@ -8,18 +8,14 @@
 namespace eng {
 
 // A kind as the runtime uses it: the definition with inheritance from its groups resolved.
-struct World::KindInfo {
+// Its handlers are its own, or else its group's.
+struct World::KindInfo : KindHandlers {
   Kind def;
   KindId id = kNoKind;
   KindId parent = kNoKind;
   std::vector<KindId> lineage;  // itself, then its group, the group's group ...
   SpriteId sprite = kNoSprite;
   std::vector<FieldDecl> fields;
-  Handler create;
-  std::array<Handler, 4> timers;
-  std::vector<std::pair<int, Handler>> held, pressed, released;
-  Handler any_released, tap, tap_anywhere, pointer_enter, pointer_leave;
-  Handler update, end_update, draw, end_draw, gui_draw;
   std::vector<std::pair<KindId, ContactHandler>> contacts;
   // By contact rule, with the shortcuts: the entities of the kind that touch an active member
   // of the other kind, found from the other kind's side where it has far fewer members, as
