@@ -297,6 +297,8 @@ class World {
   };
   void sort_for_drawing(std::vector<DrawItem>& items);
   std::vector<DrawItem> sort_scratch_;  // the radix sort's other half
+  std::vector<double> sort_depths_;     // the distinct depths of the items sorted, kept
+  std::vector<DrawItem> draw_items_;    // run_draw's list
   void end_of_frame();
   void compact();
   void enter_scene(const SceneDef& s);

@@ -1,5 +1,6 @@
 // The frame loop and scenes.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <stdexcept>
@@ -168,7 +169,9 @@ void World::run_draw() {
     draw_ground();
     platform_.effects->draw_marks(*platform_.canvas);
   }
-  std::vector<DrawItem> items;
+  // Kept from frame to frame for its capacity.
+  std::vector<DrawItem>& items = draw_items_;
+  items.clear();
   auto add = [&](std::uint32_t slot) {
     Entity& e = ent(slot);
     if (!e.alive_ || !e.active_ || !e.visible) return;
@@ -384,7 +387,8 @@ void World::paint_background(Canvas& canvas, const Rect& area) const {
 // few distinct depths, so each item gets one integer key (the depth's rank, then the creation
 // number) and the sort compares integers.
 void World::sort_for_drawing(std::vector<DrawItem>& items) {
-  std::vector<double> depths;
+  std::vector<double>& depths = sort_depths_;
+  depths.clear();
   for (std::size_t i = 0; i < items.size(); ++i) {
     const double d = items[i].depth;
     // Neighbours mostly share a depth (one list or grid cell of the same scenery).
@@ -420,22 +424,30 @@ void World::sort_for_drawing(std::vector<DrawItem>& items) {
           depths.begin());
     it.key = radix ? rank * span + (it.serial - first_serial) : (rank << 48) | it.serial;
   }
+  auto by_key = [](const DrawItem& a, const DrawItem& b) { return a.key < b.key; };
   if (!radix) {
-    std::sort(items.begin(), items.end(),
-              [](const DrawItem& a, const DrawItem& b) { return a.key < b.key; });
+    std::sort(items.begin(), items.end(), by_key);
     return;
   }
-  // With the shortcuts, eight bits of the key a pass: two or three passes over the items
-  // rather than a comparison sort.
+  // With the shortcuts: a list drawn in creation order at one depth (most end and GUI draws)
+  // is in order already; a short one is sorted in place; a long one eight bits of the key a
+  // pass, skipping the passes whose digit all the items share.
+  if (std::is_sorted(items.begin(), items.end(), by_key)) return;
+  constexpr std::size_t kShortList = 64;
+  if (items.size() <= kShortList) {
+    std::sort(items.begin(), items.end(), by_key);
+    return;
+  }
   int bits = 0;
   for (std::uint64_t top = depths.size() * span - 1; top > 0; top >>= 1) ++bits;
   constexpr int kDigit = 8;
   constexpr std::size_t kBuckets = std::size_t{1} << kDigit;
   sort_scratch_.resize(items.size());
-  std::vector<std::uint32_t> count(kBuckets);
+  std::array<std::uint32_t, kBuckets> count;
   for (int shift = 0; shift < bits; shift += kDigit) {
-    std::fill(count.begin(), count.end(), 0);
+    count.fill(0);
     for (const DrawItem& it : items) ++count[(it.key >> shift) & (kBuckets - 1)];
+    if (count[items.front().key >> shift & (kBuckets - 1)] == items.size()) continue;
     std::uint32_t at = 0;
     for (std::uint32_t& c : count) at += std::exchange(c, at);
     for (const DrawItem& it : items)
