@@ -96,6 +96,9 @@ class World {
   void for_each(KindId kind, const std::function<void(Entity&)>& fn);
   // Every live entity in creation order.
   void for_each_entity(const std::function<void(Entity&)>& fn);
+  // Every active entity of `kind` (or a member of it) whose position lies inside `r`, in
+  // creation order: through the broad phase, without a look at the kind's other members.
+  void for_each_inside(KindId kind, const Rect& r, const std::function<void(Entity&)>& fn);
 
   // ---- Activation ----
   void deactivate(Entity& e);
