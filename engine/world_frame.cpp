@@ -343,9 +343,21 @@ bool World::refresh_ground() {
     // nothing, and is looked at when it comes into view. Of those only the plain look
     // fields: a change of place, sprite, turn, scale or kind, a new entity in a slot and a
     // removal come through the changed entities above.
-    for (const GroundLayer::Near& n :
-         ground_.near(in_view.col0, in_view.row0, in_view.col1, in_view.row1)) {
-      if (!n.extent.overlaps(seen)) continue;
+    // Hundreds of pieces, about half of them in view, the halves mixed: the test of each
+    // piece's reach is made without a branch to guess, and the piece a few ahead is asked
+    // for while this one is compared, so that its fields are near when its turn comes.
+    const auto& near = ground_.near(in_view.col0, in_view.row0, in_view.col1, in_view.row1);
+    constexpr std::size_t kAhead = 4;
+    for (std::size_t i = 0; i < near.size(); ++i) {
+      const GroundLayer::Near& n = near[i];
+      if (i + kAhead < near.size()) {
+        const std::uint32_t ahead = near[i + kAhead].slot;
+        __builtin_prefetch(entities_[ahead].get());
+        ground_.prefetch(ahead);
+      }
+      const bool reaches = (n.extent.left < seen.right) & (seen.left < n.extent.right) &
+                           (n.extent.top < seen.bottom) & (seen.top < n.extent.bottom);
+      if (!reaches) continue;
       const Entity& e = ent(n.slot);
       if (!ground_.plain_unchanged(n.slot, ground_look(e))) ground_stale_.push_back(n.slot);
       shown = shown || (e.active_ && seen.contains(e.pos_));
