@@ -333,6 +333,9 @@ class World {
   // By slot: of a kind drawn by its sprite, found through the view (neither drawing itself
   // nor in the ground layer); the drawing pass skips the rest without reaching the entity.
   std::vector<char> in_sprite_pass_;
+  // By slot: alive and active, so that the loops over long lists pass the sleeping and the
+  // removed without reaching the entity.
+  std::vector<char> awake_;
   std::vector<std::uint32_t> order_;
   std::vector<std::vector<std::uint32_t>> kind_members_;
   std::vector<PhaseList> lists_;

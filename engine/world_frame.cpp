@@ -178,14 +178,14 @@ void World::run_draw() {
     items.push_back({e.depth, e.serial_, slot});
   };
   for (std::uint32_t slot : lists_[kDraw].slots)
-    if (qualifies(ent(slot), kDraw)) add(slot);
+    if (awake_[slot] && qualifies(ent(slot), kDraw)) add(slot);
   // Entities that draw their sprite are found through the view, with a margin for sprites
   // larger than their collision box.
   const Rect seen = view_.rect();
   const Rect near{seen.left - kSpriteMargin, seen.top - kSpriteMargin, seen.right + kSpriteMargin,
                   seen.bottom + kSpriteMargin};
   auto add_sprite = [&](std::uint32_t slot) {
-    if (!in_sprite_pass_[slot]) return;
+    if (!in_sprite_pass_[slot] || !awake_[slot]) return;
     Entity& e = ent(slot);
     if (e.query_stamp_ == query_stamp_) return;
     e.query_stamp_ = query_stamp_;
@@ -218,7 +218,7 @@ void World::run_draw() {
   auto collect = [&](int phase) {
     items.clear();
     for (std::uint32_t slot : lists_[phase].slots)
-      if (qualifies(ent(slot), phase)) add(slot);
+      if (awake_[slot] && qualifies(ent(slot), phase)) add(slot);
     sort_for_drawing(items);
   };
   collect(kEndDraw);
