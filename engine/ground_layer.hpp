@@ -57,6 +57,10 @@ class GroundLayer {
     return p.held && p.frame == look.frame && p.tint == look.tint && p.alpha == look.alpha &&
            p.visible == look.visible && p.depth == look.depth;
   }
+  // Asks for the record plain_unchanged() reads of piece `slot`, ahead of the call.
+  void prefetch(std::uint32_t slot) const {
+    if (slot < plain_.size()) __builtin_prefetch(&plain_[slot]);
+  }
   // The piece is gone: the squares it reached change version.
   void lift(std::uint32_t slot);
   [[nodiscard]] bool holds(std::uint32_t slot) const {

@@ -421,6 +421,8 @@ Entity& World::create(KindId kind, double x, double y, std::optional<double> dep
   note_sprite_pass(slot);
   e.serial_ = next_serial_++;
   e.alive_ = true;
+  if (slot >= awake_.size()) awake_.resize(slot + 1, 0);
+  awake_[slot] = 1;
   e.pos_ = {x, y};
   e.depth = depth ? *depth : k.def.depth_.value_or(0.0);
   e.sprite_ = k.sprite;
@@ -440,6 +442,7 @@ void World::remove(Entity& e) {
   if (overlay_open()) close_overlay_of(e);
   if (e.active_) count_active(e, -1);
   e.alive_ = false;
+  awake_[e.handle_.slot] = 0;
   grid_remove(e);
   ground_.lift(e.handle_.slot);
   removed_.push_back(e.handle_.slot);
@@ -508,6 +511,7 @@ void World::set_active(Entity& e, bool on) {
   if (e.active_ == on) return;
   ++contact_epoch_;
   e.active_ = on;
+  awake_[e.handle_.slot] = e.alive_ && on;
   if (e.alive_) count_active(e, on ? 1 : -1);
 }
 

@@ -96,6 +96,9 @@ class World {
   void for_each(KindId kind, const std::function<void(Entity&)>& fn);
   // Every live entity in creation order.
   void for_each_entity(const std::function<void(Entity&)>& fn);
+  // Every active entity of `kind` (or a member of it) whose position lies inside `r`, in
+  // creation order: through the broad phase, without a look at the kind's other members.
+  void for_each_inside(KindId kind, const Rect& r, const std::function<void(Entity&)>& fn);
 
   // ---- Activation ----
   void deactivate(Entity& e);
@@ -297,6 +300,8 @@ class World {
   };
   void sort_for_drawing(std::vector<DrawItem>& items);
   std::vector<DrawItem> sort_scratch_;  // the radix sort's other half
+  std::vector<double> sort_depths_;     // the distinct depths of the items sorted, kept
+  std::vector<DrawItem> draw_items_;    // run_draw's list
   void end_of_frame();
   void compact();
   void enter_scene(const SceneDef& s);
@@ -328,6 +333,9 @@ class World {
   // By slot: of a kind drawn by its sprite, found through the view (neither drawing itself
   // nor in the ground layer); the drawing pass skips the rest without reaching the entity.
   std::vector<char> in_sprite_pass_;
+  // By slot: alive and active, so that the loops over long lists pass the sleeping and the
+  // removed without reaching the entity.
+  std::vector<char> awake_;
   std::vector<std::uint32_t> order_;
   std::vector<std::vector<std::uint32_t>> kind_members_;
   std::vector<PhaseList> lists_;

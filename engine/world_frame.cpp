@@ -1,5 +1,6 @@
 // The frame loop and scenes.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <stdexcept>
@@ -168,21 +169,23 @@ void World::run_draw() {
     draw_ground();
     platform_.effects->draw_marks(*platform_.canvas);
   }
-  std::vector<DrawItem> items;
+  // Kept from frame to frame for its capacity.
+  std::vector<DrawItem>& items = draw_items_;
+  items.clear();
   auto add = [&](std::uint32_t slot) {
     Entity& e = ent(slot);
     if (!e.alive_ || !e.active_ || !e.visible) return;
     items.push_back({e.depth, e.serial_, slot});
   };
   for (std::uint32_t slot : lists_[kDraw].slots)
-    if (qualifies(ent(slot), kDraw)) add(slot);
+    if (awake_[slot] && qualifies(ent(slot), kDraw)) add(slot);
   // Entities that draw their sprite are found through the view, with a margin for sprites
   // larger than their collision box.
   const Rect seen = view_.rect();
   const Rect near{seen.left - kSpriteMargin, seen.top - kSpriteMargin, seen.right + kSpriteMargin,
                   seen.bottom + kSpriteMargin};
   auto add_sprite = [&](std::uint32_t slot) {
-    if (!in_sprite_pass_[slot]) return;
+    if (!in_sprite_pass_[slot] || !awake_[slot]) return;
     Entity& e = ent(slot);
     if (e.query_stamp_ == query_stamp_) return;
     e.query_stamp_ = query_stamp_;
@@ -215,7 +218,7 @@ void World::run_draw() {
   auto collect = [&](int phase) {
     items.clear();
     for (std::uint32_t slot : lists_[phase].slots)
-      if (qualifies(ent(slot), phase)) add(slot);
+      if (awake_[slot] && qualifies(ent(slot), phase)) add(slot);
     sort_for_drawing(items);
   };
   collect(kEndDraw);
@@ -340,9 +343,21 @@ bool World::refresh_ground() {
     // nothing, and is looked at when it comes into view. Of those only the plain look
     // fields: a change of place, sprite, turn, scale or kind, a new entity in a slot and a
     // removal come through the changed entities above.
-    for (const GroundLayer::Near& n :
-         ground_.near(in_view.col0, in_view.row0, in_view.col1, in_view.row1)) {
-      if (!n.extent.overlaps(seen)) continue;
+    // Hundreds of pieces, about half of them in view, the halves mixed: the test of each
+    // piece's reach is made without a branch to guess, and the piece a few ahead is asked
+    // for while this one is compared, so that its fields are near when its turn comes.
+    const auto& near = ground_.near(in_view.col0, in_view.row0, in_view.col1, in_view.row1);
+    constexpr std::size_t kAhead = 4;
+    for (std::size_t i = 0; i < near.size(); ++i) {
+      const GroundLayer::Near& n = near[i];
+      if (i + kAhead < near.size()) {
+        const std::uint32_t ahead = near[i + kAhead].slot;
+        __builtin_prefetch(entities_[ahead].get());
+        ground_.prefetch(ahead);
+      }
+      const bool reaches = (n.extent.left < seen.right) & (seen.left < n.extent.right) &
+                           (n.extent.top < seen.bottom) & (seen.top < n.extent.bottom);
+      if (!reaches) continue;
       const Entity& e = ent(n.slot);
       if (!ground_.plain_unchanged(n.slot, ground_look(e))) ground_stale_.push_back(n.slot);
       shown = shown || (e.active_ && seen.contains(e.pos_));
@@ -384,7 +399,8 @@ void World::paint_background(Canvas& canvas, const Rect& area) const {
 // few distinct depths, so each item gets one integer key (the depth's rank, then the creation
 // number) and the sort compares integers.
 void World::sort_for_drawing(std::vector<DrawItem>& items) {
-  std::vector<double> depths;
+  std::vector<double>& depths = sort_depths_;
+  depths.clear();
   for (std::size_t i = 0; i < items.size(); ++i) {
     const double d = items[i].depth;
     // Neighbours mostly share a depth (one list or grid cell of the same scenery).
@@ -420,22 +436,30 @@ void World::sort_for_drawing(std::vector<DrawItem>& items) {
           depths.begin());
     it.key = radix ? rank * span + (it.serial - first_serial) : (rank << 48) | it.serial;
   }
+  auto by_key = [](const DrawItem& a, const DrawItem& b) { return a.key < b.key; };
   if (!radix) {
-    std::sort(items.begin(), items.end(),
-              [](const DrawItem& a, const DrawItem& b) { return a.key < b.key; });
+    std::sort(items.begin(), items.end(), by_key);
     return;
   }
-  // With the shortcuts, eight bits of the key a pass: two or three passes over the items
-  // rather than a comparison sort.
+  // With the shortcuts: a list drawn in creation order at one depth (most end and GUI draws)
+  // is in order already; a short one is sorted in place; a long one eight bits of the key a
+  // pass, skipping the passes whose digit all the items share.
+  if (std::is_sorted(items.begin(), items.end(), by_key)) return;
+  constexpr std::size_t kShortList = 64;
+  if (items.size() <= kShortList) {
+    std::sort(items.begin(), items.end(), by_key);
+    return;
+  }
   int bits = 0;
   for (std::uint64_t top = depths.size() * span - 1; top > 0; top >>= 1) ++bits;
   constexpr int kDigit = 8;
   constexpr std::size_t kBuckets = std::size_t{1} << kDigit;
   sort_scratch_.resize(items.size());
-  std::vector<std::uint32_t> count(kBuckets);
+  std::array<std::uint32_t, kBuckets> count;
   for (int shift = 0; shift < bits; shift += kDigit) {
-    std::fill(count.begin(), count.end(), 0);
+    count.fill(0);
     for (const DrawItem& it : items) ++count[(it.key >> shift) & (kBuckets - 1)];
+    if (count[items.front().key >> shift & (kBuckets - 1)] == items.size()) continue;
     std::uint32_t at = 0;
     for (std::uint32_t& c : count) at += std::exchange(c, at);
     for (const DrawItem& it : items)

@@ -69,6 +69,7 @@ void World::for_phase(int phase, Fn&& fn) {
   auto& list = lists_[phase].slots;
   const std::size_t n = list.size();
   for (std::size_t i = 0; i < n; ++i) {
+    if (!awake_[list[i]]) continue;
     Entity& e = ent(list[i]);
     if (!e.alive_ || !e.active_ || !qualifies(e, phase) || held_still(e)) continue;
     fn(e);

@@ -185,6 +185,31 @@ Entity* World::nth(KindId kind, int n) {
   return nullptr;
 }
 
+void World::for_each_inside(KindId kind, const Rect& r, const std::function<void(Entity&)>& fn) {
+  std::vector<std::uint32_t> found;
+  auto consider = [&](std::uint32_t slot) {
+    Entity& e = ent(slot);
+    if (!e.alive_ || !e.active_ || e.query_stamp_ == query_stamp_) return;
+    e.query_stamp_ = query_stamp_;
+    if (r.contains(e.pos_) && is_a(e.kind_, kind)) found.push_back(slot);
+  };
+  ++query_stamp_;
+  if (broad_phase_ == BroadPhase::AllPairs) {
+    for (std::uint32_t slot : order_) consider(slot);
+  } else {
+    // The scene grid holds every entity over its position as well as its box.
+    sync_grid();
+    grid_.visit(grid_.range_of(r), consider);
+    std::sort(found.begin(), found.end(),
+              [this](std::uint32_t a, std::uint32_t b) { return ent(a).serial_ < ent(b).serial_; });
+  }
+  // A handler may remove or put to sleep those after the one it is given.
+  for (std::uint32_t slot : found) {
+    Entity& e = ent(slot);
+    if (e.alive_ && e.active_) fn(e);
+  }
+}
+
 double World::gap(const Entity& a, const Entity& b) const { return box_gap(a.box(), b.box()); }
 
 Entity* World::at_point(KindId kind, Vec2 p) {

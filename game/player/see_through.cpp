@@ -12,7 +12,8 @@ using eng::Entity;
 using eng::World;
 using namespace eng::literals;
 
-// A tree's canopy reaches this far from its trunk at scale 1 (its picture is 96 across).
+// A tree's canopy reaches this far from its trunk at scale 1 (its picture is 96 across); trees
+// stand at that scale or below.
 constexpr double kCanopyRadius = 44;
 // Faint enough that the canopy still reads as over the tank.
 constexpr double kSilhouetteAlpha = 0.45;
@@ -22,8 +23,11 @@ constexpr eng::Color kSilhouette{235, 245, 220};
 // reaches from its position).
 bool under_canopy(World& w, const Entity& e, double reach) {
   bool covered = false;
-  w.for_each(oTree, [&](Entity& tree) {
-    if (covered || !tree.active() || !tree.visible || tree.depth >= e.depth) return;
+  // Only the trees whose trunk stands within a whole canopy's reach can cover it.
+  const double most = kCanopyRadius + reach;
+  const eng::Rect around{e.x() - most, e.y() - most, e.x() + most, e.y() + most};
+  w.for_each_inside(oTree, around, [&](Entity& tree) {
+    if (covered || !tree.visible || tree.depth >= e.depth) return;
     const double r = kCanopyRadius * std::abs(tree.xscale()) + reach;
     const double dx = tree.x() - e.x(), dy = tree.y() - e.y();
     covered = dx * dx + dy * dy < r * r;

@@ -215,3 +215,39 @@ TEST(Drawing, DeepestFirstEqualDepthsInCreationOrderOnlyWhatIsInView) {
   EXPECT_EQ(t.draw.ops.back().type, eng::DrawOp::Type::Text);
   EXPECT_EQ(t.draw.ops.back().layer, eng::Layer::Gui);
 }
+
+// Hundreds of pieces over many cells at a few depths, the view's way and a short list's, with
+// and without the shortcuts: always the deepest first, equal depths in creation order.
+TEST(Drawing, ManyPiecesAtMixedDepthsDrawInOrderWithAndWithoutShortcuts) {
+  for (const eng::Shortcuts mode : {eng::Shortcuts::On, eng::Shortcuts::Off}) {
+    for (const int pieces : {3, 40, 300}) {
+      TestWorld t;
+      t.world.set_shortcuts(mode);
+      t.world.define(Kind("oPiece").sprite("sBox"));
+      t.world.add_scene({"rField", 4000, 4000, {0, 0, 1280, 720}, {}, {}});
+      t.world.start("rField");
+      eng::Rng layout(5);
+      struct Made {
+        double depth;
+        int index;
+        eng::Vec2 at;
+      };
+      std::vector<Made> made;
+      for (int i = 0; i < pieces; ++i) {
+        // Distinct positions, so that each drawn sprite tells which piece it is.
+        const eng::Vec2 at{20 + 4.0 * i, layout.random_range(20, 700)};
+        const double depth = layout.choose({-3.0, 0.0, 2.0, 5.0});
+        t.world.create("oPiece", at.x, at.y, depth);
+        made.push_back({depth, i, at});
+      }
+      t.frames(1);
+      std::stable_sort(made.begin(), made.end(),
+                       [](const Made& a, const Made& b) { return a.depth > b.depth; });
+      std::vector<double> want, got;
+      for (const Made& m : made) want.push_back(m.at.x);
+      for (const auto& op : t.draw.ops)
+        if (op.type == eng::DrawOp::Type::Sprite) got.push_back(op.sprite.pos.x);
+      EXPECT_EQ(got, want) << pieces << " pieces";
+    }
+  }
+}

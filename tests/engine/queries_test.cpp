@@ -139,3 +139,33 @@ TEST(BroadPhase, GridAgreesWithAllPairs) {
   EXPECT_GT(grid.size(), 100u);
   EXPECT_EQ(grid, run(eng::BroadPhase::AllPairs));
 }
+
+// By position, not by box; active members of the kind or its group only; in creation order,
+// the grid's way as all pairs'.
+TEST(BroadPhase, ForEachInsideFindsActiveMembersByPosition) {
+  for (const eng::BroadPhase mode : {eng::BroadPhase::Grid, eng::BroadPhase::AllPairs}) {
+    TestWorld t;
+    t.world.set_broad_phase(mode);
+    t.world.define(Kind("oStatics"));
+    t.world.define(Kind("oWall").parent("oStatics").sprite("sWide"));
+    t.world.define(Kind("oTank").sprite("sBox"));
+    t.start();
+    // Made right to left, so that creation order is not the grid's order.
+    std::vector<Entity*> walls;
+    for (int i = 0; i < 6; ++i) walls.push_back(&t.world.create("oWall", 900 - 150.0 * i, 300));
+    t.world.create("oTank", 400, 300);
+    t.world.deactivate(*walls[2]);  // at 600
+    std::vector<double> xs;
+    // 310..800: the wall at 300 reaches in by its box alone, so it is not found.
+    t.world.for_each_inside(t.world.kind("oStatics"), {310, 200, 800, 400},
+                            [&](Entity& e) { xs.push_back(e.x()); });
+    EXPECT_EQ(xs, (std::vector<double>{750, 450})) << (mode == eng::BroadPhase::Grid);
+    // A handler that removes the next one found: it is not handed over.
+    xs.clear();
+    t.world.for_each_inside(t.world.kind("oStatics"), {0, 0, 1000, 1000}, [&](Entity& e) {
+      xs.push_back(e.x());
+      if (e.x() == 750) t.world.remove(*walls[3]);
+    });
+    EXPECT_EQ(xs, (std::vector<double>{900, 750, 300, 150}));
+  }
+}
