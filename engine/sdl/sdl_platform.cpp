@@ -10,6 +10,7 @@
 
 #include "engine/particles.hpp"
 #include "engine/sdl/event_pump.hpp"
+#include "engine/sdl/heap.hpp"
 #include "engine/sdl/sdl_audio.hpp"
 #include "engine/sdl/sdl_draw.hpp"
 #include "engine/sdl/sdl_session.hpp"
@@ -38,6 +39,8 @@ struct SdlPlatform::Impl {
         window(session.window()),
         sounds_dir(o.assets / "sounds") {
     if (o.sounds_later) audio.await_clips();
+    // The strips of the sprites and what rasterising them took are let go.
+    give_back_free_memory();
   }
 
   SdlSession session;
@@ -93,6 +96,8 @@ bool SdlPlatform::offscreen() const { return impl_->session.offscreen(); }
 
 void SdlPlatform::add_sounds(std::vector<SoundClip> sounds) {
   impl_->audio.add_clips(std::move(sounds), impl_->sounds_dir);
+  // What the synthesis worked in, and the clips as floats, are let go.
+  give_back_free_memory();
 }
 
 void SdlPlatform::make_sounds(std::function<std::vector<SoundClip>()> make) {
