@@ -176,6 +176,8 @@ void SdlDraw::replay_into(SDL_Texture* target) {
 
 void SdlDraw::forget_cached_layers() {
   chunks_.clear();
+  // Baked looks know their sprite by its texture's address, which a new texture may reuse.
+  if (sprites_.let_go_of_unshown_pictures() && baked_) baked_->clear();
   give_back_free_memory();
 }
 

@@ -46,8 +46,9 @@ class SdlDraw final : public DrawBackend {
   // its version changes, and copied onto the frame.
   void cached_layer(ChunkKey key, const Rect& area, std::uint64_t version,
                     const std::function<void(Canvas&)>& paint) override;
-  // A new scene: the squares kept are painted afresh, and what the last scene freed goes back
-  // to the system.
+  // A new scene: the squares kept are painted afresh, the large pictures the last scene did
+  // not show are let go (see SpriteTextures), and what the last scene freed goes back to the
+  // system.
   void forget_cached_layers() override;
   // The last frame becomes the top backdrop: drawn again from its calls into a texture, or,
   // drawn into a texture already, that texture (the frame takes a spare one in its place).

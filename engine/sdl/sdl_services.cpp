@@ -12,15 +12,18 @@ namespace eng::sdl {
 
 #ifdef __EMSCRIPTEN__
 // In a page: a new tab that cannot reach back into the game's page, and only for web
-// addresses (a setting is not to run script in the page).
+// addresses (a setting is not to run script in the page). The layout tool would take the
+// script's pattern for C++ and break it apart.
+// clang-format off
 EM_JS(void, open_in_new_tab, (const char* url), {
   const address = UTF8ToString(url);
-  if (! / ^https ?: / i.test(address)) {
+  if (!/^https?:/i.test(address)) {
     console.warn('services: not a web address: ' + address);
     return;
   }
   window.open(address, '_blank', 'noopener');
 });
+// clang-format on
 #endif
 
 void SdlServices::open_url(std::string_view url) {
