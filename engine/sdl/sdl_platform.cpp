@@ -38,9 +38,8 @@ struct SdlPlatform::Impl {
         pump(session.window()),
         window(session.window()),
         sounds_dir(o.assets / "sounds") {
+    // What rasterising the sprites freed is given back with the sounds, after the first frame.
     if (o.sounds_later) audio.await_clips();
-    // The strips of the sprites and what rasterising them took are let go.
-    give_back_free_memory();
   }
 
   SdlSession session;
@@ -96,7 +95,7 @@ bool SdlPlatform::offscreen() const { return impl_->session.offscreen(); }
 
 void SdlPlatform::add_sounds(std::vector<SoundClip> sounds) {
   impl_->audio.add_clips(std::move(sounds), impl_->sounds_dir);
-  // What the synthesis worked in, and the clips as floats, are let go.
+  // What the synthesis worked in, the clips as floats and the sprites' strips are let go.
   give_back_free_memory();
 }
 
