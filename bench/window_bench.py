@@ -9,7 +9,10 @@ same window in the same run, both under one Xvfb server.
             BEGIN, then driving and firing for a few seconds) and of the bare window held
             open as long, median of --runs runs each: over the whole run, and in battle (the
             peak is reset BATTLE_AFTER_S after the first frame, once the battle has begun,
-            and read until the program ends).
+            and read until the program ends). Beside them, the bare window drawing one small
+            sprite each frame: what the renderer itself takes once a program draws at all (on
+            Mesa's llvmpipe, compiling the first shaders brings in much of LLVM), so that the
+            game's part can be read above that too.
 """
 import argparse
 import os
@@ -139,6 +142,7 @@ def main():
                 runs = max(1, min(args.runs, 3))
                 frames = str(args.battle_frames)
                 programs = {"bare SDL window": [bare, "--frames", frames],
+                            "bare, one sprite": [bare, "--frames", frames, "--sprite"],
                             "game in battle": [game, "--data-dir", data, "--frames", frames, "--script", script]}
                 if args.also:
                     programs["other game"] = [args.also, "--data-dir", data, "--frames", frames, "--script", script]
@@ -162,6 +166,11 @@ def main():
                               if battle["game in battle"] is not None and battle["bare SDL window"] is not None
                               else None)
                 print(f"  game's own part             {shown(own)}   {shown(own_battle)}   target: under 40 MB")
+                drawn = medians["game in battle"] - medians["bare, one sprite"]
+                drawn_battle = (battle["game in battle"] - battle["bare, one sprite"]
+                                if battle["game in battle"] is not None and battle["bare, one sprite"] is not None
+                                else None)
+                print(f"  above one sprite drawn      {shown(drawn)}   {shown(drawn_battle)}")
     finally:
         server.terminate()
         server.wait()

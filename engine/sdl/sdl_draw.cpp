@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/sdl/heap.hpp"
 #include "engine/sdl/letterbox.hpp"
 
 namespace eng::sdl {
@@ -173,16 +174,19 @@ void SdlDraw::replay_into(SDL_Texture* target) {
   SDL_SetRenderTarget(renderer_, nullptr);
 }
 
+void SdlDraw::forget_cached_layers() {
+  chunks_.clear();
+  // Baked looks know their sprite by its texture's address, which a new texture may reuse.
+  if (sprites_.let_go_of_unshown_pictures() && baked_) baked_->clear();
+  give_back_free_memory();
+}
+
 bool SdlDraw::push_backdrop() {
-  TexturePtr next;
-  if (!spare_frames_.empty()) {
-    next = std::move(spare_frames_.back());
-    spare_frames_.pop_back();
-  } else {
-    next = frame_texture();
-    // Without one the frozen scene shows its bare ground, as before.
-    if (!next) return false;
-  }
+  // A frame's texture is made for each overlay and let go with it: several megabytes that an
+  // overlay shown once would otherwise hold for the rest of the session.
+  TexturePtr next = frame_texture();
+  // Without one the frozen scene shows its bare ground, as before.
+  if (!next) return false;
   if (direct_) {
     replay_into(next.get());
   } else {
@@ -193,9 +197,7 @@ bool SdlDraw::push_backdrop() {
 }
 
 void SdlDraw::pop_backdrop() {
-  if (backdrops_.empty()) return;
-  spare_frames_.push_back(std::move(backdrops_.back().texture));
-  backdrops_.pop_back();
+  if (!backdrops_.empty()) backdrops_.pop_back();
 }
 
 void SdlDraw::draw_backdrop(double brightness) {

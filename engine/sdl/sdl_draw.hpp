@@ -46,7 +46,10 @@ class SdlDraw final : public DrawBackend {
   // its version changes, and copied onto the frame.
   void cached_layer(ChunkKey key, const Rect& area, std::uint64_t version,
                     const std::function<void(Canvas&)>& paint) override;
-  void forget_cached_layers() override { chunks_.clear(); }
+  // A new scene: the squares kept are painted afresh, the large pictures the last scene did
+  // not show are let go (see SpriteTextures), and what the last scene freed goes back to the
+  // system.
+  void forget_cached_layers() override;
   // The last frame becomes the top backdrop: drawn again from its calls into a texture, or,
   // drawn into a texture already, that texture (the frame takes a spare one in its place).
   [[nodiscard]] bool push_backdrop() override;
@@ -111,7 +114,6 @@ class SdlDraw final : public DrawBackend {
     bool holds = true;
   };
   std::vector<Backdrop> backdrops_;
-  std::vector<TexturePtr> spare_frames_;  // textures of backdrops let go, for the next ones
   const SpriteCatalog& catalog_;
   SpriteTextures sprites_;
   TextCache text_;

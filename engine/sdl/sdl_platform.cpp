@@ -10,6 +10,7 @@
 
 #include "engine/particles.hpp"
 #include "engine/sdl/event_pump.hpp"
+#include "engine/sdl/heap.hpp"
 #include "engine/sdl/sdl_audio.hpp"
 #include "engine/sdl/sdl_draw.hpp"
 #include "engine/sdl/sdl_session.hpp"
@@ -37,6 +38,7 @@ struct SdlPlatform::Impl {
         pump(session.window()),
         window(session.window()),
         sounds_dir(o.assets / "sounds") {
+    // What rasterising the sprites freed is given back with the sounds, after the first frame.
     if (o.sounds_later) audio.await_clips();
   }
 
@@ -93,6 +95,8 @@ bool SdlPlatform::offscreen() const { return impl_->session.offscreen(); }
 
 void SdlPlatform::add_sounds(std::vector<SoundClip> sounds) {
   impl_->audio.add_clips(std::move(sounds), impl_->sounds_dir);
+  // What the synthesis worked in, the clips as floats and the sprites' strips are let go.
+  give_back_free_memory();
 }
 
 void SdlPlatform::make_sounds(std::function<std::vector<SoundClip>()> make) {

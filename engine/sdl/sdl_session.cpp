@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "engine/sdl/heap.hpp"
 #include "engine/sdl/letterbox.hpp"
 #include "engine/sdl/sdl_platform.hpp"
 #include "engine/sdl/sdl_window.hpp"
@@ -64,6 +65,7 @@ RendererPtr open_renderer(SDL_Window* window, const Options& o, bool offscreen) 
 // A real window wherever a video driver starts (X11, Wayland, KMSDRM, any platform's own);
 // offscreen when asked for, or when none does.
 SdlSession::Libraries::Libraries(bool offscreen) {
+  settle_heap();
   // SDL works out the processor's features the first time it is asked, and not safely from two
   // threads at once: a sound converted while a sprite was rasterised could find no converter.
   // Asking here, before any thread starts, settles them.

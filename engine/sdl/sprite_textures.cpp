@@ -134,6 +134,9 @@ class StripMaker {
   std::vector<std::thread> threads_;  // last: they start once all the above is made
 };
 
+// Pictures of a quarter megapixel or more in one frame: a megabyte each.
+constexpr long long kLargePicture = 1 << 18;
+
 TexturePtr texture_of(SDL_Renderer* renderer, SDL_Surface* surface,
                       const std::filesystem::path& file) {
   TexturePtr t(SDL_CreateTextureFromSurface(renderer, surface));
@@ -153,6 +156,8 @@ SpriteTextures::SpriteTextures(SDL_Renderer* renderer, const SpriteCatalog& cata
   sprites_.resize(count);
   drawings_.resize(count);
   done_.assign(count, false);
+  drawn_.assign(count, false);
+  let_go_.assign(count, false);
   for (SpriteId id = 0; id < catalog.size(); ++id) {
     const SpriteInfo& info = catalog.info(id);
     const double far_x = std::max(info.origin.x, info.cell_w - info.origin.x);
@@ -172,21 +177,48 @@ SpriteTextures::SpriteTextures(SDL_Renderer* renderer, const SpriteCatalog& cata
 
 const SpriteTexture* SpriteTextures::get(SpriteId id) {
   if (id < 0 || id >= static_cast<SpriteId>(sprites_.size())) return nullptr;
-  if (!done_[static_cast<std::size_t>(id)]) rasterise(id);
-  return &sprites_[static_cast<std::size_t>(id)];
+  const auto i = static_cast<std::size_t>(id);
+  if (!done_[i]) rasterise(id);
+  drawn_[i] = true;
+  drew_any_ = true;
+  return &sprites_[i];
 }
 
 bool SpriteTextures::rasterise_next() {
-  while (next_ < static_cast<SpriteId>(sprites_.size()) && done_[static_cast<std::size_t>(next_)])
+  // A picture let go waits until it is drawn again.
+  while (next_ < static_cast<SpriteId>(sprites_.size()) &&
+         (done_[static_cast<std::size_t>(next_)] || let_go_[static_cast<std::size_t>(next_)]))
     ++next_;
   if (next_ >= static_cast<SpriteId>(sprites_.size())) return false;
   rasterise(next_);
   return true;
 }
 
+bool SpriteTextures::let_go_of_unshown_pictures() {
+  // Before anything is drawn (the first scene's start) nothing is known to be unused.
+  if (!drew_any_) return false;
+  bool any = false;
+  for (std::size_t i = 0; i < sprites_.size(); ++i) {
+    const SpriteInfo& info = catalog_.info(static_cast<SpriteId>(i));
+    const long long frame_px =
+        std::llround(info.cell_w * scale_) * std::llround(info.cell_h * scale_);
+    if (done_[i] && !drawn_[i] && frame_px >= kLargePicture) {
+      sprites_[i].frames.clear();
+      done_[i] = false;
+      let_go_[i] = true;
+      any = true;
+    }
+  }
+  drawn_.assign(drawn_.size(), false);
+  drew_any_ = false;
+  return any;
+}
+
 void SpriteTextures::rasterise(SpriteId id) {
   const auto i = static_cast<std::size_t>(id);
   const SpriteInfo& info = catalog_.info(id);
+  // A picture let go is read again: the artist may have changed it meanwhile.
+  if (drawings_[i].empty()) drawings_[i] = read_drawing(dir_ / info.file);
   SurfacePtr strip = strip_of(info, drawings_[i], dir_ / info.file, scale_, cache_);
   upload(id, *strip);
   drawings_[i] = std::string();  // its text is of no further use

@@ -33,6 +33,11 @@ class SpriteTextures {
   [[nodiscard]] const SpriteTexture* get(SpriteId id);
   // Rasterises one more of the sprites not rasterised yet; false once none is left.
   bool rasterise_next();
+  // The scene changed. A large picture (the title, the credits, the prize wheel) that the
+  // scene just left did not draw gives up its textures, to be rasterised again (from the cache
+  // folder where it is kept) when next drawn. True when any did: their textures' addresses may
+  // be taken again.
+  bool let_go_of_unshown_pictures();
 
  private:
   void rasterise(SpriteId id);
@@ -47,6 +52,9 @@ class SpriteTextures {
   std::vector<SpriteTexture> sprites_;
   std::vector<std::string> drawings_;  // the SVG text of each sprite not rasterised yet
   std::vector<bool> done_;
+  std::vector<bool> drawn_;   // in the scene being shown
+  std::vector<bool> let_go_;  // rasterised once, then let go
+  bool drew_any_ = false;
   SpriteId next_ = 0;  // where rasterise_next() looks first
 };
 

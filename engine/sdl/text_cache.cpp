@@ -6,8 +6,10 @@
 namespace eng::sdl {
 
 TextCache::TextCache(SDL_Renderer* renderer, const std::filesystem::path& fonts_dir, double scale,
-                     std::size_t capacity)
-    : renderer_(renderer), capacity_(capacity) {
+                     std::size_t capacity, long long pixel_budget)
+    : renderer_(renderer),
+      capacity_(capacity),
+      pixel_budget_(std::llround(static_cast<double>(pixel_budget) * scale * scale)) {
   for (std::size_t i = 0; i < kFonts.size(); ++i) {
     const auto file = fonts_dir / kFonts[i].file;
     const int px = static_cast<int>(std::lround(kFonts[i].size_px * scale));
@@ -16,6 +18,8 @@ TextCache::TextCache(SDL_Renderer* renderer, const std::filesystem::path& fonts_
       throw std::runtime_error("fonts: cannot open " + file.string() + ": " + TTF_GetError());
   }
 }
+
+long long TextCache::area(const TextLine& line) { return static_cast<long long>(line.w) * line.h; }
 
 int TextCache::line_skip(Font f) const { return TTF_FontLineSkip(font(f)); }
 
@@ -42,14 +46,17 @@ const TextLine& TextCache::line(Font f, std::string_view text) {
     entries_.splice(entries_.begin(), entries_, it->second);
     return it->second->line;
   }
-  if (entries_.size() >= capacity_) {
-    index_.erase(entries_.back().key);
-    entries_.pop_back();
-  }
   entries_.push_front({key, nullptr, {}});
   Entry& e = entries_.front();
   e.line = rasterise(f, key.substr(1), e.texture);
+  pixels_ += area(e.line);
   index_.emplace(std::move(key), entries_.begin());
+  // The least recently drawn lines make room; the new one stays whatever its size.
+  while (entries_.size() > 1 && (entries_.size() > capacity_ || pixels_ > pixel_budget_)) {
+    pixels_ -= area(entries_.back().line);
+    index_.erase(entries_.back().key);
+    entries_.pop_back();
+  }
   return e.line;
 }
 

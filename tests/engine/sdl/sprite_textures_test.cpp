@@ -90,3 +90,34 @@ TEST(SpriteTextures, LeftForLaterTheyDrawAsAtTheStartAndTheRestArePreparedOneByO
   while (sdl.prepare_sprite()) ++prepared;
   EXPECT_EQ(prepared, 2);
 }
+
+TEST(SpriteTextures, ALargePictureTheLastSceneDidNotShowIsLetGoAndDrawnAgainWhenAskedFor) {
+  test::TestAssets assets("sprite_textures_let_go");
+  assets.add("sBig", 600, 500, {300, 250}, {"#ff0000"});
+  test::Screenshots shots(assets.dir);
+  eng::sdl::SdlPlatform sdl(offscreen(assets.dir), assets.sprites, {});
+  eng::DrawBackend& d = *sdl.platform().draw;
+  const auto frame = [&](bool big) {
+    d.begin_frame({0, 0, 1280, 720});
+    d.begin_layer(eng::Layer::World);
+    d.sprite(test::sprite_at(assets.sprites, "sRed", {100, 100}));
+    if (big) d.sprite(test::sprite_at(assets.sprites, "sBig", {640, 360}));
+    d.end_frame();
+    return shots.take(sdl);
+  };
+  const test::Pixel red{255, 0, 0};
+  EXPECT_TRUE(test::near(frame(true).at(640, 360), red));
+  // A scene that shows it keeps it: an artist's change is not seen.
+  d.forget_cached_layers();
+  test::write_file(assets.dir / "sprites" / "sBig.svg", test::strip_svg(600, 500, {"#0000ff"}));
+  EXPECT_TRUE(test::near(frame(true).at(640, 360), red));
+  // A scene that does not show it lets it go; shown again, it is read and drawn anew, while
+  // the small sprite kept draws on.
+  d.forget_cached_layers();
+  const test::Picture without = frame(false);
+  EXPECT_TRUE(test::near(without.at(100, 100), red));
+  d.forget_cached_layers();
+  const test::Picture again = frame(true);
+  EXPECT_TRUE(test::near(again.at(640, 360), test::Pixel{0, 0, 255})) << "not drawn anew";
+  EXPECT_TRUE(test::near(again.at(100, 100), red));
+}

@@ -47,6 +47,24 @@ TEST_F(TextCacheTest, TheLeastRecentlyUsedLineMakesRoom) {
   EXPECT_EQ(cache.rasterised(), 4);
 }
 
+TEST_F(TextCacheTest, LinesBeyondThePixelBudgetMakeRoomButTheNewestStays) {
+  // A budget of one short line: a long one still draws, and pushes out all before it.
+  const long long budget = 40 * 30;
+  eng::sdl::TextCache cache(session.renderer(), assets.dir / "fonts", 1, 512, budget);
+  for (const char* figure : {"1", "2", "3", "4", "5", "6", "7", "8"}) {
+    cache.line(Font::F1, figure);
+    EXPECT_LE(cache.pixels(), budget) << "the ever-changing figures of a HUD pile up";
+  }
+  EXPECT_LT(cache.size(), 8u);
+  const eng::sdl::TextLine& wide = cache.line(Font::F1, "A line far wider than the budget");
+  EXPECT_NE(wide.texture, nullptr);
+  EXPECT_EQ(cache.size(), 1u);
+  EXPECT_GT(cache.pixels(), budget);
+  const long long made = cache.rasterised();
+  cache.line(Font::F1, "A line far wider than the budget");
+  EXPECT_EQ(cache.rasterised(), made) << "the line kept is drawn again without rasterising";
+}
+
 TEST_F(TextCacheTest, AHudDrawnEveryFrameRasterisesItsLinesOnce) {
   eng::SpriteCatalog none;
   eng::sdl::SdlDraw draw(session.renderer(), 1, none, assets.dir);
