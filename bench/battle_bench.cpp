@@ -2,7 +2,9 @@
 // flight, and the making of the scene itself (every creation rule of its thousands of pieces).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
+#include <string>
 
 #include "counting_draw.hpp"
 #include "engine/recording.hpp"
@@ -16,7 +18,16 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Battle {
-  fs::path dir = fs::temp_directory_path() / "sf_battle_bench";
+  explicit Battle(const std::string& name = "sf_battle_bench")
+      : dir(fs::temp_directory_path() / name) {
+    fs::create_directories(dir);
+    world.rng().reseed(7);
+    game::register_game(world, SF_SOURCE_ASSETS, state);
+    world.start();
+  }
+  ~Battle() { fs::remove_all(dir); }
+
+  fs::path dir;
   eng::SpriteCatalog sprites =
       eng::SpriteCatalog::load(fs::path(SF_SOURCE_ASSETS) / "sprites.json");
   bench::CountingDraw draw;
@@ -25,14 +36,6 @@ struct Battle {
   eng::NoEffects effects;
   eng::World world{eng::Platform{&draw, &draw, &audio, &effects, &sprites}};
   game::GameState state{game::Campaign{}, eng::Storage(dir)};
-
-  Battle() {
-    fs::create_directories(dir);
-    world.rng().reseed(7);
-    game::register_game(world, SF_SOURCE_ASSETS, state);
-    world.start();
-  }
-  ~Battle() { fs::remove_all(dir); }
 
   void enter() {
     state.campaign.body = 1;
@@ -112,6 +115,52 @@ BENCHMARK(BM_BattleFight_NoShortcuts)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
+// The same two fights side by side, a second of one and then a second of the other, each timed
+// on its own: whatever else the machine does falls on both alike, so their ratio holds where
+// the two benchmarks above, run one after the other, drift apart on a busy machine. (Frame by
+// frame the two worlds would evict each other from the caches.)
+constexpr int kSecond = 30;  // frames; the fight's length is a whole number of them
+static_assert(bench::kFightFrames % kSecond == 0);
+void BM_BattleFight_SideBySide(benchmark::State& st) {
+  struct Side {
+    Battle b;
+    int frame = 0;
+    double seconds = 0;
+    Side(const std::string& name, eng::Shortcuts s) : b(name) {
+      b.world.set_shortcuts(s);
+      bench::arm_fight(b.world, b.state);
+    }
+    void play_a_second() {
+      const auto start = std::chrono::steady_clock::now();
+      for (int n = 0; n < kSecond; ++n) {
+        bench::fight_input(b.world, frame);
+        b.world.step(true);
+        ++frame;
+      }
+      seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      if (frame == bench::kFightFrames || b.world.scene().name != "rLvl1") {
+        bench::arm_fight(b.world, b.state);
+        frame = 0;
+      }
+    }
+  };
+  Side now("sf_battle_bench_now", eng::Shortcuts::On);
+  Side old("sf_battle_bench_old", eng::Shortcuts::Off);
+  for (auto _ : st) {
+    now.play_a_second();
+    old.play_a_second();
+  }
+  const double frames = static_cast<double>(st.iterations() * kSecond);
+  st.counters["frame_us"] = now.seconds / frames * 1e6;
+  st.counters["old_frame_us"] = old.seconds / frames * 1e6;
+  st.counters["ratio"] = old.seconds > 0 ? now.seconds / old.seconds : 0;
+}
+BENCHMARK(BM_BattleFight_SideBySide)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(4 * bench::kFightFrames / kSecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
 // The game's logic alone, as in the frames a slow machine catches up without drawing.
 void BM_BattleFightLogic(benchmark::State& st) {
   battle_fight(st, eng::BroadPhase::Grid, eng::Shortcuts::On, false);
