@@ -7,7 +7,6 @@ namespace eng {
 
 void GroundLayer::reset() {
   pieces_.clear();
-  plain_.clear();
   squares_.clear();
   near_.clear();
   near_stale_ = true;
@@ -41,8 +40,6 @@ void GroundLayer::leave(std::uint32_t slot, Piece& p, std::uint64_t version) {
 void GroundLayer::place(std::uint32_t slot, std::uint64_t serial, const GroundLook& look,
                         const SpriteCatalog& sprites, const GroundShadow* shadow, double reach) {
   if (slot >= pieces_.size()) pieces_.resize(slot + 1);
-  if (slot >= plain_.size()) plain_.resize(slot + 1);
-  plain_[slot] = {look.frame, look.alpha, look.depth, look.tint, true, look.visible};
   Piece& p = pieces_[slot];
   if (p.held && p.serial == serial && p.look == look && p.shadow == shadow) return;
   const std::uint64_t v = ++next_version_;
@@ -82,7 +79,9 @@ const std::vector<GroundLayer::Near>& GroundLayer::near(int col0, int row0, int 
   if (near_stale_ || range != near_range_) {
     near_.clear();
     visit_once(col0, row0, col1, row1, [&](std::uint32_t slot) {
-      near_.push_back({slot, pieces_[slot].extent});
+      const Piece& p = pieces_[slot];
+      const GroundLook& l = p.look;
+      near_.push_back({slot, p.extent, {l.frame, l.alpha, l.depth, l.tint, l.visible}});
     });
     near_range_ = range;
     near_stale_ = false;
@@ -95,7 +94,6 @@ void GroundLayer::lift(std::uint32_t slot) {
   Piece& p = pieces_[slot];
   leave(slot, p, ++next_version_);
   p.held = false;
-  plain_[slot].held = false;
 }
 
 void GroundLayer::paint(Canvas& canvas, int col, int row) {

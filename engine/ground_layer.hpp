@@ -48,19 +48,6 @@ class GroundLayer {
     const Piece& p = pieces_[slot];
     return p.serial == serial && p.look == look;
   }
-  // Whether the look fields that change without telling anyone (frame, tint, opacity,
-  // visibility, depth) are as recorded for piece `slot`: where everything else goes through
-  // place() as it changes, all that needs looking at. Reads a small record of its own.
-  [[nodiscard]] bool plain_unchanged(std::uint32_t slot, const GroundLook& look) const {
-    if (slot >= plain_.size()) return false;
-    const Plain& p = plain_[slot];
-    return p.held && p.frame == look.frame && p.tint == look.tint && p.alpha == look.alpha &&
-           p.visible == look.visible && p.depth == look.depth;
-  }
-  // Asks for the record plain_unchanged() reads of piece `slot`, ahead of the call.
-  void prefetch(std::uint32_t slot) const {
-    if (slot < plain_.size()) __builtin_prefetch(&plain_[slot]);
-  }
   // The piece is gone: the squares it reached change version.
   void lift(std::uint32_t slot);
   [[nodiscard]] bool holds(std::uint32_t slot) const {
@@ -88,10 +75,24 @@ class GroundLayer {
     }
   }
 
-  // A piece by its slot, with the rectangle it reaches over.
+  // The look fields that change without telling anyone (frame, tint, opacity, visibility,
+  // depth): where everything else goes through place() as it changes, all that needs looking
+  // at.
+  struct Plain {
+    double frame = 0, alpha = 1, depth = 0;
+    Color tint = kWhite;
+    bool visible = true;
+    [[nodiscard]] bool same(const GroundLook& look) const {
+      return frame == look.frame && tint == look.tint && alpha == look.alpha &&
+             visible == look.visible && depth == look.depth;
+    }
+  };
+  // A piece by its slot, with the rectangle it reaches over and its plain look fields as
+  // recorded: a change of any of them places the piece again, which makes near() look anew.
   struct Near {
     std::uint32_t slot;
     Rect extent;
+    Plain plain;
   };
   // The pieces that reach into the squares col0..col1 by row0..row1, each once, in the order
   // of visit_once(); kept from call to call while nothing placed or lifted touches those
@@ -132,13 +133,7 @@ class GroundLayer {
                                   col <= near_range_[2] && row <= near_range_[3]);
   }
 
-  struct Plain {
-    double frame = 0, alpha = 1, depth = 0;
-    Color tint = kWhite;
-    bool held = false, visible = true;
-  };
   std::vector<Piece> pieces_;
-  std::vector<Plain> plain_;  // by slot: the plain look fields of pieces_, packed
   std::unordered_map<std::int64_t, Square> squares_;
   std::uint64_t next_version_ = 0, base_ = 0;
   double reach_ = 0;

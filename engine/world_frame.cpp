@@ -353,13 +353,12 @@ bool World::refresh_ground() {
       if (i + kAhead < near.size()) {
         const std::uint32_t ahead = near[i + kAhead].slot;
         __builtin_prefetch(entities_[ahead].get());
-        ground_.prefetch(ahead);
       }
       const bool reaches = (n.extent.left < seen.right) & (seen.left < n.extent.right) &
                            (n.extent.top < seen.bottom) & (seen.top < n.extent.bottom);
       if (!reaches) continue;
       const Entity& e = ent(n.slot);
-      if (!ground_.plain_unchanged(n.slot, ground_look(e))) ground_stale_.push_back(n.slot);
+      if (!n.plain.same(ground_look(e))) ground_stale_.push_back(n.slot);
       shown = shown || (e.active_ && seen.contains(e.pos_));
     }
   } else {
