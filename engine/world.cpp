@@ -444,6 +444,7 @@ void World::remove(Entity& e) {
   e.alive_ = false;
   awake_[e.handle_.slot] = 0;
   grid_remove(e);
+  if (kept_grid_valid_) kept_place(e);
   ground_.lift(e.handle_.slot);
   removed_.push_back(e.handle_.slot);
 }

@@ -257,10 +257,13 @@ class World {
   void set_active(Entity& e, bool on);
   void count_active(const Entity& e, int delta);
   // What keep_active_inside() relies on no longer holds: its next call does it all.
-  void forget_kept() { kept_valid_ = false; }
+  void forget_kept() { kept_valid_ = kept_grid_valid_ = false; }
   void keep_active_inside_anew(const std::vector<KindId>& kinds, const Rect& r);
   // Gives entity `slot`, if of a kept kind, the active flag that `r` decides.
   void keep_one(std::uint32_t slot, const Rect& r);
+  // Lists entity `e` in the kept entities' grid by its position while it is alive and of a
+  // kept kind, and takes it out otherwise.
+  void kept_place(const Entity& e);
   void grid_place(Entity& e);
   void grid_remove(Entity& e);
   void join_kind_grids(Entity& e);
@@ -365,6 +368,12 @@ class World {
   Rect kept_rect_;
   bool kept_valid_ = false;
   std::vector<std::uint32_t> kept_check_;
+  // With the shortcuts, the kept entities alone, each in the one small cell of its position,
+  // so that the bands the view sweeps hold few of them, each once; by slot, the cell.
+  static constexpr double kKeptCellSize = 32;
+  Grid kept_grid_;
+  std::vector<Grid::Range> kept_cell_;
+  bool kept_grid_valid_ = false;
   Input input_;
   Rng rng_;
   Vec2 tap_point_, tap_point_gui_;

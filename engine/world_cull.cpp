@@ -30,9 +30,23 @@ void World::keep_one(std::uint32_t slot, const Rect& r) {
   if (e.alive_ && kept_kind_[e.kind_]) set_active(e, r.contains(e.pos_));
 }
 
+void World::kept_place(const Entity& e) {
+  const std::uint32_t slot = e.handle_.slot;
+  if (slot >= kept_cell_.size()) kept_cell_.resize(slot + 1);
+  const bool kept = e.alive_ && kept_kind_[e.kind_];
+  const Grid::Range want =
+      kept ? kept_grid_.range_of({e.pos_.x, e.pos_.y, e.pos_.x, e.pos_.y}) : Grid::Range{};
+  Grid::Range& now = kept_cell_[slot];
+  if (want == now) return;
+  if (!now.empty()) kept_grid_.erase(slot, now);
+  if (!want.empty()) kept_grid_.insert(slot, want);
+  now = want;
+}
+
 void World::keep_active_inside(const std::vector<KindId>& kinds, const Rect& r) {
   const bool may_skip = shortcuts_ == Shortcuts::On && broad_phase_ == BroadPhase::Grid;
-  if (!may_skip || !kept_valid_ || kinds != kept_kinds_) return keep_active_inside_anew(kinds, r);
+  if (!may_skip || !kept_valid_ || !kept_grid_valid_ || kinds != kept_kinds_)
+    return keep_active_inside_anew(kinds, r);
   sync_grid();
   for (std::uint32_t slot : kept_check_) keep_one(slot, r);
   kept_check_.clear();
@@ -41,7 +55,7 @@ void World::keep_active_inside(const std::vector<KindId>& kinds, const Rect& r) 
   int n = bands_outside(kept_rect_, r, bands);
   n += bands_outside(r, kept_rect_, bands + n);
   for (int i = 0; i < n; ++i)
-    grid_.visit(grid_.range_of(bands[i]), [&](std::uint32_t slot) { keep_one(slot, r); });
+    kept_grid_.visit(kept_grid_.range_of(bands[i]), [&](std::uint32_t slot) { keep_one(slot, r); });
   kept_rect_ = r;
 }
 
@@ -62,6 +76,12 @@ void World::keep_active_inside_anew(const std::vector<KindId>& kinds, const Rect
     if (e.alive_ && !e.active_ && !kept_kind_[e.kind_]) others_asleep = true;
   }
   kept_valid_ = !others_asleep;
+  // Kept up only while the next call may use it; any other activation call forgets it.
+  kept_grid_valid_ = kept_valid_ && shortcuts_ == Shortcuts::On && broad_phase_ == BroadPhase::Grid;
+  if (!kept_grid_valid_) return;
+  kept_grid_.reset(scene().width, scene().height, kKeptCellSize);
+  kept_cell_.assign(entities_.size(), {});
+  for (std::uint32_t slot : order_) kept_place(ent(slot));
 }
 
 }  // namespace eng

@@ -91,6 +91,7 @@ void World::sync_grid() {
     if (!e.alive_) continue;
     grid_place(e);
     if (kept_valid_ && kept_kind_[e.kind_]) kept_check_.push_back(e.handle_.slot);
+    if (kept_grid_valid_) kept_place(e);
     // The ground layer takes its changes once a frame, when it is drawn.
     if ((kinds_[e.kind_].on_ground() || ground_.holds(e.handle_.slot)) && !e.in_ground_list_) {
       e.in_ground_list_ = true;
