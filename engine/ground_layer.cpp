@@ -9,6 +9,7 @@ void GroundLayer::reset() {
   pieces_.clear();
   squares_.clear();
   near_.clear();
+  near_at_.clear();
   near_stale_ = true;
   base_ = ++next_version_;
   reach_ = 0;
@@ -43,42 +44,63 @@ void GroundLayer::place(std::uint32_t slot, std::uint64_t serial, const GroundLo
   Piece& p = pieces_[slot];
   if (p.held && p.serial == serial && p.look == look && p.shadow == shadow) return;
   const std::uint64_t v = ++next_version_;
-  if (p.held) leave(slot, p, v);
+  Rect extent;
+  if (look.sprite != kNoSprite) {
+    const SpriteInfo& info = sprites.info(look.sprite);
+    const Rect cell{-info.origin.x, -info.origin.y, info.cell_w - info.origin.x,
+                    info.cell_h - info.origin.y};
+    extent = transformed_bounds(cell, look.pos, look.xscale, look.yscale, look.angle);
+    if (shadow)
+      extent = {extent.left - reach, extent.top - reach, extent.right + reach,
+                extent.bottom + reach};
+  }
+  const bool reaches = look.sprite != kNoSprite && !extent.empty();
+  const int col0 = reaches ? static_cast<int>(std::floor(extent.left / kLayerChunk)) : 0;
+  const int row0 = reaches ? static_cast<int>(std::floor(extent.top / kLayerChunk)) : 0;
+  const int col1 = reaches ? static_cast<int>(std::ceil(extent.right / kLayerChunk)) - 1 : -1;
+  const int row1 = reaches ? static_cast<int>(std::ceil(extent.bottom / kLayerChunk)) - 1 : -1;
+  // A piece that moves or changes within the same squares keeps its place in their lists (and
+  // in near()'s), as a tank's shadow does most frames.
+  const bool same_squares =
+      p.held && reaches && col0 == p.col0 && row0 == p.row0 && col1 == p.col1 && row1 == p.row1;
+  if (p.held && !same_squares) leave(slot, p, v);
   p.held = true;
   p.serial = serial;
   p.look = look;
   p.shadow = shadow;
-  if (look.sprite == kNoSprite) return;
-  const SpriteInfo& info = sprites.info(look.sprite);
-  const Rect cell{-info.origin.x, -info.origin.y, info.cell_w - info.origin.x,
-                  info.cell_h - info.origin.y};
-  Rect extent = transformed_bounds(cell, look.pos, look.xscale, look.yscale, look.angle);
-  if (shadow)
-    extent = {extent.left - reach, extent.top - reach, extent.right + reach, extent.bottom + reach};
-  if (extent.empty()) return;
+  if (!reaches) return;
   p.extent = extent;
   reach_ = std::max({reach_, look.pos.x - extent.left, extent.right - look.pos.x,
                      look.pos.y - extent.top, extent.bottom - look.pos.y});
-  p.col0 = static_cast<int>(std::floor(extent.left / kLayerChunk));
-  p.row0 = static_cast<int>(std::floor(extent.top / kLayerChunk));
-  p.col1 = static_cast<int>(std::ceil(extent.right / kLayerChunk)) - 1;
-  p.row1 = static_cast<int>(std::ceil(extent.bottom / kLayerChunk)) - 1;
+  p.col0 = col0;
+  p.row0 = row0;
+  p.col1 = col1;
+  p.row1 = row1;
   for (int row = p.row0; row <= p.row1; ++row) {
     for (int col = p.col0; col <= p.col1; ++col) {
       Square& sq = squares_[key(col, row)];
       sq.version = v;
+      sq.sorted = false;
+      if (same_squares) continue;
       touched(col, row);
       sq.slots.push_back(slot);
-      sq.sorted = false;
     }
+  }
+  if (same_squares && !near_stale_ && slot < near_at_.size() && near_at_[slot] != kNotNear) {
+    Near& n = near_[near_at_[slot]];
+    n.extent = extent;
+    n.plain = {look.frame, look.alpha, look.depth, look.tint, look.visible};
   }
 }
 
 const std::vector<GroundLayer::Near>& GroundLayer::near(int col0, int row0, int col1, int row1) {
   const std::array<int, 4> range{col0, row0, col1, row1};
   if (near_stale_ || range != near_range_) {
+    for (const Near& n : near_) near_at_[n.slot] = kNotNear;
     near_.clear();
     visit_once(col0, row0, col1, row1, [&](std::uint32_t slot) {
+      if (slot >= near_at_.size()) near_at_.resize(slot + 1, kNotNear);
+      near_at_[slot] = static_cast<std::uint32_t>(near_.size());
       const Piece& p = pieces_[slot];
       const GroundLook& l = p.look;
       near_.push_back({slot, p.extent, {l.frame, l.alpha, l.depth, l.tint, l.visible}});

@@ -138,6 +138,8 @@ class GroundLayer {
   std::uint64_t next_version_ = 0, base_ = 0;
   double reach_ = 0;
   std::vector<Near> near_;
+  static constexpr std::uint32_t kNotNear = ~std::uint32_t{0};
+  std::vector<std::uint32_t> near_at_;  // by slot: its place in near_, or kNotNear
   std::array<int, 4> near_range_{0, 0, -1, -1};
   bool near_stale_ = true;
 };

@@ -38,6 +38,14 @@ int sprites_at(const TestWorld& t, eng::Vec2 at) {
   return n;
 }
 
+// The frames of the sprites drawn at `at` in the last frame.
+std::vector<double> frames_drawn_at(const TestWorld& t, eng::Vec2 at) {
+  std::vector<double> frames;
+  for (const DrawOp& op : sprite_ops(t))
+    if (op.sprite.pos == at) frames.push_back(op.sprite.frame);
+  return frames;
+}
+
 using SquareId = std::tuple<int, int, int>;  // layer, column, row
 
 std::map<SquareId, std::uint64_t> versions(const TestWorld& t) {
@@ -310,27 +318,36 @@ TEST(GroundLayer, ShadowsAreCastOverTheGroundWhileTheirEntityStandsActive) {
   EXPECT_EQ(sprite_xs(f.t), (std::vector<double>{100, 120}));
 }
 
-// A piece that changes where its square lies outside the view shows its change as soon as it
-// comes into view, with the runtime's shortcuts as without them.
-TEST(GroundLayer, AChangeOutsideTheViewShowsWhenThePieceComesIntoView) {
-  for (const auto shortcuts : {eng::Shortcuts::On, eng::Shortcuts::Off}) {
-    Field f;
-    f.t.world.set_shortcuts(shortcuts);
-    f.t.world.start("rField");
-    // Below the view, in a square the view's bottom edge crosses.
-    Entity& stone = f.make("oStone", 100, 740);
-    f.make("oStone", 100, 700);
-    f.t.frames(1);
-    stone.frame = 1;
-    f.t.frames(1);
-    f.t.world.view().y = 100;
-    f.t.frames(1);
-    bool found = false;
-    for (const DrawOp& op : sprite_ops(f.t)) {
-      if (op.sprite.pos != eng::Vec2{100, 740}) continue;
-      found = true;
-      EXPECT_EQ(op.sprite.frame, 1);
+// A piece below the view, in a square the view's bottom edge crosses, shows its next change
+// once it is in view, with the runtime's shortcuts as without them: whether the view comes to
+// it after the change, or it moves into view within its square before the change.
+TEST(GroundLayer, APieceOutsideTheViewShowsItsChangeOnceInView) {
+  struct Case {
+    const char* what;
+    bool view_moves;
+    eng::Vec2 drawn_at;
+  };
+  const Case cases[] = {{"changed, then the view comes", true, {100, 740}},
+                        {"moved into view, then changed", false, {100, 700}}};
+  for (const Case& c : cases) {
+    for (const auto shortcuts : {eng::Shortcuts::On, eng::Shortcuts::Off}) {
+      Field f;
+      f.t.world.set_shortcuts(shortcuts);
+      f.t.world.start("rField");
+      Entity& stone = f.make("oStone", 100, 740);
+      if (c.view_moves) f.make("oStone", 100, 700);
+      f.t.frames(1);
+      if (!c.view_moves) {
+        stone.set_pos(100, 700);
+        f.t.frames(1);
+      }
+      stone.frame = 1;
+      f.t.frames(1);
+      if (c.view_moves) {
+        f.t.world.view().y = 100;
+        f.t.frames(1);
+      }
+      EXPECT_EQ(frames_drawn_at(f.t, c.drawn_at), std::vector<double>{1}) << c.what;
     }
-    EXPECT_TRUE(found);
   }
 }
