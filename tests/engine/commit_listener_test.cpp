@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../temp_path.hpp"
 #include "engine/storage.hpp"
 
 namespace fs = std::filesystem;
@@ -19,9 +20,7 @@ std::vector<fs::path> g_told;
 void remember(const fs::path& p) { g_told.push_back(p); }
 
 struct CommitListenerFixture : ::testing::Test {
-  fs::path dir =
-      fs::temp_directory_path() /
-      ("sf_commit_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+  fs::path dir = test::test_temp_path("commit");
   void SetUp() override {
     fs::remove_all(dir);
     fs::create_directories(dir);

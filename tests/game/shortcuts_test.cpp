@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "../temp_path.hpp"
 #include "engine/dump.hpp"
 #include "engine/recording.hpp"
 #include "engine/recording_services.hpp"
@@ -67,7 +68,7 @@ struct Session {
 };
 
 TEST(Shortcuts, ARecordedBattleReplaysToTheSameDumpWithAndWithoutThem) {
-  const fs::path base = fs::temp_directory_path() / "sf_game_shortcuts";
+  const fs::path base = test::temp_path("game_shortcuts");
   auto with = std::make_unique<Session>(base / "with", eng::Shortcuts::On);
   auto without = std::make_unique<Session>(base / "without", eng::Shortcuts::Off);
   bool fought = false;

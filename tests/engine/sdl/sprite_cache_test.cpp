@@ -7,12 +7,14 @@
 #include <filesystem>
 #include <fstream>
 
+#include "../../temp_path.hpp"
+
 namespace {
 
 namespace fs = std::filesystem;
 
 struct SpriteCacheTest : ::testing::Test {
-  fs::path dir = fs::temp_directory_path() / "sf_sprite_cache_test";
+  fs::path dir = test::test_temp_path("sprite_cache");
   void SetUp() override { fs::remove_all(dir); }
   void TearDown() override { fs::remove_all(dir); }
 };
