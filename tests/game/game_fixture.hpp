@@ -43,6 +43,13 @@ class GameFixture : public ::testing::Test {
   void TearDown() override { std::filesystem::remove_all(dir); }
 
   game::Campaign& campaign() { return state.campaign; }
+  // A structure of 10 hit points to shoot at, with the group's rules and none of its own.
+  void define_test_bunker() {
+    world.define(eng::Kind("oTestBunker")
+                     .parent("oStatics")
+                     .sprite("sStructureHole")
+                     .shown_field("hp", 10.0));
+  }
   void frames(int n) {
     for (int i = 0; i < n; ++i) world.step();
   }

@@ -24,11 +24,7 @@ class Turret : public test::GameFixture {
  protected:
   void SetUp() override {
     GameFixture::SetUp();
-    // A structure to shoot at; the real ones come with their own rules.
-    world.define(eng::Kind("oTestBunker")
-                     .parent("oStatics")
-                     .sprite("sStructureHole")
-                     .shown_field("hp", 10.0));
+    define_test_bunker();
   }
   // A battle with the given turret on the first standard hull, the briefing gone.
   Entity& battle_with(int turret_id) {

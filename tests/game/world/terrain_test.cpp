@@ -14,10 +14,7 @@ class Terrain : public test::GameFixture {
  protected:
   void SetUp() override {
     GameFixture::SetUp();
-    world.define(eng::Kind("oTestBunker")
-                     .parent("oStatics")
-                     .sprite("sStructureHole")
-                     .shown_field("hp", 10.0));
+    define_test_bunker();
     world.define(eng::Kind("oTestEnemy").parent("oEnemies"));  // no rules: the level goes on
     world.define(
         eng::Kind("oTestBoulder").sprite("sStructureHole").solid());  // solid, nothing more
