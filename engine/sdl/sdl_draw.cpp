@@ -21,6 +21,8 @@ constexpr std::size_t squares_across(double span) {
   return whole + (static_cast<double>(whole) * kLayerChunk < span ? 1 : 0) + 1;
 }
 constexpr std::size_t kKeptChunks = squares_across(kGuiWidth) * squares_across(kGuiHeight);
+// A second of frames at the game's pace.
+constexpr std::uint64_t kFramesToSettle = 30;
 // Baked looks kept: the trees of a view with their shadows, twice over.
 constexpr std::size_t kKeptLooks = 512;
 
@@ -108,6 +110,7 @@ void SdlDraw::begin_frame(const View& view) {
     px_ = scale_;
   } else {
     ++frames_;
+    if (frames_ == settle_at_frame_) give_back_free_memory();
     if (targets_lost_.exchange(false)) {
       chunks_.clear();
       for (Backdrop& b : backdrops_) b.holds = false;
@@ -179,6 +182,7 @@ void SdlDraw::forget_cached_layers() {
   // Baked looks know their sprite by its texture's address, which a new texture may reuse.
   if (sprites_.let_go_of_unshown_pictures() && baked_) baked_->clear();
   give_back_free_memory();
+  settle_at_frame_ = frames_ + kFramesToSettle;
 }
 
 bool SdlDraw::push_backdrop() {

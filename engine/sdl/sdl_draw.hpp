@@ -48,7 +48,9 @@ class SdlDraw final : public DrawBackend {
                     const std::function<void(Canvas&)>& paint) override;
   // A new scene: the squares kept are painted afresh, the large pictures the last scene did
   // not show are let go (see SpriteTextures), and what the last scene freed goes back to the
-  // system.
+  // system, now and again once the new scene has drawn for a second (the renderer frees a
+  // texture only once the frames that used it are done, and a scene's first frames paint
+  // every square and bring in its sprites and text).
   void forget_cached_layers() override;
   // The last frame becomes the top backdrop: drawn again from its calls into a texture, or,
   // drawn into a texture already, that texture (the frame takes a spare one in its place).
@@ -126,6 +128,7 @@ class SdlDraw final : public DrawBackend {
   bool painting_chunk_ = false;        // ground pieces are being painted: none is baked
   bool into_texture_ = false;          // into a square's texture rather than onto the frame
   std::uint64_t frames_ = 0;
+  std::uint64_t settle_at_frame_ = 0;  // when the heap is next handed back, if ever
   std::atomic<bool> targets_lost_{false};
 };
 

@@ -134,8 +134,9 @@ class StripMaker {
   std::vector<std::thread> threads_;  // last: they start once all the above is made
 };
 
-// Pictures of a quarter megapixel or more in one frame: a megabyte each.
-constexpr long long kLargePicture = 1 << 18;
+// Pictures of an eighth of a megapixel or more in one frame, half a megabyte each or more:
+// the title, the credits and the prize wheel's.
+constexpr long long kLargePicture = 1 << 17;
 
 TexturePtr texture_of(SDL_Renderer* renderer, SDL_Surface* surface,
                       const std::filesystem::path& file) {

@@ -93,7 +93,8 @@ TEST(SpriteTextures, LeftForLaterTheyDrawAsAtTheStartAndTheRestArePreparedOneByO
 
 TEST(SpriteTextures, ALargePictureTheLastSceneDidNotShowIsLetGoAndDrawnAgainWhenAskedFor) {
   test::TestAssets assets("sprite_textures_let_go");
-  assets.add("sBig", 600, 500, {300, 250}, {"#ff0000"});
+  // The prize wheel's size.
+  assets.add("sBig", 400, 400, {200, 200}, {"#ff0000"});
   test::Screenshots shots(assets.dir);
   eng::sdl::SdlPlatform sdl(offscreen(assets.dir), assets.sprites, {});
   eng::DrawBackend& d = *sdl.platform().draw;
@@ -109,7 +110,7 @@ TEST(SpriteTextures, ALargePictureTheLastSceneDidNotShowIsLetGoAndDrawnAgainWhen
   EXPECT_TRUE(test::near(frame(true).at(640, 360), red));
   // A scene that shows it keeps it: an artist's change is not seen.
   d.forget_cached_layers();
-  test::write_file(assets.dir / "sprites" / "sBig.svg", test::strip_svg(600, 500, {"#0000ff"}));
+  test::write_file(assets.dir / "sprites" / "sBig.svg", test::strip_svg(400, 400, {"#0000ff"}));
   EXPECT_TRUE(test::near(frame(true).at(640, 360), red));
   // A scene that does not show it lets it go; shown again, it is read and drawn anew, while
   // the small sprite kept draws on.
