@@ -65,7 +65,8 @@ class alignas(64) Entity {
   double alpha = 1;
   bool visible = true;
   double depth = 0;
-  bool solid = false;
+  // Whether it stands in the way of what asks for a free place; its kind says.
+  [[nodiscard]] bool solid() const { return solid_; }
 
   // Timer n fires its handler k frames after arming; -1 (or any k <= 0) disarms.
   void arm(int n, int frames) { timers_.at(n) = frames > 0 ? frames : -1; }
@@ -96,6 +97,7 @@ class alignas(64) Entity {
   std::uint32_t query_stamp_ = 0;
   std::uint64_t serial_ = 0;
   bool alive_ = false, active_ = true;
+  bool solid_ = false;
   SpriteId sprite_ = kNoSprite;
   Vec2 pos_;
   double angle_ = 0, xscale_ = 1, yscale_ = 1;

@@ -39,8 +39,11 @@ class Grid {
     for (int y = r.y0; y <= r.y1; ++y) {
       for (int x = r.x0; x <= r.x1; ++x) {
         auto& c = cells_[index(x, y)];
-        auto it = std::find(c.begin(), c.end(), slot);
-        if (it != c.end()) {
+        // Sought from the end: what moves from cell to cell was put in last, behind the
+        // scenery that never leaves. (A slot is listed once in a cell, so either way finds
+        // the same entry.)
+        auto it = std::find(c.rbegin(), c.rend(), slot);
+        if (it != c.rend()) {
           *it = c.back();
           c.pop_back();
         }
@@ -55,6 +58,17 @@ class Grid {
     for (int y = r.y0; y <= r.y1; ++y)
       for (int x = r.x0; x <= r.x1; ++x)
         for (std::uint32_t slot : cells_[index(x, y)]) fn(slot);
+  }
+
+  // Whether pred(slot) holds for an entry of the cells in range, asking no further once it
+  // does.
+  template <class Pred>
+  [[nodiscard]] bool any(const Range& r, Pred&& pred) const {
+    for (int y = r.y0; y <= r.y1; ++y)
+      for (int x = r.x0; x <= r.x1; ++x)
+        for (std::uint32_t slot : cells_[index(x, y)])
+          if (pred(slot)) return true;
+    return false;
   }
 
  private:

@@ -59,7 +59,7 @@ void Entity::reinit() {
   alpha = 1;
   visible = true;
   depth = 0;
-  solid = false;
+  solid_ = false;
   lists_ = 0;
   in_dirty_list_ = in_ground_list_ = pointer_inside_ = false;
   box_stale_ = true;
@@ -426,7 +426,7 @@ Entity& World::create(KindId kind, double x, double y, std::optional<double> dep
   e.pos_ = {x, y};
   e.depth = depth ? *depth : k.def.depth_.value_or(0.0);
   e.sprite_ = k.sprite;
-  e.solid = k.def.solid_;
+  e.solid_ = k.def.solid_;
   e.fields_.reset(k.fields);
   order_.push_back(slot);
   for (KindId l : k.lineage) kind_members_[l].push_back(slot);
@@ -462,10 +462,10 @@ void World::change_kind(Entity& e, KindId kind) {
   note_sprite_pass(e.handle_.slot);
   const KindInfo& k = kinds_.at(kind);
   join_kind_lists(e);
+  e.solid_ = k.def.solid_;
   join_kind_grids(e);
   if (k.sprite != kNoSprite) e.set_sprite(k.sprite);
   if (k.def.depth_) e.depth = *k.def.depth_;
-  e.solid = k.def.solid_;
   e.fields_.reset(k.fields);
   e.timers_ = {-1, -1, -1, -1};
   lists_stale_ = true;

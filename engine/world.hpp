@@ -266,6 +266,8 @@ class World {
   void kept_place(const Entity& e);
   void grid_place(Entity& e);
   void grid_remove(Entity& e);
+  // The scene grid and the solid ones' grid, empty, over a scene of that size.
+  void reset_grids(double width, double height);
   void join_kind_grids(Entity& e);
   void leave_kind_grids(Entity& e);
   // The grid of one kind's members, built the first time the kind is asked about.
@@ -355,7 +357,8 @@ class World {
   bool lists_stale_ = false;
   int phase_depth_ = 0;
 
-  Grid grid_;  // every entity
+  Grid grid_;        // every entity
+  Grid solid_grid_;  // the boxes of the solid ones, which free places are sought among
   std::vector<std::unique_ptr<Grid>> kind_grids_;
   BroadPhase broad_phase_ = BroadPhase::Grid;
   Shortcuts shortcuts_ = Shortcuts::On;

@@ -146,7 +146,7 @@ void World::run_contacts() {
         // Earlier rules may have moved, changed or removed either one.
         if (!other.active() || !is_a(other.kind_, other_kind)) continue;
         if (!self.box().overlaps(other.box())) continue;
-        if (other.solid) self.set_pos(self.previous_pos());
+        if (other.solid()) self.set_pos(self.previous_pos());
         handler(*this, self, other);
       }
     }
@@ -507,7 +507,7 @@ void World::start(std::string_view first) {
   seal_kinds();
   scene_index_ = first.empty() ? 0 : scene_index(scenes_, first);
   first_scene_ = scene_index_;
-  grid_.reset(scenes_[scene_index_].width, scenes_[scene_index_].height, kCellSize);
+  reset_grids(scenes_[scene_index_].width, scenes_[scene_index_].height);
   if (game_start_) game_start_(*this);
   enter_scene(scenes_[scene_index_]);
 }
@@ -554,7 +554,7 @@ void World::enter_scene(const SceneDef& s) {
   forget_kept();
   kept_check_.clear();
   if (platform_.draw) platform_.draw->forget_cached_layers();
-  grid_.reset(s.width, s.height, kCellSize);
+  reset_grids(s.width, s.height);
   for (auto& g : kind_grids_) g.reset();
   for (std::uint32_t slot : order_) {
     Entity& e = ent(slot);
@@ -576,7 +576,7 @@ void World::end_of_frame() {
     input_.clear_touch_keys();
     platform_.effects->clear();
     scene_index_ = first_scene_;
-    grid_.reset(scenes_[scene_index_].width, scenes_[scene_index_].height, kCellSize);
+    reset_grids(scenes_[scene_index_].width, scenes_[scene_index_].height);
     if (game_start_) game_start_(*this);
     enter_scene(scenes_[scene_index_]);
   } else if (next_scene_) {

@@ -57,14 +57,21 @@ void World::grid_remove(Entity& e) {
   e.box_cells_ = {};
 }
 
+void World::reset_grids(double width, double height) {
+  grid_.reset(width, height, kCellSize);
+  solid_grid_.reset(width, height, kCellSize);
+}
+
 void World::join_kind_grids(Entity& e) {
   if (e.box_cells_.empty()) return;
+  if (e.solid_) solid_grid_.insert(e.handle_.slot, e.box_cells_);
   for (KindId k : kinds_[e.kind_].lineage)
     if (kind_grids_[k]) kind_grids_[k]->insert(e.handle_.slot, e.box_cells_);
 }
 
 void World::leave_kind_grids(Entity& e) {
   if (e.box_cells_.empty()) return;
+  if (e.solid_) solid_grid_.erase(e.handle_.slot, e.box_cells_);
   for (KindId k : kinds_[e.kind_].lineage)
     if (kind_grids_[k]) kind_grids_[k]->erase(e.handle_.slot, e.box_cells_);
 }
@@ -241,12 +248,19 @@ Entity* World::meeting(const Entity& e, Vec2 at, KindId kind) {
 bool World::place_free(const Entity& e, Vec2 at) {
   const Rect r = e.box().translated(at.x - e.pos_.x, at.y - e.pos_.y);
   if (r.empty()) return true;
+  // A deactivated obstacle still stands where it is: only drawing, contacts and timers skip it.
+  const auto in_the_way = [&](std::uint32_t slot) {
+    const Entity& o = ent(slot);
+    return &o != &e && o.alive_ && o.solid_ && o.box().overlaps(r);
+  };
+  if (broad_phase_ == BroadPhase::Grid && shortcuts_ == Shortcuts::On) {
+    // Among the solid ones alone, up to the first in the way.
+    sync_grid();
+    return !solid_grid_.any(solid_grid_.range_of(r), in_the_way);
+  }
   bool free = true;
   auto test = [&](std::uint32_t slot) {
-    const Entity& o = ent(slot);
-    // A deactivated obstacle still stands where it is: only drawing, contacts and timers
-    // skip it.
-    if (free && &o != &e && o.alive_ && o.solid && o.box().overlaps(r)) free = false;
+    if (free && in_the_way(slot)) free = false;
   };
   if (broad_phase_ == BroadPhase::AllPairs) {
     for (std::uint32_t slot : order_) test(slot);
@@ -276,16 +290,18 @@ StepResult World::steer_step(Entity& e, Vec2 goal, double step, const SteerSetti
       if (d >= reach) return true;
     }
   };
-  std::vector<double> headings{base};
-  if (s.turn_increment > 0) {
-    for (double t = s.turn_increment; t <= s.max_turn && t < 180; t += s.turn_increment) {
-      headings.push_back(base + t);
-      headings.push_back(base - t);
-    }
-  }
-  for (double h : headings) {
-    if (!clear(h)) continue;
-    const double heading = std::fmod(h + 360.0, 360.0);
+  // Straight on first, then ever wider turns, each to the left before the right.
+  double heading = base;
+  const auto take = [&](double h) {
+    if (!clear(h)) return false;
+    heading = std::fmod(h + 360.0, 360.0);
+    return true;
+  };
+  bool found = take(base);
+  if (s.turn_increment > 0)
+    for (double t = s.turn_increment; !found && t <= s.max_turn && t < 180; t += s.turn_increment)
+      found = take(base + t) || take(base - t);
+  if (found) {
     e.set_pos(from.x + step * dcos(heading), from.y - step * dsin(heading));
     e.set_direction(heading);
     return {true, false, heading};

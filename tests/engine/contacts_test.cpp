@@ -99,7 +99,7 @@ TEST(Solid, ATreeFelledByTheRuleStopsBlocking) {
   hull.set_speed(10);
   t.frames(1);  // blocked once, the tree falls
   EXPECT_DOUBLE_EQ(hull.x(), 160);
-  EXPECT_FALSE(tree.solid);
+  EXPECT_FALSE(tree.solid());
   t.frames(2);  // then drives on over it
   EXPECT_DOUBLE_EQ(hull.x(), 180);
 }
