@@ -58,6 +58,41 @@ TEST_F(QueryFixture, PointSegmentMeetingAndPlaceFree) {
   EXPECT_TRUE(t.world.place_free(wall, wall.pos()));  // a solid entity does not block itself
 }
 
+// With the shortcuts a free place is sought among the solid entities' own grid: it must follow
+// a solid entity wherever it goes, whatever it becomes, as the search through every entity does.
+TEST_F(QueryFixture, PlaceFreeFollowsASolidEntityThroughMovesSleepKindChangesAndRemoval) {
+  Entity& wall = t.world.create("oWall", 100, 100);
+  Entity& tank = t.world.create("oTank", 600, 600);
+  const auto free_at = [&](Vec2 at) {
+    bool answer[2];
+    for (const auto mode : {eng::Shortcuts::Off, eng::Shortcuts::On}) {
+      t.world.set_shortcuts(mode);
+      answer[mode == eng::Shortcuts::On] = t.world.place_free(tank, at);
+    }
+    EXPECT_EQ(answer[0], answer[1]) << "at " << at.x << "," << at.y;
+    return answer[1];
+  };
+  const Vec2 first{100, 110}, moved{400, 110};
+  EXPECT_FALSE(free_at(first));
+  wall.set_pos(moved.x, moved.y - 10);
+  EXPECT_TRUE(free_at(first));
+  EXPECT_FALSE(free_at(moved));
+  t.world.deactivate(wall);  // asleep, it still stands in the way
+  EXPECT_FALSE(free_at(moved));
+  t.world.change_kind(wall, k("oHut"));
+  EXPECT_TRUE(free_at(moved));
+  t.world.change_kind(wall, k("oWall"));
+  EXPECT_FALSE(free_at(moved));
+  t.world.remove(wall);
+  t.world.step(false);
+  EXPECT_TRUE(free_at(moved));
+  // What was made as something else and becomes solid stands in the way from then on.
+  Entity& hut = t.world.create("oHut", 300, 300);
+  EXPECT_TRUE(free_at({300, 300}));
+  t.world.change_kind(hut, k("oWall"));
+  EXPECT_FALSE(free_at({300, 300}));
+}
+
 TEST_F(QueryFixture, SteeringWithTheStraightLineOnlyStopsBeforeAnObstacle) {
   const eng::SteerSettings straight{360, 360, 144, false};
   Entity& tank = t.world.create("oTank", 100, 500);
