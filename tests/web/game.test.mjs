@@ -178,7 +178,10 @@ describe('the web build', () => {
 
     await page.click('#fullscreen');
     await page.waitForFunction(() => !!document.fullscreenElement, { timeout: 5000 });
-    assert.equal(await page.$eval('#fullscreen', (e) => e.hidden), true, 'the button steps aside in fullscreen');
+    // The page hears of fullscreen by its change event, which comes a frame after the element.
+    const stepsAside = await page.waitForFunction(() => document.getElementById('fullscreen').hidden,
+                                                  { timeout: 2000 }).then(() => true, () => false);
+    assert.equal(stepsAside, true, 'the button steps aside in fullscreen');
     assert.deepEqual(page.errors, []);
     await page.browserContext().close();
   });
