@@ -5,9 +5,14 @@
 
 namespace eng {
 
-void GroundLayer::reset() {
+void GroundLayer::reset(double width, double height) {
   pieces_.clear();
-  squares_.clear();
+  // Scenes are a few thousand units a side: a table of a few hundred squares at most.
+  constexpr double kMostSquares = 1 << 16;
+  const double cols = std::ceil(std::max(width, 0.0) / kLayerChunk);
+  const double rows = std::ceil(std::max(height, 0.0) / kLayerChunk);
+  const bool table = cols * rows <= kMostSquares;
+  squares_.reset(table ? static_cast<int>(cols) : 0, table ? static_cast<int>(rows) : 0);
   near_.clear();
   near_at_.clear();
   near_stale_ = true;
@@ -16,14 +21,14 @@ void GroundLayer::reset() {
 }
 
 std::uint64_t GroundLayer::version(int col, int row) const {
-  auto it = squares_.find(key(col, row));
-  return it == squares_.end() ? base_ : it->second.version;
+  const Square* sq = squares_.find(col, row);
+  return sq ? sq->version : base_;
 }
 
 void GroundLayer::leave(std::uint32_t slot, Piece& p, std::uint64_t version) {
   for (int row = p.row0; row <= p.row1; ++row) {
     for (int col = p.col0; col <= p.col1; ++col) {
-      Square& sq = squares_[key(col, row)];
+      Square& sq = squares_.at(col, row);
       sq.version = version;
       touched(col, row);
       auto it = std::find(sq.slots.begin(), sq.slots.end(), slot);
@@ -78,7 +83,7 @@ void GroundLayer::place(std::uint32_t slot, std::uint64_t serial, const GroundLo
   p.row1 = row1;
   for (int row = p.row0; row <= p.row1; ++row) {
     for (int col = p.col0; col <= p.col1; ++col) {
-      Square& sq = squares_[key(col, row)];
+      Square& sq = squares_.at(col, row);
       sq.version = v;
       sq.sorted = false;
       if (same_squares) continue;
@@ -119,9 +124,9 @@ void GroundLayer::lift(std::uint32_t slot) {
 }
 
 void GroundLayer::paint(Canvas& canvas, int col, int row) {
-  auto it = squares_.find(key(col, row));
-  if (it == squares_.end()) return;
-  Square& sq = it->second;
+  Square* found = squares_.find(col, row);
+  if (!found) return;
+  Square& sq = *found;
   if (!sq.sorted) {
     std::sort(sq.slots.begin(), sq.slots.end(), [this](std::uint32_t a, std::uint32_t b) {
       const Piece& pa = pieces_[a];

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/color.hpp"
@@ -33,8 +34,9 @@ struct GroundLook {
 // as their sprites, and entities that cast something onto the ground, drawn by their shadow.
 class GroundLayer {
  public:
-  // A new scene: no pieces, and every square at a version not given out before.
-  void reset();
+  // A new scene of `width` by `height`: no pieces, and every square at a version not given
+  // out before.
+  void reset(double width = 0, double height = 0);
   // Records how piece `slot` looks now (`serial`, its creation number, orders equal depths).
   // When that differs from what was recorded, the squares it reached and the squares it
   // reaches now change version. A piece with a `shadow` (which must outlive it) paints that,
@@ -55,8 +57,8 @@ class GroundLayer {
   }
   // The pieces that reach into a square, hidden ones too; null for a square without any.
   [[nodiscard]] const std::vector<std::uint32_t>* pieces_in(int col, int row) const {
-    auto it = squares_.find(key(col, row));
-    return it == squares_.end() ? nullptr : &it->second.slots;
+    const Square* sq = squares_.find(col, row);
+    return sq ? &sq->slots : nullptr;
   }
 
   // Calls fn(slot) once for every piece that reaches into the squares col0..col1 by
@@ -122,9 +124,49 @@ class GroundLayer {
     std::vector<std::uint32_t> slots;
     bool sorted = true;
   };
-  static std::int64_t key(int col, int row) {
-    return (static_cast<std::int64_t>(col) << 32) ^ static_cast<std::uint32_t>(row);
-  }
+  // The squares by column and row: the scene's in a table, looked up by index every frame;
+  // the few that pieces at its edges reach beyond it in a map. A square no piece has reached
+  // since the scene began stands at version 0 and is not found.
+  class Squares {
+   public:
+    void reset(int cols, int rows) {
+      table_.assign(static_cast<std::size_t>(cols) * static_cast<std::size_t>(rows), Square{});
+      cols_ = cols;
+      rows_ = rows;
+      outside_.clear();
+    }
+    [[nodiscard]] const Square* find(int col, int row) const {
+      const Square* sq = nullptr;
+      if (inside(col, row)) {
+        sq = &table_[index(col, row)];
+      } else if (auto it = outside_.find(key(col, row)); it != outside_.end()) {
+        sq = &it->second;
+      }
+      return sq && sq->version != 0 ? sq : nullptr;
+    }
+    [[nodiscard]] Square* find(int col, int row) {
+      return const_cast<Square*>(std::as_const(*this).find(col, row));
+    }
+    // The square, at version 0 if no piece has reached it yet.
+    Square& at(int col, int row) {
+      return inside(col, row) ? table_[index(col, row)] : outside_[key(col, row)];
+    }
+
+   private:
+    [[nodiscard]] bool inside(int col, int row) const {
+      return col >= 0 && row >= 0 && col < cols_ && row < rows_;
+    }
+    [[nodiscard]] std::size_t index(int col, int row) const {
+      return static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_) +
+             static_cast<std::size_t>(col);
+    }
+    static std::int64_t key(int col, int row) {
+      return (static_cast<std::int64_t>(col) << 32) ^ static_cast<std::uint32_t>(row);
+    }
+    std::vector<Square> table_;  // row by row
+    int cols_ = 0, rows_ = 0;
+    std::unordered_map<std::int64_t, Square> outside_;
+  };
   // Takes the piece out of the squares it reached, which change to `version`.
   void leave(std::uint32_t slot, Piece& p, std::uint64_t version);
   // A square's pieces changed: near() looks again if it is among the squares it keeps.
@@ -134,7 +176,7 @@ class GroundLayer {
   }
 
   std::vector<Piece> pieces_;
-  std::unordered_map<std::int64_t, Square> squares_;
+  Squares squares_;
   std::uint64_t next_version_ = 0, base_ = 0;
   double reach_ = 0;
   std::vector<Near> near_;

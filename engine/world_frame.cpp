@@ -550,7 +550,7 @@ void World::enter_scene(const SceneDef& s) {
                              s.background);
     background_ = *tile;
   }
-  ground_.reset();
+  ground_.reset(s.width, s.height);
   forget_kept();
   kept_check_.clear();
   if (platform_.draw) platform_.draw->forget_cached_layers();

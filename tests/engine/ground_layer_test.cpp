@@ -85,6 +85,7 @@ struct Field {
     t.world.add_scene({"rField", 4000, 4000, {0, 0, 1280, 720}, {}, {}});
     t.world.add_scene({"rLawn", 100, 70, {0, 0, 1280, 720}, {}, {}, "sBox"});
     t.world.add_scene({"rBare", 100, 70, {0, 0, 1280, 720}, {}, {}});
+    t.world.add_scene({"rSmall", 600, 400, {0, 0, 1280, 720}, {}, {}});  // 3 x 2 squares
   }
   Entity& make(const char* kind, double x, double y, double depth = 0) {
     return t.world.create(kind, x, y, depth);
@@ -181,6 +182,42 @@ TEST(GroundLayer, APieceOverASquareBorderIsDrawnOnceAndChangesBothSquares) {
   over.frame = 2;
   f.t.frames(1);
   EXPECT_EQ(changed(before, versions(f.t)), (std::vector<SquareId>{{0, 0, 0}, {0, 1, 0}}));
+}
+
+// The scene's squares are kept apart from those beyond its edges, which pieces at the edges
+// reach too and a view larger than the scene shows: such a piece is drawn once, and its
+// changes reach the squares on both sides of the edge and no other.
+TEST(GroundLayer, APieceOverTheSceneEdgeChangesTheSquaresOnBothSidesAndNoOther) {
+  struct Case {
+    const char* edge;
+    eng::Vec2 at;  // reaching 8 units either side of the edge of the scene's squares
+    std::vector<SquareId> reached;
+  };
+  const double right = 3 * eng::kLayerChunk, bottom = 2 * eng::kLayerChunk;
+  const Case cases[] = {
+      {"left", {0, 100}, {{0, -1, 0}, {0, 0, 0}}},
+      {"top", {100, 0}, {{0, 0, -1}, {0, 0, 0}}},
+      {"right", {right, 100}, {{0, 2, 0}, {0, 3, 0}}},
+      {"bottom", {100, bottom}, {{0, 0, 1}, {0, 0, 2}}},
+      {"bottom right", {right, bottom}, {{0, 2, 1}, {0, 2, 2}, {0, 3, 1}, {0, 3, 2}}}};
+  for (const Case& c : cases) {
+    Field f;
+    f.t.world.start("rSmall");
+    Entity& piece = f.make("oStone", c.at.x, c.at.y);
+    f.make("oDirt", 400, 300);  // a square of its own, so that the layer is drawn throughout
+    f.t.frames(1);
+    EXPECT_EQ(sprites_at(f.t, c.at), 1) << c.edge;
+    const auto before = versions(f.t);
+    for (const SquareId& id : c.reached) ASSERT_TRUE(before.count(id)) << c.edge << ": in view";
+    piece.frame = 1;
+    f.t.frames(1);
+    EXPECT_EQ(changed(before, versions(f.t)), c.reached) << c.edge;
+    const auto after = versions(f.t);
+    f.t.world.remove(piece);
+    f.t.frames(1);
+    EXPECT_EQ(changed(after, versions(f.t)), c.reached) << c.edge << ", removed";
+    EXPECT_EQ(sprites_at(f.t, c.at), 0) << c.edge << ", removed";
+  }
 }
 
 TEST(GroundLayer, SquareVersionsFollowEveryChangeOfWhatIsDrawnInThem) {
