@@ -36,7 +36,7 @@ class GroundLayer {
  public:
   // A new scene of `width` by `height`: no pieces, and every square at a version not given
   // out before.
-  void reset(double width = 0, double height = 0);
+  void reset(double width, double height);
   // Records how piece `slot` looks now (`serial`, its creation number, orders equal depths).
   // When that differs from what was recorded, the squares it reached and the squares it
   // reaches now change version. A piece with a `shadow` (which must outlive it) paints that,
