@@ -3,6 +3,7 @@
 #include <charconv>
 #include <iostream>
 #include <tuple>
+#include <utility>
 
 #include "app/options.hpp"
 #include "steelfront/version.hpp"
@@ -85,6 +86,16 @@ std::optional<int> parse_command_line(int argc, char** argv, Options& out) {
     if (!*target) {
       std::cerr << "steelfront: " << option->get_name() << " '" << *text
                 << "' is not a whole number from 0 to 18446744073709551615 (see --help)\n";
+      return 2;
+    }
+  }
+  // An empty name would silently mean the current folder, or a file without a name.
+  for (auto [option, text] :
+       {std::pair{o_data, &data_dir}, std::pair{o_script, &script}, std::pair{o_dump, &dump},
+        std::pair{o_record, &record}, std::pair{o_shot, &screenshot}}) {
+    if (option->count() && text->empty()) {
+      std::cerr << "steelfront: " << option->get_name()
+                << " needs a name, not an empty one (see --help)\n";
       return 2;
     }
   }

@@ -1,5 +1,7 @@
 #include "app/session.hpp"
 
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 #include <stdexcept>
 
@@ -19,8 +21,8 @@ Session::Session(const Options& o, const std::filesystem::path& assets, eng::Wor
                  const PlayerOptions& player_options)
     : o_(o), world_(world), state_{game::Campaign{}, eng::Storage(*o.data_dir)} {
   state_.services = &services;
-  if (!state_.storage.claim())
-    std::cerr << "steelfront: another copy of the game is using " << o.data_dir->string()
+  if (!state_.storage.claim(game::kDataFiles))
+    std::cerr << "steelfront: " << state_.storage.not_claimed()
               << "; progress of this copy will not be saved\n";
   state_.saved_options = player_options.saved;
   state_.options = player_options.in_use;
@@ -55,8 +57,12 @@ Session::Session(const Options& o, const std::filesystem::path& assets, eng::Wor
     // Start-up has read the save: the recording starts from the same one.
     recorder_.emplace(record_, seed,
                       eng::SessionStart{o.scene, state_.storage.last_read(game::kSaveFile)});
-    world_.input().set_listener(
-        [this](const eng::InputEvent& e) { recorder_->record(world_.frame(), e); });
+    if (!record_) record_failure_ = std::strerror(errno);
+    world_.input().set_listener([this](const eng::InputEvent& e) {
+      recorder_->record(world_.frame(), e);
+      // Each event is flushed as it comes: the first that fails says why.
+      if (!record_ && record_failure_.empty()) record_failure_ = std::strerror(errno);
+    });
   }
 }
 
@@ -69,11 +75,24 @@ std::string Session::dump_text() const {
 }
 
 void Session::finish() {
-  if (!o_.dump) return;
-  const std::string text = dump_text();
-  std::ofstream out(*o_.dump, std::ios::trunc);
-  out << text << '\n';
-  if (!out) throw std::runtime_error("cannot write the dump " + o_.dump->string());
+  if (o_.dump) {
+    const std::string text = dump_text();
+    std::ofstream out(*o_.dump, std::ios::trunc);
+    out << text << '\n';
+    out.close();
+    if (!out)
+      throw std::runtime_error("cannot write the dump " + o_.dump->string() + " (" +
+                               std::strerror(errno) + ")");
+  }
+  if (o_.record) {
+    if (record_ && record_failure_.empty()) {
+      record_.close();
+      if (!record_) record_failure_ = std::strerror(errno);
+    }
+    if (!record_failure_.empty())
+      throw std::runtime_error("cannot write the recording " + o_.record->string() + " (" +
+                               record_failure_ + ")");
+  }
 }
 
 }  // namespace app

@@ -57,6 +57,7 @@ class Session {
   std::optional<game::LocalServices> local_;
   std::optional<eng::ScriptPlayer> player_;
   std::ofstream record_;
+  std::string record_failure_;  // why the recording could not be written, once it could not
   std::optional<eng::ScriptRecorder> recorder_;
 };
 

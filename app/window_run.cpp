@@ -93,8 +93,10 @@ void WindowRun::wait_for_next_frame() const {
 
 void WindowRun::finish() {
   session_.finish();
-  if (o_.screenshot && !sdl_.screenshot(*o_.screenshot))
-    throw std::runtime_error("cannot write the screenshot " + o_.screenshot->string());
+  std::string why;
+  if (o_.screenshot && !sdl_.screenshot(*o_.screenshot, &why))
+    throw std::runtime_error("cannot write the screenshot " + o_.screenshot->string() + " (" + why +
+                             ")");
 }
 
 }  // namespace app

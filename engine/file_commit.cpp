@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <system_error>
 
@@ -79,7 +80,7 @@ bool commit_file(const std::filesystem::path& file, std::string_view bytes, std:
   return true;
 }
 
-FileRead read_file(const std::filesystem::path& file) {
+FileRead read_file(const std::filesystem::path& file, std::size_t most_bytes) {
   FileRead out;
   // Non-blocking, so that a pipe put in the file's place cannot hang the game.
   const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -96,6 +97,14 @@ FileRead read_file(const std::filesystem::path& file) {
     ::close(fd);
     return out;
   }
+  const auto too_large = [&] {
+    out.status = FileRead::Status::Unreadable;
+    out.why = "it is larger than " + std::to_string(most_bytes) + " bytes";
+    out.bytes.clear();
+    ::close(fd);
+    return out;
+  };
+  if (static_cast<std::uint64_t>(st.st_size) > most_bytes) return too_large();
   char buf[8192];
   for (;;) {
     const ssize_t n = ::read(fd, buf, sizeof buf);
@@ -108,6 +117,8 @@ FileRead read_file(const std::filesystem::path& file) {
       return out;
     }
     if (n == 0) break;
+    // The file may grow while it is read.
+    if (static_cast<std::size_t>(n) > most_bytes - out.bytes.size()) return too_large();
     out.bytes.append(buf, static_cast<std::size_t>(n));
   }
   ::close(fd);

@@ -22,8 +22,10 @@ struct FileRead {
   std::string why;    // Unreadable: the reason
 };
 
-// Reads a regular file whole. Anything there that is not a readable regular file (a folder, no
-// permission, an input/output error) is Unreadable, told apart from a file that is not there.
-[[nodiscard]] FileRead read_file(const std::filesystem::path& file);
+// Reads a regular file whole. Anything there that is not a readable regular file (a folder, a
+// pipe, a device, no permission, an input/output error) is Unreadable, told apart from a file
+// that is not there; so is a file of more than `most_bytes`, which is never read further.
+[[nodiscard]] FileRead read_file(const std::filesystem::path& file,
+                                 std::size_t most_bytes = std::string::npos);
 
 }  // namespace eng

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/json_fields.hpp"
+#include "engine/reals.hpp"
 
 namespace eng {
 namespace {
@@ -35,6 +36,14 @@ SceneDef load_scene(const std::filesystem::path& file) {
                 jf::real(v, "view", "w", 1, kMaxSceneSide, kGuiWidth),
                 jf::real(v, "view", "h", 1, kMaxSceneSide, kGuiHeight)};
     }
+    // A scene smaller than its view would show what lies outside it, and put what stands at
+    // its edges (the battle's start) outside too.
+    if (s.width < s.view.w)
+      throw jf::FieldError("width " + number_text(s.width) + " is less than the view's " +
+                           number_text(s.view.w));
+    if (s.height < s.view.h)
+      throw jf::FieldError("height " + number_text(s.height) + " is less than the view's " +
+                           number_text(s.view.h));
     s.follow = jf::text(doc, "", "follow", "");
     s.background = jf::text(doc, "", "background", "");
     const auto placed = doc.value("placed", nlohmann::json::array());

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
 #include <limits>
-#include <sstream>
 #include <type_traits>
 
+#include "engine/file_commit.hpp"
 #include "engine/reals.hpp"
 #include "engine/world.hpp"
 
@@ -205,11 +204,12 @@ Script parse_script(std::string_view text) {
 }
 
 Script load_script(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read script " + file.string());
-  std::ostringstream text;
-  text << in.rdbuf();
-  return parse_script(text.str());
+  FileRead got = read_file(file, kMostScriptBytes);
+  if (got.status != FileRead::Status::Read)
+    throw std::runtime_error("cannot read script " + file.string() + " (" +
+                             (got.status == FileRead::Status::Missing ? "no such file" : got.why) +
+                             ")");
+  return parse_script(got.bytes);
 }
 
 void ScriptPlayer::validate(const World& world) const {

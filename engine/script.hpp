@@ -45,9 +45,14 @@ struct ScriptError : std::runtime_error {
   int line;
 };
 
+// Far more than an hour of recorded play, little enough that any script fits in memory.
+inline constexpr std::size_t kMostScriptBytes = 8 << 20;
+
 // Parses a whole script; throws ScriptError at the first bad line.
 Script parse_script(std::string_view text);
-Script load_script(const std::filesystem::path& file);  // also std::runtime_error if unreadable
+// Reads and parses a script file; also std::runtime_error, naming the file, if it is not a
+// regular file of at most kMostScriptBytes that can be read.
+Script load_script(const std::filesystem::path& file);
 
 // Feeds a script's events into a world frame by frame.
 class ScriptPlayer {

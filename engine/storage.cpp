@@ -7,6 +7,8 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -30,7 +32,7 @@ struct IniFile::Doc {
 struct DataFolder {
   std::filesystem::path dir;
   int lock_fd = -1;
-  bool held_elsewhere = false;                 // another copy of the game claimed the folder
+  std::string not_claimed;                     // why this copy writes nothing to the folder
   std::map<std::string, std::string> unsaved;  // commits that failed, by file name
   std::map<std::string, std::string> last_read;
   std::set<std::string> untouchable;           // unreadable, and could not be moved aside
@@ -54,9 +56,29 @@ std::string_view trimmed(std::string_view text) {
   return text;
 }
 
+// Where a hand-written comment after a value starts (`warfunds = 777 ; my money`): a `;` or
+// `#` at the start of the value or after a blank, outside quotes. npos when there is none.
+std::size_t comment_start(std::string_view text) {
+  const std::string_view bare = trimmed(text);
+  std::size_t from = 0;
+  if (!bare.empty() && (bare.front() == '"' || bare.front() == '\'')) {
+    const std::size_t close = text.find(bare.front(), text.find(bare.front()) + 1);
+    if (close == std::string_view::npos) return std::string_view::npos;
+    from = close + 1;
+  }
+  for (std::size_t i = from; i < text.size(); ++i) {
+    if ((text[i] == ';' || text[i] == '#') && (i == 0 || blank(text[i - 1]))) return i;
+  }
+  return std::string_view::npos;
+}
+
+std::string_view without_comment(std::string_view text) {
+  return text.substr(0, comment_start(text));
+}
+
 // A hand-edited file may quote its values: warfunds="55".
 std::string_view unquoted(std::string_view text) {
-  text = trimmed(text);
+  text = trimmed(without_comment(text));
   if (text.size() >= 2 && (text.front() == '"' || text.front() == '\'') &&
       text.back() == text.front()) {
     text = text.substr(1, text.size() - 2);
@@ -109,7 +131,7 @@ std::string read_for_game(DataFolder& f, const std::string& name) {
   if (got.status == FileRead::Status::Read) return without_nul_bytes(std::move(got.bytes));
   if (got.status == FileRead::Status::Missing) return {};
   // The copy that holds the folder deals with it; this one writes nothing there.
-  if (f.held_elsewhere) return {};
+  if (!f.not_claimed.empty()) return {};
   const std::filesystem::path aside = aside_name(path);
   if (::rename(path.c_str(), aside.c_str()) == 0) {
     std::fprintf(stderr, "storage: cannot read %s (%s); moved it to %s and starting afresh\n",
@@ -124,16 +146,30 @@ std::string read_for_game(DataFolder& f, const std::string& name) {
   return {};
 }
 
-// What a commit cut short by a crash leaves behind: NAME.tmp- and six letters (see
-// commit_file). Only the copy holding the folder may clear them, as no one else writes there.
-void remove_leftovers(const std::filesystem::path& dir) {
+// Whether `name` is what a commit of `file` cut short by a crash leaves behind: the file's own
+// name, .tmp- and the six letters or digits mkstemp picks (see commit_file).
+bool leftover_of(std::string_view name, std::string_view file) {
+  constexpr std::string_view kMark = ".tmp-";
+  if (name.size() != file.size() + kMark.size() + 6 || !name.starts_with(file) ||
+      name.substr(file.size(), kMark.size()) != kMark)
+    return false;
+  for (char c : name.substr(file.size() + kMark.size()))
+    if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+  return true;
+}
+
+// Clears the leftovers of the game's own files, and nothing else: the folder may be one the
+// player shares with other files. Only the copy holding the folder may, as no one else writes
+// there.
+void remove_leftovers(const std::filesystem::path& dir,
+                      std::span<const std::string_view> own_files) {
   std::error_code ec;
   for (auto it = std::filesystem::directory_iterator(dir, ec);
        !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
     const std::string name = it->path().filename().string();
-    const std::size_t at = name.rfind(".tmp-");
     std::error_code ignored;
-    if (at != std::string::npos && at > 0 && name.size() == at + 5 + 6 &&
+    if (std::ranges::any_of(own_files,
+                            [&](std::string_view file) { return leftover_of(name, file); }) &&
         it->symlink_status(ignored).type() == std::filesystem::file_type::regular)
       std::filesystem::remove(it->path(), ignored);
   }
@@ -182,16 +218,26 @@ std::string IniFile::read_string(std::string_view section, std::string_view key,
   return v ? std::string(unquoted(v)) : std::string(fallback);
 }
 
+bool IniFile::has(std::string_view section, std::string_view key) const {
+  return doc_->ini.GetValue(std::string(section).c_str(), std::string(key).c_str()) != nullptr;
+}
+
 void IniFile::write_real(std::string_view section, std::string_view key, double value) {
   write_string(section, key, exact_text(value));
 }
 
 void IniFile::write_string(std::string_view section, std::string_view key, std::string_view value) {
-  // A value that would not read back as it is (blanks at an end, quotes of its own) is
-  // written in quotes, which the reading takes off.
-  const std::string text =
-      unquoted(value) == value ? std::string(value) : '"' + std::string(value) + '"';
-  doc_->ini.SetValue(std::string(section).c_str(), std::string(key).c_str(), text.c_str());
+  // A value that would not read back as it is (blanks at an end, quotes of its own, what reads
+  // as a comment) is written in quotes, which the reading takes off.
+  std::string text = unquoted(value) == value ? std::string(value) : '"' + std::string(value) + '"';
+  // A comment the player wrote after the old value stays after the new one.
+  const std::string s(section), k(key);
+  if (const char* old = doc_->ini.GetValue(s.c_str(), k.c_str())) {
+    const std::string_view was(old);
+    if (const std::size_t at = comment_start(was); at != std::string_view::npos)
+      text += ' ' + std::string(was.substr(at));
+  }
+  doc_->ini.SetValue(s.c_str(), k.c_str(), text.c_str());
 }
 
 bool IniFile::close() {
@@ -209,25 +255,32 @@ Storage& Storage::operator=(Storage&&) noexcept = default;
 
 const std::filesystem::path& Storage::dir() const { return folder_->dir; }
 
-bool Storage::claim() {
+bool Storage::claim(std::span<const std::string_view> own_files) {
   DataFolder& f = *folder_;
   if (f.lock_fd >= 0) return true;
-  if (f.held_elsewhere) return false;
+  if (!f.not_claimed.empty()) return false;
   std::error_code ec;
   std::filesystem::create_directories(f.dir, ec);
   const std::filesystem::path lock = f.dir / kLockFile;
+  // Without the lock nothing keeps a second copy from writing over this one's saves (a link in
+  // the lock's place, a file system without locks): this copy then writes nothing either.
   const int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
-  // A folder where not even the lock can be made cannot take saves either: those fail and say
-  // so on their own. Only a lock held by someone else means another copy.
-  if (fd < 0) return true;
+  const auto cannot_lock = [&](int error) {
+    return "cannot lock " + lock.string() + " (" + std::strerror(error) + ")";
+  };
+  if (fd < 0) {
+    f.not_claimed = cannot_lock(errno);
+    return false;
+  }
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    const bool other = errno == EWOULDBLOCK;
+    const int error = errno;
+    f.not_claimed = error == EWOULDBLOCK ? "another copy of the game is using " + f.dir.string()
+                                         : cannot_lock(error);
     ::close(fd);
-    f.held_elsewhere = other;
-    return !other;
+    return false;
   }
   f.lock_fd = fd;
-  remove_leftovers(f.dir);
+  remove_leftovers(f.dir, own_files);
   return true;
 }
 
@@ -246,8 +299,8 @@ bool Storage::commit_to(DataFolder& f, const std::string& name, std::string_view
   const std::filesystem::path path = f.dir / name;
   std::string why;
   bool ok = false;
-  if (f.held_elsewhere) {
-    why = "another copy of the game is using the folder";
+  if (!f.not_claimed.empty()) {
+    why = f.not_claimed;
   } else if (f.untouchable.contains(name)) {
     why = "the file there could not be read, and is kept";
   } else {
@@ -268,7 +321,7 @@ std::string Storage::failure(std::string_view name) const {
   return it == folder_->failing.end() ? std::string() : it->second;
 }
 
-bool Storage::held_elsewhere() const { return folder_->held_elsewhere; }
+const std::string& Storage::not_claimed() const { return folder_->not_claimed; }
 
 std::string Storage::last_read(std::string_view name) const {
   auto it = folder_->last_read.find(std::string(name));

@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -10,7 +11,9 @@ struct DataFolder;  // what a Storage remembers for the run
 
 // One INI file opened for reading and writing. A missing or damaged file reads as empty (NUL
 // bytes, as a power cut can leave, are dropped and the rest is read); a value that is not a
-// finite number reads as the key's default; a value in quotes is read without them.
+// finite number reads as the key's default; a value in quotes is read without them; a `;` or
+// `#` after a blank starts a comment, which is not part of the value and stays when the value
+// is written again.
 class IniFile {
  public:
   // A file outside the data folder (the game's settings), read and written on its own.
@@ -23,6 +26,8 @@ class IniFile {
                                  double fallback) const;
   [[nodiscard]] std::string read_string(std::string_view section, std::string_view key,
                                         std::string_view fallback) const;
+  // Whether the file holds the key at all, even with an empty value.
+  [[nodiscard]] bool has(std::string_view section, std::string_view key) const;
   // Reals are written in the shortest form that reads back exactly.
   void write_real(std::string_view section, std::string_view key, double value);
   void write_string(std::string_view section, std::string_view key, std::string_view value);
@@ -55,9 +60,10 @@ class Storage {
   Storage& operator=(Storage&&) noexcept;
 
   // Takes the folder for the run with an advisory lock on a file in it, so that two copies of
-  // the game never write over each other. False when another copy holds it: nothing is then
-  // written to the folder by this storage.
-  [[nodiscard]] bool claim();
+  // the game never write over each other, and clears what crashed commits of `own_files` left.
+  // False when another copy holds it or the lock cannot be taken (not_claimed() says why):
+  // nothing is then written to the folder by this storage.
+  [[nodiscard]] bool claim(std::span<const std::string_view> own_files);
 
   // Contract: `name` is a plain file name, never a path.
   [[nodiscard]] IniFile open(std::string_view name) const;
@@ -65,8 +71,9 @@ class Storage {
   [[nodiscard]] bool commit(std::string_view name, std::string_view text) const;
   // Why the last commit of `name` failed; empty once one succeeds.
   [[nodiscard]] std::string failure(std::string_view name) const;
-  // Whether another copy of the game claimed the folder first.
-  [[nodiscard]] bool held_elsewhere() const;
+  // Why claim() failed (another copy holds the folder, or no lock could be taken); empty when
+  // it did not.
+  [[nodiscard]] const std::string& not_claimed() const;
   // The text the last open(name) read: what the game started from.
   [[nodiscard]] std::string last_read(std::string_view name) const;
   [[nodiscard]] const std::filesystem::path& dir() const;

@@ -14,12 +14,16 @@ ctest --preset ci -j "$(nproc)"
 # The .deb of this same build, unpacked into a temporary root: a package whose game cannot
 # start never lands.
 (cd build/ci && cpack -G DEB -B packages >/dev/null)
-deb=$(ls build/ci/packages/steelfront_*.deb)
+# The package of the version being tested: older ones may still lie beside it.
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/ci/CMakeCache.txt)
+deb="build/ci/packages/steelfront_${version}_$(dpkg --print-architecture).deb"
+[ -f "$deb" ] || { echo "cpack made no $deb" >&2; ls build/ci/packages >&2; exit 1; }
 depends=$(dpkg-deb -f "$deb" Depends)
 for lib in libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-ttf-2.0-0 libsdl2-mixer-2.0-0; do
   [[ "$depends" == *"$lib "* ]] || { echo "$deb does not depend on $lib: $depends" >&2; exit 1; }
 done
 root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
 dpkg -x "$deb" "$root"
 dist/tests/installed_game.sh "$root/usr" "$(dpkg-deb -f "$deb" Version)" "$PWD"
 rm -rf "$root"

@@ -86,9 +86,20 @@ bool SdlPlatform::pump(Input& input) {
   return impl_->pump.pump(input);
 }
 
-bool SdlPlatform::screenshot(const std::filesystem::path& png) {
+bool SdlPlatform::screenshot(const std::filesystem::path& png, std::string* why) {
+  const auto failed = [&](const char* what) {
+    if (why) *why = std::string(what) + SDL_GetError();
+    return false;
+  };
   const SurfacePtr frame = impl_->draw.read_frame();
-  return frame && IMG_SavePNG(frame.get(), png.string().c_str()) == 0;
+  if (!frame) return failed("cannot read the frame: ");
+  SDL_RWops* out = SDL_RWFromFile(png.string().c_str(), "wb");
+  if (!out) return failed("");
+  // The picture is only written once the file is closed: a full disk shows there.
+  const bool saved = IMG_SavePNG_RW(frame.get(), out, 0) == 0;
+  const bool closed = SDL_RWclose(out) == 0;
+  if (!saved || !closed) return failed("");
+  return true;
 }
 
 bool SdlPlatform::offscreen() const { return impl_->session.offscreen(); }

@@ -43,8 +43,9 @@ class SdlPlatform {
   // Feeds the pending window, keyboard, mouse, touch and controller events into `input`.
   // False once the window has been closed. Puts in the sounds of make_sounds once made.
   [[nodiscard]] bool pump(Input& input);
-  // Writes the last presented frame as a PNG of the GUI size. False on failure.
-  [[nodiscard]] bool screenshot(const std::filesystem::path& png);
+  // Writes the last presented frame as a PNG of the GUI size. False on failure, with why (when
+  // given) as SDL said it.
+  [[nodiscard]] bool screenshot(const std::filesystem::path& png, std::string* why = nullptr);
   // Whether the frames are drawn offscreen: asked for, or no video driver could start.
   [[nodiscard]] bool offscreen() const;
   // The sounds, when the options said they come later (files under assets/sounds/ in their

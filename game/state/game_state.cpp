@@ -15,10 +15,10 @@ eng::Services& services(eng::World& w) {
 
 namespace {
 
-// A file that cannot be written is said with why and what the player keeps. A second copy of
-// the game said at start that it would not save.
+// A file that cannot be written is said with why and what the player keeps. A copy of the game
+// that could not claim its folder said at start that it would not save.
 void tell_failed_write(const eng::Storage& storage, const char* file, const char* kept) {
-  if (storage.held_elsewhere()) return;
+  if (!storage.not_claimed().empty()) return;
   std::cerr << "steelfront: could not write " << (storage.dir() / file).string() << " ("
             << storage.failure(file) << "); " << kept << '\n';
 }

@@ -1,5 +1,7 @@
 #include "game/state/save_file.hpp"
 
+#include <algorithm>
+#include <limits>
 #include <variant>
 
 namespace game {
@@ -8,6 +10,8 @@ namespace {
 using Real = double Campaign::*;
 using Text = std::string Campaign::*;
 
+constexpr double kAnyValue = std::numeric_limits<double>::infinity();
+
 // One key of the save file: what it holds and whether it is written and read.
 struct SaveKey {
   const char* key;
@@ -15,20 +19,32 @@ struct SaveKey {
   double fallback;
   const char* text_fallback;
   bool written, read;
+  // A counter the game spends or shows is read into 0 to this: a hand-edited save of a million
+  // trucks would bury the field in crates. Other values are kept as read.
+  double most = kAnyValue;
 };
+
+// Far beyond what years of play collect, small enough for the screens that show them.
+constexpr double kMostFunds = 1e9;
+constexpr double kMostStars = 1e6;
+constexpr double kMostShells = 1e5;
+constexpr double kMostRounds = 1e6;
+constexpr double kMostFuel = 1e6;
+constexpr double kMostSpins = 999;
+constexpr double kMostTrucks = 999;
 
 // In the order the file is written and read ("fuel" is read after "trucks", never written).
 constexpr SaveKey kKeys[] = {
     {"hiscore", &Campaign::hiscore, 5000, nullptr, true, true},
-    {"warfunds", &Campaign::funds, 100, nullptr, true, true},
-    {"stars", &Campaign::stars, 0, nullptr, true, true},
-    {"spins", &Campaign::spins, 2, nullptr, true, true},
-    {"ammo", &Campaign::ammo, 120, nullptr, true, true},
-    {"mgrounds", &Campaign::mgrnds, 350, nullptr, true, true},
+    {"warfunds", &Campaign::funds, 100, nullptr, true, true, kMostFunds},
+    {"stars", &Campaign::stars, 0, nullptr, true, true, kMostStars},
+    {"spins", &Campaign::spins, 2, nullptr, true, true, kMostSpins},
+    {"ammo", &Campaign::ammo, 120, nullptr, true, true, kMostShells},
+    {"mgrounds", &Campaign::mgrnds, 350, nullptr, true, true, kMostRounds},
     {"level", &Campaign::level, 0, nullptr, true, true},
     {"enemies", &Campaign::enemies, 0, nullptr, true, false},
-    {"trucks", &Campaign::trucks, 3, nullptr, true, true},
-    {"fuel", &Campaign::fuel, 100, nullptr, false, true},
+    {"trucks", &Campaign::trucks, 3, nullptr, true, true, kMostTrucks},
+    {"fuel", &Campaign::fuel, 100, nullptr, false, true, kMostFuel},
     {"stat0", Stat::Armor, 0, nullptr, true, true},
     {"stat1", Stat::TopSpeed, 0, nullptr, true, true},
     {"stat2", Stat::Maneuverability, 0, nullptr, true, true},
@@ -58,7 +74,8 @@ void campaign_load(Campaign& c, const eng::Storage& storage) {
     if (const Text* t = std::get_if<Text>(&k.value)) {
       c.** t = ini.read_string(kSaveSection, k.key, k.text_fallback);
     } else {
-      real_of(c, k) = ini.read_real(kSaveSection, k.key, k.fallback);
+      const double read = ini.read_real(kSaveSection, k.key, k.fallback);
+      real_of(c, k) = k.most == kAnyValue ? read : std::clamp(read, 0.0, k.most);
     }
   }
 }

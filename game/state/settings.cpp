@@ -51,7 +51,12 @@ Settings load_settings(const std::filesystem::path& file) {
     throw std::runtime_error("settings: cannot read " + file.string());
   const eng::IniFile ini(file);
   Settings s;
-  for (const Key& k : kKeys) s.*k.value = ini.read_string(k.section, k.key, "");
+  // An empty, cut or damaged file would start a game with no links and no credits.
+  for (const Key& k : kKeys) {
+    if (!ini.has(k.section, k.key))
+      throw std::runtime_error("settings: " + file.string() + " has no " + k.section + "." + k.key);
+    s.*k.value = ini.read_string(k.section, k.key, "");
+  }
   s.local_services = read_on_off(ini, "services", "local_services", s.local_services);
   return s;
 }

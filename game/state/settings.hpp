@@ -26,9 +26,10 @@ struct Settings {
   std::string design, artwork, sound_effects, music;
 };
 
-// Reads the settings file (INI: sections services, links, credits). A key that is missing
-// reads as empty (a switch as its default); a switch that is neither on nor off says so on
-// standard error and keeps its default; a missing file throws std::runtime_error naming it.
+// Reads the settings file (INI: sections services, links, credits). Every identifier, address
+// and credit must be there (it may be empty); a switch that is missing keeps its default, and
+// one that is neither on nor off says so on standard error and keeps it. A missing file, or one
+// without a key, throws std::runtime_error naming the file and the key.
 [[nodiscard]] Settings load_settings(const std::filesystem::path& file);
 
 inline constexpr const char* kSettingsFile = "settings.ini";

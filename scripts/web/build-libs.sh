@@ -23,6 +23,11 @@ key="emscripten-${emcc_version}_sdl2-${versions[libsdl2]}_${inputs_hash}"
 cache_root="${SF_WEB_CACHE:?the cache folder, as scripts/build-web.sh sets it}"
 work="$cache_root/$key"
 prefix="$work/prefix"
+# Two builds at once on one machine would remove each other's work: one builds, the other
+# waits for it and then finds the libraries ready.
+mkdir -p "$cache_root"
+exec 9>"$cache_root/.lock"
+flock 9
 
 if [ -f "$prefix/.complete" ]; then
   echo "$prefix"

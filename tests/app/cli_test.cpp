@@ -2,13 +2,16 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <vector>
 
 #include "../temp_path.hpp"
 
@@ -400,4 +403,75 @@ TEST_F(Executable, TheSharedScriptsReachABattleAndSaveFromIt) {
   const fs::path after = dir / "after.json";
   ASSERT_EQ(run(headless("--frames 2 --dump " + after.string())).status, 0);
   EXPECT_EQ(nlohmann::json::parse(read(after))["campaign"], doc["campaign"]);
+}
+
+TEST_F(Executable, EmptyNamesAreRefused) {
+  for (const char* option : {"--data-dir", "--dump", "--record", "--screenshot"}) {
+    const Outcome r = run(std::string("--headless --frames 2 ") + option + " ''");
+    EXPECT_EQ(r.status, 2) << option << ": " << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_NE(r.err.find(option), std::string::npos) << r.err;
+  }
+}
+
+TEST_F(Executable, AnOutputThatCannotBeWrittenSaysSoAndFails) {
+  struct Case {
+    std::string args, said;
+  };
+  const std::vector<Case> cases{
+      {headless("--frames 5 --record /dev/full"), "cannot write the recording /dev/full"},
+      {headless("--frames 5 --dump /dev/full"), "cannot write the dump /dev/full"},
+      {"--offscreen --data-dir " + (dir / "data").string() + " --frames 3 --screenshot /dev/full",
+       "cannot write the screenshot /dev/full"},
+      {headless("--frames 5 --record " + (dir / "no_folder" / "rec.txt").string()),
+       "cannot write the recording"},
+  };
+  for (const Case& c : cases) {
+    const Outcome r = run(c.args);
+    EXPECT_EQ(r.status, 1) << c.args;
+    EXPECT_NE(r.err.find(c.said), std::string::npos) << c.args << ": " << r.err;
+  }
+}
+
+TEST_F(Executable, AScriptMustBeAFileOfBoundedSize) {
+  const fs::path fifo = dir / "script.fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  // Larger than any recording, made without writing it: a hole of that size.
+  const fs::path huge = dir / "huge.txt";
+  {
+    std::ofstream(huge) << "0 press W\n";
+    fs::resize_file(huge, 64u << 20);
+  }
+  for (const fs::path& script : {fs::path("/dev/zero"), fifo, huge}) {
+    const Outcome r = run(headless("--frames 2 --script " + script.string()));
+    EXPECT_EQ(r.status, 1) << script;
+    EXPECT_NE(r.err.find("cannot read script " + script.string()), std::string::npos) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+  }
+}
+
+TEST_F(Executable, AFolderWhoseLockCannotBeTakenPlaysOnWithoutSaving) {
+  const std::string before = "[save1]\nbody = 1\nstat0 = 24\nstat1 = 4\nwarfunds = 640\n";
+  write("data/savedata.ini", before);
+  write("elsewhere.lock", "");
+  fs::create_symlink(dir / "elsewhere.lock", dir / "data" / "steelfront.lock");
+  const fs::path script = write("r.txt", "5 press R\n");
+  const Outcome r = run(headless("--scene rLvl1 --frames 20 --script " + script.string()));
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err.find("steelfront: cannot lock " + (dir / "data" / "steelfront.lock").string()),
+            0u)
+      << r.err;
+  EXPECT_NE(r.err.find("; progress of this copy will not be saved\n"), std::string::npos) << r.err;
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+  EXPECT_EQ(read(dir / "data" / "savedata.ini"), before);
+}
+
+TEST_F(Executable, OnlyTheLeftoversOfTheGamesOwnFilesAreSweptAtStart) {
+  write("data/thesis.tex.tmp-backup", "chapter one");
+  write("data/thesis.tex.tmp-Ab12Cd", "chapter two");
+  write("data/leaderboard.ini.tmp-Ab12Cd", "[board]\n");
+  ASSERT_EQ(run(headless("--frames 2")).status, 0);
+  EXPECT_EQ(read(dir / "data" / "thesis.tex.tmp-backup"), "chapter one");
+  EXPECT_EQ(read(dir / "data" / "thesis.tex.tmp-Ab12Cd"), "chapter two");
+  EXPECT_FALSE(fs::exists(dir / "data" / "leaderboard.ini.tmp-Ab12Cd"));
 }

@@ -61,6 +61,8 @@ TEST_F(AssetFiles, ScenesWithBadFieldsAreRefused) {
           {scene(R"("height": 720)"), "width is missing"},
           {R"({"width": 1280, "height": 720})", "name is missing"},
           {scene(R"("width": 1280, "height": 720, "view": {"w": -1})"), "view.w"},
+          {scene(R"("width": 10, "height": 720)"), "width 10 is less than the view's 1280"},
+          {scene(R"("width": 4000, "height": 2112, "view": {"w": 1280, "h": 2200})"), "height"},
           {scene(R"("width": 1280, "height": 720, "view": {"x": "left"})"), "view.x"},
           {scene(
                R"("width": 1280, "height": 720, "placed": [{"kind": "oA", "x": 1, "y": 2}, {"kind": "oB", "x": 1}])"),

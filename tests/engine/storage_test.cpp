@@ -17,6 +17,8 @@
 namespace fs = std::filesystem;
 
 namespace {
+constexpr std::string_view kOwnFiles[] = {"savedata.ini", "options.ini"};
+
 struct StorageFixture : ::testing::Test {
   fs::path dir;
   void SetUp() override {
@@ -194,10 +196,18 @@ TEST_F(StorageFixture, LeftoversAndPlantedLinksBesideTheSaveAreNeverWrittenThrou
   std::ifstream in(dir / "outside.txt");
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "untouched");
   EXPECT_TRUE(fs::is_symlink(dir / "savedata.ini.tmp"));
-  // The copy that takes the folder clears what a crash left, and nothing else.
+  // The copy that takes the folder clears what a crash left of its own files, and nothing
+  // else: the folder may hold the player's files too.
+  const std::vector<std::string> foreign{"thesis.tex.tmp-backup",  "notes.ini.tmp-Ab12Cd",
+                                         "savedata.ini.tmp-Ab12C", "savedata.ini.tmp-Ab12Cde",
+                                         "options.ini.tmp-Ab-2Cd", "xsavedata.ini.tmp-Ab12Cd"};
+  for (const auto& name : foreign) write_raw(name, "the player's");
+  write_raw("options.ini.tmp-9zZ0aa", "[options]\nmu");
   EXPECT_TRUE(fs::exists(dir / "savedata.ini.tmp-Ab12Cd"));
-  ASSERT_TRUE(store.claim());
+  ASSERT_TRUE(store.claim(kOwnFiles));
   EXPECT_FALSE(fs::exists(dir / "savedata.ini.tmp-Ab12Cd"));
+  EXPECT_FALSE(fs::exists(dir / "options.ini.tmp-9zZ0aa"));
+  for (const auto& name : foreign) EXPECT_TRUE(fs::exists(dir / name)) << name;
   EXPECT_TRUE(fs::is_symlink(dir / "savedata.ini.tmp"));
   EXPECT_TRUE(fs::exists(dir / "outside.txt"));
 }
@@ -274,8 +284,9 @@ TEST_F(StorageFixture, TwoProcessesCommittingAtOnceNeverLeaveAnEmptyOrTornSave) 
 
 TEST_F(StorageFixture, ASecondCopyOnTheSameFolderWritesNothing) {
   eng::Storage first(dir), second(dir);
-  ASSERT_TRUE(first.claim());
-  EXPECT_FALSE(second.claim());
+  ASSERT_TRUE(first.claim(kOwnFiles));
+  EXPECT_FALSE(second.claim(kOwnFiles));
+  EXPECT_EQ(second.not_claimed(), "another copy of the game is using " + dir.string());
   ASSERT_TRUE(first.commit("savedata.ini", "[save1]\nlevel = 3\n"));
   EXPECT_FALSE(second.commit("savedata.ini", "[save1]\nlevel = 9\n"));
   // The second copy plays on with what it could not save.
@@ -287,7 +298,54 @@ TEST_F(StorageFixture, ASecondCopyOnTheSameFolderWritesNothing) {
   EXPECT_TRUE(fs::is_directory(dir / "options.ini"));
   first = eng::Storage(dir / "elsewhere");  // the first copy ends
   eng::Storage third(dir);
-  EXPECT_TRUE(third.claim());
+  EXPECT_TRUE(third.claim(kOwnFiles));
+  EXPECT_TRUE(third.not_claimed().empty());
+}
+
+TEST_F(StorageFixture, ALockThatCannotBeTakenWritesNothingAndSaysWhy) {
+  // A link in the lock's place would let two copies both save; so would a lock that fails.
+  write_raw("elsewhere.lock", "");
+  fs::create_symlink(dir / "elsewhere.lock", dir / "steelfront.lock");
+  write_raw("savedata.ini.tmp-Ab12Cd", "a crash's");
+  eng::Storage store(dir);
+  EXPECT_FALSE(store.claim(kOwnFiles));
+  EXPECT_NE(store.not_claimed().find("cannot lock " + (dir / "steelfront.lock").string()),
+            std::string::npos)
+      << store.not_claimed();
+  EXPECT_FALSE(store.commit("savedata.ini", "[save1]\nlevel = 9\n"));
+  EXPECT_EQ(store.failure("savedata.ini"), store.not_claimed());
+  EXPECT_FALSE(fs::exists(dir / "savedata.ini"));
+  EXPECT_TRUE(fs::exists(dir / "savedata.ini.tmp-Ab12Cd")) << "only the holder clears leftovers";
+  // A data folder that cannot even be made.
+  write_raw("a_file", "");
+  eng::Storage nowhere(dir / "a_file" / "data");
+  EXPECT_FALSE(nowhere.claim(kOwnFiles));
+  EXPECT_FALSE(nowhere.not_claimed().empty());
+}
+
+TEST_F(StorageFixture, ACommentAfterAValueIsNotPartOfItAndStaysWhenItIsWrittenAgain) {
+  write_raw("savedata.ini",
+            "[save1]\nwarfunds = 777 ; my money\nstars = 12# no comment\nspins = 4 #four\n"
+            "ammo = ; none left\nbodytype = AB ; my letters\nturrettype = \"C ; D\" ; quoted\n");
+  eng::Storage store(dir);
+  {
+    auto ini = store.open("savedata.ini");
+    EXPECT_EQ(ini.read_real("save1", "warfunds", 100), 777);
+    EXPECT_EQ(ini.read_real("save1", "stars", 0), 0) << "12# is no number";
+    EXPECT_EQ(ini.read_real("save1", "spins", 2), 4);
+    EXPECT_EQ(ini.read_real("save1", "ammo", 120), 120);
+    EXPECT_EQ(ini.read_string("save1", "bodytype", "None"), "AB");
+    EXPECT_EQ(ini.read_string("save1", "turrettype", "None"), "C ; D");
+    ini.write_real("save1", "warfunds", 800);
+    ini.write_string("save1", "bodytype", "A # B");
+    ASSERT_TRUE(ini.close());
+  }
+  std::ifstream in(dir / "savedata.ini");
+  const std::string text(std::istreambuf_iterator<char>(in), {});
+  EXPECT_NE(text.find("warfunds = 800 ; my money"), std::string::npos) << text;
+  auto ini = store.open("savedata.ini");
+  EXPECT_EQ(ini.read_real("save1", "warfunds", 100), 800);
+  EXPECT_EQ(ini.read_string("save1", "bodytype", "None"), "A # B");
 }
 
 TEST_F(StorageFixture, NamesArePlainFileNames) {

@@ -31,7 +31,7 @@ namespace {
 
 fs::path source_assets() { return SF_SOURCE_ASSETS; }
 
-// Frames each case plays in all (and as many again in replays): 30,000 over the ten cases,
+// Frames each case plays in all (and as many again in replays): 36,000 over the twelve cases,
 // a few seconds optimised and about half a minute under the sanitizers.
 constexpr std::uint64_t kCaseFrames = 3000;
 // Far above what a screen or a battle holds (the battlefield starts with about 4,500), far
@@ -62,6 +62,14 @@ Tank weak_tank() {
   c.body = 1, c.bodytype = "A", c.turret = 3, c.turrettype = "ABC";
   c.stat = {1, 4, 3, 3, 1, 30, 1};
   return {"Weak", c, 2};
+}
+
+// A hand-edited save whose counters run far past anything play collects.
+Tank hostile_tank() {
+  game::Campaign c = strong_tank().campaign;
+  c.funds = 1e300, c.stars = 1e300, c.spins = 908397, c.trucks = 908397;
+  c.ammo = 1e300, c.mgrnds = 1e300;
+  return {"Hostile", c, 1e300};
 }
 
 std::string read_file(const fs::path& file) {
@@ -300,6 +308,8 @@ std::vector<SoakCase> every_scene_with_both_tanks() {
   std::vector<SoakCase> cases;
   for (const char* scene : game::kSceneOrder)
     for (auto tank : {strong_tank, weak_tank}) cases.push_back({scene, tank, cases.size() + 1});
+  for (const char* scene : {"rBuy", "rLvl1"})
+    cases.push_back({scene, hostile_tank, cases.size() + 1});
   return cases;
 }
 

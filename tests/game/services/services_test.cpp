@@ -2,6 +2,8 @@
 // button, score submission from every caller, and the deployment's settings file.
 #include <algorithm>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include "../../temp_path.hpp"
 #include "../quiet_battle.hpp"
@@ -245,16 +247,41 @@ TEST_F(Services, ScoresGoToTheLeaderboardOnlyFromASignedInPlayer) {
   }
 }
 
-TEST(SettingsFile, KeysMayBeMissingButTheFileMayNot) {
+// The game's own settings file, as a deployment would start from it.
+std::string shipped_settings() {
+  std::ifstream in(test::source_assets() / game::kSettingsFile);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST(SettingsFile, EveryKeyMayBeEmptyButNoneMissing) {
   const auto file = test::temp_path("settings_test.ini");
-  std::ofstream(file)
-      << "[links]\nrate_us = https://store.example/app?id=a=b\n[credits]\ndesign = Someone\n";
+  std::string text = shipped_settings();
+  const std::size_t rate = text.find("rate_us =");
+  text.replace(rate, text.find('\n', rate) - rate, "rate_us = https://store.example/app?id=a=b");
+  const std::size_t home = text.find("homepage =");
+  text.replace(home, text.find('\n', home) - home, "homepage =");
+  std::ofstream(file) << text;
   const game::Settings s = game::load_settings(file);
   EXPECT_EQ(s.rate_us, "https://store.example/app?id=a=b");
-  EXPECT_EQ(s.design, "Someone");
   EXPECT_EQ(s.homepage, "");
-  EXPECT_EQ(s.app_id, "");
-  EXPECT_TRUE(s.local_services);  // the game's own services stand in unless turned off
+  EXPECT_FALSE(s.design.empty());
+  EXPECT_TRUE(s.local_services);
+  // An empty, cut or binary file stops the start, naming the file and the first key it lacks.
+  const std::string shipped = shipped_settings();
+  const std::pair<std::string, std::string> damaged[] = {
+      {"", "services.app_id"},
+      {shipped.substr(0, shipped.find("[credits]") + 20), "credits.artwork"},
+      {std::string("\x89PNG\0\0\x1a\n[links]\0store_page", 26), "services.app_id"},
+  };
+  for (const auto& [bytes, key] : damaged) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+    try {
+      (void)game::load_settings(file);
+      ADD_FAILURE() << "accepted a file without " << key;
+    } catch (const std::runtime_error& e) {
+      EXPECT_EQ(std::string(e.what()), "settings: " + file.string() + " has no " + key);
+    }
+  }
   std::filesystem::remove(file);
   EXPECT_THROW((void)game::load_settings(file), std::runtime_error);
 }
@@ -264,8 +291,12 @@ TEST(SettingsFile, TheLocalServicesSwitchReadsOnAndOffAndKeepsItsDefaultOtherwis
   const std::pair<const char*, bool> cases[] = {{"on", true},     {"off", false}, {"true", true},
                                                 {"false", false}, {"yes", true},  {"no", false},
                                                 {"1", true},      {"0", false},   {"maybe", true}};
+  std::string text = shipped_settings();
+  const std::size_t at = text.find("local_services = on");
+  ASSERT_NE(at, std::string::npos);
   for (const auto& [value, on] : cases) {
-    std::ofstream(file) << "[services]\nlocal_services = " << value << "\n";
+    std::ofstream(file) << text.substr(0, at) << "local_services = " << value
+                        << text.substr(at + 19);
     EXPECT_EQ(game::load_settings(file).local_services, on) << value;
   }
   std::filesystem::remove(file);

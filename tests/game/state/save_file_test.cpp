@@ -133,6 +133,8 @@ TEST_F(SaveFixture, DamagedOrHandEditedSavesKeepTheirProgress) {
       {"zero bytes in the middle",
        "[save1]\nlevel = 12\n" + std::string(100, '\0') + "warfunds = 9999\nbodytype = BC\n"},
       {"quoted values", "[save1]\nlevel = \"12\"\nwarfunds=\"9999\"\nbodytype = \"BC\"\n"},
+      {"comments after the values",
+       "[save1]\nlevel = 12 ; won so far\nwarfunds = 9999 # my money\nbodytype = BC ; letters\n"},
   };
   for (const Case& c : cases) {
     std::ofstream(dir / "savedata.ini", std::ios::binary | std::ios::trunc) << c.bytes;
@@ -148,6 +150,33 @@ TEST_F(SaveFixture, DamagedOrHandEditedSavesKeepTheirProgress) {
     EXPECT_EQ(again.level, 12) << c.what;
     EXPECT_EQ(again.funds, 9999) << c.what;
   }
+}
+
+TEST_F(SaveFixture, CountersAreReadIntoWhatPlayCanReach) {
+  std::ofstream(dir / "savedata.ini")
+      << "[save1]\ntrucks = 908397\nwarfunds = 1e300\nstars = -5\nspins = 1e9\nammo = 1e12\n"
+         "mgrounds = -0.5\nfuel = 1e200\nlevel = 1e300\nhiscore = 1e300\nstat0 = 1e300\n";
+  game::Campaign c;
+  game::campaign_load(c, storage);
+  EXPECT_EQ(c.trucks, 999);
+  EXPECT_EQ(c.spins, 999);
+  EXPECT_EQ(c.funds, 1e9);
+  EXPECT_EQ(c.stars, 0);
+  EXPECT_EQ(c.ammo, 1e5);
+  EXPECT_EQ(c.mgrnds, 0);
+  EXPECT_EQ(c.fuel, 1e6);
+  // What no screen spends is kept as it is: the rules bring the stats into range where they
+  // use them.
+  EXPECT_EQ(c.level, 1e300);
+  EXPECT_EQ(c.hiscore, 1e300);
+  EXPECT_EQ(c.stat[game::Stat::Armor], 1e300);
+  // Within the bounds nothing changes.
+  std::ofstream(dir / "savedata.ini", std::ios::trunc)
+      << "[save1]\ntrucks = 998.5\nwarfunds = 123456789\nspins = 0\n";
+  game::campaign_load(c, storage);
+  EXPECT_EQ(c.trucks, 998.5);
+  EXPECT_EQ(c.funds, 123456789);
+  EXPECT_EQ(c.spins, 0);
 }
 
 TEST_F(SaveFixture, ASaveThatCannotBeReadStartsFreshAndIsKeptAside) {
