@@ -13,6 +13,12 @@ same window in the same run, both under one Xvfb server.
             sprite each frame: what the renderer itself takes once a program draws at all (on
             Mesa's llvmpipe, compiling the first shaders brings in much of LLVM), so that the
             game's part can be read above that too.
+  offscreen: without Xvfb, peak resident memory of the game on SDL's offscreen driver with the
+            accelerated renderer, where nothing shows the frames and no display paces them: a
+            battle (--scene rLvl1 with the first hull and turret, driving and firing) run for
+            300, 1,500 and 10,000 frames, and the market and the garage entered in turn every
+            750 frames for 3,000 frames, median of --runs runs each (at most 3). A run that
+            grows past --ceiling MB is stopped there and shown as over it.
 """
 import argparse
 import os
@@ -39,8 +45,9 @@ OFFSCREEN_SAVE = ("[save1]\nhiscore = 5000\nwarfunds = 100\nstars = 0\nspins = 2
 OFFSCREEN_BATTLE = ("".join(f"save {line}\n" for line in OFFSCREEN_SAVE.splitlines()) +
                     "scene rLvl1\n5 tap 640 519\n10 down W\n10 down Space\n10 down M\n70 down Left\n")
 OFFSCREEN_BATTLE_FRAMES = (300, 1500, 10000)
-# From the market: the garage's button and the garage's back button share a place.
-SWITCH_EVERY, SWITCH_FRAMES = 10, 1500
+# From the market: the garage's button and the garage's back button share a place. Each screen
+# is held a while: a still screen drawn again and again is where undrawn frames piled up.
+SWITCH_EVERY, SWITCH_FRAMES = 750, 3000
 SWITCHING = "".join(f"{f} tapkind {'oTankGarageButton' if i % 2 == 0 else 'oGarageBack'}\n"
                     for i, f in enumerate(range(5, SWITCH_FRAMES, SWITCH_EVERY)))
 
