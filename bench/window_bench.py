@@ -13,10 +13,17 @@ same window in the same run, both under one Xvfb server.
             sprite each frame: what the renderer itself takes once a program draws at all (on
             Mesa's llvmpipe, compiling the first shaders brings in much of LLVM), so that the
             game's part can be read above that too.
+  offscreen: without Xvfb, peak resident memory of the game on SDL's offscreen driver with the
+            accelerated renderer, where nothing shows the frames and no display paces them: a
+            battle (--scene rLvl1 with the first hull and turret, driving and firing) run for
+            300, 1,500 and 10,000 frames, and the market and the garage entered in turn every
+            750 frames for 3,000 frames, median of --runs runs each (at most 3). A run that
+            grows past --ceiling MB is stopped there and shown as over it.
 """
 import argparse
 import os
 import re
+import shutil
 import statistics
 import subprocess
 import sys
@@ -29,6 +36,20 @@ BATTLE = ("5 tap 336 544\n10 tap 960 360\n15 tap 288 384\n20 tap 288 672\n25 tap
           "40 down W\n40 down Space\n40 down M\n100 down Left\n")
 # BEGIN is tapped at frame 25, under a second after the first frame at 30 frames a second.
 BATTLE_AFTER_S = 1.5
+# Offscreen, the battle straight from the command line's --scene rLvl1, with the first hull and
+# turret on a save of its own: the briefing closed (ENGAGE), then driving and firing.
+OFFSCREEN_SAVE = ("[save1]\nhiscore = 5000\nwarfunds = 100\nstars = 0\nspins = 2\nammo = 120\n"
+                  "mgrounds = 350\nlevel = 0\nenemies = 0\ntrucks = 3\nstat0 = 24\nstat1 = 4\n"
+                  "stat2 = 3\nstat3 = 2\nstat4 = 3\nstat5 = 60\nstat6 = 1\nbody = 1\n"
+                  "bodytype = A\nturret = 1\nturrettype = ABC\n")
+OFFSCREEN_BATTLE = ("".join(f"save {line}\n" for line in OFFSCREEN_SAVE.splitlines()) +
+                    "scene rLvl1\n5 tap 640 519\n10 down W\n10 down Space\n10 down M\n70 down Left\n")
+OFFSCREEN_BATTLE_FRAMES = (300, 1500, 10000)
+# From the market: the garage's button and the garage's back button share a place. Each screen
+# is held a while: a still screen drawn again and again is where undrawn frames piled up.
+SWITCH_EVERY, SWITCH_FRAMES = 750, 3000
+SWITCHING = "".join(f"{f} tapkind {'oTankGarageButton' if i % 2 == 0 else 'oGarageBack'}\n"
+                    for i, f in enumerate(range(5, SWITCH_FRAMES, SWITCH_EVERY)))
 
 
 def start_xvfb():
@@ -99,12 +120,67 @@ def run(cmd, env, battle_after_s=None):
     return first, usage.ru_maxrss / 1024.0, battle_peak
 
 
+def offscreen_peak_mb(cmd, env, ceiling_mb):
+    """Runs cmd; its peak resident memory in MB, or None when it grew past ceiling_mb and was
+    stopped there."""
+    child = subprocess.Popen(cmd, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+    err_lines = []
+    reader = threading.Thread(target=lambda: err_lines.extend(child.stderr))
+    reader.start()
+    over = False
+    while True:
+        pid, status, usage = os.wait4(child.pid, os.WNOHANG)
+        if pid:
+            break
+        if not over and (high_water_mb(child.pid) or 0) > ceiling_mb:
+            over = True
+            child.kill()
+        time.sleep(0.05)
+    reader.join()
+    if over:
+        return None
+    code = os.waitstatus_to_exitcode(status)
+    if code != 0:
+        sys.exit(f"window_bench: {' '.join(cmd)} failed ({code}):\n{''.join(err_lines)}")
+    return usage.ru_maxrss / 1024.0
+
+
+def measure_offscreen(game, tmp, runs, ceiling_mb):
+    env = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
+    scripts = {}
+    for name, text in (("battle", OFFSCREEN_BATTLE), ("switching", SWITCHING)):
+        scripts[name] = os.path.join(tmp, f"offscreen_{name}.txt")
+        with open(scripts[name], "w") as f:
+            f.write(text)
+    data = os.path.join(tmp, "offscreen_data")
+    cases = {f"battle, {n:,} frames": ["--frames", str(n), "--script", scripts["battle"]]
+             for n in OFFSCREEN_BATTLE_FRAMES}
+    cases[f"market <-> garage, {SWITCH_FRAMES:,} frames"] = [
+        "--scene", "rBuy", "--frames", str(SWITCH_FRAMES), "--script", scripts["switching"]]
+    runs = max(1, min(runs, 3))
+    print(f"offscreen, accelerated renderer, peak resident, median of {runs}:")
+    for name, args in cases.items():
+        peaks = []
+        for _ in range(runs):
+            shutil.rmtree(data, ignore_errors=True)
+            peaks.append(offscreen_peak_mb([game, "--offscreen", "--seed", "7", "--data-dir", data] + args,
+                                           env, ceiling_mb))
+        # A run stopped at the ceiling counts as the highest.
+        ranked = sorted(peaks, key=lambda p: float("inf") if p is None else p)
+        median = ranked[len(ranked) // 2]
+        shown = f"{median:7.1f} MB" if median is not None else f" over {ceiling_mb} MB (stopped)"
+        print(f"  {name:36}{shown}")
+    print("  target: a battle of 10,000 frames under 220 MB")
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    ap.add_argument("what", choices=["start-up", "memory", "all"], nargs="?", default="all")
+    ap.add_argument("what", choices=["start-up", "memory", "offscreen", "all"], nargs="?", default="all")
     ap.add_argument("--build", default="build/ci", help="the build holding app/ and bench/")
     ap.add_argument("--runs", type=int, default=7)
     ap.add_argument("--battle-frames", type=int, default=240)
+    ap.add_argument("--ceiling", type=int, default=4096, metavar="MB",
+                    help="offscreen: stop a run whose memory grows past this")
     ap.add_argument("--also", metavar="GAME", help="another build of the game, measured in the same rounds "
                     "(it must write its first frame as this one does)")
     args = ap.parse_args()
@@ -113,6 +189,13 @@ def main():
     for p in (game, bare):
         if not os.access(p, os.X_OK):
             sys.exit(f"window_bench: {p} is not built (cmake --build --preset ci)")
+    if args.what in ("offscreen", "all"):
+        with tempfile.TemporaryDirectory(prefix="sf_window_bench_") as tmp:
+            for name, program in [("game", game)] + ([("other game", args.also)] if args.also else []):
+                print(f"{name} ({program}):")
+                measure_offscreen(program, tmp, args.runs, args.ceiling)
+    if args.what == "offscreen":
+        return
     server, display = start_xvfb()
     try:
         with tempfile.TemporaryDirectory(prefix="sf_window_bench_") as tmp:

@@ -8,6 +8,7 @@ add_executable(sdl_tests
   engine/sdl/audio_test.cpp
   engine/sdl/cached_drawing_test.cpp
   engine/sdl/event_pump_test.cpp
+  engine/sdl/frame_present_test.cpp
   engine/sdl/frozen_backdrop_test.cpp
   engine/sdl/frame_pacing_test.cpp
   engine/sdl/key_map_test.cpp

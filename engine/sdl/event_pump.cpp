@@ -94,21 +94,33 @@ void EventPump::controller(const SDL_Event& e, Input& input) {
   }
 }
 
+EventPump::EventPump(SDL_Window* window)
+    : window_(window), had_focus_((SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS) != 0) {}
+
+void EventPump::lose_focus(Input& input) const {
+  if (had_focus_) input.focus(false);
+}
+
+void EventPump::gain_focus(Input& input) {
+  had_focus_ = true;
+  input.focus(true);
+}
+
 void EventPump::window_event(const SDL_WindowEvent& e, Input& input) {
   switch (e.event) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
     case SDL_WINDOWEVENT_MINIMIZED:
-      input.focus(false);
+      lose_focus(input);
       return;
     case SDL_WINDOWEVENT_HIDDEN:
 #ifndef __EMSCRIPTEN__
       // A page tells the game itself when it is hidden, at once: SDL's word would come only
       // once the page is shown again, and leave the game thinking it has no attention.
-      input.focus(false);
+      lose_focus(input);
 #endif
       return;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
-      input.focus(true);
+      gain_focus(input);
       return;
     default:
       return;
@@ -172,7 +184,7 @@ void EventPump::handle(const SDL_Event& e, Input& input) {
       input.focus(false);
       return;
     case SDL_APP_DIDENTERFOREGROUND:
-      input.focus(true);
+      gain_focus(input);
       return;
     default:
       controller(e, input);

@@ -2,7 +2,9 @@
 // SDL's events as the game's input: keys by their place on the keyboard, clicks and touches
 // as taps and fingers at GUI points, controllers as keys. F11 and Alt+Enter switch full
 // screen here and never reach the game. Focus, minimising and the app's trips to the
-// background reach it as focus events.
+// background reach it as focus events; a window loses the player's attention only once it has
+// had it (an offscreen window never has focus, and a window is hidden and shown again as its
+// renderer opens).
 #include <map>
 #include <set>
 #include <utility>
@@ -18,7 +20,7 @@ class EventPump {
   // The finger id the held left mouse button uses.
   static constexpr long long kMouseFinger = -1;
 
-  explicit EventPump(SDL_Window* window) : window_(window) {}
+  explicit EventPump(SDL_Window* window);
 
   // Feeds every pending event into `input`. False once the window has been closed.
   [[nodiscard]] bool pump(Input& input);
@@ -29,6 +31,8 @@ class EventPump {
   void controller(const SDL_Event& e, Input& input);
   // Focus lost, minimised or hidden: the game loses the player's attention until focus returns.
   void window_event(const SDL_WindowEvent& e, Input& input);
+  void lose_focus(Input& input) const;
+  void gain_focus(Input& input);
   void toggle_fullscreen();
   // A point in window units (points, not pixels) to GUI units.
   [[nodiscard]] Vec2 gui_point(double x, double y) const;
@@ -37,6 +41,7 @@ class EventPump {
   SDL_Window* window_;
   bool closed_ = false;
   bool mouse_held_ = false;
+  bool had_focus_;  // the window has had focus (or the app has come to the foreground) once
   std::set<SDL_Scancode> swallowed_;  // keys whose release the game must not see either
   std::map<SDL_JoystickID, ControllerPtr> controllers_;
   std::map<SDL_JoystickID, std::pair<int, int>> sticks_;  // left stick x, y

@@ -75,7 +75,8 @@ SdlDraw::SdlDraw(SDL_Renderer* renderer, double scale, const SpriteCatalog& cata
       catalog_(catalog),
       sprites_(renderer, catalog, assets / "sprites", scale, sprites_now, sprite_cache),
       text_(renderer, assets / "fonts", scale),
-      chunks_(renderer, kKeptChunks) {
+      chunks_(renderer, kKeptChunks),
+      present_(renderer) {
   SDL_RendererInfo info;
   const bool software =
       SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -231,7 +232,7 @@ void SdlDraw::end_frame() {
   if (replay_target_) return;
   if (direct_) {
     record_.end();
-    SDL_RenderPresent(renderer_);
+    present_.present();
     // SDL moves touches into the viewport set when they arrive; the event pump places them
     // in the letterbox itself, from the whole window.
     SDL_RenderSetViewport(renderer_, nullptr);
@@ -250,7 +251,7 @@ void SdlDraw::end_frame() {
       to.y + to.h < static_cast<float>(h))
     SDL_RenderClear(renderer_);
   SDL_RenderCopyF(renderer_, frame_.get(), nullptr, &to);
-  SDL_RenderPresent(renderer_);
+  present_.present();
 }
 
 void SdlDraw::cached_layer(ChunkKey key, const Rect& area, std::uint64_t version,

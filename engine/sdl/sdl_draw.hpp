@@ -16,6 +16,7 @@
 #include "engine/draw.hpp"
 #include "engine/sdl/baked_sprites.hpp"
 #include "engine/sdl/chunk_cache.hpp"
+#include "engine/sdl/frame_present.hpp"
 #include "engine/sdl/frame_record.hpp"
 #include "engine/sdl/sdl_handles.hpp"
 #include "engine/sdl/shape_mesh.hpp"
@@ -124,6 +125,7 @@ class SdlDraw final : public DrawBackend {
   Transform layer_;
   Rect visible_;  // what the layer shows, in its own units
   ChunkCache chunks_;
+  FramePresent present_;
   std::optional<BakedSprites> baked_;  // on the software renderer
   bool painting_chunk_ = false;        // ground pieces are being painted: none is baked
   bool into_texture_ = false;          // into a square's texture rather than onto the frame

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
-#include <string_view>
 
+#include "engine/sdl/frame_present.hpp"
 #include "engine/sdl/heap.hpp"
 #include "engine/sdl/letterbox.hpp"
 #include "engine/sdl/sdl_platform.hpp"
@@ -83,8 +83,7 @@ SdlSession::Libraries::Libraries(bool offscreen) {
     if (SDL_InitSubSystem(kSubsystems) != 0) fail("cannot start SDL");
   }
   // SDL itself falls back to its offscreen driver where no display answers.
-  const char* driver = SDL_GetCurrentVideoDriver();
-  offscreen_ = driver && std::string_view(driver) == "offscreen";
+  offscreen_ = offscreen_driver();
   if (offscreen_ && !offscreen)
     std::fprintf(stderr, "video: no display (%s); drawing offscreen\n",
                  why.empty() ? "no video driver found one" : why.c_str());

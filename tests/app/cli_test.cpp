@@ -316,6 +316,24 @@ TEST_F(Executable, TheOffscreenWindowWritesItsLastFrameAsAPicture) {
   EXPECT_GT(bytes.size(), 100000u);  // a title full of detail, not a blank frame
 }
 
+// The offscreen window never has focus, so it never loses it: the battle plays on to the same
+// state as it does headless, and the recording holds no focus event.
+TEST_F(Executable, AnOffscreenBattlePlaysOnAsItDoesHeadless) {
+  const std::string battle = " --seed 5 --scene rLvl1 --frames 45 --dump ";
+  const fs::path dump = dir / "dump.json", headless_dump = dir / "headless.json";
+  const fs::path rec = dir / "rec.txt";
+  const Outcome r = run("--offscreen --software --data-dir " + (dir / "data").string() + battle +
+                            dump.string() + " --record " + rec.string(),
+                        "SDL_AUDIODRIVER=dummy");
+  ASSERT_EQ(r.status, 0) << r.err;
+  fs::remove_all(dir / "data");
+  ASSERT_EQ(run(headless(battle + headless_dump.string())).status, 0);
+  const auto doc = nlohmann::json::parse(read(dump));
+  for (const auto& e : doc["entities"]) ASSERT_NE(e["kind"], "oPause");
+  EXPECT_EQ(doc, nlohmann::json::parse(read(headless_dump)));
+  EXPECT_EQ(read(rec).find("focus"), std::string::npos) << read(rec);
+}
+
 TEST_F(Executable, WithoutAVideoDriverTheGameDrawsOffscreenAndSaysSo) {
   const fs::path png = dir / "title.png";
   // No --offscreen: the game asks for a real window, and no driver of that name starts.

@@ -55,6 +55,12 @@ class EventPumpTest : public ::testing::Test {
     }
     SDL_PushEvent(&e);
   }
+  void window(Uint8 what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    SDL_PushEvent(&e);
+  }
   // Pumps what was pushed and latches it as the next frame.
   bool frame() {
     const bool open = pump.pump(input);
@@ -178,17 +184,13 @@ TEST_F(EventPumpTest, AnUnpluggedControllerLetsGo) {
 }
 
 TEST_F(EventPumpTest, FocusMinimisingAndTheBackgroundReachTheGameAsFocus) {
-  auto window = [](Uint8 what) {
-    SDL_Event e{};
-    e.type = SDL_WINDOWEVENT;
-    e.window.event = what;
-    SDL_PushEvent(&e);
-  };
   auto app = [](Uint32 type) {
     SDL_Event e{};
     e.type = type;
     SDL_PushEvent(&e);
   };
+  window(SDL_WINDOWEVENT_FOCUS_GAINED);
+  frame();
   window(SDL_WINDOWEVENT_MINIMIZED);
   window(SDL_WINDOWEVENT_FOCUS_LOST);
   frame();
@@ -206,6 +208,24 @@ TEST_F(EventPumpTest, FocusMinimisingAndTheBackgroundReachTheGameAsFocus) {
   app(SDL_APP_DIDENTERFOREGROUND);
   frame();
   EXPECT_TRUE(input.has_focus());
+}
+
+// An offscreen window never has focus, and a window is hidden and shown again as its renderer
+// opens: none of that is the player turning away.
+TEST_F(EventPumpTest, AWindowThatNeverHadFocusLosesNone) {
+  ASSERT_FALSE(SDL_GetWindowFlags(session.window()) & SDL_WINDOW_INPUT_FOCUS);
+  for (Uint8 what : {SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_MINIMIZED,
+                     SDL_WINDOWEVENT_FOCUS_LOST}) {
+    window(what);
+    frame();
+    EXPECT_FALSE(input.focus_lost()) << int{what};
+    EXPECT_TRUE(input.has_focus()) << int{what};
+  }
+  window(SDL_WINDOWEVENT_FOCUS_GAINED);
+  frame();
+  window(SDL_WINDOWEVENT_HIDDEN);
+  frame();
+  EXPECT_TRUE(input.focus_lost()) << "once it has had focus, hiding it takes it away";
 }
 
 TEST_F(EventPumpTest, TheGameAndTheFullScreenKeysShareOneFullScreen) {

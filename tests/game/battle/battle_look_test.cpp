@@ -1,5 +1,7 @@
 // What a player sees of a battle, read back from the SDL back-end's screenshots on the offscreen
-// driver: the frozen battle under an offer, and the tank under a canopy.
+// driver: the frozen battle under an offer, the tank under a canopy, and the pause screen only
+// once the window has had focus and lost it.
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -13,6 +15,7 @@
 #include "engine/recording_services.hpp"
 #include "engine/sdl/sdl_platform.hpp"
 #include "engine/world.hpp"
+#include "game/battle/pause.hpp"
 #include "game/game.hpp"
 #include "game/state/game_state.hpp"
 
@@ -61,6 +64,19 @@ class BattleLookTest : public ::testing::TestWithParam<const char*> {
   }
   void frames(int n) {
     for (int i = 0; i < n; ++i) world->step();
+  }
+  // Frames with the window's events pumped into the input first, as the app's loop does.
+  void pumped_frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      ASSERT_TRUE(sdl->pump(world->input()));
+      world->step();
+    }
+  }
+  static void window_event(Uint8 what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    SDL_PushEvent(&e);
   }
   Picture shot() { return screenshots.take(*sdl); }
   eng::Entity& hull() { return *world->first(world->kind("oTank1")); }
@@ -164,6 +180,25 @@ TEST_P(BattleLookTest, TheTankShowsThroughACanopyOverIt) {
     return sum / (22 * 28 * 3);
   };
   EXPECT_GT(brightness(covered), brightness(in_the_open) + 20);
+}
+
+// The offscreen window never has focus: what it sends as it opens (hidden and shown again as the
+// renderer comes) is no loss of it. A window that had focus and lost it pauses the battle, the
+// options asking for that by default.
+TEST_P(BattleLookTest, OnlyAWindowThatHadFocusPausesTheBattleOnLosingIt) {
+  ASSERT_TRUE(state->options.pause_on_focus_loss);
+  pumped_frames(60);
+  EXPECT_FALSE(game::battle_paused(*world)) << "paused by a window that never had focus";
+  window_event(SDL_WINDOWEVENT_FOCUS_GAINED);
+  pumped_frames(10);
+  EXPECT_FALSE(game::battle_paused(*world));
+  window_event(SDL_WINDOWEVENT_FOCUS_LOST);
+  pumped_frames(1);
+  EXPECT_TRUE(game::battle_paused(*world));
+  const Picture paused = shot();
+  pumped_frames(30);
+  EXPECT_TRUE(game::battle_paused(*world)) << "until the player resumes";
+  EXPECT_EQ(differing(paused, shot(), 2, 0, 0, 1280, 720), 0) << "the battle stays still under it";
 }
 
 INSTANTIATE_TEST_SUITE_P(Renderers, BattleLookTest, ::testing::Values("software", ""),
