@@ -44,7 +44,7 @@ std::optional<int> parse_command_line(int argc, char** argv, Options& out) {
   // Plain values for CLI11, moved into the optionals when given. Numbers are read as text and
   // checked here: CLI11 would wrap -1 round to the largest number.
   std::string seed, frames;
-  std::string data_dir, assets, scene, script, dump, record, screenshot;
+  std::string data_dir, assets, scene, script, dump, record, screenshot, export_dir;
   auto* o_seed =
       cli.add_option("--seed", seed, "Seed the game's generator with N instead of the clock");
   auto* o_data =
@@ -66,6 +66,9 @@ std::optional<int> parse_command_line(int argc, char** argv, Options& out) {
       "--record", record, "Write the seed and every input event to FILE, replayable with --script");
   auto* o_shot = cli.add_option("--screenshot", screenshot,
                                 "After the last frame, write what the window shows as a PNG");
+  auto* o_export = cli.add_option("--export-sounds", export_dir,
+                                  "Write every sound the game makes to DIR as NAME.wav, named as "
+                                  "the files in assets/sounds/ that replace them, and stop");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
@@ -90,9 +93,9 @@ std::optional<int> parse_command_line(int argc, char** argv, Options& out) {
     }
   }
   // An empty name would silently mean the current folder, or a file without a name.
-  for (auto [option, text] :
-       {std::pair{o_data, &data_dir}, std::pair{o_script, &script}, std::pair{o_dump, &dump},
-        std::pair{o_record, &record}, std::pair{o_shot, &screenshot}}) {
+  for (auto [option, text] : {std::pair{o_data, &data_dir}, std::pair{o_script, &script},
+                              std::pair{o_dump, &dump}, std::pair{o_record, &record},
+                              std::pair{o_shot, &screenshot}, std::pair{o_export, &export_dir}}) {
     if (option->count() && text->empty()) {
       std::cerr << "steelfront: " << option->get_name()
                 << " needs a name, not an empty one (see --help)\n";
@@ -106,6 +109,7 @@ std::optional<int> parse_command_line(int argc, char** argv, Options& out) {
   if (o_dump->count()) out.dump = dump;
   if (o_record->count()) out.record = record;
   if (o_shot->count()) out.screenshot = screenshot;
+  if (o_export->count()) out.export_sounds = export_dir;
   if (out.headless && out.screenshot) {
     std::cerr << "steelfront: --screenshot needs a window; use --offscreen instead of --headless\n";
     return 2;

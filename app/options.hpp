@@ -25,6 +25,7 @@ struct Options {
   std::optional<std::filesystem::path> dump;
   std::optional<std::filesystem::path> record;
   std::optional<std::filesystem::path> screenshot;
+  std::optional<std::filesystem::path> export_sounds;  // write the sounds there and stop
 };
 
 // Parses the command line. Returns an exit code when the program should stop at once (after

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <stdexcept>
 
+#include "app/export_sounds.hpp"
 #include "app/session.hpp"
 #include "app/window_run.hpp"
 #include "engine/file_commit.hpp"
@@ -126,6 +127,7 @@ fs::path place_recorded_save(const fs::path& dir, const std::string& save, const
 }  // namespace
 
 int run(const Options& o) {
+  if (o.export_sounds) return export_sounds(*o.export_sounds);
   const fs::path assets = find_assets(o);
   const auto sprites = eng::SpriteCatalog::load(assets / "sprites.json");
   auto script = read_script(o);

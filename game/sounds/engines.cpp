@@ -18,6 +18,7 @@ struct Engine {
   double firing_hz;  // times kLoop_s, and half of it, must be whole numbers
   double body_cutoff_hz;
   double body_q;
+  float body_gain;     // the pulses' deep end, kept under what a phone can play of the engine
   double whine_ratio;  // of the firing rate; times it, whole cycles too
   float whine_gain;
   double rumble_cutoff_hz;
@@ -30,8 +31,8 @@ struct Engine {
   std::uint32_t seed;
 };
 
-constexpr Engine kWheeled{52, 900, 1.0, 14, 0.15f, 250, 0.35f, 380, 0.9f, 0.12f, 4001};
-constexpr Engine kTracked{31, 380, 1.4, 9, 0.04f, 150, 0.6f, 300, 2.0f, 0.1f, 4101};
+constexpr Engine kWheeled{52, 1400, 1.0, 0.7f, 14, 0.25f, 250, 0.3f, 600, 2.4f, 0.3f, 4001};
+constexpr Engine kTracked{31, 650, 1.4, 0.5f, 9, 0.08f, 150, 0.35f, 520, 4.0f, 0.25f, 4101};
 
 // The valves' ticks, evenly over the loop so that it joins up.
 Buffer valve_ticks(const Engine& e) {
@@ -54,6 +55,7 @@ Buffer engine_loop(const Engine& e) {
   mix(x, oscillator(Wave::square, sub), 0, 0.5f);
   filter(x, Pass::low, e.body_cutoff_hz, e.body_q);
   saturate(x, 0.8f);
+  scale(x, e.body_gain);
   Buffer mid = oscillator(Wave::saw, f);
   filter(mid, Pass::band, e.mid_hz, 0.9);
   normalise(mid, 1);
@@ -93,7 +95,7 @@ Buffer wheeled_engine() { return engine_loop(kWheeled); }
 
 Buffer tracked_engine() {
   Buffer x = engine_loop(kTracked);
-  mix(x, track_clatter(), 0, 0.35f);
+  mix(x, track_clatter(), 0, 1.0f);
   return x;
 }
 

@@ -7,30 +7,36 @@ namespace game::sounds {
 using namespace eng::synth;
 
 Buffer hit_explosion() {
-  // A short blast whose noise darkens fast, over a falling thump.
+  // A short blast whose noise darkens fast, with a roar in the middle of the range, over a
+  // falling thump.
   constexpr double kSeconds = 1.0;
-  Buffer x = swept_noise({Pass::low, 2600, 250, 0.8}, percussive(0.002, 0.16, kSeconds), 1101);
+  Buffer x = swept_noise({Pass::low, 2600, 800, 0.8}, percussive(0.002, 0.18, kSeconds), 1101);
+  mix(x, swept_noise({Pass::band, 1200, 500, 0.7}, percussive(0.003, 0.25, kSeconds), 1104), 0,
+      0.7f);
   mix(x, thump(85, 40, 0.12, 0.6), 0, 0.7f);
-  mix(x, noise_hit({Pass::band, 1500, 1, 0.0003, 0.01, 0.06}, 1102), 0, 0.3f);
-  add_body(x, {380, 160, 0.12, 0.5f, 0.3f}, 1103);
+  mix(x, noise_hit({Pass::band, 1500, 1, 0.0003, 0.01, 0.06}, 1102), 0, 0.5f);
+  add_body(x, {420, 200, 0.12, 0.6f, 0.4f}, 1103);
   saturate(x, 0.75f);
   return x;
 }
 
 Buffer bunker_explosion() {
-  // A long blast darkening into a rumble, a deep thump, and debris crackling down after it.
+  // A long blast darkening into a rumble, the roar of it in the middle of the range, a deep
+  // thump, and debris crackling down after it.
   constexpr double kSeconds = 2.5;
-  Buffer x = swept_noise({Pass::low, 4000, 140, 0.8}, percussive(0.003, 0.45, kSeconds), 1001);
+  Buffer x = swept_noise({Pass::low, 4000, 800, 0.8}, percussive(0.003, 0.5, kSeconds), 1001);
   mix(x, swept_noise({Pass::low, 260, 120, 0.7071, true}, percussive(0.02, 0.8, kSeconds), 1002), 0,
-      0.9f);
-  mix(x, thump(70, 28, 0.3, 1.4), 0, 0.8f);
-  add_body(x, {360, 150, 0.25, 0.9f, 0.4f}, 1004);
+      0.6f);
+  mix(x, swept_noise({Pass::band, 1000, 450, 0.7}, percussive(0.005, 0.6, kSeconds), 1005), 0,
+      1.2f);
+  mix(x, thump(70, 28, 0.3, 1.4), 0, 0.7f);
+  add_body(x, {440, 220, 0.2, 0.9f, 0.5f}, 1004);
   Noise scatter(1003);
   for (std::uint32_t k = 0; k < 16; ++k) {
     const float u = scatter.unit();
     const double at_s = 0.08 + 1.3 * u * u;  // most debris lands early
     const double cutoff_hz = 1500 + 3500 * scatter.unit();
-    const auto level = static_cast<float>(0.35 * (1 - at_s / 1.6));
+    const auto level = static_cast<float>(0.6 * (1 - at_s / 1.6));
     mix(x, noise_hit({Pass::band, cutoff_hz, 2, 0.0003, 0.008, 0.04}, 1010 + k), samples_for(at_s),
         level);
   }

@@ -8,10 +8,10 @@ using namespace eng::synth;
 
 Buffer button_press() {
   // A short tick with an octave below it, so that it reads as a press and not a beep.
-  constexpr double kSeconds = 0.05;
+  constexpr double kSeconds = 0.07;
   Buffer x = tone(Wave::sine, 1500, kSeconds);
   mix(x, tone(Wave::sine, 750, kSeconds), 0, 0.5f);
-  multiply(x, percussive(0.0005, 0.008, kSeconds));
+  multiply(x, percussive(0.0005, 0.014, kSeconds));
   normalise(x, 1);
   mix(x, noise_hit({Pass::high, 4000, 0.7, 0.0002, 0.002, 0.02}, 2001), 0, 0.4f);
   return x;
@@ -57,19 +57,20 @@ Buffer pickup() {
   Buffer f = glide(520, 1040, 0.09);
   f.resize(samples_for(0.2), 1040);
   Buffer x = oscillator(Wave::square, f);
-  smooth(x, 3500);
-  multiply(x, adsr({0.002, 0.05, 0.6, 0.06}, 0.14));
+  smooth(x, 2000);
+  multiply(x, adsr({0.002, 0.05, 0.4, 0.06}, 0.14));
   return x;
 }
 
 Buffer dong() {
-  // A church-bell spectrum: hum note below, minor third, fifth and the upper partials.
-  static constexpr Partial kBell[] = {
-      {0.5, 0.5f, 1.2},     {1, 1, 0.9},         {1.183, 0.5f, 0.7},
-      {1.506, 0.35f, 0.5},  {2.0, 0.4f, 0.45},   {2.514, 0.2f, 0.3},
-      {2.662, 0.18f, 0.25}, {3.011, 0.12f, 0.2}, {4.166, 0.08f, 0.12}};
+  // A church-bell spectrum: the hum note below, the prime, minor third and fifth, and the
+  // nominal an octave up, which the ear takes for the bell's note, ringing longest of the upper
+  // partials; the clapper's clang on the strike.
+  static constexpr Partial kBell[] = {{0.5, 0.3f, 1.2},    {1, 0.7f, 0.7},     {1.183, 0.4f, 0.6},
+                                      {1.506, 0.35f, 0.5}, {2.0, 1, 1.0},      {2.514, 0.5f, 0.55},
+                                      {2.662, 0.4f, 0.45}, {3.011, 0.4f, 0.4}, {4.166, 0.3f, 0.3}};
   Buffer x = struck(185, kBell, 2.6);
-  mix(x, noise_hit({Pass::low, 1200, 0.7, 0.0003, 0.01, 0.05}, 2201), 0, 0.15f);
+  mix(x, noise_hit({Pass::band, 2400, 1.2, 0.0003, 0.01, 0.05}, 2201), 0, 0.3f);
   return x;
 }
 

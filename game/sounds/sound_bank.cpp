@@ -18,32 +18,33 @@ struct Entry {
   // The loudest sample. Low enough that twenty cannon shots started together stay near full
   // scale before the mixer's limiter (a shot at 0.12: twenty add up to 2.4, and the mixer
   // plays each channel at 5/8); the loops play under everything, the title music below the
-  // effects.
+  // effects. Among the one-shots, dense sounds (a held chirp, a chime) peak lower than sparse
+  // ones (a click, a rifle's crack), so that they all sound about equally loud.
   float peak;
   bool music = false;  // plays at the music's volume
   eng::synth::Score (*score)() = nullptr;
 };
 
 constexpr Entry kSounds[] = {
-    {"sndButtonPress", sounds::button_press, false, 0.12f},
-    {"sndPurchase", sounds::purchase, false, 0.14f},
+    {"sndButtonPress", sounds::button_press, false, 0.18f},
+    {"sndPurchase", sounds::purchase, false, 0.11f},
     {"sndTankShot", sounds::tank_shot, false, 0.12f},
     {"sndBunkerExplosion", sounds::bunker_explosion, false, 0.14f},
     {"sndHitExplosion", sounds::hit_explosion, false, 0.12f},
-    {"snd_heavymg", sounds::heavy_mg, false, 0.11f},
-    {"sndMG", sounds::light_mg, false, 0.10f},
-    {"sndBunkerMG", sounds::bunker_mg, false, 0.10f},
-    {"sndRifle", sounds::rifle, false, 0.10f},
+    {"snd_heavymg", sounds::heavy_mg, false, 0.14f},
+    {"sndMG", sounds::light_mg, false, 0.14f},
+    {"sndBunkerMG", sounds::bunker_mg, false, 0.14f},
+    {"sndRifle", sounds::rifle, false, 0.16f},
     {"sndBazooka", sounds::bazooka, false, 0.12f},
     {"sndMissile", sounds::missile, false, 0.12f},
     {"sndTreeCrack", sounds::tree_crack, false, 0.13f},
     {"sndHatch", sounds::hatch, false, 0.12f},
-    {"sndStarPickup", sounds::star_pickup, false, 0.12f},
-    {"sndPickups", sounds::pickup, false, 0.12f},
+    {"sndStarPickup", sounds::star_pickup, false, 0.09f},
+    {"sndPickups", sounds::pickup, false, 0.085f},
     {"snd_dong", sounds::dong, false, 0.14f},
     {"sndWinSpin", sounds::win_spin, false, 0.15f},
     {"snd_wheelspin", sounds::wheel_ratchet, true, 0.09f},
-    {"sndWinLevel", sounds::win_level, false, 0.18f},
+    {"sndWinLevel", sounds::win_level, false, 0.15f},
     {"sndWheeledVehicle", sounds::wheeled_engine, true, 0.07f},
     {"sndTrackedVehicle", sounds::tracked_engine, true, 0.08f},
     {"sndTitleMusic", nullptr, true, 0.085f, true, sounds::title_score},

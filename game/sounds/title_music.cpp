@@ -88,7 +88,7 @@ eng::synth::ScorePart band_part() {
     const double at = bar * kBar_s;
     for (const double note : c.strings) band.note(kStrings, note, kBar_s * 0.95, at, 0.5f);
     const Step walk[] = {{c.root, 1}, {c.root + 7, 1}, {c.root, 1}, {c.root + 7, 1}};
-    band.line(walk, kBass, kBeat_s, at, 1.8f, 0.8);
+    band.line(walk, kBass, kBeat_s, at, 1.1f, 0.8);
   }
   part.gain = 0.3f;
   return part;
@@ -118,7 +118,7 @@ eng::synth::ScorePart drum_part() {
     const bool roll = bar % 8 == 7;
     for (int s = 0; s < 16; ++s) {
       const double at_s = bar_s + s * kStep_s;
-      if (kKicks[s] == 'k') drums.stroke("kick", kick, kick_length, at_s, 0.9f);
+      if (kKicks[s] == 'k') drums.stroke("kick", kick, kick_length, at_s, 0.7f);
       if (roll && s >= 12) continue;
       if (const float level = snare_level(kSnares[s]); level > 0) snare_at(at_s, 0.6f * level);
     }

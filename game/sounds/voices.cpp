@@ -107,8 +107,8 @@ Buffer bass(double note, double held_s) {
   constexpr double kRelease = kBassRelease_s;
   const double f = midi_hz(note);
   Buffer x = tone(Wave::triangle, f, held_s + kRelease);
-  mix(x, tone(Wave::saw, f, held_s + kRelease), 0, 0.3f);
-  smooth(x, 1200);
+  mix(x, tone(Wave::saw, f, held_s + kRelease), 0, 0.6f);
+  smooth(x, 2400);
   multiply(x, adsr({0.004, 0.18, 0.55, kRelease}, held_s));
   return x;
 }

@@ -7,14 +7,18 @@ namespace game::sounds {
 using namespace eng::synth;
 
 Buffer tank_shot() {
-  // A falling sine for the chest thump, deep noise for the blast, a short crack at the muzzle.
+  // A falling sine for the chest thump, deep noise for the blast, the blast's bark in the middle
+  // of the range, where a phone's speaker still plays it, and a sharp crack at the muzzle.
   constexpr double kSeconds = 0.9;
   Buffer x = thump(95, 38, 0.18, kSeconds);
+  scale(x, 0.75f);
   mix(x, swept_noise({Pass::low, 350, 350, 0.7071, true}, percussive(0.004, 0.22, kSeconds), 101),
-      0, 0.8f);
-  mix(x, noise_hit({Pass::band, 1800, 0.8, 0.0005, 0.012, 0.08}, 102), 0, 0.35f);
-  add_body(x, {440, 170, 0.1, 1.2f, 0.45f}, 103);
-  saturate(x, 0.7f);
+      0, 0.6f);
+  mix(x, swept_noise({Pass::band, 1600, 420, 0.8}, percussive(0.002, 0.14, kSeconds), 104), 0,
+      1.4f);
+  mix(x, noise_hit({Pass::band, 1800, 0.8, 0.0005, 0.012, 0.08}, 102), 0, 0.6f);
+  add_body(x, {480, 200, 0.12, 2.0f, 0.6f}, 103);
+  saturate(x, 0.5f);
   return x;
 }
 
@@ -50,13 +54,13 @@ Buffer burst(const Gun& gun) {
   return x;
 }
 
-constexpr Gun kHeavyMg{240, 110, 0.035, {Pass::band, 900, 0.9, 0.0005, 0.025, 0.12}, 0.8f, 3, 0.085,
+constexpr Gun kHeavyMg{300, 150, 0.03, {Pass::band, 1100, 0.8, 0.0005, 0.03, 0.12}, 1.6f, 3, 0.085,
                        0,   0,   200};
-constexpr Gun kLightMg{260, 140, 0.015, {Pass::band, 2400, 1.0, 0.0003, 0.012, 0.06}, 1.0f, 4, 0.06,
+constexpr Gun kLightMg{320, 170, 0.015, {Pass::band, 2400, 1.0, 0.0003, 0.012, 0.06}, 1.6f, 4, 0.06,
                        0,   0,   300};
 // Fired from inside concrete: a hollow, ringing crack and a slap-back from the walls.
 constexpr Gun kBunkerMg{
-    200, 110, 0.02, {Pass::band, 1300, 2.5, 0.0003, 0.018, 0.08}, 1.0f, 3, 0.1, 0.032, 0.4f, 400};
+    240, 130, 0.02, {Pass::band, 1300, 2.5, 0.0003, 0.018, 0.08}, 1.8f, 3, 0.1, 0.032, 0.4f, 400};
 
 }  // namespace
 
@@ -65,9 +69,10 @@ Buffer light_mg() { return burst(kLightMg); }
 Buffer bunker_mg() { return burst(kBunkerMg); }
 
 Buffer rifle() {
-  // A supersonic snap, the report, and one faint echo off the distance: more repeats would
-  // make one bullet sound like a burst.
+  // A supersonic snap, the report (the snap held under it, so that the report carries), and
+  // one faint echo off the distance: more repeats would make one bullet sound like a burst.
   Buffer x = noise_hit({Pass::high, 3000, 0.7, 0.0002, 0.004, 0.03}, 501);
+  scale(x, 0.6f);
   mix(x, noise_hit({Pass::band, 2200, 1.2, 0.0003, 0.03, 0.15}, 502), 0, 0.7f);
   mix(x, thump(300, 160, 0.02, 0.08), 0, 0.4f);
   extend(x, 0.18);

@@ -9,8 +9,11 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "engine/synth.hpp"
+#include "sound_measures.hpp"
 
 namespace {
 
@@ -249,24 +252,30 @@ TEST_F(SoundBank, NoTwoSoundsShareARecipe) {
       EXPECT_GT(distance(sigs[i], sigs[j]), 0.15) << bank()[i].name << " vs " << bank()[j].name;
 }
 
-// The share of a sound's energy above `hz`, through a steep (fourth-order) high pass: what a
-// phone's small speaker, which gives almost nothing below about 150 Hz, can play of it.
-double share_above(std::span<const float> x, double hz) {
-  eng::synth::Buffer high(x.begin(), x.end());
-  eng::synth::filter(high, eng::synth::Pass::high, hz);
-  eng::synth::filter(high, eng::synth::Pass::high, hz);
-  double all = 0, kept = 0;
-  for (std::size_t i = 0; i < x.size(); ++i) {
-    all += static_cast<double>(x[i]) * x[i];
-    kept += static_cast<double>(high[i]) * high[i];
-  }
-  return all > 0 ? kept / all : 0;
+TEST_F(SoundBank, EverySoundCarriesOnAPhoneSpeaker) {
+  // Deep sounds keep their low end, but a phone's speaker plays next to nothing below about
+  // 300 Hz: each has a body and a crack above it that carry the sound there.
+  constexpr double kFloor = 0.35;
+  for (const eng::SoundClip& c : bank())
+    EXPECT_GE(sound_measures::share_above(c.samples, 300), kFloor) << c.name;
 }
 
-TEST_F(SoundBank, EverySoundCarriesOnAPhoneSpeaker) {
-  // Deep sounds keep their low end, but each has a body above it that a phone can play.
-  constexpr double kFloor = 0.25;
-  for (const eng::SoundClip& c : bank()) EXPECT_GE(share_above(c.samples, 150), kFloor) << c.name;
+TEST_F(SoundBank, OneShotsAreAboutEquallyLoud) {
+  // Integrated loudness (BS.1770): no effect drowns another, and the main gun is not among the
+  // quiet ones.
+  constexpr double kSpread_LU = 8;
+  double quietest = 0, loudest = -100;
+  std::string quiet_name, loud_name;
+  for (const eng::SoundClip& c : bank()) {
+    if (game::sound_loops(c.name)) continue;
+    const double l = sound_measures::integrated_loudness(c.samples);
+    if (l < quietest) std::tie(quietest, quiet_name) = std::pair{l, c.name};
+    if (l > loudest) std::tie(loudest, loud_name) = std::pair{l, c.name};
+  }
+  EXPECT_LE(loudest - quietest, kSpread_LU)
+      << loud_name << " at " << loudest << " LUFS, " << quiet_name << " at " << quietest;
+  const double cannon = sound_measures::integrated_loudness(clip("sndTankShot").samples);
+  EXPECT_GE(cannon, (quietest + loudest) / 2 - 1) << "the cannon is among the quiet sounds";
 }
 
 TEST_F(SoundBank, SynthesisIsDeterministic) {
