@@ -65,11 +65,10 @@ std::optional<int> parse_command_line(int argc, char** argv, Options& out) {
   auto* o_data =
       cli.add_option("--data-dir", data_dir,
                      "Folder of savedata.ini and options.ini (default: the per-user data folder)");
-  auto* o_assets =
-      cli.add_option(
-             "--assets", assets,
-             "Folder of the game's assets (default: ../share/steelfront beside the program)")
-          ->check(CLI::ExistingDirectory);
+  auto* o_assets = cli.add_option("--assets", assets,
+                                  "Folder of the game's assets (default: ../share/steelfront or "
+                                  "../share/games/steelfront beside the program)")
+                       ->check(CLI::ExistingDirectory);
   auto* o_frames = cli.add_option("--frames", frames, "Stop after N frames");
   auto* o_scene =
       cli.add_option("--scene", scene, "After start-up, enter scene NAME instead of the title");
