@@ -21,10 +21,25 @@ std::optional<std::uint64_t> whole_number(const std::string& text) {
   return v;
 }
 
+// What --help says after the options: where the campaign lives and what each file holds.
+constexpr const char* kDataFolder =
+    "The data folder (--data-dir, by default ~/.local/share/Tarnwick/Steelfront/ on Linux, or\n"
+    "$XDG_DATA_HOME/Tarnwick/Steelfront/ when XDG_DATA_HOME is set; the site's own storage in a\n"
+    "browser) holds:\n"
+    "  savedata.ini     the campaign: war funds, stars, spins, supplies, the tank, the level\n"
+    "                   reached and the high score\n"
+    "  leaderboard.ini  the best ten runs played on this machine\n"
+    "  options.ini      what the options screen sets: volumes, mute, fullscreen, pausing\n"
+    "  steelfront.lock  held by the copy of the game that uses the folder\n"
+    "--export FILE and --import FILE carry the campaign's files in one file to another folder or\n"
+    "machine; files the game once could not read, and the campaign an import replaced, are kept\n"
+    "beside them under dated names.";
+
 }  // namespace
 
 std::optional<int> parse_command_line(int argc, char** argv, Options& out) {
   CLI::App cli{"Steelfront: a top-down tank battle game.", "steelfront"};
+  cli.footer(kDataFolder);
   cli.set_version_flag("--version", std::string("steelfront ") + steelfront::kVersion);
   cli.add_flag("--headless", out.headless,
                "No window and no sound device; run as fast as possible");
@@ -44,17 +59,17 @@ std::optional<int> parse_command_line(int argc, char** argv, Options& out) {
   // Plain values for CLI11, moved into the optionals when given. Numbers are read as text and
   // checked here: CLI11 would wrap -1 round to the largest number.
   std::string seed, frames;
-  std::string data_dir, assets, scene, script, dump, record, screenshot, export_dir;
+  std::string data_dir, assets, scene, script, dump, record, screenshot, sounds_dir, export_to,
+      import_from;
   auto* o_seed =
       cli.add_option("--seed", seed, "Seed the game's generator with N instead of the clock");
   auto* o_data =
       cli.add_option("--data-dir", data_dir,
                      "Folder of savedata.ini and options.ini (default: the per-user data folder)");
-  auto* o_assets =
-      cli.add_option(
-             "--assets", assets,
-             "Folder of the game's assets (default: ../share/steelfront beside the program)")
-          ->check(CLI::ExistingDirectory);
+  auto* o_assets = cli.add_option("--assets", assets,
+                                  "Folder of the game's assets (default: ../share/steelfront or "
+                                  "../share/games/steelfront beside the program)")
+                       ->check(CLI::ExistingDirectory);
   auto* o_frames = cli.add_option("--frames", frames, "Stop after N frames");
   auto* o_scene =
       cli.add_option("--scene", scene, "After start-up, enter scene NAME instead of the title");
@@ -66,9 +81,17 @@ std::optional<int> parse_command_line(int argc, char** argv, Options& out) {
       "--record", record, "Write the seed and every input event to FILE, replayable with --script");
   auto* o_shot = cli.add_option("--screenshot", screenshot,
                                 "After the last frame, write what the window shows as a PNG");
-  auto* o_export = cli.add_option("--export-sounds", export_dir,
+  auto* o_sounds = cli.add_option("--export-sounds", sounds_dir,
                                   "Write every sound the game makes to DIR as NAME.wav, named as "
                                   "the files in assets/sounds/ that replace them, and stop");
+  auto* o_export = cli.add_option(
+      "--export", export_to,
+      "Write the campaign of the data folder (its save, board and options) to FILE, then stop");
+  auto* o_import =
+      cli.add_option("--import", import_from,
+                     "Check the campaign in FILE (from --export), move the data folder's own "
+                     "aside under dated names, put FILE's in its place, then stop")
+          ->excludes(o_export);
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
@@ -93,9 +116,11 @@ std::optional<int> parse_command_line(int argc, char** argv, Options& out) {
     }
   }
   // An empty name would silently mean the current folder, or a file without a name.
-  for (auto [option, text] : {std::pair{o_data, &data_dir}, std::pair{o_script, &script},
-                              std::pair{o_dump, &dump}, std::pair{o_record, &record},
-                              std::pair{o_shot, &screenshot}, std::pair{o_export, &export_dir}}) {
+  for (auto [option, text] :
+       {std::pair{o_data, &data_dir}, std::pair{o_script, &script}, std::pair{o_dump, &dump},
+        std::pair{o_record, &record}, std::pair{o_shot, &screenshot},
+        std::pair{o_sounds, &sounds_dir}, std::pair{o_export, &export_to},
+        std::pair{o_import, &import_from}}) {
     if (option->count() && text->empty()) {
       std::cerr << "steelfront: " << option->get_name()
                 << " needs a name, not an empty one (see --help)\n";
@@ -109,7 +134,9 @@ std::optional<int> parse_command_line(int argc, char** argv, Options& out) {
   if (o_dump->count()) out.dump = dump;
   if (o_record->count()) out.record = record;
   if (o_shot->count()) out.screenshot = screenshot;
-  if (o_export->count()) out.export_sounds = export_dir;
+  if (o_sounds->count()) out.export_sounds = sounds_dir;
+  if (o_export->count()) out.export_to = export_to;
+  if (o_import->count()) out.import_from = import_from;
   if (out.headless && out.screenshot) {
     std::cerr << "steelfront: --screenshot needs a window; use --offscreen instead of --headless\n";
     return 2;

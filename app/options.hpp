@@ -26,6 +26,8 @@ struct Options {
   std::optional<std::filesystem::path> record;
   std::optional<std::filesystem::path> screenshot;
   std::optional<std::filesystem::path> export_sounds;  // write the sounds there and stop
+  std::optional<std::filesystem::path> export_to;      // write the campaign there, then stop
+  std::optional<std::filesystem::path> import_from;    // take the campaign from there, then stop
 };
 
 // Parses the command line. Returns an exit code when the program should stop at once (after

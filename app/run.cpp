@@ -1,12 +1,11 @@
 #include "app/run.hpp"
 
-#include <stdlib.h>
-
 #include <chrono>
 #include <stdexcept>
 
 #include "app/export_sounds.hpp"
 #include "app/session.hpp"
+#include "app/temp_folder.hpp"
 #include "app/window_run.hpp"
 #include "engine/file_commit.hpp"
 #include "engine/offline_services.hpp"
@@ -24,16 +23,19 @@ namespace fs = std::filesystem;
 namespace app {
 namespace {
 
-// The assets of the game as installed (PREFIX/bin/steelfront with PREFIX/share/steelfront) and
-// of the build tree, which has the same layout; --assets comes first.
+// The assets of the game beside its program: PREFIX/bin/steelfront with PREFIX/share/steelfront
+// (a prefix, the tarball and the build tree, which has the same layout), or /usr/games/steelfront
+// with /usr/share/games/steelfront (the Debian package); --assets comes first.
 fs::path find_assets(const Options& o) {
   if (o.assets) return *o.assets;
   const auto program = eng::sdl::program_dir();
   if (!program)
     throw std::runtime_error("cannot tell where the game is installed; give --assets DIR");
-  const fs::path installed = (*program / ".." / "share" / "steelfront").lexically_normal();
-  if (fs::exists(installed / "sprites.json")) return installed;
-  throw std::runtime_error("no assets in " + installed.string() + "; give --assets DIR");
+  const fs::path share = (*program / ".." / "share").lexically_normal();
+  for (const fs::path& dir : {share / "steelfront", share / "games" / "steelfront"})
+    if (fs::exists(dir / "sprites.json")) return dir;
+  throw std::runtime_error("no assets in " + (share / "steelfront").string() + " or " +
+                           (share / "games" / "steelfront").string() + "; give --assets DIR");
 }
 
 std::uint64_t clock_seed() {
@@ -84,30 +86,6 @@ int run_window(const Options& o, const fs::path& assets, const eng::SpriteCatalo
 #endif
 }
 
-// A fresh folder for a replay's save, removed with everything in it when the replay ends.
-class ReplayFolder {
- public:
-  ReplayFolder() {
-    std::error_code ec;
-    std::string name = (fs::temp_directory_path(ec) / "steelfront-replay-XXXXXX").string();
-    if (ec || !::mkdtemp(name.data()))
-      throw std::runtime_error("cannot make a folder for the replay's save");
-    path_ = name;
-  }
-  ~ReplayFolder() {
-    std::error_code ec;
-    if (!path_.empty()) fs::remove_all(path_, ec);
-  }
-  ReplayFolder(const ReplayFolder&) = delete;
-  ReplayFolder& operator=(const ReplayFolder&) = delete;
-  [[nodiscard]] const fs::path& path() const { return path_; }
-  // Leaves the folder where it is: the game goes on using it after this returns.
-  void keep() { path_.clear(); }
-
- private:
-  fs::path path_;
-};
-
 // Puts a recording's save in `dir` for the replay. A folder that holds another save already is
 // left alone: the replay stops rather than write over someone's progress.
 fs::path place_recorded_save(const fs::path& dir, const std::string& save, const fs::path& script) {
@@ -134,9 +112,9 @@ int run(const Options& o) {
   Options resolved = o;
   if (!resolved.scene && script && script->scene) resolved.scene = script->scene;
   // A recording replays from the save it started from, never from the player's own.
-  std::optional<ReplayFolder> replay;
+  std::optional<TempFolder> replay;
   if (script && script->save) {
-    if (!resolved.data_dir) replay.emplace();
+    if (!resolved.data_dir) replay.emplace("the replay's save");
     resolved.data_dir =
         place_recorded_save(replay ? replay->path() : *resolved.data_dir, *script->save, *o.script);
   }

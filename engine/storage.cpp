@@ -13,7 +13,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -21,6 +20,7 @@
 
 #include "engine/file_commit.hpp"
 #include "engine/reals.hpp"
+#include "engine/utc_time.hpp"
 
 namespace eng {
 
@@ -102,15 +102,6 @@ std::string without_nul_bytes(std::string bytes) {
   return bytes;
 }
 
-std::string utc_stamp() {
-  const std::time_t now = std::time(nullptr);
-  std::tm t{};
-  gmtime_r(&now, &t);
-  char buf[32];
-  std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &t);
-  return buf;
-}
-
 // A name beside `file` that nothing holds yet.
 std::filesystem::path aside_name(const std::filesystem::path& file) {
   const std::string base = file.string() + ".unreadable-" + utc_stamp();
@@ -183,6 +174,23 @@ std::string checked_name(std::string_view name) {
 }
 
 }  // namespace
+
+std::string ini_text_problem(std::string_view text) {
+  if (text.find('\0') != std::string_view::npos) return "it holds a NUL byte";
+  std::size_t number = 0;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    const std::string_view line = trimmed(text.substr(0, end));
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    ++number;
+    const bool reads = line.empty() || line.front() == ';' || line.front() == '#' ||
+                       (line.front() == '[' && line.back() == ']' && line.size() > 2) ||
+                       (line.find('=') != std::string_view::npos && line.front() != '=');
+    if (!reads)
+      return "line " + std::to_string(number) + " is not KEY = VALUE, [SECTION] or a comment";
+  }
+  return {};
+}
 
 IniFile::IniFile(std::filesystem::path path)
     : path_(std::move(path)), doc_(std::make_unique<Doc>()) {

@@ -47,6 +47,11 @@ class IniFile {
   std::string name_;
 };
 
+// Why `text` would not read whole as one of the game's INI files: a NUL byte (which a read
+// drops) or a line that is neither blank, a comment, a [section] nor KEY = VALUE (which a read
+// passes over). Empty when every line reads.
+[[nodiscard]] std::string ini_text_problem(std::string_view text);
+
 // The game's data folder. Every file in it is read through open() and written through commit().
 // A file that exists but cannot be read is moved aside (NAME.unreadable-TIME, kept) before the
 // game starts afresh, so it is never overwritten; when it cannot be moved, that file is not

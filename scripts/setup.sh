@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building and testing the game needs, from Debian's packages, if missing.
-# With --checks also clang and its runtime libraries, for the sanitizer build and the fuzzers.
+# With --checks also clang and its runtime libraries, for the sanitizer build and the fuzzers,
+# and lintian, which checks the .deb.
 set -euo pipefail
 
 packages=(
@@ -10,11 +11,12 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
   appstream desktop-file-utils
+  dpkg-dev man-db
   clang-format-14
 )
 if [ "${1:-}" = "--checks" ]; then
   # Debian 12's clang 14; libFuzzer and the sanitizers' runtimes come in libclang-rt-14-dev.
-  packages+=(clang libclang-rt-14-dev)
+  packages+=(clang libclang-rt-14-dev lintian)
 fi
 
 exec "$(dirname "$0")/install-packages.sh" "${packages[@]}"

@@ -11,21 +11,27 @@ cmake --build --preset ci
 # Tests that draw use SDL's offscreen video driver and no sound device.
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 ctest --preset ci -j "$(nproc)"
-# The .deb of this same build, unpacked into a temporary root: a package whose game cannot
-# start never lands.
-(cd build/ci && cpack -G DEB -B packages >/dev/null)
+# The .deb, from a build of its own with Debian's hardening flags and layout (the program
+# only: no tests, no benchmarks). lintian passes it without an error or a warning (its info
+# and pedantic notes are shown), and it is unpacked into a temporary root: a package whose game
+# cannot start never lands.
+cmake --preset deb >/dev/null
+cmake --build --preset deb
+(cd build/deb && cpack -B packages >/dev/null)
 # The package of the version being tested: older ones may still lie beside it.
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/ci/CMakeCache.txt)
-deb="build/ci/packages/steelfront_${version}_$(dpkg --print-architecture).deb"
-[ -f "$deb" ] || { echo "cpack made no $deb" >&2; ls build/ci/packages >&2; exit 1; }
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/deb/CMakeCache.txt)
+deb="build/deb/packages/steelfront_${version}_$(dpkg --print-architecture).deb"
+[ -f "$deb" ] || { echo "cpack made no $deb" >&2; ls build/deb/packages >&2; exit 1; }
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-ttf-2.0-0 libsdl2-mixer-2.0-0; do
-  [[ "$depends" == *"$lib "* ]] || { echo "$deb does not depend on $lib: $depends" >&2; exit 1; }
+for lib in libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-ttf-2.0-0 libsdl2-mixer-2.0-0 fonts-dejavu-core; do
+  [[ "$depends, " == *"$lib "* || "$depends, " == *"$lib,"* ]] ||
+    { echo "$deb does not depend on $lib: $depends" >&2; exit 1; }
 done
+lintian --fail-on error,warning --display-info --pedantic "$deb"
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 dpkg -x "$deb" "$root"
-dist/tests/installed_game.sh "$root/usr" "$(dpkg-deb -f "$deb" Version)" "$PWD"
+dist/tests/installed_game.sh "$root/usr" "$(dpkg-deb -f "$deb" Version)" "$PWD" "$PWD/build/deb"
 rm -rf "$root"
 for bench in build/ci/bench/*_bench; do
   [ -x "$bench" ] || continue

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/sdl/font_dir.hpp"
 #include "engine/sdl/heap.hpp"
 #include "engine/sdl/letterbox.hpp"
 
@@ -74,7 +75,7 @@ SdlDraw::SdlDraw(SDL_Renderer* renderer, double scale, const SpriteCatalog& cata
       direct_(true),
       catalog_(catalog),
       sprites_(renderer, catalog, assets / "sprites", scale, sprites_now, sprite_cache),
-      text_(renderer, assets / "fonts", scale),
+      text_(renderer, font_dir(assets), scale),
       chunks_(renderer, kKeptChunks),
       present_(renderer) {
   SDL_RendererInfo info;

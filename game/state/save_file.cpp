@@ -1,6 +1,7 @@
 #include "game/state/save_file.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <variant>
 
@@ -78,6 +79,20 @@ void campaign_load(Campaign& c, const eng::Storage& storage) {
       real_of(c, k) = k.most == kAnyValue ? read : std::clamp(read, 0.0, k.most);
     }
   }
+}
+
+std::string save_problem(const eng::IniFile& ini) {
+  bool any = false;
+  for (const SaveKey& k : kKeys) {
+    if (!k.read || !ini.has(kSaveSection, k.key)) continue;
+    any = true;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    if (!std::holds_alternative<Text>(k.value) &&
+        std::isnan(ini.read_real(kSaveSection, k.key, nan)))
+      return std::string(k.key) + " is not a number";
+  }
+  if (!any) return std::string("it holds no campaign (no [") + kSaveSection + "] of the game's)";
+  return {};
 }
 
 bool campaign_save(const Campaign& c, const eng::Storage& storage) {

@@ -14,6 +14,11 @@ inline constexpr const char* kSaveSection = "save1";
 // far beyond what play collects (trucks at most 999).
 void campaign_load(Campaign& c, const eng::Storage& storage);
 
+// Why a save would not load as it was written: it holds no campaign (no key of its section),
+// or a number of it is no number, which the load would take for the fresh-install value.
+// Empty when it loads whole.
+[[nodiscard]] std::string save_problem(const eng::IniFile& ini);
+
 // Writes the whole campaign and commits the file. False when it could not be written; the
 // file on disk is then the one of the previous save.
 [[nodiscard]] bool campaign_save(const Campaign& c, const eng::Storage& storage);

@@ -13,50 +13,14 @@
 #include <sstream>
 #include <vector>
 
-#include "../temp_path.hpp"
+#include "executable.hpp"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Outcome {
-  int status;
-  std::string err;
-};
-
-class Executable : public ::testing::Test {
- protected:
-  fs::path dir = test::test_temp_path("cli");
-  void SetUp() override {
-    fs::remove_all(dir);
-    fs::create_directories(dir / "data");
-  }
-  void TearDown() override { fs::remove_all(dir); }
-
-  fs::path write(const std::string& name, const std::string& text) {
-    std::ofstream(dir / name) << text;
-    return dir / name;
-  }
-  std::string read(const fs::path& p) {
-    std::ifstream in(p);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-  // Runs the game with `args` (a run that never ends is stopped: a bad frame count once ran
-  // forever); standard error is kept for the checks.
-  Outcome run(const std::string& args, const std::string& env = "") {
-    const fs::path err = dir / "stderr.txt";
-    const std::string cmd = (env.empty() ? "" : "env " + env + " ") + "timeout 60 " +
-                            std::string(SF_EXECUTABLE) + " " + args + " 2>" + err.string() +
-                            " >/dev/null";
-    const int status = std::system(cmd.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, read(err)};
-  }
-  std::string headless(const std::string& more) {
-    return "--headless --data-dir " + (dir / "data").string() + " " + more;
-  }
-};
+using test::Executable;
+using test::Outcome;
 
 }  // namespace
 

@@ -134,7 +134,8 @@ def back_arrow():
 
 
 def creative_commons():
-    """The licence badge: a grey tag with the double-c circle and the attribution figure."""
+    """The licence badge: a grey tag with the double-c circle, the attribution figure and the
+    share-alike arrow."""
     ink = "#0c0c0c"
     e = [rect(0.5, 0.5, 87, 30, rx=3, fill="#aab2ab", stroke=ink, stroke_width=1),
          rect(3, 3, 82, 25, rx=2, fill="#1c1c1c"),
@@ -142,17 +143,16 @@ def creative_commons():
          circle(17, 15.5, 10.5, fill="#ffffff", stroke=ink, stroke_width=2.4)]
     for cx in (13.2, 21):
         e.append(polyline(arc(cx, 15.5, 3.6, 3.8, -50, -310, 14), ink, 2.1))
-    # the attribution figure: a head and a body in a white ring
-    e += [circle(58, 15.5, 10, fill="#ffffff", stroke=ink, stroke_width=1.2),
-          circle(58, 9.5, 2.4, fill=ink),
-          rect(54.5, 12.5, 7, 7.5, rx=1.4, fill=ink),
-          rect(55.8, 18, 1.9, 6, fill=ink),
-          rect(58.4, 18, 1.9, 6, fill=ink)]
-    # the bar under the figure where the licence shows its kind
-    e += [rect(72, 8, 10, 15, rx=1.5, fill="#aab2ab"),
-          line(74.5, 11.5, 79.5, 11.5, ink, 1.6, cap="butt"),
-          line(74.5, 15.5, 79.5, 15.5, ink, 1.6, cap="butt"),
-          line(74.5, 19.5, 79.5, 19.5, ink, 1.6, cap="butt")]
+    # the attribution figure, a head and a body in a white ring, then the share-alike arrow:
+    # the art's licence, CC BY-SA
+    e += [circle(47, 15.5, 9.5, fill="#ffffff", stroke=ink, stroke_width=1.2),
+          circle(47, 10, 2.2, fill=ink),
+          rect(43.8, 12.8, 6.4, 6.8, rx=1.3, fill=ink),
+          rect(45, 18, 1.8, 5.5, fill=ink),
+          rect(47.4, 18, 1.8, 5.5, fill=ink)]
+    e += [circle(71, 15.5, 9.5, fill="#ffffff", stroke=ink, stroke_width=1.2),
+          polyline(arc(71, 15.5, 4.8, 4.8, -140, 140, 16), ink, 2.2),
+          polygon([(64.6, 11.4), (70, 11.4), (67.3, 14.9)], fill=ink)]
     return [("licence badge", e)]
 
 
