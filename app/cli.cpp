@@ -116,11 +116,10 @@ std::optional<int> parse_command_line(int argc, char** argv, Options& out) {
     }
   }
   // An empty name would silently mean the current folder, or a file without a name.
-  for (auto [option, text] :
-       {std::pair{o_data, &data_dir}, std::pair{o_script, &script}, std::pair{o_dump, &dump},
-        std::pair{o_record, &record}, std::pair{o_shot, &screenshot},
-        std::pair{o_sounds, &sounds_dir}, std::pair{o_export, &export_to},
-        std::pair{o_import, &import_from}}) {
+  for (auto [option, text] : {std::pair{o_data, &data_dir}, std::pair{o_script, &script},
+                              std::pair{o_dump, &dump}, std::pair{o_record, &record},
+                              std::pair{o_shot, &screenshot}, std::pair{o_sounds, &sounds_dir},
+                              std::pair{o_export, &export_to}, std::pair{o_import, &import_from}}) {
     if (option->count() && text->empty()) {
       std::cerr << "steelfront: " << option->get_name()
                 << " needs a name, not an empty one (see --help)\n";
