@@ -66,6 +66,17 @@ Session::Session(const Options& o, const std::filesystem::path& assets, eng::Wor
   }
 }
 
+void Session::step(bool draw) {
+  if (player_) {
+    try {
+      player_->feed(world_);
+    } catch (const eng::ScriptError& e) {
+      throw script_failure(o_, e);
+    }
+  }
+  world_.step(draw);
+}
+
 std::string Session::dump_text() const {
   auto doc = eng::dump_world(world_);
   doc["campaign"] = game::campaign_json(state_.campaign);

@@ -40,10 +40,8 @@ class Session {
     return o_.frames && world_.frame() + 1 >= *o_.frames;
   }
 
-  void step(bool draw) {
-    if (player_) player_->feed(world_);
-    world_.step(draw);
-  }
+  // Throws std::runtime_error, naming the script, for an event it cannot play.
+  void step(bool draw);
 
   // The game's state as --dump writes it: the world, the campaign and the options, as JSON text.
   [[nodiscard]] std::string dump_text() const;

@@ -243,11 +243,15 @@ void ScriptPlayer::feed(World& world) {
         in.focus(e.code != 0);
         break;
       case ScriptEvent::Verb::TapKind: {
-        // The centre of the entity's shape (its position when it has none), on the screen.
+        // The centre of the entity's shape (its position when it has none), on the screen. A
+        // player can tap only what is shown: an entity hidden or outside the view is refused.
         if (Entity* target = world.nth(world.kind(e.kind), e.nth)) {
           const Rect& b = target->box();
           const Vec2 c =
               b.empty() ? target->pos() : Vec2{(b.left + b.right) / 2, (b.top + b.bottom) / 2};
+          if (!target->visible || !world.view().rect().contains(c))
+            throw ScriptError(e.line, "tapkind " + e.kind + " " + std::to_string(e.nth) +
+                                          ": that entity is not shown");
           in.tap(world.scene_to_gui(c));
         }
         break;

@@ -60,7 +60,9 @@ class ScriptPlayer {
   explicit ScriptPlayer(Script script) : script_(std::move(script)) {}
   // Checks what only the world can know (the kinds named by tapkind); throws ScriptError.
   void validate(const World& world) const;
-  // Feeds the events of the frame about to run (world.frame()).
+  // Feeds the events of the frame about to run (world.frame()). Throws ScriptError for a
+  // tapkind on an entity that is not shown (hidden, or outside the view): a player could not
+  // tap it, and a replay must not either.
   void feed(World& world);
   [[nodiscard]] bool done() const { return next_ >= script_.events.size(); }
 

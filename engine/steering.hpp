@@ -4,7 +4,8 @@ namespace eng {
 
 // Settings of the steering step: the most the heading may turn away from the straight line in
 // one step, the increment between the headings tried, how many steps ahead must be clear, and
-// whether a blocked entity turns on the spot.
+// whether a blocked entity turns on the spot. The straight line is tried first, then ever
+// wider turns, first to the side of the entity's last step (see World::steer_step).
 struct SteerSettings {
   double max_turn = 30;
   double turn_increment = 10;

@@ -1,5 +1,6 @@
 // Collision shapes, the broad phase and the geometry queries.
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "engine/world_internal.hpp"
@@ -271,6 +272,11 @@ bool World::place_free(const Entity& e, Vec2 at) {
   return free;
 }
 
+namespace {
+// Headings closer than this count as the straight line itself.
+constexpr double kSameHeading = 1e-6;
+}  // namespace
+
 StepResult World::steer_step(Entity& e, Vec2 goal, double step, const SteerSettings& s) {
   const Vec2 from = e.pos();
   const double base = point_direction(from, goal);
@@ -290,17 +296,30 @@ StepResult World::steer_step(Entity& e, Vec2 goal, double step, const SteerSetti
       if (d >= reach) return true;
     }
   };
-  // Straight on first, then ever wider turns, each to the left before the right.
+  // Straight on first, then ever wider turns. After a straight step each turn is tried to the
+  // left before the right; after a turned one, every turn to that side before any to the
+  // other, so that an entity rounding an obstacle keeps to one side of it rather than swinging
+  // from one to the other. Each heading is tested as it will be taken, to the last bit.
   double heading = base;
   const auto take = [&](double h) {
-    if (!clear(h)) return false;
-    heading = std::fmod(h + 360.0, 360.0);
+    const double normal = std::fmod(h + 360.0, 360.0);
+    if (!clear(normal)) return false;
+    heading = normal;
     return true;
   };
+  const double lean = std::remainder(e.direction() - base, 360.0);
   bool found = take(base);
-  if (s.turn_increment > 0)
+  const auto turns = [&](auto&& try_turn) {
     for (double t = s.turn_increment; !found && t <= s.max_turn && t < 180; t += s.turn_increment)
-      found = take(base + t) || take(base - t);
+      found = try_turn(t);
+  };
+  if (s.turn_increment > 0 && std::abs(lean) <= kSameHeading) {
+    turns([&](double t) { return take(base + t) || take(base - t); });
+  } else if (s.turn_increment > 0) {
+    const double side = lean < 0 ? -1 : 1;
+    turns([&](double t) { return take(base + side * t); });
+    turns([&](double t) { return take(base - side * t); });
+  }
   if (found) {
     e.set_pos(from.x + step * dcos(heading), from.y - step * dsin(heading));
     e.set_direction(heading);

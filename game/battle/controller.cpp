@@ -9,6 +9,7 @@
 #include "game/battle/touch_keys.hpp"
 #include "game/state/game_state.hpp"
 #include "game/state/kinds.hpp"
+#include "game/world/scenery.hpp"
 
 namespace game {
 namespace {
@@ -20,8 +21,9 @@ namespace key = eng::key;
 constexpr double W = eng::kGuiWidth, H = eng::kGuiHeight;
 constexpr double kRoadY = 1056;
 // Once a second it looks whether any enemy is left; once none is, the victory banner follows;
-// once, early on, it counts the enemies for the tally.
-enum ControllerTimer { kCompletionTimer, kVictoryTimer, kTallyTimer };
+// once, early on, it counts the enemies for the tally; on the first frame, once the layout's
+// buildings stand and before the first cull, it clears the scenery off them.
+enum ControllerTimer { kCompletionTimer, kVictoryTimer, kTallyTimer, kSettleTimer };
 
 // The scenery the controller keeps active only inside the view.
 constexpr std::array<GameKind, 6> kCulled{oHedgehogDown, oHedgehog, oTree,
@@ -54,6 +56,7 @@ void controller_create(World& w, Entity& self) {
   w.create(oNewLevel, W / 2, H / 2, 0.0);
   self.arm(kCompletionTimer, 30);
   self.arm(kTallyTimer, 15);
+  self.arm(kSettleTimer, 1);
 }
 
 void completion_check(World& w, Entity& self) {
@@ -99,6 +102,7 @@ void register_controller(World& w) {
       .on_timer(kVictoryTimer,
                 [](World& ww, Entity&) { ww.create(oNextLevel, W / 2, H / 2 - 64, 0.0); })
       .on_timer(kTallyTimer, enemy_tally)
+      .on_timer(kSettleTimer, [](World& ww, Entity&) { clear_scenery_off_buildings(ww); })
       .on_update(controller_update)
       .on_key_pressed(key::P, pause_key)
       .on_gui_draw([](World& ww, Entity& e) { draw_hud(ww, e); });

@@ -30,11 +30,17 @@ void briefing_draw(World& w, Entity& e) {
       {eng::Font::F3, eng::kWhite, 1, eng::HAlign::Left, eng::VAlign::Middle});
 }
 
-void engage_tap(World& w, Entity& self) {
+// The briefing and both ENGAGE buttons go together: a button left standing unseen would still
+// take a tap at its place.
+void end_briefing(World& w) {
+  w.for_each(oNewLevel, [&](Entity& b) { w.remove(b); });
+  w.for_each(oEngageButton, [&](Entity& b) { w.remove(b); });
+}
+
+void engage_tap(World& w, Entity&) {
   w.audio().play("sndButtonPress", false);
   w.activate_all();
-  w.for_each(oNewLevel, [&](Entity& b) { w.remove(b); });
-  w.remove(self);
+  end_briefing(w);
 }
 
 // The scene holds an ENGAGE button at each end of the road; the player sees only the one at
@@ -127,10 +133,10 @@ void register_level_banners(World& w) {
   w.define(eng::Kind(oNewLevel)
                .on_create([](World&, Entity& e) { e.arm(kBannerTimer, 120); })
                .on_timer(kBannerTimer,
-                         [](World& ww, Entity& e) {
+                         [](World& ww, Entity&) {
                            if (ww.audio().playing("sndTitleMusic"))
                              ww.audio().stop("sndTitleMusic");
-                           ww.remove(e);
+                           end_briefing(ww);
                          })
                .on_gui_draw(briefing_draw));
   w.define(eng::Kind(oEngageButton)

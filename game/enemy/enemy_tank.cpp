@@ -30,9 +30,12 @@ constexpr double kBurstDamage = 4;  // a grenade burst's, whatever the firepower
 constexpr double kDebrisSpread = 24;
 constexpr const char* kHitSound = "sndBunkerExplosion";
 
-// Straight at the player or not at all: a full-circle turn increment tries no other heading,
-// the way must be clear for 144 steps ahead, and a blocked tank waits rather than turning.
-constexpr eng::SteerSettings kHunting{360, 360, 144, false};
+// Straight at the player while the way is clear; where it is not, the first heading free two
+// steps ahead, turned ever further from the straight line in steps of 5 degrees, first to the
+// side the tank already turns to: it goes round what blocks it, along a wall even back the way
+// it came, and a tank blocked all round waits rather than turning on the spot. Trees and
+// hedgehogs out of view block it as those in view do.
+constexpr eng::SteerSettings kHunting{175, 5, 2, false};
 
 // Hit points by standard hull sprite, then frame.
 constexpr std::array<const char*, 3> kHullSprites{"sTank1", "sTank2", "sTank3"};

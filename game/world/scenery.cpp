@@ -1,5 +1,7 @@
 #include "game/world/scenery.hpp"
 
+#include <array>
+
 #include "game/state/kinds.hpp"
 #include "game/world/shot_families.hpp"
 
@@ -11,6 +13,16 @@ using eng::World;
 
 bool lies_on(World& w, const Entity& e, GameKind kind) {
   return w.at_point(kind, e.pos()) != nullptr;
+}
+
+// A tree never grows through a building, the title picture or a menu button.
+constexpr std::array<GameKind, 5> kTreeGivesWayTo{oStatics, oWeaponStatics, oFoundation, oTitle,
+                                                  oMenuButton};
+
+bool tree_stands_on_something(World& w, const Entity& tree) {
+  for (GameKind k : kTreeGivesWayTo)
+    if (w.meeting(tree, tree.pos(), k)) return true;
+  return false;
 }
 
 void random_angle(World& w, Entity& e) { e.set_angle(w.rng().random_range(0, 360)); }
@@ -160,6 +172,13 @@ void flattened(World& w, Entity& self, double frame) {
 
 }  // namespace
 
+void clear_scenery_off_buildings(World& w) {
+  w.for_each(oTree, [&](Entity& tree) {
+    if (tree_stands_on_something(w, tree)) w.remove(tree);
+  });
+  w.for_each(oHedgehog, [&](Entity& hedgehog) { hedgehog_clear(w, hedgehog); });
+}
+
 void register_scenery(World& w) {
   w.define(
       eng::Kind(oDirtRoad).sprite("sDirtRoad").depth(4).ground().on_create([](World&, Entity& e) {
@@ -170,8 +189,7 @@ void register_scenery(World& w) {
                        .solid()
                        .on_create(tree_create)
                        .ground_shadow(tree_shadows, kTreeShadowReach);
-  // A tree never grows through a building, the title picture or a menu button.
-  for (GameKind k : {oStatics, oWeaponStatics, oFoundation, oTitle, oMenuButton})
+  for (GameKind k : kTreeGivesWayTo)
     tree.on_contact(k, [](World& ww, Entity& self, Entity&) { ww.remove(self); });
   tree.on_contact(oPlayerShots, tree_shot);
   w.define(std::move(tree));

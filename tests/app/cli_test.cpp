@@ -166,6 +166,8 @@ TEST_F(Executable, BadInputStopsWithOneClearLine) {
 
 TEST_F(Executable, BadNumbersAndLateScriptErrorsStopWithOneLine) {
   const fs::path late = write("late.txt", "0 down W\n5 tapkind oNoSuchKind\n");
+  // The battle's last enemy tank of the layout stands far below the view at the start.
+  const fs::path unseen = write("unseen.txt", "scene rLvl1\n2 tapkind oTank_ai 4\n");
   struct Case {
     std::string args, says;
     int status;
@@ -181,6 +183,9 @@ TEST_F(Executable, BadNumbersAndLateScriptErrorsStopWithOneLine) {
       // Found once the game's kinds are known, and still named with its file.
       {headless("--frames 10 --script " + late.string()),
        late.string() + ": line 2: no entity kind named 'oNoSuchKind'", 1},
+      // Found as the game plays, and named with its file as well.
+      {headless("--frames 10 --script " + unseen.string()),
+       unseen.string() + ": line 2: tapkind oTank_ai 4: that entity is not shown", 1},
   };
   for (const auto& c : cases) {
     const Outcome r = run(c.args);

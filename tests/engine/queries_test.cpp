@@ -139,6 +139,34 @@ TEST_F(QueryFixture, SteeringAroundAnObstacleAndOnTheSpot) {
   EXPECT_EQ(scout.pos(), (Vec2{705, 700}));
 }
 
+TEST_F(QueryFixture, SteeringRoundAnObstacleKeepsToTheSideItAlreadyTurnsTo) {
+  // The wall blocks the straight line and the 30 degree turns; 60 degrees passes it on either
+  // side. Without a turn behind it the tank takes the left; leaning right, the right; and with
+  // the side it leans to shut, the other.
+  struct Case {
+    double heading_before;
+    bool left_shut;
+    double taken;
+  };
+  const Case cases[] = {{0, false, 60}, {60, false, 60}, {330, false, 300}, {60, true, 300}};
+  const eng::SteerSettings around{90, 30, 2, false};
+  for (const Case& c : cases) {
+    TestWorld w;
+    w.world.define(Kind("oWall").sprite("sBox").solid());
+    w.world.define(Kind("oTank").sprite("sBox"));
+    w.start();
+    Entity& tank = w.world.create("oTank", 100, 500);
+    tank.set_direction(c.heading_before);
+    w.world.create("oWall", 140, 500);
+    if (c.left_shut) w.world.create("oWall", 100, 460);
+    const StepResult r = w.world.steer_step(tank, {900, 500}, 8, around);
+    EXPECT_TRUE(r.moved);
+    EXPECT_NEAR(r.direction, c.taken, 1e-9) << "leaning " << c.heading_before;
+    EXPECT_NEAR(tank.direction(), c.taken, 1e-9);
+    EXPECT_NEAR(eng::point_distance({100, 500}, tank.pos()), 8, 1e-9);
+  }
+}
+
 // The grid must find exactly what testing every pair finds, in the same order.
 TEST(BroadPhase, GridAgreesWithAllPairs) {
   auto run = [](eng::BroadPhase mode) {

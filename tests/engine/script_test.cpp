@@ -94,6 +94,53 @@ TEST(Script, PlayerFeedsEachFrameAndTapkindAimsAtTheEntityOnScreen) {
   EXPECT_THROW(unknown.validate(t.world), eng::ScriptError);
 }
 
+TEST(Script, TapkindRefusesAnEntityThatIsNotShownAndNamesIt) {
+  struct Case {
+    const char* script;
+    const char* says;
+  };
+  // The view spans (1000, 1000) to (2280, 1720): the first button stands outside it, the second
+  // inside it but hidden, the third inside and shown.
+  const std::vector<Case> cases{
+      {"3 tapkind oButton 0\n", "line 1: tapkind oButton 0: that entity is not shown"},
+      {"1 press W\n3 tapkind oButton 1\n", "line 2: tapkind oButton 1: that entity is not shown"},
+  };
+  for (const Case& c : cases) {
+    test::TestWorld t;
+    int taps = 0;
+    t.world.define(eng::Kind("oButton").sprite("sBox").on_tap_anywhere(
+        [&](eng::World&, eng::Entity&) { ++taps; }));
+    t.world.add_scene({"rView",
+                       3000,
+                       3000,
+                       {1000, 1000, 1280, 720},
+                       {},
+                       {{"oButton", 50, 50}, {"oButton", 1200, 1100}, {"oButton", 1500, 1300}}});
+    t.world.start("rView");
+    t.world.nth(t.world.kind("oButton"), 1)->visible = false;
+    eng::ScriptPlayer player(eng::parse_script(c.script));
+    player.validate(t.world);
+    try {
+      for (int f = 0; f < 5; ++f) {
+        player.feed(t.world);
+        t.world.step();
+      }
+      ADD_FAILURE() << "played: " << c.script;
+    } catch (const eng::ScriptError& e) {
+      EXPECT_EQ(std::string(e.what()), c.says);
+      EXPECT_EQ(t.world.frame(), 3u);
+    }
+    EXPECT_EQ(taps, 0) << c.script;
+    // The one shown takes its tap.
+    eng::ScriptPlayer shown(eng::parse_script("3 tapkind oButton 2\n"));
+    for (int f = 0; f < 2; ++f) {
+      shown.feed(t.world);
+      t.world.step();
+    }
+    EXPECT_EQ(taps, 3) << "every button hears a tap anywhere";
+  }
+}
+
 TEST(Script, RecorderWritesWhatTheParserReadsBack) {
   std::ostringstream out;
   eng::ScriptRecorder rec(out, 1234);

@@ -323,6 +323,40 @@ TEST_F(Battle, EngageDismissesTheBriefingAtOnce) {
   EXPECT_TRUE(audio.playing("sndTitleMusic"));  // the skipped briefing never stopped it
 }
 
+TEST_F(Battle, OnceTheBriefingEndsATapWhereAnEngageStoodDoesNothing) {
+  // Both ends of the road (seeds 1 and 3 start at different ends), the briefing left to run out
+  // or dismissed by ENGAGE.
+  for (int seed : {1, 3}) {
+    for (bool engaged : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "seed " << seed << (engaged ? ", ENGAGE" : ", timed"));
+      world.rng().reseed(static_cast<std::uint64_t>(seed));
+      start_battle();
+      frames(1);
+      if (engaged) {
+        // The button on screen is drawn where it stands at the start.
+        Entity* shown = nullptr;
+        world.for_each(world.kind("oEngageButton"), [&](Entity& b) {
+          if (world.view().rect().contains(b.pos())) shown = &b;
+        });
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(world.scene_to_gui(shown->pos()), (eng::Vec2{640, 520}));
+        world.input().tap({640, 520});
+        frames(1);
+      } else {
+        frames(120);
+      }
+      EXPECT_EQ(count("oNewLevel"), 0);
+      int buttons = 0;
+      world.for_each(world.kind("oEngageButton"), [&](Entity&) { ++buttons; });
+      EXPECT_EQ(buttons, 0);
+      const int presses = plays("sndButtonPress");
+      world.input().tap({640, 520});
+      frames(1);
+      EXPECT_EQ(plays("sndButtonPress"), presses);
+    }
+  }
+}
+
 TEST_F(Battle, TheBriefingStopsTheTitleMusicAfter120Frames) {
   start_battle();
   EXPECT_TRUE(audio.playing("sndTitleMusic"));  // start-up began it

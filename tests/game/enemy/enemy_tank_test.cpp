@@ -124,20 +124,53 @@ TEST_F(EnemyTank, ClosesToAGapOf320ThenHoldsAndFollowsWhenThePlayerBacksAway) {
   EXPECT_EQ(tank.pos(), last);
 }
 
-TEST_F(EnemyTank, WaitsWhereAnObstacleLies144PixelsAheadInsteadOfGoingRound) {
-  Entity& hull = battle();
-  Entity& rock = world.create("oTestRock", 1300, 700, 0.0);
-  Entity& tank = tank_at({1600, 700});
-  frames(200);
-  const Vec2 stopped = tank.pos();
-  EXPECT_NEAR(world.gap(tank, rock), 144, 1.5);
-  EXPECT_DOUBLE_EQ(tank.y(), 700);  // never tried another way
-  frames(60);
-  EXPECT_EQ(tank.pos(), stopped);
-  EXPECT_NEAR(tank.angle(), 180, 1e-9);
-  world.remove(rock);
-  frames(400);
-  EXPECT_NEAR(world.gap(tank, hull), 320, 1e-6);
+TEST_F(EnemyTank, GoesRoundWhatBlocksItsWayAndBackToTheStraightLine) {
+  struct Case {
+    const char* what;
+    std::vector<Vec2> rocks;
+    Vec2 from;
+  };
+  // A rock on the line; a wall across it; a wall the tank meets at a slant, with its end
+  // behind the tank, to be followed back before it can be rounded.
+  const std::vector<Case> cases{
+      {"a rock", {{1480, 700}}, {1750, 700}},
+      {"a wall", {{1480, 572}, {1480, 636}, {1480, 700}, {1480, 764}, {1480, 828}}, {1750, 690}},
+      {"a wall ending behind",
+       {{1500, 500},
+        {1500, 564},
+        {1500, 628},
+        {1500, 692},
+        {1564, 692},
+        {1628, 692},
+        {1692, 692},
+        {1756, 692}},
+       {1656, 540}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Entity& hull = battle();
+    std::vector<const Entity*> rocks;
+    for (const Vec2 at : c.rocks) rocks.push_back(&world.create("oTestRock", at.x, at.y, 0.0));
+    Entity& tank = tank_at(c.from);
+    ASSERT_TRUE(alive(tank));
+    Vec2 last = tank.pos();
+    bool turned = false;
+    for (int f = 0; f < 1500 && world.gap(tank, hull) > 320; ++f) {
+      frames(1);
+      // A pixel a frame, never on the spot, and never into a rock.
+      ASSERT_NEAR(eng::point_distance(last, tank.pos()), 1, 1e-9) << "frame " << f;
+      for (const Entity* rock : rocks) ASSERT_FALSE(tank.box().overlaps(rock->box()));
+      turned |= std::abs(std::remainder(tank.direction() - eng::point_direction(last, hull.pos()),
+                                        360.0)) > 1;
+      last = tank.pos();
+    }
+    EXPECT_TRUE(turned);
+    EXPECT_LE(world.gap(tank, hull), 320);
+    EXPECT_GT(world.gap(tank, hull), 319);
+    // The last stretch was the straight line to the player's tank.
+    EXPECT_NEAR(tank.direction(), eng::point_direction(tank.pos(), hull.pos()), 1e-6);
+    EXPECT_EQ(turret_of(tank).pos(), tank.pos());
+  }
 }
 
 TEST_F(EnemyTank, EachPlayerProjectileHasItsOwnEffect) {

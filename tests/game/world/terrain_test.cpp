@@ -1,6 +1,7 @@
 // The battlefield's obstacles and debris: clearing rules, trees and hedgehogs under fire and
 // under the hull, hit marks and fragments.
 #include <set>
+#include <vector>
 
 #include "../game_fixture.hpp"
 #include "game/state/catalogue.hpp"
@@ -73,6 +74,35 @@ TEST_F(Terrain, ScatteredPiecesClearTheRoadTheTankAndStructures) {
   EXPECT_NE(world.get(hh), nullptr);
   frames(1);
   EXPECT_EQ(world.get(hh), nullptr);
+}
+
+TEST_F(Terrain, AfterTheSetUpNoTreeOrHedgehogStandsOnABuildingInViewOrNot) {
+  for (std::uint64_t seed : {1, 2, 3, 4, 5}) {
+    world.rng().reseed(seed);
+    start_battle();
+    frames(1);  // the set-up's first frame: the layout stands and the first cull is done
+    std::vector<const Entity*> buildings;
+    for (const char* k : {"oStatics", "oWeaponStatics", "oFoundation"})
+      world.for_each(world.kind(k), [&](Entity& b) { buildings.push_back(&b); });
+    ASSERT_GT(buildings.size(), 5u) << "seed " << seed;
+    int out_of_view = 0;
+    world.for_each(world.kind("oTree"), [&](Entity& t) {
+      out_of_view += t.active() ? 0 : 1;
+      for (const Entity* b : buildings)
+        EXPECT_FALSE(t.box().overlaps(b->box()))
+            << "seed " << seed << ": a tree at " << t.x() << ", " << t.y() << " on a "
+            << world.kind_name(b->kind()) << (t.active() ? "" : ", out of view");
+    });
+    EXPECT_GT(out_of_view, 300) << "seed " << seed;
+    world.for_each(world.kind("oHedgehog"), [&](Entity& h) {
+      for (const char* k : {"oStatics", "oWeaponStatics"})
+        world.for_each(world.kind(k), [&](Entity& b) {
+          EXPECT_FALSE(b.box().contains(h.pos()))
+              << "seed " << seed << ": a hedgehog at " << h.x() << ", " << h.y() << " on a "
+              << world.kind_name(b.kind()) << (h.active() ? "" : ", out of view");
+        });
+    });
+  }
 }
 
 TEST_F(Terrain, ATreeOnTheRoadGoesButMayLeaveItsSoldier) {
