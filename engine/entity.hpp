@@ -29,6 +29,8 @@ class alignas(64) Entity {
 
   [[nodiscard]] Handle handle() const { return handle_; }
   [[nodiscard]] KindId kind() const { return kind_; }
+  // Its role among its kind's entities, given when it was made (kNoRole: none).
+  [[nodiscard]] RoleId role() const { return role_; }
   // Position in the creation order; later entities have larger numbers.
   [[nodiscard]] std::uint64_t serial() const { return serial_; }
   [[nodiscard]] bool alive() const { return alive_; }
@@ -108,6 +110,7 @@ class alignas(64) Entity {
   double motion_dir_ = 0, motion_cos_ = 1, motion_sin_ = 0;  // the direction's last cos, sin
   double frame_speed_ = 1;
   std::array<int, 4> timers_{-1, -1, -1, -1};
+  RoleId role_ = kNoRole;
   FieldStore fields_;
 
   // Book-keeping of the world: membership of its phase lists, broad-phase cells, queries.

@@ -18,6 +18,11 @@ struct GroundLook;
 using KindId = int;
 inline constexpr KindId kNoKind = -1;
 
+// What an entity is for among the entities of its kind: an index into its kind's roles
+// (Kind::roles), or none.
+using RoleId = int;
+inline constexpr RoleId kNoRole = -1;
+
 using Handler = std::function<void(World&, Entity&)>;
 // `self` is the entity whose kind has the rule, `other` the partner it touches.
 using ContactHandler = std::function<void(World&, Entity& self, Entity& other)>;
@@ -99,6 +104,13 @@ class Kind {
   Kind& ground_shadow(GroundShadow paint, double reach) {
     shadow_ = std::move(paint);
     shadow_reach_ = reach;
+    return *this;
+  }
+  // The roles its entities play, told apart by what they do rather than where they stand: a
+  // scene entry that places one names its role ("role": one of these), and the entity knows
+  // it by its index here (Entity::role()). A kind without roles takes none in a scene.
+  Kind& roles(std::vector<std::string> names) {
+    roles_ = std::move(names);
     return *this;
   }
   Kind& field(std::string name, FieldValue initial, bool shown = false) {
@@ -184,6 +196,7 @@ class Kind {
 
   // Empty for a kind named by a reserved id, until it is defined.
   [[nodiscard]] const std::string& name() const { return self_.name; }
+  [[nodiscard]] const std::vector<std::string>& role_names() const { return roles_; }
 
  private:
   friend class World;
@@ -192,6 +205,7 @@ class Kind {
   std::optional<double> depth_;
   bool solid_ = false, persistent_ = false, ground_ = false, shown_timers_ = false;
   bool runs_under_overlays_ = false;
+  std::vector<std::string> roles_;
   std::vector<FieldDecl> fields_;
   KindHandlers on_;
   std::vector<std::pair<KindRef, ContactHandler>> contacts_;

@@ -25,6 +25,7 @@ SceneDef load_scene(const std::filesystem::path& file) {
   try {
     const auto doc = nlohmann::json::parse(in);
     SceneDef s;
+    s.file = file.string();
     s.name = jf::text(doc, "", "name");
     s.width = jf::real(doc, "", "width", 1, kMaxSceneSide);
     s.height = jf::real(doc, "", "height", 1, kMaxSceneSide);
@@ -56,6 +57,7 @@ SceneDef load_scene(const std::filesystem::path& file) {
       pl.x = jf::real(p, where, "x", -kMaxPosition, kMaxPosition);
       pl.y = jf::real(p, where, "y", -kMaxPosition, kMaxPosition);
       if (p.contains("depth")) pl.depth = jf::real(p, where, "depth", -kMaxPosition, kMaxPosition);
+      pl.role = jf::text(p, where, "role", "");
       s.placed.push_back(std::move(pl));
     }
     return s;

@@ -9,10 +9,12 @@
 namespace eng {
 
 // An entity a scene holds when it starts.
+// `role` names what it is for among its kind's entities (Kind::roles), empty for none.
 struct Placement {
   std::string kind;
   double x = 0, y = 0;
   std::optional<double> depth;
+  std::string role = {};
 };
 
 // A scene: its size, camera view and placed entities. The view follows the first entity of
@@ -25,10 +27,12 @@ struct SceneDef {
   std::string follow;
   std::vector<Placement> placed;
   std::string background = {};
+  std::string file = {};  // where it was read from, for the messages about it
 };
 
-// Reads a scene file (JSON: name, width, height, view, follow, background, placed). A missing
-// or malformed file throws std::runtime_error naming it.
+// Reads a scene file (JSON: name, width, height, view, follow, background, placed, each placed
+// entry with kind, x, y and optionally depth and role). A missing or malformed file throws
+// std::runtime_error naming it.
 SceneDef load_scene(const std::filesystem::path& file);
 
 }  // namespace eng

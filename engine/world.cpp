@@ -54,6 +54,7 @@ void Entity::reinit() {
   angle_ = 0;
   xscale_ = yscale_ = frame_speed_ = 1;
   timers_ = {-1, -1, -1, -1};
+  role_ = kNoRole;
   frame = 0;
   tint = kWhite;
   alpha = 1;
@@ -399,9 +400,11 @@ void World::leave_kind_lists(Entity& e) {
   }
 }
 
-Entity& World::create(KindId kind, double x, double y, std::optional<double> depth) {
+Entity& World::create(KindId kind, double x, double y, std::optional<double> depth, RoleId role) {
   seal_kinds();
   const KindInfo& k = kinds_.at(kind);
+  if (role != kNoRole && (role < 0 || static_cast<std::size_t>(role) >= k.def.roles_.size()))
+    broken("kind " + k.def.name() + " has no role " + std::to_string(role));
   std::uint32_t slot;
   if (!free_slots_.empty()) {
     slot = free_slots_.back();
@@ -418,6 +421,7 @@ Entity& World::create(KindId kind, double x, double y, std::optional<double> dep
   e.world_ = this;
   e.handle_ = {slot, gen};
   e.kind_ = kind;
+  e.role_ = role;
   note_sprite_pass(slot);
   e.serial_ = next_serial_++;
   e.alive_ = true;
@@ -468,6 +472,7 @@ void World::change_kind(Entity& e, KindId kind) {
   if (k.def.depth_) e.depth = *k.def.depth_;
   e.fields_.reset(k.fields);
   e.timers_ = {-1, -1, -1, -1};
+  e.role_ = kNoRole;  // roles belong to the kind that gave them
   lists_stale_ = true;
   join_lists(e);
   mark_dirty(e);

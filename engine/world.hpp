@@ -81,7 +81,9 @@ class World {
 
   // ---- Entities ----
   // Creates an entity and runs its creation handler at once; depth defaults to the kind's.
-  Entity& create(KindId kind, double x, double y, std::optional<double> depth = std::nullopt);
+  // Contract: `role` is kNoRole or one of the kind's.
+  Entity& create(KindId kind, double x, double y, std::optional<double> depth = std::nullopt,
+                 RoleId role = kNoRole);
   Entity& create(std::string_view kind, double x, double y,
                  std::optional<double> depth = std::nullopt) {
     return create(this->kind(kind), x, y, depth);
@@ -89,7 +91,8 @@ class World {
   // Removed at once: no further handlers, not counted, not found.
   void remove(Entity& e);
   // Same identity, position, motion, angle and look; the new kind's sprite, depth and solid
-  // flag where it has them, its own fields fresh, timers disarmed; then its creation runs.
+  // flag where it has them, its own fields fresh, timers disarmed, no role; then its creation
+  // runs.
   void change_kind(Entity& e, KindId kind);
   [[nodiscard]] Entity* get(Handle h);
   // Every live entity of `kind` (or a member of it), in creation order, active or not.
@@ -310,6 +313,7 @@ class World {
   void end_of_frame();
   void compact();
   void enter_scene(const SceneDef& s);
+  void check_scenes() const;
   void discard_entities(bool keep_persistent);
   void update_camera();
 

@@ -502,9 +502,40 @@ static int scene_index(const std::vector<SceneDef>& scenes, std::string_view nam
   throw std::logic_error("runtime: no scene named " + std::string(name));
 }
 
+// Every placed entry names a kind there is, and a role of it exactly when the kind has roles:
+// a scene file that does not stops the start with its name and the entry's.
+void World::check_scenes() const {
+  for (const SceneDef& s : scenes_) {
+    const std::string file = s.file.empty() ? s.name : s.file;
+    for (std::size_t i = 0; i < s.placed.size(); ++i) {
+      const Placement& p = s.placed[i];
+      const std::string where = "scenes: " + file + ": placed[" + std::to_string(i) + "]";
+      const auto k = find_kind(p.kind);
+      if (!k) throw std::runtime_error(where + ".kind: no entity kind named " + p.kind);
+      const auto& roles = kinds_[*k].def.roles_;
+      if (roles.empty() && !p.role.empty())
+        throw std::runtime_error(where + ".role: " + p.kind + " takes no role");
+      if (!roles.empty() && std::find(roles.begin(), roles.end(), p.role) == roles.end()) {
+        std::string known;
+        for (const auto& r : roles) known += (known.empty() ? "" : ", ") + r;
+        throw std::runtime_error(
+            where + ".role: " + (p.role.empty() ? "missing" : "unknown role " + p.role) + "; " +
+            p.kind + " plays one of " + known);
+      }
+    }
+  }
+}
+
+static RoleId role_index(const Kind& k, const std::string& role) {
+  const auto& roles = k.role_names();
+  const auto it = std::find(roles.begin(), roles.end(), role);
+  return it == roles.end() ? kNoRole : static_cast<RoleId>(it - roles.begin());
+}
+
 void World::start(std::string_view first) {
   if (scenes_.empty()) throw std::logic_error("runtime: no scenes");
   seal_kinds();
+  check_scenes();
   scene_index_ = first.empty() ? 0 : scene_index(scenes_, first);
   first_scene_ = scene_index_;
   reset_grids(scenes_[scene_index_].width, scenes_[scene_index_].height);
@@ -561,7 +592,10 @@ void World::enter_scene(const SceneDef& s) {
     e.cells_ = e.box_cells_ = {};
     mark_dirty(e);
   }
-  for (const Placement& p : s.placed) create(kind(p.kind), p.x, p.y, p.depth);
+  for (const Placement& p : s.placed) {
+    const KindId k = kind(p.kind);
+    create(k, p.x, p.y, p.depth, role_index(kinds_[k].def, p.role));
+  }
   update_camera();
 }
 

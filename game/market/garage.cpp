@@ -1,7 +1,7 @@
 #include "game/market/garage.hpp"
 
-#include "engine/reals.hpp"
 #include "game/market/market_draw.hpp"
+#include "game/market/market_roles.hpp"
 #include "game/state/game_state.hpp"
 #include "game/state/kinds.hpp"
 
@@ -24,12 +24,7 @@ void header_draw(World& w, Entity& e) { draw_header(w, e.pos(), "GARAGE"); }
 const char* bay_title(const Entity& bay) {
   static constexpr const char* kTitles[] = {"PARKING 1", "PARKING 2", "PARKING 3",
                                             "PARKING 4", "PARKING 5", "PARKING 6"};
-  constexpr double kX[] = {160, 512, 864}, kY[] = {160, 448};
-  for (int row = 0; row < 2; ++row)
-    for (int col = 0; col < 3; ++col)
-      if (eng::real_eq(bay.x(), kX[col]) && eng::real_eq(bay.y(), kY[row]))
-        return kTitles[row * 3 + col];
-  return nullptr;
+  return bay.role() == eng::kNoRole ? nullptr : kTitles[bay.role()];
 }
 
 void bay_draw(World& w, Entity& e) {
@@ -40,7 +35,6 @@ void bay_draw(World& w, Entity& e) {
 
 void bay_button_draw(World& w, Entity& e) {
   w.draw_self(e);
-  if (eng::real_eq(e.y(), 64)) return;
   w.canvas().text(e.pos(), "PARK", eng::centred(eng::Font::F0, eng::kBlack));
 }
 
@@ -55,6 +49,7 @@ void register_garage(World& w) {
   w.define(
       eng::Kind(oGarageGui).shown_field("page", 0.0).on_create(header_create).on_draw(header_draw));
   w.define(eng::Kind(oGarageBox)
+               .roles(kBayRoleNames)
                .on_create([](World& ww, Entity& e) {
                  ww.create(o128x64_garage, e.x() + 128, e.y() + 224, -1.0);
                })

@@ -4,8 +4,10 @@
 
 #include "engine/reals.hpp"
 #include "game/market/market_draw.hpp"
+#include "game/market/market_roles.hpp"
 #include "game/state/game_state.hpp"
 #include "game/state/kinds.hpp"
+#include "game/state/roles.hpp"
 
 namespace game {
 namespace {
@@ -15,34 +17,24 @@ using eng::Vec2;
 using eng::World;
 using namespace eng::literals;
 
-constexpr double kBeginColumnX = 1208;
-constexpr double kHullRowY = 384, kTurretRowY = 672, kTabRowY = 64;
-constexpr double kColumnX[3] = {288, 640, 992};
-constexpr double kCardX[3] = {160, 512, 864};
-constexpr double kCardY[2] = {160, 448};
+constexpr double kPageDotsX = 1208;
 
 double page_of_header(World& w) {
   const Entity* header = w.first(oBuyGui);
   return header ? header->num("page"_f) : 0;
 }
 
-std::optional<int> index_of(const double (&values)[3], double v) {
-  for (int i = 0; i < 3; ++i)
-    if (eng::real_eq(values[i], v)) return i;
-  return std::nullopt;
-}
-
-// Where a card stands: its column and whether it is in the hull row.
+// Which catalogue slot a card, or its slot button, stands for: its column and whether it is in
+// the hull row.
 struct Slot {
   int column;
   bool hull;
 };
-std::optional<Slot> card_slot(const Entity& card) {
-  const auto col = index_of(kCardX, card.x());
-  if (!col) return std::nullopt;
-  if (eng::real_eq(card.y(), kCardY[0])) return Slot{*col, true};
-  if (eng::real_eq(card.y(), kCardY[1])) return Slot{*col, false};
-  return std::nullopt;
+std::optional<Slot> slot_of(const Entity& e) {
+  const auto role = role_of<SlotRole>(e);
+  if (!role || static_cast<int>(*role) >= kCardRoles) return std::nullopt;
+  const int index = static_cast<int>(*role);
+  return Slot{index % 3, index < 3};
 }
 
 // ---- Header ----
@@ -54,7 +46,7 @@ void header_draw(World& w, Entity& e) {
   eng::Canvas& g = w.canvas();
   const eng::SpriteId dot = w.sprite("sTankPage2");
   for (int p = 0; p < kPages; ++p) {
-    const Vec2 at{kBeginColumnX, 216.0 + 48 * p};
+    const Vec2 at{kPageDotsX, 216.0 + 48 * p};
     g.sprite({dot, 0, at});
     if (eng::real_eq(p, page)) g.sprite({dot, 1, at});
   }
@@ -63,7 +55,7 @@ void header_draw(World& w, Entity& e) {
 // ---- Cards ----
 
 void card_create(World& w, Entity& self) {
-  w.create(o128x64, self.x() + 128, self.y() + 224, -1.0);
+  w.create(o128x64, self.x() + 128, self.y() + 224, -1.0, self.role());
   self.ref("rightarrow"_f) = w.create(oRightArrow, self.x() + 224, self.y() + 144, -1.0).handle();
 }
 
@@ -101,7 +93,7 @@ void draw_prices(World& w, const std::string& funds, const std::string& stars, d
 void card_draw(World& w, Entity& e) {
   const double x = e.x(), y = e.y();
   w.canvas().round_rect({x, y - 20, x + 256, y + 256}, 16, eng::kBlack, 0.5, false);
-  const auto slot = card_slot(e);
+  const auto slot = slot_of(e);
   if (!slot) return;
   const int id = id_at(static_cast<int>(page_of_header(w)), slot->column);
   const Vec2 picture{x + 104, y + 62};
@@ -150,33 +142,41 @@ void choose(World& w, const Entity& button, const Entry& entry, Fits fits, Apply
   }
 }
 
+bool is_begin(const Entity& button) { return role_of<SlotRole>(button) == SlotRole::Begin; }
+
+// A tab label's text; null for any other slot button.
+const char* tab_label(const Entity& button) {
+  switch (role_of<SlotRole>(button).value_or(SlotRole::Begin)) {
+    case SlotRole::TabStandard:
+      return "Standard";
+    case SlotRole::TabDeluxe:
+      return "Deluxe";
+    case SlotRole::TabPremium:
+      return "Premium";
+    default:
+      return nullptr;
+  }
+}
+
 void slot_tap(World& w, Entity& self) {
   button_sound(w);
-  const int page = static_cast<int>(page_of_header(w));
-  if (const auto col = index_of(kColumnX, self.x())) {
-    const int id = id_at(page, *col);
-    if (eng::real_eq(self.y(), kHullRowY)) {
+  if (const auto slot = slot_of(self)) {
+    const int id = id_at(static_cast<int>(page_of_header(w)), slot->column);
+    if (slot->hull) {
       choose(w, self, hull_entry(id), may_fit_hull, apply_hull);
-    } else if (eng::real_eq(self.y(), kTurretRowY)) {
+    } else {
       choose(w, self, turret_entry(id), may_fit_turret, apply_turret);
     }
   }
-  if (eng::real_eq(self.x(), kBeginColumnX)) w.goto_next_scene();
-}
-
-const char* tab_label(double x) {
-  if (eng::real_eq(x, 448)) return "Standard";
-  if (eng::real_eq(x, 640)) return "Deluxe";
-  if (eng::real_eq(x, 832)) return "Premium";
-  return "";
+  if (is_begin(self)) w.goto_next_scene();
 }
 
 void slot_draw(World& w, Entity& e) {
   w.draw_self(e);
   const auto label = eng::centred(eng::Font::F0, eng::kBlack);
-  if (eng::real_eq(e.y(), kTabRowY)) {
-    w.canvas().text(e.pos(), tab_label(e.x()), label);
-  } else if (eng::real_eq(e.x(), kBeginColumnX)) {
+  if (const char* tab = tab_label(e)) {
+    w.canvas().text(e.pos(), tab, label);
+  } else if (is_begin(e)) {
     w.canvas().text(e.pos(), "BEGIN", label);
   } else if (!is_premium_page(static_cast<int>(page_of_header(w)))) {
     w.canvas().text(e.pos(), "SELECT", label);
@@ -189,7 +189,7 @@ void slot_draw(World& w, Entity& e) {
 
 // ---- Page arrows ----
 
-bool points_up(const Entity& arrow) { return arrow.yscale() < 0; }
+bool points_up(const Entity& arrow) { return role_of<PageArrowRole>(arrow) == PageArrowRole::Up; }
 
 void page_arrow_tap(World& w, Entity& self) {
   button_sound(w);
@@ -221,6 +221,7 @@ void compact_header_draw(World& w, Entity& e) {
 void register_market_screen(World& w) {
   w.define(eng::Kind(oBuyGui).shown_field("page", 0.0).on_draw(header_draw));
   w.define(eng::Kind(oBuyBox)
+               .roles(card_role_names())
                .field("rightarrow", eng::Handle{})
                .on_create(card_create)
                .on_tap_anywhere(card_tap_anywhere)
@@ -231,18 +232,20 @@ void register_market_screen(World& w) {
                .on_tap([](World& ww, Entity&) { button_sound(ww); }));
   w.define(eng::Kind(o128x64)
                .sprite("s128x64")
+               .roles(kSlotRoleNames)
                .on_create([](World&, Entity& e) {
                  e.set_frame_speed(0);
-                 e.frame = eng::real_eq(e.x(), kBeginColumnX) ? 2 : 0;
+                 e.frame = is_begin(e) ? 2 : 0;
                })
                .on_tap(slot_tap)
                .on_draw(slot_draw));
   w.define(eng::Kind(oDownArrow)
                .sprite("sDownArrow")
+               .roles(kPageArrowRoleNames)
                .on_create([](World&, Entity& e) {
                  e.set_frame_speed(0);
-                 // The arrow above the page dots points up: the same picture mirrored.
-                 if (e.y() < eng::kGuiHeight / 2) e.set_scale(1, -1);
+                 // The arrow that pages back points up: the same picture mirrored.
+                 if (points_up(e)) e.set_scale(1, -1);
                })
                .on_tap(page_arrow_tap));
   w.define(eng::Kind(oNotEnoughFunds)

@@ -1,10 +1,10 @@
 #include "game/menu/title.hpp"
 
 #include "engine/keys.hpp"
-#include "engine/reals.hpp"
 #include "game/services/store_page.hpp"
 #include "game/state/game_state.hpp"
 #include "game/state/kinds.hpp"
+#include "game/state/roles.hpp"
 #include "steelfront/version.hpp"
 
 namespace game {
@@ -48,15 +48,10 @@ void title_draw(World& w, Entity& e) {
                   eng::centred(eng::Font::F2, eng::kWhite));
 }
 
+// The menu buttons' roles, in the order of their names in the scene files.
 enum class Menu { Start, Credits, Exit, MoreGames, None };
 
-Menu menu_of(const Entity& b) {
-  if (eng::real_eq(b.x(), 336)) return Menu::Start;
-  if (eng::real_eq(b.x(), 640)) return Menu::Credits;
-  if (eng::real_eq(b.x(), 944) && eng::real_eq(b.y(), 544)) return Menu::Exit;
-  if (eng::real_eq(b.x(), 944) && eng::real_eq(b.y(), 656)) return Menu::MoreGames;
-  return Menu::None;
-}
+Menu menu_of(const Entity& b) { return role_of<Menu>(b).value_or(Menu::None); }
 
 void menu_tap(World& w, Entity& self) {
   w.audio().play("sndButtonPress", false);
@@ -118,6 +113,7 @@ void register_title(World& w) {
                .on_draw(title_draw));
   w.define(eng::Kind(oMenuButton)
                .sprite("sMenuButton")
+               .roles({"start", "credits", "exit", "more-games"})
                .on_create([](World&, Entity& e) { e.set_frame_speed(0); })
                .on_tap(menu_tap)
                .on_draw(menu_draw));

@@ -8,6 +8,8 @@
 #include "../temp_path.hpp"
 #include "engine/scene.hpp"
 #include "engine/sprites.hpp"
+#include "engine/world.hpp"
+#include "test_world.hpp"
 
 namespace fs = std::filesystem;
 
@@ -81,6 +83,42 @@ TEST_F(AssetFiles, ScenesWithBadFieldsAreRefused) {
   EXPECT_EQ(ok.width, 4000);
   ASSERT_EQ(ok.placed.size(), 1u);
   EXPECT_EQ(ok.placed[0].depth, 2);
+}
+
+// A role is checked against the kinds at the start: an entry of a kind with roles names one of
+// them, an entry of a kind without names none, and each entity is made knowing its own.
+TEST_F(AssetFiles, ScenesWithAMissingOrUnknownRoleStopTheStart) {
+  auto start = [](const fs::path& p) {
+    test::TestWorld t;
+    t.world.define(eng::Kind("oArrow").sprite("sBox").roles({"up", "down"}));
+    t.world.define(eng::Kind("oPlain").sprite("sBox"));
+    t.world.add_scene(eng::load_scene(p));
+    t.world.start("rTest");
+  };
+  auto placed = [](const std::string& entries) {
+    return scene(R"("width": 1280, "height": 720, "placed": [)" + entries + "]");
+  };
+  const std::string up = R"({"kind": "oArrow", "x": 1, "y": 2, "role": "up"}, )";
+  expect_refused(
+      {
+          {placed(up + R"({"kind": "oArrow", "x": 1, "y": 2})"), "placed[1].role: missing"},
+          {placed(up + R"({"kind": "oArrow", "x": 1, "y": 2, "role": "left"})"),
+           "placed[1].role: unknown role left"},
+          {placed(R"({"kind": "oPlain", "x": 1, "y": 2, "role": "up"})"),
+           "placed[0].role: oPlain takes no role"},
+          {placed(R"({"kind": "oArrow", "x": 1, "y": 2, "role": 3})"), "placed[0].role"},
+          {placed(R"({"kind": "oMissing", "x": 1, "y": 2})"), "placed[0].kind"},
+      },
+      start);
+
+  test::TestWorld t;
+  t.world.define(eng::Kind("oArrow").sprite("sBox").roles({"up", "down"}));
+  t.world.add_scene(eng::load_scene(write(placed(
+      R"({"kind": "oArrow", "x": 1, "y": 2, "role": "down"}, {"kind": "oArrow", "x": 1, "y": 9, "role": "up"})"))));
+  t.world.start("rTest");
+  std::vector<eng::RoleId> roles;
+  t.world.for_each(t.world.kind("oArrow"), [&](eng::Entity& e) { roles.push_back(e.role()); });
+  EXPECT_EQ(roles, (std::vector<eng::RoleId>{1, 0}));
 }
 
 TEST_F(AssetFiles, SpriteListsWithBadSizesAreRefused) {

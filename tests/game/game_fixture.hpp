@@ -38,8 +38,10 @@ class GameFixture : public ::testing::Test {
     std::filesystem::create_directories(dir);
     world.rng().reseed(1);
     state.services = &services;
-    game::register_game(world, source_assets(), state);
+    game::register_game(world, assets(), state);
   }
+  // The folder the game reads its settings and scenes from, once `dir` is made afresh.
+  virtual std::filesystem::path assets() { return source_assets(); }
   void TearDown() override { std::filesystem::remove_all(dir); }
 
   game::Campaign& campaign() { return state.campaign; }
