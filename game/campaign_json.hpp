@@ -8,14 +8,23 @@ namespace game {
 
 // The campaign under its variable names, for the command line's dump.
 inline nlohmann::json campaign_json(const Campaign& c) {
-  return {{"funds", c.funds},       {"stars", c.stars},
-          {"ammo", c.ammo},         {"mgrnds", c.mgrnds},
-          {"fuel", c.fuel},         {"spins", c.spins},
-          {"trucks", c.trucks},     {"level", c.level},
-          {"hiscore", c.hiscore},   {"enemies", c.enemies},
-          {"body", c.body},         {"turret", c.turret},
-          {"bodytype", c.bodytype}, {"turrettype", c.turrettype},
-          {"stat", c.stat.slots},   {"score", c.score}};
+  return {{"funds", c.funds},
+          {"stars", c.stars},
+          {"ammo", c.ammo},
+          {"mgrnds", c.mgrnds},
+          {"fuel", c.fuel},
+          {"spins", c.spins},
+          {"trucks", c.trucks},
+          {"level", c.level},
+          {"hiscore", c.hiscore},
+          {"enemies", c.enemies},
+          // The ids as the dump has always shown them, as numbers like the rest.
+          {"body", static_cast<double>(c.body)},
+          {"turret", static_cast<double>(c.turret)},
+          {"bodytype", classes_text(c.bodytype)},
+          {"turrettype", classes_text(c.turrettype)},
+          {"stat", c.stat.slots},
+          {"score", c.score}};
 }
 
 // The options this run uses, for the same dump.

@@ -15,8 +15,8 @@ using eng::World;
 // The market's music plays on here, as it does in the market.
 void header_create(World& w, Entity&) {
   Campaign& c = campaign(w);
-  c.bodytype = "None";
-  c.turrettype = "None";
+  c.bodytype = {};
+  c.turrettype = {};
 }
 
 void header_draw(World& w, Entity& e) { draw_header(w, e.pos(), "GARAGE"); }

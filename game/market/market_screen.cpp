@@ -68,15 +68,19 @@ void card_tap_anywhere(World& w, Entity& self) {
 
 // The class-letter icons, three quarters of their size, stacked down the card's right edge
 // above the text lines, so that the longest weapon lines run clear of them.
-void draw_letters(World& w, const char* letters, double right, double top) {
+void draw_letters(World& w, Classes letters, double right, double top) {
   constexpr double kScale = 0.75, kStep = 48 * kScale;
   const eng::SpriteId icon = w.sprite("sType48x48");
-  for (int i = 0; letters[i]; ++i)
+  constexpr Classes kInOrder[] = {Classes::A(), Classes::B(), Classes::C()};
+  int shown = 0;
+  for (int frame = 0; frame < 3; ++frame) {
+    if (!letters.has(kInOrder[frame])) continue;
     w.canvas().sprite({icon,
-                       static_cast<double>(letters[i] - 'A'),
-                       {right - 4 - kStep / 2, top + kStep / 2 + kStep * i},
+                       static_cast<double>(frame),
+                       {right - 4 - kStep / 2, top + kStep / 2 + kStep * shown++},
                        kScale,
                        kScale});
+  }
 }
 
 void draw_card_lines(World& w, const CardLines& lines, double x, double y) {

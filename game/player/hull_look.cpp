@@ -29,8 +29,8 @@ constexpr std::array<Marks, kPartCount> kMarks{{
 
 }  // namespace
 
-HullLook hull_look(double body) {
-  const int id = body >= 1 && body <= kPartCount ? static_cast<int>(body) : 1;
+HullLook hull_look(int body) {
+  const int id = body >= 1 && body <= kPartCount ? body : 1;
   const HullEntry& e = hull_entry(id);
   const Picture p = hull_picture(id, PictureUse::Battle);
   const Marks& m = kMarks[static_cast<std::size_t>(id - 1)];

@@ -13,6 +13,6 @@ struct HullLook {
 
 // Ids 1 to 21 as the catalogue draws them in battle; id 0 (no hull bought), and anything out of
 // range, looks like the first standard hull.
-HullLook hull_look(double body);
+HullLook hull_look(int body);
 
 }  // namespace game

@@ -47,7 +47,7 @@ void fire_pattern(World& w, const Entity& turret, const Pattern& p) {
 }
 
 void turret_create(World& w, Entity& self) {
-  const double id = campaign(w).turret;
+  const int id = campaign(w).turret;
   self.set_frame_speed(0);
   const Picture look = turret_picture(id, PictureUse::Battle);
   if (look.sprite) {

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string>
 
+#include "game/state/part_classes.hpp"
+
 namespace game {
 
 // The current tank's stat slots, in the order the save file numbers them (`stat0` is armor).
@@ -38,11 +40,11 @@ struct Campaign {
   double trucks = 3;  // supply-truck calls
   double level = 0;   // levels won so far
   double hiscore = 5000;
-  double enemies = 0;               // the HUD's enemy tally
-  double body = 0;                  // hull id, 0 for none
-  double turret = 0;                // turret id, 0 for none
-  std::string bodytype = "None";    // class letters of the hull
-  std::string turrettype = "None";  // class letters of the turret
+  double enemies = 0;  // the HUD's enemy tally
+  int body = 0;        // hull id, 0 for none
+  int turret = 0;      // turret id, 0 for none
+  Classes bodytype;    // class letters of the hull
+  Classes turrettype;  // class letters of the turret
   Stats stat;
   double score = 0;  // the running score of this run, never saved
 };

@@ -53,7 +53,7 @@ struct HullEntry {
   const char* title;
   Picture picture;  // card and preview
   int battle_frame;
-  const char* letters;  // class letters
+  Classes letters;
   bool wheeled;
   double armor, speed, maneuver, fuel_burn;
   Price price;
@@ -69,7 +69,7 @@ struct TurretEntry {
   const char* title;
   Picture picture;
   int card_frame;
-  const char* letters;
+  Classes letters;
   const char* weapon;  // the card's "Type: " text
   double turn_rate, firepower, reload;
   Price price;
@@ -94,21 +94,21 @@ const HullEntry& hull_entry(int id);
 const TurretEntry& turret_entry(int id);
 
 // The catalogue's title of a part id; "None" for 0 or anything outside 1..21.
-const char* hull_title(double id);
-const char* turret_title(double id);
+const char* hull_title(int id);
+const char* turret_title(int id);
 
 // The picture of a part id in a place of use; id 0 (or anything outside 1..21) draws nothing.
-Picture hull_picture(double id, PictureUse use);
-Picture turret_picture(double id, PictureUse use);
+Picture hull_picture(int id, PictureUse use);
+Picture turret_picture(int id, PictureUse use);
 // What the part of an id can do; a hull outside 1..21 has no ability, a turret outside 1..21
 // fires nothing from its cannon and the coaxial gun from its machine gun.
-bool hull_can(double id, HullAbility ability);
-const Pattern& cannon_pattern(double turret_id);
-const Pattern& machine_gun_pattern(double turret_id);
+bool hull_can(int id, HullAbility ability);
+const Pattern& cannon_pattern(int turret_id);
+const Pattern& machine_gun_pattern(int turret_id);
 
 // The colour a part is drawn with in battle: standard parts are tinted green.
-eng::Color hull_tint(double id);
-eng::Color turret_tint(double id);
+eng::Color hull_tint(int id);
+eng::Color turret_tint(int id);
 
 // Choosing a part writes its values into the campaign; Tank X draws its own values first.
 void apply_hull(Campaign& c, const HullEntry& e, eng::Rng& rng);

@@ -203,7 +203,8 @@ TEST_F(Executable, TheDumpIsWrittenWhenASaveStringIsNotUtf8) {
   ASSERT_EQ(r.status, 0) << r.err;
   const auto doc = nlohmann::json::parse(read(dump));
   EXPECT_EQ(doc["campaign"]["funds"], 640);
-  EXPECT_EQ(doc["campaign"]["bodytype"], "AB\xEF\xBF\xBD");  // the stray byte as U+FFFD
+  // Letters that are not the game's own read as none, and the dump shows them so.
+  EXPECT_EQ(doc["campaign"]["bodytype"], "None");
 }
 
 TEST_F(Executable, ASecondCopyOnTheSameFolderPlaysOnWithoutSaving) {

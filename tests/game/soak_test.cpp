@@ -49,7 +49,7 @@ Tank strong_tank() {
   game::Campaign c;
   c.funds = 1e6, c.stars = 100, c.spins = 30, c.trucks = 20;
   c.ammo = 5000, c.mgrnds = 5000;
-  c.body = 14, c.bodytype = "ABC", c.turret = 14, c.turrettype = "C";
+  c.body = 14, c.bodytype = game::kClassABC, c.turret = 14, c.turrettype = game::kClassC;
   c.stat = {5000, 4, 2, 3, 80, 30, 1};
   return {"Strong", c, 5000};
 }
@@ -59,7 +59,7 @@ Tank weak_tank() {
   game::Campaign c;
   c.funds = 0, c.stars = 0, c.spins = 0, c.trucks = 0;
   c.ammo = 1, c.mgrnds = 3;
-  c.body = 1, c.bodytype = "A", c.turret = 3, c.turrettype = "ABC";
+  c.body = 1, c.bodytype = game::kClassA, c.turret = 3, c.turrettype = game::kClassABC;
   c.stat = {1, 4, 3, 3, 1, 30, 1};
   return {"Weak", c, 2};
 }

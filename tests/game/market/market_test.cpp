@@ -38,23 +38,67 @@ TEST(Catalogue, ChoosingAPartWritesOnlyItsOwnSlots) {
   game::Campaign c;
   c.stat = {5, 0, 0, 2, 3, 60, 0};
   c.turret = 1;
-  c.turrettype = "ABC";
+  c.turrettype = game::kClassABC;
   game::apply_hull(c, game::hull_entry(9), rng);
   EXPECT_EQ(c.body, 9);
   EXPECT_EQ(c.stat, (game::Stats{34, 1, 1, 2, 3, 60, 1}));
-  EXPECT_EQ(c.bodytype, "A");
-  EXPECT_EQ(c.turrettype, "ABC");
+  EXPECT_EQ(game::classes_text(c.bodytype), "A");
+  EXPECT_EQ(game::classes_text(c.turrettype), "ABC");
   game::apply_hull(c, game::hull_entry(7), rng);  // less armor than before: lowered
   EXPECT_EQ(c.stat[game::Stat::Armor], 20);
   game::apply_turret(c, game::turret_entry(18), rng);
   EXPECT_EQ(c.turret, 18);
   EXPECT_EQ(c.stat, (game::Stats{20, 5, 4, 1, 0, 120, 1}));
-  EXPECT_EQ(c.turrettype, "C");
+  EXPECT_EQ(game::classes_text(c.turrettype), "C");
   EXPECT_EQ(c.body, 7);
 }
 
+// The fit rule on the letters themselves: a hull's class (its highest letter) must be among the
+// turret's letters, and no part on either side fits everything.
+TEST(Catalogue, TheFitRuleOverEveryPairOfLetters) {
+  using game::Classes;
+  struct Case {
+    Classes hull, turret;
+    bool fits;
+  };
+  const Classes none{}, a = game::kClassA, ab = game::kClassAB, abc = game::kClassABC,
+                        bc = game::kClassBC, c = game::kClassC;
+  const Case cases[] = {
+      {a, abc, true},    {a, bc, false},   {a, c, false},   {a, none, true},
+      {ab, abc, true},   {ab, bc, true},   {ab, c, false},  {ab, none, true},
+      {abc, abc, true},  {abc, bc, true},  {abc, c, true},  {abc, none, true},
+      {none, abc, true}, {none, bc, true}, {none, c, true}, {none, none, true},
+  };
+  for (const Case& k : cases) {
+    const std::string what = game::classes_text(k.hull) + " / " + game::classes_text(k.turret);
+    EXPECT_EQ(game::hull_carries(k.hull, k.turret), k.fits) << what;
+    // Both sides of the market ask the same rule: a hull against the turret mounted, a turret
+    // against the hull mounted.
+    game::Campaign mounted;
+    mounted.turrettype = k.turret;
+    mounted.bodytype = k.hull;
+    for (int id = 1; id <= 21; ++id) {
+      if (game::hull_entry(id).letters == k.hull) {
+        EXPECT_EQ(game::may_fit_hull(mounted, game::hull_entry(id)), k.fits) << what;
+      }
+      if (game::turret_entry(id).letters == k.turret) {
+        EXPECT_EQ(game::may_fit_turret(mounted, game::turret_entry(id)), k.fits) << what;
+      }
+    }
+  }
+}
+
+// The letters as the save file writes them, and what a hand-edited save's other texts read as.
+TEST(Catalogue, ClassLettersReadAndWriteAsTheSaveFileHoldsThem) {
+  for (const char* text : {"A", "AB", "ABC", "BC", "C", "None"})
+    EXPECT_EQ(game::classes_text(game::classes_from_text(text)), text);
+  EXPECT_EQ(game::classes_from_text("BA"), game::kClassAB);
+  for (const char* other : {"", "Scout", "AA", "ABCD", "a", "None "})
+    EXPECT_TRUE(game::classes_from_text(other).none()) << other;
+}
+
 TEST(Catalogue, ClassLettersDecideWhatFits) {
-  auto allowed_hulls = [](const char* turrettype) {
+  auto allowed_hulls = [](game::Classes turrettype) {
     game::Campaign c;
     c.turrettype = turrettype;
     std::set<int> ids;
@@ -62,7 +106,7 @@ TEST(Catalogue, ClassLettersDecideWhatFits) {
       if (game::may_fit_hull(c, game::hull_entry(id))) ids.insert(id);
     return ids;
   };
-  auto allowed_turrets = [](const char* bodytype) {
+  auto allowed_turrets = [](game::Classes bodytype) {
     game::Campaign c;
     c.bodytype = bodytype;
     std::set<int> ids;
@@ -70,13 +114,13 @@ TEST(Catalogue, ClassLettersDecideWhatFits) {
       if (game::may_fit_turret(c, game::turret_entry(id))) ids.insert(id);
     return ids;
   };
-  EXPECT_EQ(allowed_hulls("C"), (std::set<int>{12, 14, 18, 20, 21}));
-  EXPECT_EQ(allowed_hulls("BC").size(), 21u - 9u);
-  EXPECT_EQ(allowed_hulls("None").size(), 21u);
-  EXPECT_EQ(allowed_turrets("A"), (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 17, 19}));
-  EXPECT_EQ(allowed_turrets("AB"),
+  EXPECT_EQ(allowed_hulls(game::kClassC), (std::set<int>{12, 14, 18, 20, 21}));
+  EXPECT_EQ(allowed_hulls(game::kClassBC).size(), 21u - 9u);
+  EXPECT_EQ(allowed_hulls(game::Classes{}).size(), 21u);
+  EXPECT_EQ(allowed_turrets(game::kClassA), (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 17, 19}));
+  EXPECT_EQ(allowed_turrets(game::kClassAB),
             (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 15, 16, 17, 19}));
-  EXPECT_EQ(allowed_turrets("None").size(), 21u);
+  EXPECT_EQ(allowed_turrets(game::Classes{}).size(), 21u);
 }
 
 TEST(Catalogue, TankXDrawsItsValuesWithinTheirBounds) {
@@ -182,7 +226,7 @@ TEST_F(Market, EveryCardShowsWhatThePartCostsAndDoes) {
         Campaign& c = campaign();
         c.funds = 1000000;
         c.stars = 1000;
-        c.bodytype = c.turrettype = "None";
+        c.bodytype = c.turrettype = game::Classes{};
         tap_slot(column, hull);
         const double funds_paid = 1000000 - c.funds, stars_paid = 1000 - c.stars;
         if (id >= 10) {
@@ -401,8 +445,8 @@ TEST_F(Market, TheGarageClearsTheLettersAndNothingElse) {
   const auto stats = campaign().stat;
   tap_on(*first("oTankGarageButton"));
   EXPECT_EQ(world.scene().name, "rGarage");
-  EXPECT_EQ(campaign().bodytype, "None");
-  EXPECT_EQ(campaign().turrettype, "None");
+  EXPECT_EQ(game::classes_text(campaign().bodytype), "None");
+  EXPECT_EQ(game::classes_text(campaign().turrettype), "None");
   for (int i = 0; i < 6; ++i) tap_on(*world.nth(world.kind("o128x64_garage"), i));
   tap_at(1208, 160);
   EXPECT_EQ(world.scene().name, "rGarage");
@@ -421,8 +465,8 @@ TEST_F(Market, TheGarageClearsTheLettersAndNothingElse) {
   tap_on(*first("oBuildTankButton"));
   tap_slot(0, true);  // a standard hull now fits under turret 12
   EXPECT_EQ(campaign().body, 1);
-  EXPECT_EQ(campaign().bodytype, "A");
-  EXPECT_EQ(campaign().turrettype, "None");
+  EXPECT_EQ(game::classes_text(campaign().bodytype), "A");
+  EXPECT_EQ(game::classes_text(campaign().turrettype), "None");
   EXPECT_EQ(campaign().turret, 12);
 }
 

@@ -47,8 +47,8 @@ TEST_F(SaveFixture, FirstLaunchTakesTheFreshInstallValues) {
   EXPECT_EQ(c.hiscore, 5000);
   EXPECT_EQ(c.body, 0);
   EXPECT_EQ(c.turret, 0);
-  EXPECT_EQ(c.bodytype, "None");
-  EXPECT_EQ(c.turrettype, "None");
+  EXPECT_EQ(game::classes_text(c.bodytype), "None");
+  EXPECT_EQ(game::classes_text(c.turrettype), "None");
   EXPECT_EQ(c.stat, fresh.stat);
   EXPECT_EQ(c.score, 0);
   EXPECT_EQ(c.enemies, 0);
@@ -68,8 +68,8 @@ TEST_F(SaveFixture, RoundTripKeepsEverythingButFuelAndTheTally) {
   c.fuel = 12;
   c.body = 14;
   c.turret = 19;
-  c.bodytype = "BC";
-  c.turrettype = "C";
+  c.bodytype = game::kClassBC;
+  c.turrettype = game::kClassC;
   c.stat = {21.5, 2.5, 3, 1.5, 12, 45, 2};
   c.score = 400;
   ASSERT_TRUE(game::campaign_save(c, storage));
@@ -79,8 +79,8 @@ TEST_F(SaveFixture, RoundTripKeepsEverythingButFuelAndTheTally) {
   EXPECT_EQ(back.funds, 1234.5);
   EXPECT_EQ(back.mgrnds, 0.1 + 0.2);
   EXPECT_EQ(back.stat, c.stat);  // armor 21.5 survives exactly
-  EXPECT_EQ(back.bodytype, "BC");
-  EXPECT_EQ(back.turrettype, "C");
+  EXPECT_EQ(game::classes_text(back.bodytype), "BC");
+  EXPECT_EQ(game::classes_text(back.turrettype), "C");
   EXPECT_EQ(back.level, 12);
   EXPECT_EQ(back.hiscore, 98765);
   EXPECT_EQ(back.fuel, 100);   // never written
@@ -142,7 +142,7 @@ TEST_F(SaveFixture, DamagedOrHandEditedSavesKeepTheirProgress) {
     game::campaign_load(loaded, storage);
     EXPECT_EQ(loaded.level, 12) << c.what;
     EXPECT_EQ(loaded.funds, 9999) << c.what;
-    EXPECT_EQ(loaded.bodytype, "BC") << c.what;
+    EXPECT_EQ(game::classes_text(loaded.bodytype), "BC") << c.what;
     // The next save point writes the progress back, not a fresh install.
     ASSERT_TRUE(game::campaign_save(loaded, storage)) << c.what;
     game::Campaign again;
