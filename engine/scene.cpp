@@ -47,6 +47,13 @@ SceneDef load_scene(const std::filesystem::path& file) {
                            number_text(s.view.h));
     s.follow = jf::text(doc, "", "follow", "");
     s.background = jf::text(doc, "", "background", "");
+    const auto properties = doc.value("properties", nlohmann::json::array());
+    if (!properties.is_array()) throw jf::FieldError("properties must be a list");
+    for (std::size_t i = 0; i < properties.size(); ++i) {
+      if (!properties[i].is_string())
+        throw jf::FieldError("properties[" + std::to_string(i) + "] must be text");
+      s.properties.push_back(properties[i].get<std::string>());
+    }
     const auto placed = doc.value("placed", nlohmann::json::array());
     if (!placed.is_array()) throw jf::FieldError("placed must be a list");
     for (std::size_t i = 0; i < placed.size(); ++i) {

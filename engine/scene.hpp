@@ -1,7 +1,9 @@
 #pragma once
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/draw.hpp"
@@ -28,10 +30,16 @@ struct SceneDef {
   std::vector<Placement> placed;
   std::string background = {};
   std::string file = {};  // where it was read from, for the messages about it
+  // Names the game gives a meaning of its own ("battlefield"), asked for instead of the name.
+  std::vector<std::string> properties = {};
+
+  [[nodiscard]] bool has(std::string_view property) const {
+    return std::find(properties.begin(), properties.end(), property) != properties.end();
+  }
 };
 
-// Reads a scene file (JSON: name, width, height, view, follow, background, placed, each placed
-// entry with kind, x, y and optionally depth and role). A missing or malformed file throws
+// Reads a scene file (JSON: name, width, height, view, follow, background, properties, placed, each
+// placed entry with kind, x, y and optionally depth and role). A missing or malformed file throws
 // std::runtime_error naming it.
 SceneDef load_scene(const std::filesystem::path& file);
 

@@ -502,11 +502,14 @@ static int scene_index(const std::vector<SceneDef>& scenes, std::string_view nam
   throw std::logic_error("runtime: no scene named " + std::string(name));
 }
 
-// Every placed entry names a kind there is, and a role of it exactly when the kind has roles:
-// a scene file that does not stops the start with its name and the entry's.
+// Every placed entry names a kind there is, and a role of it exactly when the kind has roles,
+// and the background is a sprite there is: a scene file that does not stops the start with its
+// name and the entry's.
 void World::check_scenes() const {
   for (const SceneDef& s : scenes_) {
     const std::string file = s.file.empty() ? s.name : s.file;
+    if (!s.background.empty() && !sprites().find(s.background))
+      throw std::runtime_error("scenes: " + file + ": background: no sprite named " + s.background);
     for (std::size_t i = 0; i < s.placed.size(); ++i) {
       const Placement& p = s.placed[i];
       const std::string where = "scenes: " + file + ": placed[" + std::to_string(i) + "]";

@@ -7,6 +7,7 @@
 #include "game/battle/hud.hpp"
 #include "game/battle/pause.hpp"
 #include "game/battle/touch_keys.hpp"
+#include "game/state/asset_names.hpp"
 #include "game/state/game_state.hpp"
 #include "game/state/kinds.hpp"
 #include "game/world/scenery.hpp"
@@ -81,7 +82,7 @@ void controller_update(World& w, Entity&) {
 }
 
 void pause_key(World& w, Entity&) {
-  w.audio().play("sndButtonPress", false);
+  w.audio().play(sndButtonPress, false);
   pause_battle(w);
 }
 

@@ -9,6 +9,7 @@
 #include "game/battle/controller.hpp"
 #include "game/battle/touch_keys.hpp"
 #include "game/inked_line.hpp"
+#include "game/state/asset_names.hpp"
 #include "game/state/game_state.hpp"
 #include "game/state/kinds.hpp"
 
@@ -67,12 +68,12 @@ void armor_bar(eng::Canvas& g, double left, const HudLook& look, double armor) {
 void counters(World& w, const Campaign& c, const HudLook& look) {
   eng::Canvas& g = w.canvas();
   const std::array<Counter, 6> row{{
-      {"sStar", 0, c.stars},
-      {"sWarFunds", 0, c.funds},
-      {"sGui_Icons", 0, c.fuel},
-      {"sGui_Icons", 1, c.stat[Stat::Armor]},
-      {"sGui_Icons", 2, c.mgrnds},
-      {"sGui_Icons", 3, c.ammo},
+      {sStar, 0, c.stars},
+      {sWarFunds, 0, c.funds},
+      {sGui_Icons, 0, c.fuel},
+      {sGui_Icons, 1, c.stat[Stat::Armor]},
+      {sGui_Icons, 2, c.mgrnds},
+      {sGui_Icons, 3, c.ammo},
   }};
   constexpr std::size_t kArmor = 3;
   for (std::size_t i = 0; i < row.size(); ++i) {

@@ -6,6 +6,7 @@
 #include "engine/reals.hpp"
 #include "game/services/score_submission.hpp"
 #include "game/shown_place.hpp"
+#include "game/state/asset_names.hpp"
 #include "game/state/game_state.hpp"
 #include "game/state/kinds.hpp"
 #include "game/state/usable_stats.hpp"
@@ -38,7 +39,7 @@ void end_briefing(World& w) {
 }
 
 void engage_tap(World& w, Entity&) {
-  w.audio().play("sndButtonPress", false);
+  w.audio().play(sndButtonPress, false);
   w.activate_all();
   end_briefing(w);
 }
@@ -85,14 +86,14 @@ void victory_create(World& w, Entity& self) {
   c.spins += 1;
   self.num("bonus"_f) = 250 * bonus_level(c);
   c.score += self.num("bonus"_f);
-  w.audio().play("sndWinLevel", false);
+  w.audio().play(sndWinLevel, false);
   self.arm(kBannerTimer, 450);
 }
 
 void victory_timer(World& w, Entity&) {
   save_campaign(w);
   w.audio().stop_all();
-  w.audio().play("sndTitleMusic", true);
+  w.audio().play(sndTitleMusic, true);
   submit_score(w);
   w.goto_scene("rBuy");
 }
@@ -104,9 +105,9 @@ void victory_draw(World& w, Entity& e) {
   g.text({x, y - 32}, "GREAT JOB! AREA SECURED!", centred(eng::Font::F0, eng::kYellow));
   g.text({x, y}, "Bonus Points + " + eng::number_text(e.num("bonus"_f)),
          centred(eng::Font::F4, eng::kGreen));
-  g.sprite({w.sprite("sWarFunds"), 0, {x - 192, y + 64}});
+  g.sprite({w.sprite(sWarFunds), 0, {x - 192, y + 64}});
   g.text({x - 128, y + 64}, "+ 100", centred(eng::Font::F4, eng::kGreen));
-  g.sprite({w.sprite("sWheelSm"), 0, {x + 128, y + 64}});
+  g.sprite({w.sprite(sWheelSm), 0, {x + 128, y + 64}});
   g.text({x + 192, y + 64}, "+ 1", centred(eng::Font::F4, eng::kGreen));
 }
 
@@ -134,13 +135,12 @@ void register_level_banners(World& w) {
                .on_create([](World&, Entity& e) { e.arm(kBannerTimer, 120); })
                .on_timer(kBannerTimer,
                          [](World& ww, Entity&) {
-                           if (ww.audio().playing("sndTitleMusic"))
-                             ww.audio().stop("sndTitleMusic");
+                           if (ww.audio().playing(sndTitleMusic)) ww.audio().stop(sndTitleMusic);
                            end_briefing(ww);
                          })
                .on_gui_draw(briefing_draw));
   w.define(eng::Kind(oEngageButton)
-               .sprite("sEngageButton")
+               .sprite(sEngageButton)
                .on_create([](World&, Entity& e) {
                  e.set_frame_speed(0.35);
                  e.frame = 2;

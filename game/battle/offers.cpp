@@ -6,6 +6,7 @@
 #include "game/battle/pause.hpp"
 #include "game/services/score_submission.hpp"
 #include "game/services/services_entity.hpp"
+#include "game/state/asset_names.hpp"
 #include "game/state/game_state.hpp"
 #include "game/state/kinds.hpp"
 
@@ -54,7 +55,7 @@ void offer_create(World& w, Entity& self, const Offer& offer) {
 // YES: the video if one is loaded (its reward comes later, while the battle runs), and the
 // battle resumes at once. The controller culls the scenery again on its next frame.
 void offer_yes(World& w, Entity& self) {
-  w.audio().play("sndButtonPress", false);
+  w.audio().play(sndButtonPress, false);
   show_rewarded_video(w);
   w.activate_all();
   w.input().remove_touch_key(static_cast<int>(self.num("yes_key"_f)));
@@ -63,7 +64,7 @@ void offer_yes(World& w, Entity& self) {
 }
 
 void offer_no(World& w, Entity&) {
-  w.audio().play("sndButtonPress", false);
+  w.audio().play(sndButtonPress, false);
   save_campaign(w);
   submit_score(w);
   w.restart_game();
@@ -76,7 +77,7 @@ void offer_draw(World& w, Entity& e, const Offer& offer) {
   // inside it.
   g.round_rect({x - 240, y - 96, x + 240, y + 112}, 16, eng::kBlack, 0.7, false);
   g.text({x - 212, y - 84}, offer.message, {eng::Font::F2, eng::kWhite});
-  g.sprite({w.sprite("sGui_Icons"), static_cast<double>(offer.icon_frame), {x - 16, y + 64}});
+  g.sprite({w.sprite(sGui_Icons), static_cast<double>(offer.icon_frame), {x - 16, y + 64}});
   g.text({x + 16, y + 64}, offer.reward_label, eng::centred(eng::Font::F2, eng::kYellow));
   const eng::SpriteId button = w.sprite("s64x64_2");
   g.sprite({button, 0, {x - 192, y + 64}});

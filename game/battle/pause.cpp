@@ -6,6 +6,7 @@
 #include "game/battle/controller.hpp"
 #include "game/options/options_screen.hpp"
 #include "game/services/overlay_screen.hpp"
+#include "game/state/asset_names.hpp"
 #include "game/state/game_state.hpp"
 #include "game/state/kinds.hpp"
 
@@ -20,7 +21,7 @@ namespace key = eng::key;
 // GUI units.
 constexpr Rect kPanel{440, 150, 840, 570};
 
-void click(World& w) { w.audio().play("sndButtonPress", false); }
+void click(World& w) { w.audio().play(sndButtonPress, false); }
 
 void pause_create(World& w, Entity&) {
   w.audio().hold_loops();

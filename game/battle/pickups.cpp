@@ -1,5 +1,6 @@
 #include "game/battle/pickups.hpp"
 
+#include "game/state/asset_names.hpp"
 #include "game/state/game_state.hpp"
 #include "game/state/kinds.hpp"
 
@@ -28,7 +29,7 @@ void add_crate_content(Campaign& c, int frame) {
 }
 
 void collect_crate(World& w, Entity& crate, Entity&) {
-  w.audio().play("sndPickups", false);
+  w.audio().play(sndPickups, false);
   add_crate_content(campaign(w), static_cast<int>(crate.frame));
   w.remove(crate);
 }
@@ -37,13 +38,13 @@ void crate_draw(World& w, Entity& e) { w.draw_self_with_shadow(e, 2); }
 
 void collect_star(World& w, Entity& star, Entity&) {
   campaign(w).stars += 1;
-  w.audio().play("sndStarPickup", false);
+  w.audio().play(sndStarPickup, false);
   w.remove(star);
 }
 
 void collect_coin(World& w, Entity& coin, Entity&) {
   campaign(w).funds += 10;
-  w.audio().play("sndStarPickup", false);
+  w.audio().play(sndStarPickup, false);
   w.remove(coin);
 }
 
@@ -59,7 +60,7 @@ void spill_coins(World& w, Entity& self) {
 
 void register_pickups(World& w) {
   w.define(eng::Kind(oPickUps)
-               .sprite("sPickUps")
+               .sprite(sPickUps)
                .on_create([](World& ww, Entity& e) {
                  e.set_frame_speed(0);
                  e.frame = static_cast<double>(ww.rng().irandom(3));
@@ -68,12 +69,12 @@ void register_pickups(World& w) {
                .on_contact(oPlayerSoldier, collect_crate)
                .on_draw(crate_draw));
   w.define(eng::Kind(oStar)
-               .sprite("sStar")
+               .sprite(sStar)
                .depth(-1)
                .on_create([](World&, Entity& e) { e.set_frame_speed(0.5); })
                .on_contact(oTank1, collect_star));
   w.define(eng::Kind(oSpawnFunds).on_create(spill_coins));
-  w.define(eng::Kind(oWarFunds).sprite("sWarFunds").on_contact(oTank1, collect_coin));
+  w.define(eng::Kind(oWarFunds).sprite(sWarFunds).on_contact(oTank1, collect_coin));
 }
 
 }  // namespace game

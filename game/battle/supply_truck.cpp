@@ -1,6 +1,7 @@
 #include "game/battle/supply_truck.hpp"
 
 #include "engine/reals.hpp"
+#include "game/state/asset_names.hpp"
 #include "game/state/kinds.hpp"
 
 namespace game {
@@ -73,7 +74,7 @@ void truck_draw(World& w, Entity& e) { w.draw_self_with_shadow(e, 4); }
 // A marker at the left edge of the screen while a truck is out.
 void truck_marker(World& w, Entity& e) {
   w.canvas().round_rect({0, 64, 64, 128}, 8, eng::kBlack, 0.5, false);
-  w.canvas().sprite({w.sprite("sSupplyTruck"), 0, {30, 96}, 0.4, 0.4, e.angle()});
+  w.canvas().sprite({w.sprite(sSupplyTruck), 0, {30, 96}, 0.4, 0.4, e.angle()});
 }
 
 void prints_fade(World& w, Entity& self) {
@@ -89,7 +90,7 @@ void register_supply_truck(World& w) {
                .on_timer(kMessageTimer, [](World& ww, Entity& e) { ww.remove(e); })
                .on_gui_draw(message_draw));
   w.define(eng::Kind(oSupplyTruck)
-               .sprite("sSupplyTruck")
+               .sprite(sSupplyTruck)
                .shown_field("loaded", 1.0)
                .shown_field("maketrack", 0.0)
                .on_create(truck_create)
@@ -99,7 +100,7 @@ void register_supply_truck(World& w) {
                .on_timer(kDriveOnTimer, drive_on)
                .on_draw(truck_draw)
                .on_gui_draw(truck_marker));
-  w.define(eng::Kind(oTracksTruck).sprite("sTracksTruck").on_update(prints_fade));
+  w.define(eng::Kind(oTracksTruck).sprite(sTracksTruck).on_update(prints_fade));
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include "engine/keys.hpp"
 #include "engine/reals.hpp"
+#include "game/state/asset_names.hpp"
 #include "game/state/game_state.hpp"
 #include "game/state/kinds.hpp"
 
@@ -58,7 +59,7 @@ constexpr double kPadAlpha = 0.5;
 
 void key_face(World& w, const TouchKey& k, int frame) {
   w.canvas().sprite(
-      {w.sprite("sPadKeys"), double(frame), {k.left, k.top}, 1, 1, 0, eng::kWhite, kPadAlpha});
+      {w.sprite(sPadKeys), double(frame), {k.left, k.top}, 1, 1, 0, eng::kWhite, kPadAlpha});
 }
 
 // The hatch key says how the hatch stands: its label, and a lit rim while it is open.
@@ -86,9 +87,9 @@ std::span<const eng::Rect> touch_pad_areas() { return kPads; }
 
 void draw_touch_keys(World& w) {
   eng::Canvas& g = w.canvas();
-  g.sprite({w.sprite("sDpad3"), 0, {0, H - 288}, 1, 1, 0, eng::kWhite, kPadAlpha});
-  g.sprite({w.sprite("sDpad96"), 0, {W - 288, H - 192}, 1, 1, 0, eng::kWhite, kPadAlpha});
-  g.sprite({w.sprite("sPauseKey"), 0, kPauseFace, 1, 1, 0, eng::kWhite, kPadAlpha});
+  g.sprite({w.sprite(sDpad3), 0, {0, H - 288}, 1, 1, 0, eng::kWhite, kPadAlpha});
+  g.sprite({w.sprite(sDpad96), 0, {W - 288, H - 192}, 1, 1, 0, eng::kWhite, kPadAlpha});
+  g.sprite({w.sprite(sPauseKey), 0, kPauseFace, 1, 1, 0, eng::kWhite, kPadAlpha});
   // E leaves the tank (he boards it again by walking into it) and the grenade is his alone:
   // each key shows only while it does something.
   const bool crewman_out = w.exists(oPlayerSoldier);

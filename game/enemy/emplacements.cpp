@@ -6,6 +6,7 @@
 #include "engine/geometry.hpp"
 #include "game/enemy/enemy.hpp"
 #include "game/enemy/enemy_fire.hpp"
+#include "game/state/asset_names.hpp"
 #include "game/state/game_state.hpp"
 #include "game/state/kinds.hpp"
 
@@ -34,7 +35,7 @@ struct TurretLook {
 };
 
 // By standard turret sprite, then frame: quick light guns, slow heavy ones.
-constexpr std::array<const char*, 3> kTurretSprites{"sTurret1", "sTurret2", "sTurret3"};
+constexpr std::array<const char*, 3> kTurretSprites{sTurret1, sTurret2, sTurret3};
 constexpr std::array<std::array<TurretLook, 3>, 3> kTurretLooks{{
     {{{60, 3, oAiTurretBullet1}, {90, 5, oAiTurretBullet1}, {30, 1, oAiTurretBullet1}}},
     {{{90, 4, oAiTurretBullet1}, {120, 6, oAiTurretBullet2}, {60, 2, oAiTurretBullet3}}},
@@ -116,11 +117,11 @@ struct Emplacement {
 };
 
 constexpr std::array<Emplacement, 5> kEmplacements{{
-    {oBunker, "sBunker2", 24, oBunkerMG, 0, false, true, 0.25, nullptr},
-    {oHeavyBunker, "sHeavyBunker", 32, oAiHeavyMG, 3, false, true, 0.25, nullptr},
-    {oMgMount, "sMgMount", 12, oBunkerMG, 0, false, false, 0.25, "sHvyMG"},
-    {oAntiTankGun, "sSandbagMount", 16, oAiTurretBullet1, 8, true, false, 0.25, "sAnitTankGun"},
-    {oTower, "sTower", 10, oBunkerMG, 0, false, false, 0.5, nullptr},
+    {oBunker, sBunker2, 24, oBunkerMG, 0, false, true, 0.25, nullptr},
+    {oHeavyBunker, sHeavyBunker, 32, oAiHeavyMG, 3, false, true, 0.25, nullptr},
+    {oMgMount, sMgMount, 12, oBunkerMG, 0, false, false, 0.25, sHvyMG},
+    {oAntiTankGun, sSandbagMount, 16, oAiTurretBullet1, 8, true, false, 0.25, sAnitTankGun},
+    {oTower, sTower, 10, oBunkerMG, 0, false, false, 0.5, nullptr},
 }};
 
 // Clear when the segment from the gun to the tank crosses no structure.

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/reals.hpp"
+#include "game/state/asset_names.hpp"
 #include "game/state/kinds.hpp"
 #include "game/world/debris.hpp"
 #include "game/world/shot_families.hpp"
@@ -42,23 +43,23 @@ constexpr EnemyStrike kCarried = EnemyStrike::Carried, kFixed = EnemyStrike::Fix
 // more with the hatch open; the enemy tank's own machine gun only glances off.
 // clang-format off
 constexpr std::array<EnemyShot, 9> kShots{{
-    {oAiTurretBullet1, "sAiTurretBullet1", "sndTankShot", 60, AtStructure::Standing, kShell,
+    {oAiTurretBullet1, sAiTurretBullet1, sndTankShot, 60, AtStructure::Standing, kShell,
      {kCarried, 0, 4}},
-    {oAiTurretBullet2, "sAiTurretBullet2", "sndTankShot", 60, AtStructure::Standing, kShell,
+    {oAiTurretBullet2, sAiTurretBullet2, sndTankShot, 60, AtStructure::Standing, kShell,
      {kCarried, 0, 6}},
-    {oAiTurretBullet3, "sAiTurretBullet3", "sndTankShot", 60, AtStructure::Standing, kShell,
+    {oAiTurretBullet3, sAiTurretBullet3, sndTankShot, 60, AtStructure::Standing, kShell,
      {kCarried, 0, 8}},
-    {oAiHeavyMG, "sAiHeavyMG", "snd_heavymg", 75, AtStructure::Any, kDamage | kBlocks,
+    {oAiHeavyMG, sAiHeavyMG, snd_heavymg, 75, AtStructure::Any, kDamage | kBlocks,
      {kCarried, 0, 2}},
-    {oAiTankTwinMg, "sAiTankTwinMg", "sndMG", 60, AtStructure::Standing, kDamage,
+    {oAiTankTwinMg, sAiTankTwinMg, sndMG, 60, AtStructure::Standing, kDamage,
      {kCarried, 0, 2}},
-    {oAiTankMg, "sAiTankMg", "sndMG", 60, AtStructure::Standing, kDamage,
+    {oAiTankMg, sAiTankMg, sndMG, 60, AtStructure::Standing, kDamage,
      {EnemyStrike::Glancing, 0, 0}},
-    {oRifleBullet1, "sRifleBullet1", "sndRifle", 60, AtStructure::Any, kBlocks,
+    {oRifleBullet1, sRifleBullet1, sndRifle, 60, AtStructure::Any, kBlocks,
      {kFixed, 1, 1}},
-    {oBazookaBullet, "sBazookaBullet", "sndBazooka", 60, AtStructure::Standing, kBlocks | kTrail,
+    {oBazookaBullet, sBazookaBullet, sndBazooka, 60, AtStructure::Standing, kBlocks | kTrail,
      {kFixed, 6, 6}},
-    {oBunkerMG, "sBunkerMG", "sndBunkerMG", 75, AtStructure::Any, kBlocks,
+    {oBunkerMG, sBunkerMG, sndBunkerMG, 75, AtStructure::Any, kBlocks,
      {kFixed, 2, 2}},
 }};
 // clang-format on
@@ -99,7 +100,7 @@ eng::Kind shot_kind(const EnemyShot& s) {
 // it is drawn over everything, trees included, so that the player sees it coming.
 eng::Kind grenade() {
   return eng::Kind(oGrenade1)
-      .sprite("sGrenade")
+      .sprite(sGrenade)
       .on_create([](World& w, Entity& e) {
         e.set_frame_speed(0);
         e.set_angle(static_cast<double>(w.rng().irandom(360)));
@@ -118,7 +119,7 @@ void burst_create(World& w, Entity& e) {
   e.set_frame_speed(0);
   e.set_scale(0.1, 0.1);
   e.alpha = 0.8;
-  w.audio().play("sndHitExplosion", false);
+  w.audio().play(sndHitExplosion, false);
   explosion(w, e.pos());
   smoke(w, e.pos(), eng::EffectSize::Large, eng::kDarkGrey);
   smoke(w, e.pos(), eng::EffectSize::Medium, eng::kGrey);
@@ -146,7 +147,7 @@ void register_enemy_fire(World& w) {
   for (const EnemyShot& s : kShots) w.define(shot_kind(s));
   w.define(grenade());
   w.define(enemy_shot(oGrenadeExplode, kGrenadeBurst)
-               .sprite("sGrenadeExplode")
+               .sprite(sGrenadeExplode)
                .shown_field("explode", 0.0)
                .on_create(burst_create)
                .on_update(burst_grow));

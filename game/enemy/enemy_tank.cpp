@@ -7,6 +7,7 @@
 
 #include "engine/reals.hpp"
 #include "game/enemy/enemy.hpp"
+#include "game/state/asset_names.hpp"
 #include "game/state/game_state.hpp"
 #include "game/state/kinds.hpp"
 #include "game/state/usable_stats.hpp"
@@ -28,7 +29,7 @@ constexpr double kStepPx = 1;
 constexpr double kHitPointsPaid = 25, kKillPoints = 200;
 constexpr double kBurstDamage = 4;  // a grenade burst's, whatever the firepower
 constexpr double kDebrisSpread = 24;
-constexpr const char* kHitSound = "sndBunkerExplosion";
+constexpr const char* kHitSound = sndBunkerExplosion;
 
 // Straight at the player while the way is clear; where it is not, the first heading free two
 // steps ahead, turned ever further from the straight line in steps of 5 degrees, first to the
@@ -38,7 +39,7 @@ constexpr const char* kHitSound = "sndBunkerExplosion";
 constexpr eng::SteerSettings kHunting{175, 5, 2, false};
 
 // Hit points by standard hull sprite, then frame.
-constexpr std::array<const char*, 3> kHullSprites{"sTank1", "sTank2", "sTank3"};
+constexpr std::array<const char*, 3> kHullSprites{sTank1, sTank2, sTank3};
 constexpr std::array<std::array<double, 3>, 3> kHullHitPoints{{
     {24, 28, 32},
     {26, 26, 28},

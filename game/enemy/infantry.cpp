@@ -8,6 +8,7 @@
 
 #include "engine/geometry.hpp"
 #include "engine/reals.hpp"
+#include "game/state/asset_names.hpp"
 #include "game/state/game_state.hpp"
 #include "game/state/kinds.hpp"
 #include "game/world/shot_families.hpp"
@@ -112,7 +113,7 @@ void struck(World& w, Entity& self, Entity& shot) {
 }
 
 void soldier_draw(World& w, Entity& e) {
-  const eng::SpriteId weapon = w.sprite(is_rifleman(e) ? "sRifle1" : "sBazooka");
+  const eng::SpriteId weapon = w.sprite(is_rifleman(e) ? sRifle1 : sBazooka);
   eng::Canvas& g = w.canvas();
   g.sprite(
       {weapon, 0, eng::muzzle_point(e.pos(), e.angle(), 19, 0), 1, 1, e.angle(), eng::kBlack, 0.5});
@@ -126,7 +127,7 @@ void soldier_draw(World& w, Entity& e) {
 void spotted_marker(World& w, Entity& e) {
   const Entity* turret = w.first(oTurret1);
   if (turret && turret->num("observe"_f) == 1)
-    w.canvas().sprite({w.sprite("sBinoculars"), 0, e.pos(), 1, 1, 0, eng::kWhite, 0.8});
+    w.canvas().sprite({w.sprite(sBinoculars), 0, e.pos(), 1, 1, 0, eng::kWhite, 0.8});
 }
 
 void body_create(World& w, Entity& self) {
@@ -155,7 +156,7 @@ void blood_spread(World&, Entity& self) {
 void register_infantry(World& w) {
   eng::Kind soldier = eng::Kind(oSoldier1)
                           .parent(oEnemies)
-                          .sprite("sSoldier1")
+                          .sprite(sSoldier1)
                           .shown_field("soldiertype", std::string("Rifle"))
                           .on_create(soldier_create)
                           .on_timer(kFireTimer, soldier_fire)
@@ -165,9 +166,9 @@ void register_infantry(World& w) {
   soldier.on_contact(oPlayerShots, struck);
   soldier.on_contact(oTank1, [](World& ww, Entity& self, Entity&) { die(ww, self); });
   w.define(std::move(soldier));
-  w.define(eng::Kind(oDeadSoldier1).sprite("sSoldier1").on_create(body_create));
+  w.define(eng::Kind(oDeadSoldier1).sprite(sSoldier1).on_create(body_create));
   w.define(eng::Kind(oBlood)
-               .sprite("sBlood")
+               .sprite(sBlood)
                .depth(1)
                .shown_field("scaling", 0.1)
                .on_create(blood_create)

@@ -3,6 +3,7 @@
 #include "engine/reals.hpp"
 #include "game/market/market_draw.hpp"
 #include "game/shown_place.hpp"
+#include "game/state/asset_names.hpp"
 #include "game/state/game_state.hpp"
 #include "game/state/kinds.hpp"
 
@@ -118,9 +119,9 @@ void freeze_behind(World& w, const Entity& overlay) {
 
 void register_build_panel(World& w) {
   w.define(eng::Kind(oBuildTankMessage).on_create(notice_create).on_draw(notice_draw));
-  w.define(eng::Kind(oBuildTankButton).sprite("sBuildTankButton").on_tap(uncover_tap));
+  w.define(eng::Kind(oBuildTankButton).sprite(sBuildTankButton).on_tap(uncover_tap));
   w.define(eng::Kind(oBeginButton)
-               .sprite("sBeginButton")
+               .sprite(sBeginButton)
                .on_create([](World&, Entity& e) {
                  e.set_frame_speed(0);
                  e.frame = 2;
@@ -137,11 +138,11 @@ void register_build_panel(World& w) {
                .on_end_draw([](World& ww, Entity& e) {
                  draw_current_tank(ww, {e.x(), e.y() - 48});
                }));
-  w.define(eng::Kind(oBuyTankButton).sprite("sBuyTankButton").on_draw([](World& ww, Entity& e) {
+  w.define(eng::Kind(oBuyTankButton).sprite(sBuyTankButton).on_draw([](World& ww, Entity& e) {
     labelled_draw(ww, e, "BUY TANK");
   }));
   w.define(eng::Kind(oStoreBack)
-               .sprite("sStoreBack")
+               .sprite(sStoreBack)
                .on_tap(back_tap)
                .on_tap_anywhere([](World& ww, Entity& e) {
                  if (tapped_where_shown(ww, e, back_shown_at(e))) back_tap(ww, e);

@@ -2,6 +2,7 @@
 
 #include "game/market/market_draw.hpp"
 #include "game/market/market_roles.hpp"
+#include "game/state/asset_names.hpp"
 #include "game/state/game_state.hpp"
 #include "game/state/kinds.hpp"
 
@@ -60,14 +61,14 @@ void register_garage(World& w) {
                .on_tap([](World& ww, Entity&) { button_sound(ww); })
                .on_draw(bay_button_draw));
   w.define(eng::Kind(oTankGarageButton)
-               .sprite("sTankGarageButton")
+               .sprite(sTankGarageButton)
                .on_create([](World&, Entity& e) { e.depth = -1; })
                .on_tap([](World& ww, Entity&) {
                  button_sound(ww);
                  ww.goto_scene("rGarage");
                })
                .on_draw(garage_button_draw));
-  w.define(eng::Kind(oGarageBack).sprite("sGarageBack").on_tap([](World& ww, Entity&) {
+  w.define(eng::Kind(oGarageBack).sprite(sGarageBack).on_tap([](World& ww, Entity&) {
     button_sound(ww);
     ww.goto_scene("rBuy");
   }));

@@ -1,6 +1,7 @@
 #include "game/market/market_draw.hpp"
 
 #include "engine/reals.hpp"
+#include "game/state/asset_names.hpp"
 #include "game/state/game_state.hpp"
 #include "game/state/kinds.hpp"
 
@@ -16,12 +17,12 @@ void draw_counter(eng::World& w, const char* icon, int frame, eng::Vec2 at, doub
 void draw_stock(eng::World& w, eng::Font font, eng::Color color,
                 const std::array<eng::Vec2, 6>& at) {
   const Campaign& c = campaign(w);
-  draw_counter(w, "sStar", 0, at[0], c.stars, font, color);
-  draw_counter(w, "sWarFunds", 0, at[1], c.funds, font, color);
-  draw_counter(w, "sGui_Icons", 0, at[2], c.fuel, font, color);
-  draw_counter(w, "sGui_Icons", 1, at[3], c.stat[Stat::Armor], font, color);
-  draw_counter(w, "sGui_Icons", 2, at[4], c.mgrnds, font, color);
-  draw_counter(w, "sGui_Icons", 3, at[5], c.ammo, font, color);
+  draw_counter(w, sStar, 0, at[0], c.stars, font, color);
+  draw_counter(w, sWarFunds, 0, at[1], c.funds, font, color);
+  draw_counter(w, sGui_Icons, 0, at[2], c.fuel, font, color);
+  draw_counter(w, sGui_Icons, 1, at[3], c.stat[Stat::Armor], font, color);
+  draw_counter(w, sGui_Icons, 2, at[4], c.mgrnds, font, color);
+  draw_counter(w, sGui_Icons, 3, at[5], c.ammo, font, color);
 }
 
 void draw_part(eng::World& w, Picture p, eng::Vec2 at, eng::Color tint) {
@@ -51,7 +52,7 @@ void draw_header(eng::World& w, eng::Vec2 at, const char* title) {
   draw_current_tank(w, {640, 64});
 }
 
-void button_sound(eng::World& w) { w.audio().play("sndButtonPress", false); }
+void button_sound(eng::World& w) { w.audio().play(sndButtonPress, false); }
 
 void replace_short_funds_notice(eng::World& w, eng::Vec2 at) {
   w.for_each(oNotEnoughFunds, [&](eng::Entity& n) { w.remove(n); });

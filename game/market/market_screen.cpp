@@ -5,6 +5,7 @@
 #include "engine/reals.hpp"
 #include "game/market/market_draw.hpp"
 #include "game/market/market_roles.hpp"
+#include "game/state/asset_names.hpp"
 #include "game/state/game_state.hpp"
 #include "game/state/kinds.hpp"
 #include "game/state/roles.hpp"
@@ -44,7 +45,7 @@ void header_draw(World& w, Entity& e) {
   draw_header(w, e.pos(),
               is_premium_page(static_cast<int>(page)) ? "PREMIUM TANKS" : "STANDARD TANKS");
   eng::Canvas& g = w.canvas();
-  const eng::SpriteId dot = w.sprite("sTankPage2");
+  const eng::SpriteId dot = w.sprite(sTankPage2);
   for (int p = 0; p < kPages; ++p) {
     const Vec2 at{kPageDotsX, 216.0 + 48 * p};
     g.sprite({dot, 0, at});
@@ -70,7 +71,7 @@ void card_tap_anywhere(World& w, Entity& self) {
 // above the text lines, so that the longest weapon lines run clear of them.
 void draw_letters(World& w, Classes letters, double right, double top) {
   constexpr double kScale = 0.75, kStep = 48 * kScale;
-  const eng::SpriteId icon = w.sprite("sType48x48");
+  const eng::SpriteId icon = w.sprite(sType48x48);
   constexpr Classes kInOrder[] = {Classes::A(), Classes::B(), Classes::C()};
   int shown = 0;
   for (int frame = 0; frame < 3; ++frame) {
@@ -138,7 +139,7 @@ void choose(World& w, const Entity& button, const Entry& entry, Fits fits, Apply
   if (!is_premium(entry.id)) {
     apply(c, entry, w.rng());  // the standard range is free
   } else if (can_pay(c, entry.price)) {
-    w.audio().play("sndPurchase", false);
+    w.audio().play(sndPurchase, false);
     pay(c, entry.price);
     apply(c, entry, w.rng());
   } else {
@@ -186,8 +187,8 @@ void slot_draw(World& w, Entity& e) {
     w.canvas().text(e.pos(), "SELECT", label);
   } else {
     w.canvas().text(e.pos(), "BUY", label);
-    w.canvas().sprite({w.sprite("sWarFunds"), 0, {e.x() - 96, e.y() + 12}});
-    w.canvas().sprite({w.sprite("sStar"), 0, {e.x() + 96, e.y() + 12}});
+    w.canvas().sprite({w.sprite(sWarFunds), 0, {e.x() - 96, e.y() + 12}});
+    w.canvas().sprite({w.sprite(sStar), 0, {e.x() + 96, e.y() + 12}});
   }
 }
 
@@ -216,8 +217,8 @@ void compact_header_draw(World& w, Entity& e) {
   const double x = e.x(), y = e.y();
   w.canvas().round_rect({x, y, x + 416, y + 76}, 16, eng::kBlack, 0.5, false);
   w.canvas().text({x + 208, y + 22}, "WAR MARKET", eng::centred(eng::Font::F0, eng::kGreen));
-  draw_counter(w, "sStar", 0, {x + 100, y + 54}, campaign(w).stars, eng::Font::F1, eng::kWhite);
-  draw_counter(w, "sWarFunds", 0, {x + 240, y + 54}, campaign(w).funds, eng::Font::F1, eng::kWhite);
+  draw_counter(w, sStar, 0, {x + 100, y + 54}, campaign(w).stars, eng::Font::F1, eng::kWhite);
+  draw_counter(w, sWarFunds, 0, {x + 240, y + 54}, campaign(w).funds, eng::Font::F1, eng::kWhite);
 }
 
 }  // namespace
@@ -231,7 +232,7 @@ void register_market_screen(World& w) {
                .on_tap_anywhere(card_tap_anywhere)
                .on_draw(card_draw));
   w.define(eng::Kind(oRightArrow)
-               .sprite("sRightArrow")
+               .sprite(sRightArrow)
                .shown_field("page", 1.0)
                .on_tap([](World& ww, Entity&) { button_sound(ww); }));
   w.define(eng::Kind(o128x64)
@@ -244,7 +245,7 @@ void register_market_screen(World& w) {
                .on_tap(slot_tap)
                .on_draw(slot_draw));
   w.define(eng::Kind(oDownArrow)
-               .sprite("sDownArrow")
+               .sprite(sDownArrow)
                .roles(kPageArrowRoleNames)
                .on_create([](World&, Entity& e) {
                  e.set_frame_speed(0);

@@ -7,6 +7,7 @@
 #include "engine/reals.hpp"
 #include "game/market/build_panel.hpp"
 #include "game/market/market_draw.hpp"
+#include "game/state/asset_names.hpp"
 #include "game/state/game_state.hpp"
 #include "game/state/kinds.hpp"
 
@@ -122,7 +123,7 @@ void tile_tap(World& w, Entity& self) {
     replace_short_funds_notice(w, self.pos());
     return;
   }
-  w.audio().play("sndPurchase", false);
+  w.audio().play(sndPurchase, false);
   c.funds -= price;
   for (const Grant& g : item_of(self).bundle)
     if (g.stock) g.stock(c) += g.amount;
@@ -138,7 +139,7 @@ void tile_labels_draw(World& w, Entity& e) {
   g.text({e.x(), e.y() + (two_lines ? -64 : 28)}, item.name,
          eng::centred(eng::Font::F2, eng::kWhite));
   if (item.holds) g.text({e.x(), e.y() - 60}, item.holds, eng::centred(eng::Font::F2, eng::kWhite));
-  g.sprite({w.sprite("sWarFunds"), 0, {e.x(), e.y() + 64}});
+  g.sprite({w.sprite(sWarFunds), 0, {e.x(), e.y() + 64}});
   g.text({e.x(), e.y() + 96}, "$" + eng::number_text(e.num("price"_f)),
          eng::centred(eng::Font::F2, eng::kGreen));
 }
@@ -153,10 +154,10 @@ void draw_stock_bar(World& w, const StockBar& bar) {
     Stock stock;
   };
   static constexpr Counter kCounters[] = {
-      {"sStar", 0, 16, 40, stars},         {"sWarFunds", 0, 128, 160, funds},
-      {"sGui_Icons", 0, 240, 272, fuel},   {"sGui_Icons", 1, 352, 384, armor},
-      {"sGui_Icons", 2, 464, 496, rounds}, {"sGui_Icons", 3, 576, 608, shells},
-      {"sGui_Icons", 4, 688, 720, trucks},
+      {sStar, 0, 16, 40, stars},         {sWarFunds, 0, 128, 160, funds},
+      {sGui_Icons, 0, 240, 272, fuel},   {sGui_Icons, 1, 352, 384, armor},
+      {sGui_Icons, 2, 464, 496, rounds}, {sGui_Icons, 3, 576, 608, shells},
+      {sGui_Icons, 4, 688, 720, trucks},
   };
   eng::Canvas& g = w.canvas();
   Campaign& c = campaign(w);
@@ -169,7 +170,7 @@ void draw_stock_bar(World& w, const StockBar& bar) {
 
 void register_supply_shop(World& w) {
   w.define(eng::Kind(oStoreButton)
-               .sprite("sStoreButton")
+               .sprite(sStoreButton)
                .on_create(store_button_create)
                .on_tap(store_button_tap)
                .on_draw(store_button_draw));
@@ -177,7 +178,7 @@ void register_supply_shop(World& w) {
   for (int slot = 0; slot < kSlots; ++slot) shop.field(item_field(slot), eng::Handle{});
   w.define(shop.on_create(shop_create).on_draw(shop_draw));
   w.define(eng::Kind(oBuySupplies)
-               .sprite("sBuySupplies")
+               .sprite(sBuySupplies)
                .shown_field("price", 0.0)
                .on_create(tile_create)
                .on_tap(tile_tap)

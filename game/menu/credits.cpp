@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/state/asset_names.hpp"
 #include "game/state/game_state.hpp"
 #include "game/state/kinds.hpp"
 
@@ -61,15 +62,15 @@ void rate_label(World& w, const Entity& e) {
 }
 
 constexpr Link kLinks[] = {
-    {oCreativeCommons, "sCreativeCommons", &Settings::licence, false, licence_label},
-    {oTarnwick, "sTarnwick", &Settings::homepage, false, homepage_label},
-    {oDiscord, "sDiscord", &Settings::discord, true, chat_label},
-    {oRateUsButton, "sRateUsButton", &Settings::rate_us, false, rate_label},
-    {obj_Gullmere_banner, "sGullmereBanner", &Settings::gullmere, false, nullptr},
+    {oCreativeCommons, sCreativeCommons, &Settings::licence, false, licence_label},
+    {oTarnwick, sTarnwick, &Settings::homepage, false, homepage_label},
+    {oDiscord, sDiscord, &Settings::discord, true, chat_label},
+    {oRateUsButton, sRateUsButton, &Settings::rate_us, false, rate_label},
+    {obj_Gullmere_banner, sGullmereBanner, &Settings::gullmere, false, nullptr},
 };
 
 void link_tap(World& w, const Link& link) {
-  if (link.sounds) w.audio().play("sndButtonPress", false);
+  if (link.sounds) w.audio().play(sndButtonPress, false);
   services(w).open_url(state(w).settings.*link.address);
 }
 
@@ -81,9 +82,9 @@ void link_draw(World& w, const Entity& e, const Link& link) {
 }  // namespace
 
 void register_credits(World& w) {
-  w.define(eng::Kind(oCredits).sprite("sCredits").on_draw(credits_draw));
-  w.define(eng::Kind(oBackArrow1).sprite("sBackArrow1").on_tap([](World& ww, Entity&) {
-    ww.audio().play("sndButtonPress", false);
+  w.define(eng::Kind(oCredits).sprite(sCredits).on_draw(credits_draw));
+  w.define(eng::Kind(oBackArrow1).sprite(sBackArrow1).on_tap([](World& ww, Entity&) {
+    ww.audio().play(sndButtonPress, false);
     ww.goto_scene("rTitle");
   }));
   for (const Link& link : kLinks) {

@@ -1,6 +1,7 @@
 #include "game/menu/leaderboard_button.hpp"
 
 #include "game/services/score_submission.hpp"
+#include "game/state/asset_names.hpp"
 #include "game/state/kinds.hpp"
 
 namespace game {
@@ -22,7 +23,7 @@ void draw_panel_button(World& w, const Entity& e, std::string_view label) {
 void register_leaderboard_button(World& w) {
   // Not signed in, a tap does nothing at all: no sound, no message.
   w.define(eng::Kind(obj_leaderboard)
-               .sprite("sLeaderboard")
+               .sprite(sLeaderboard)
                .depth(-1)
                .on_tap([](World& ww, Entity&) { submit_score(ww); })
                .on_draw([](World& ww, Entity& e) { draw_panel_button(ww, e, "Leaderboard"); }));

@@ -2,6 +2,7 @@
 
 #include "engine/keys.hpp"
 #include "game/services/store_page.hpp"
+#include "game/state/asset_names.hpp"
 #include "game/state/game_state.hpp"
 #include "game/state/kinds.hpp"
 #include "game/state/roles.hpp"
@@ -38,7 +39,7 @@ void title_create(World& w, Entity& self) {
 void title_flash(World& w, Entity&) {
   w.effects().burst(eng::EffectKind::Smoke, eng::EffectSize::Large, {522, 255}, eng::kBlack);
   w.effects().burst(eng::EffectKind::Explosion, eng::EffectSize::Small, {522, 255}, eng::kOrange);
-  w.audio().play("sndTankShot", false);
+  w.audio().play(sndTankShot, false);
 }
 
 void title_draw(World& w, Entity& e) {
@@ -54,7 +55,7 @@ enum class Menu { Start, Credits, Exit, MoreGames, None };
 Menu menu_of(const Entity& b) { return role_of<Menu>(b).value_or(Menu::None); }
 
 void menu_tap(World& w, Entity& self) {
-  w.audio().play("sndButtonPress", false);
+  w.audio().play(sndButtonPress, false);
   switch (menu_of(self)) {
     case Menu::Start:
       w.goto_next_scene();
@@ -105,14 +106,14 @@ std::string version_label() { return std::string("v") + steelfront::kVersion; }
 
 void register_title(World& w) {
   w.define(eng::Kind(oTitle)
-               .sprite("sTitle")
+               .sprite(sTitle)
                .shown_timers()
                .on_create(title_create)
                .on_timer(kFlashTimer, title_flash)
                .on_key_pressed(eng::key::R, [](World& ww, Entity&) { ww.restart_game(); })
                .on_draw(title_draw));
   w.define(eng::Kind(oMenuButton)
-               .sprite("sMenuButton")
+               .sprite(sMenuButton)
                .roles({"start", "credits", "exit", "more-games"})
                .on_create([](World&, Entity& e) { e.set_frame_speed(0); })
                .on_tap(menu_tap)

@@ -9,6 +9,7 @@
 #include "game/market/build_panel.hpp"
 #include "game/menu/leaderboard_button.hpp"
 #include "game/services/overlay_screen.hpp"
+#include "game/state/asset_names.hpp"
 #include "game/state/game_state.hpp"
 #include "game/state/kinds.hpp"
 
@@ -56,7 +57,7 @@ bool flag_now(World& w, const Row& row) {
 // Wakes exactly what the screen froze, so that a screen opened over another overlay (the
 // pause) leaves that overlay's freeze as it was.
 void close_options(World& w, Entity& self) {
-  w.audio().play("sndButtonPress", false);
+  w.audio().play(sndButtonPress, false);
   std::vector<eng::Handle>& frozen = state(w).frozen_by_options;
   for (const eng::Handle h : frozen)
     if (Entity* e = w.get(h)) w.activate(*e);
@@ -96,7 +97,7 @@ void options_tap(World& w, Entity& self) {
     } else {
       continue;
     }
-    w.audio().play("sndButtonPress", false);
+    w.audio().play(sndButtonPress, false);
     return;
   }
 }
@@ -129,7 +130,7 @@ void options_draw(World& w, Entity&) {
 }
 
 void options_button_tap(World& w, Entity&) {
-  w.audio().play("sndButtonPress", false);
+  w.audio().play(sndButtonPress, false);
   open_options(w);
 }
 
@@ -159,7 +160,7 @@ void register_options_screen(World& w) {
                .on_key_pressed(eng::key::P, close_options)
                .on_gui_draw(options_draw));
   w.define(eng::Kind(oOptionsButton)
-               .sprite("sOptionsButton")
+               .sprite(sOptionsButton)
                .depth(-1)
                .on_tap(options_button_tap)
                .on_draw([](World& ww, Entity& e) { draw_panel_button(ww, e, "Options"); }));

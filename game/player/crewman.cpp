@@ -8,6 +8,7 @@
 #include "engine/reals.hpp"
 #include "game/player/scene_margin.hpp"
 #include "game/player/see_through.hpp"
+#include "game/state/asset_names.hpp"
 #include "game/state/kinds.hpp"
 #include "game/world/shot_families.hpp"
 #include "game/world/shot_rules.hpp"
@@ -35,8 +36,8 @@ void show(World& w, Entity& self, const char* sprite) { self.set_sprite(w.sprite
 void crewman_create(World& w, Entity& self) {
   self.num("can_shoot"_f) = 1;
   self.set_frame_speed(kStepsPerFrame);
-  w.audio().stop("sndWheeledVehicle");
-  w.audio().stop("sndTrackedVehicle");
+  w.audio().stop(sndWheeledVehicle);
+  w.audio().stop(sndTrackedVehicle);
   // The camera goes with him while he is out, and back to the tank when he climbs in.
   w.follow(self);
 }
@@ -45,18 +46,18 @@ void crewman_create(World& w, Entity& self) {
 void turn(World& w, Entity& self, double degrees) {
   self.set_angle(self.angle() + degrees);
   self.set_direction(self.angle());
-  show(w, self, "sSoldierWalk");
+  show(w, self, sSoldierWalk);
 }
 
 void walk(World& w, Entity& self, double speed) {
   self.set_direction(self.angle());
   self.set_speed(speed);
-  show(w, self, "sSoldierWalk");
+  show(w, self, sSoldierWalk);
 }
 
 void stand(World& w, Entity& self) {
   self.set_speed(0);
-  show(w, self, "sSoldierStand");
+  show(w, self, sSoldierStand);
 }
 
 // Holding Space fires once; the wait runs from the last frame it is held.
@@ -116,7 +117,7 @@ void burst_grow(World& w, Entity& self) {
 
 void register_crewman(World& w) {
   w.define(eng::Kind(oPlayerSoldier)
-               .sprite("sSoldierStand")
+               .sprite(sSoldierStand)
                .depth(-1)
                .shown_field("can_shoot", 1.0)
                .on_create(crewman_create)
@@ -133,9 +134,9 @@ void register_crewman(World& w) {
                .on_end_update(hold_inside_scene)
                .on_end_draw([](World& ww, Entity& e) { draw_crewman_marker(ww, e); }));
   w.define(player_shot(oPlayerRifleBullet, Strike::Rifle)
-               .sprite("sPlayerRifleBullet")
+               .sprite(sPlayerRifleBullet)
                .on_create([](World& ww, Entity& e) {
-                 ww.audio().play("sndRifle", false);
+                 ww.audio().play(sndRifle, false);
                  e.arm(kLifetimeTimer, kBulletLife);
                })
                .on_timer(kLifetimeTimer, remove_self)
@@ -144,7 +145,7 @@ void register_crewman(World& w) {
                .on_end_update(leave_scene));
   // The grenade flies over everything at the angle it was thrown with, drawn above it all.
   w.define(eng::Kind(oPlayerGrenade)
-               .sprite("sGrenade")
+               .sprite(sGrenade)
                .on_create([](World& ww, Entity& e) {
                  e.set_angle(static_cast<double>(ww.rng().irandom(360)));
                  e.arm(kFuseTimer, kGrenadeFuse);
@@ -153,7 +154,7 @@ void register_crewman(World& w) {
                .on_draw([](World&, Entity&) {})
                .on_end_draw([](World& ww, Entity& e) { ww.draw_self(e); }));
   w.define(player_shot(oPlayerGrenadeExplode, Strike::Burst)
-               .sprite("sPlayerGrenadeExplode")
+               .sprite(sPlayerGrenadeExplode)
                .shown_field("explode", 0.0)
                .on_create(burst_create)
                .on_update(burst_grow));

@@ -11,6 +11,7 @@
 #include "game/player/hull_look.hpp"
 #include "game/player/scene_margin.hpp"
 #include "game/player/see_through.hpp"
+#include "game/state/asset_names.hpp"
 #include "game/state/catalogue.hpp"
 #include "game/state/game_state.hpp"
 #include "game/state/kinds.hpp"
@@ -28,13 +29,12 @@ constexpr double kThrottleStep = 0.1;
 constexpr int kDrivePollFrames = 2, kFuelTickFrames = 120;
 
 void stop_engines(World& w) {
-  w.audio().stop("sndWheeledVehicle");
-  w.audio().stop("sndTrackedVehicle");
+  w.audio().stop(sndWheeledVehicle);
+  w.audio().stop(sndTrackedVehicle);
 }
 
 void start_engine(World& w) {
-  const char* sound =
-      hull_look(campaign(w).body).wheeled ? "sndWheeledVehicle" : "sndTrackedVehicle";
+  const char* sound = hull_look(campaign(w).body).wheeled ? sndWheeledVehicle : sndTrackedVehicle;
   if (!w.audio().playing(sound)) w.audio().play(sound, true);
 }
 
@@ -168,7 +168,7 @@ void tracks_update(World& w, Entity& self) {
 void register_hull(World& w) {
   w.define(add_damage_rules(
       eng::Kind(oTank1)
-          .sprite("sTank1")
+          .sprite(sTank1)
           .depth(-1)
           .shown_field("active", 1.0)
           .shown_field("maketrack", 0.0)
@@ -196,7 +196,7 @@ void register_hull(World& w) {
           .on_contact(oHedgehog, hull_meets_hedgehog)
           .on_draw(hull_draw)
           .on_end_draw([](World& ww, Entity& e) { draw_hull_through_canopy(ww, e); })));
-  w.define(eng::Kind(oTracks).sprite("sTracks").depth(1).on_update(tracks_update));
+  w.define(eng::Kind(oTracks).sprite(sTracks).depth(1).on_update(tracks_update));
 }
 
 }  // namespace game

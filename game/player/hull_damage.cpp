@@ -4,6 +4,7 @@
 #include "game/player/hull_damage.hpp"
 
 #include "engine/world.hpp"
+#include "game/state/asset_names.hpp"
 #include "game/state/game_state.hpp"
 #include "game/state/kinds.hpp"
 #include "game/world/debris.hpp"
@@ -34,7 +35,7 @@ void puff(World& w, eng::Vec2 at) { smoke(w, at, eng::EffectSize::Medium, eng::k
 void lose_tank(World& w, Entity& hull, eng::Vec2 impact) {
   campaign(w).stat[Stat::Armor] = 0;
   explosion(w, impact);
-  w.audio().play("sndBunkerExplosion", false);
+  w.audio().play(sndBunkerExplosion, false);
   explosion(w, hull.pos());
   hit_marks(w, hull.pos(), 24, w.rng().irandom_range(1, 6), -2);
   hull.tint = eng::kDarkGrey;

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "game/state/asset_names.hpp"
 #include "game/state/catalogue.hpp"
 
 namespace game {
@@ -14,17 +15,13 @@ struct Marks {
 
 // By hull id 1 to 21: the heavy hulls press their own marks, further apart.
 constexpr std::array<Marks, kPartCount> kMarks{{
-    {nullptr, 1},          {nullptr, 3},
-    {nullptr, 3},          {nullptr, 1},
-    {nullptr, 3},          {nullptr, 3},
-    {nullptr, 1},          {nullptr, 3},
-    {nullptr, 3},          {"sTracks_fatboy", 3},
-    {nullptr, 3},          {"sTracks_hellraiser", 9},
-    {"sTracks_fatboy", 3}, {"sTracks_thebeast", 9},
-    {"sTracks_tankx", 3},  {nullptr, 3},
-    {nullptr, 3},          {"sTracks_widowmaker", 3},
-    {nullptr, 3},          {nullptr, 3},
-    {nullptr, 3},
+    {nullptr, 1},        {nullptr, 3},          {nullptr, 3},
+    {nullptr, 1},        {nullptr, 3},          {nullptr, 3},
+    {nullptr, 1},        {nullptr, 3},          {nullptr, 3},
+    {sTracks_fatboy, 3}, {nullptr, 3},          {sTracks_hellraiser, 9},
+    {sTracks_fatboy, 3}, {sTracks_thebeast, 9}, {sTracks_tankx, 3},
+    {nullptr, 3},        {nullptr, 3},          {sTracks_widowmaker, 3},
+    {nullptr, 3},        {nullptr, 3},          {nullptr, 3},
 }};
 
 }  // namespace

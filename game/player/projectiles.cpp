@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/reals.hpp"
+#include "game/state/asset_names.hpp"
 #include "game/state/kinds.hpp"
 #include "game/world/shot_families.hpp"
 #include "game/world/shot_rules.hpp"
@@ -29,16 +30,13 @@ enum ShotTimer { kRevealTimer, kLifetimeTimer };
 
 // Turret 5's shell behaves as its sister shells do.
 constexpr std::array<Shot, 6> kShots{{
-    {oTurretBullet1, "sTurretBullet1", "sndTankShot", true, 60, AtStructure::Standing,
-     Strike::Shell},
-    {oTurretBullet2, "sTurretBullet2", "sndTankShot", true, 60, AtStructure::Standing,
-     Strike::Shell},
-    {oTurretHowitzer, "sTurretHowitzer", "sndTankShot", true, 90, AtStructure::Standing,
+    {oTurretBullet1, sTurretBullet1, sndTankShot, true, 60, AtStructure::Standing, Strike::Shell},
+    {oTurretBullet2, sTurretBullet2, sndTankShot, true, 60, AtStructure::Standing, Strike::Shell},
+    {oTurretHowitzer, sTurretHowitzer, sndTankShot, true, 90, AtStructure::Standing,
      Strike::Howitzer},
-    {oTankHeavyMg, "sTankHeavyMg", "snd_heavymg", false, 75, AtStructure::Any, Strike::HeavyRound},
-    {oTank1TwinMg, "sTank1TwinMg", "snd_heavymg", false, 60, AtStructure::Standing,
-     Strike::TwinRound},
-    {oTank1mg, "sTank1mg", "sndMG", false, 60, AtStructure::Any, Strike::LightRound},
+    {oTankHeavyMg, sTankHeavyMg, snd_heavymg, false, 75, AtStructure::Any, Strike::HeavyRound},
+    {oTank1TwinMg, sTank1TwinMg, snd_heavymg, false, 60, AtStructure::Standing, Strike::TwinRound},
+    {oTank1mg, sTank1mg, sndMG, false, 60, AtStructure::Any, Strike::LightRound},
 }};
 
 eng::Kind shot_kind(const Shot& s) {
@@ -57,9 +55,9 @@ eng::Kind shot_kind(const Shot& s) {
 // Turret 8's shell leaves the barrel unseen and shows itself, flash and all, 6 frames out.
 eng::Kind delayed_shell() {
   return player_shot(oTurretBullet3, Strike::Shell)
-      .sprite("sTurretBullet3")
+      .sprite(sTurretBullet3)
       .on_create([](World& w, Entity& e) {
-        w.audio().play("sndTankShot", false);
+        w.audio().play(sndTankShot, false);
         e.visible = false;
         e.arm(kRevealTimer, 6);
         e.arm(kLifetimeTimer, 60);
@@ -80,10 +78,10 @@ void missile_impact(World& w, Entity& self, Entity&) {
 }
 
 eng::Kind missile() {
-  eng::Kind k = eng::Kind(oMissile).sprite("sMissile");
+  eng::Kind k = eng::Kind(oMissile).sprite(sMissile);
   k.on_create([](World& w, Entity& e) {
      e.set_frame_speed(0);
-     w.audio().play("sndMissile", false);
+     w.audio().play(sndMissile, false);
      w.effects().burst(eng::EffectKind::Smoke, eng::EffectSize::Large, e.pos(), eng::kDarkGrey);
    }).on_end_update(leave_scene);
   for (GameKind target : {oStatics, oBuildBlock, oWeaponStatics})
@@ -104,7 +102,7 @@ void blast_grow(World& w, Entity& e) {
 
 eng::Kind missile_blast() {
   return player_shot(oMissileExplosion, Strike::Blast)
-      .sprite("sMissileExplosion")
+      .sprite(sMissileExplosion)
       .shown_field("scaling", 0.05)
       .on_create([](World&, Entity& e) {
         e.alpha = 0.7;

@@ -2,6 +2,7 @@
 
 #include "engine/geometry.hpp"
 #include "engine/keys.hpp"
+#include "game/state/asset_names.hpp"
 #include "game/state/catalogue.hpp"
 #include "game/state/game_state.hpp"
 #include "game/state/kinds.hpp"
@@ -89,7 +90,7 @@ void turn(World& w, Entity& self, double sign) {
 void hatch_pressed(World& w, Entity& self) {
   const Entity* hull = hull_of(w);
   if (!hull || hull->num("active"_f) != 1) return;
-  w.audio().play("sndHatch", false);
+  w.audio().play(sndHatch, false);
   self.num("observe"_f) = self.num("observe"_f) == 0 ? 1 : 0;
 }
 
@@ -102,7 +103,7 @@ void follow_hull(World& w, Entity& self) {
 
 void turret_draw(World& w, Entity& e) {
   w.draw_self_with_shadow(e, 4);
-  const char* hatch = campaign(w).turret < kFirstPremium ? "sObserve1" : "sObserve2";
+  const char* hatch = campaign(w).turret < kFirstPremium ? sObserve1 : sObserve2;
   w.canvas().sprite({w.sprite(hatch), e.num("observe"_f), e.pos(), 1, 1, e.angle()});
 }
 

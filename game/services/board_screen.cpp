@@ -6,6 +6,7 @@
 #include "engine/reals.hpp"
 #include "game/services/local_services.hpp"
 #include "game/services/overlay_screen.hpp"
+#include "game/state/asset_names.hpp"
 #include "game/state/kinds.hpp"
 
 namespace game {
@@ -30,7 +31,7 @@ constexpr double kRankX = 278, kScoreX = 446, kLevelX = 516, kTankX = 572, kDate
 constexpr std::size_t kTankChars = 36;
 
 void close_board(World& w, Entity& self) {
-  w.audio().play("sndButtonPress", false);
+  w.audio().play(sndButtonPress, false);
   w.remove(self);
 }
 
@@ -65,7 +66,7 @@ void board_draw(World& w, Entity&) {
   eng::Canvas& g = w.canvas();
   dim_screen(g, 0.5);
   g.round_rect(kPanel, 32, eng::kBlack, 0.85, false);
-  g.sprite({w.sprite("sLeaderboard"), 0, {476, 96}, 0.6, 0.6});
+  g.sprite({w.sprite(sLeaderboard), 0, {476, 96}, 0.6, 0.6});
   g.text({640, 96}, "LEADERBOARD", eng::centred(Font::F0, eng::kYellow));
   draw_close_cross(g, kCross, kCrossRadius);
   LocalServices* local = local_services(w);

@@ -6,6 +6,7 @@
 
 #include "game/services/local_services.hpp"
 #include "game/services/overlay_screen.hpp"
+#include "game/state/asset_names.hpp"
 #include "game/state/catalogue.hpp"
 #include "game/state/kinds.hpp"
 
@@ -70,7 +71,7 @@ void reel_update(World& w, Entity& self) {
 }
 
 void reel_close(World& w, Entity& self) {
-  w.audio().play("sndButtonPress", false);
+  w.audio().play(sndButtonPress, false);
   end_reel(w, self, false);
 }
 
@@ -81,16 +82,16 @@ void reel_tap(World& w, Entity& self) {
 void draw_briefing(World& w, eng::Canvas& g, double progress) {
   g.rect(kField, kOlive, 1, false);
   g.rect(kRoad, kDirt, 1, false);
-  const eng::SpriteId shrubs = w.sprite("sShrubs");
+  const eng::SpriteId shrubs = w.sprite(sShrubs);
   for (const Cover& c : kShrubs) g.sprite({shrubs, c.frame, {c.x, c.y}});
   // The tank waiting for its supplies, at the end of the road.
-  const eng::SpriteId tank = w.sprite("sTank1");
+  const eng::SpriteId tank = w.sprite(sTank1);
   g.sprite({tank, 0, {kTankX + 3, kRoadY - 3}, 1, 1, 180, eng::kBlack, 0.4});
   g.sprite({tank, 0, {kTankX, kRoadY}, 1, 1, 180, hull_tint(1)});
-  g.sprite({w.sprite("sTurret1"), 0, {kTankX, kRoadY}, 1, 1, 180, turret_tint(1)});
+  g.sprite({w.sprite(sTurret1), 0, {kTankX, kRoadY}, 1, 1, 180, turret_tint(1)});
   const double truck_x = kTruckStartX + (kTruckEndX - kTruckStartX) * progress;
   // Each crate lands where the truck has passed, and fades in as it settles.
-  const eng::SpriteId crates = w.sprite("sPickUps");
+  const eng::SpriteId crates = w.sprite(sPickUps);
   for (std::size_t i = 0; i < kCrateX.size(); ++i) {
     const double behind = truck_x - 48 - kCrateX[i];
     if (behind <= 0) continue;
@@ -104,7 +105,7 @@ void draw_briefing(World& w, eng::Canvas& g, double progress) {
               eng::kWhite,
               settle});
   }
-  const eng::SpriteId truck = w.sprite("sSupplyTruck");
+  const eng::SpriteId truck = w.sprite(sSupplyTruck);
   g.sprite({truck, 0, {truck_x + 4, kRoadY - 4}, 1, 1, 0, eng::kBlack, 0.4});
   g.sprite({truck, 0, {truck_x, kRoadY}});
 }

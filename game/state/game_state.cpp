@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "engine/offline_services.hpp"
+#include "game/state/asset_names.hpp"
 
 namespace game {
 
@@ -52,7 +53,7 @@ void change_options(eng::World& w, const std::function<void(Options&)>& change) 
 }
 
 void start_up(eng::World& w) {
-  if (!w.audio().playing("sndTitleMusic")) w.audio().play("sndTitleMusic", true);
+  if (!w.audio().playing(sndTitleMusic)) w.audio().play(sndTitleMusic, true);
   campaign_load(campaign(w), state(w).storage);
   ++state(w).run;
 }

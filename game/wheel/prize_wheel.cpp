@@ -10,6 +10,7 @@
 #include "game/market/build_panel.hpp"
 #include "game/market/market_draw.hpp"
 #include "game/market/supply_shop.hpp"
+#include "game/state/asset_names.hpp"
 #include "game/state/game_state.hpp"
 #include "game/state/kinds.hpp"
 
@@ -108,8 +109,8 @@ void wheel_create(World& w, Entity& self) {
 void come_to_rest(World& w, Entity& wheel) {
   wheel.num("spinrate"_f) = 0;
   wheel.num("spin"_f) = 0;
-  w.audio().stop("snd_wheelspin");
-  w.audio().play("sndWinSpin", false);
+  w.audio().stop(snd_wheelspin);
+  w.audio().play(sndWinSpin, false);
   set_pointers_running(w, true);
   if (const auto k = segment_at(wheel.angle())) {
     const Prize& prize = kPrizes[*k];
@@ -133,11 +134,11 @@ void nudge(Entity& wheel, double by) { wheel.set_angle(wheel.angle() + by); }
 void wheel_draw(World& w, Entity& e) {
   eng::Canvas& g = w.canvas();
   g.round_rect({e.x() - 320, e.y() - 304, e.x() + 320, e.y() + 304}, 80, eng::kBlack, 0.7, false);
-  g.sprite({w.sprite("sWheelBase"), 0, e.pos()});
+  g.sprite({w.sprite(sWheelBase), 0, e.pos()});
   w.draw_self(e);
   draw_stock_bar(w, {800, 1, 20, 8});
   g.text({e.x(), e.y() - 256}, "PRIZE WHEEL", eng::centred(eng::Font::F0, eng::kWhite));
-  const eng::SpriteId star = w.sprite("sStar");
+  const eng::SpriteId star = w.sprite(sStar);
   g.sprite({star, 0, {e.x() + 2, e.y() - 2}, 1, 1, e.angle(), eng::kBlack, 0.5});
   g.sprite({star, 0, e.pos(), 1, 1, e.angle()});
 }
@@ -162,8 +163,8 @@ void spin_tap(World& w, Entity&) {
   Campaign& c = campaign(w);
   if (!wheel || spinning(*wheel) || eng::real_le(c.spins, 0)) return;
   set_pointers_running(w, false);
-  w.audio().play("snd_dong", false);
-  w.audio().play("snd_wheelspin", true);
+  w.audio().play(snd_dong, false);
+  w.audio().play(snd_wheelspin, true);
   c.spins -= 1;
   wheel->num("spinrate"_f) = w.rng().random_range(kMinStartRate, kMaxStartRate);
   wheel->num("spin"_f) = 1;
@@ -180,7 +181,7 @@ void buy_spins_tap(World& w, Entity& self) {
     replace_short_funds_notice(w, self.pos());
     return;
   }
-  w.audio().play("sndPurchase", false);
+  w.audio().play(sndPurchase, false);
   c.funds -= kSpinPrice;
   c.spins += 1;
 }
@@ -197,7 +198,7 @@ void remove_all(World& w, GameKind kind) {
 
 void back_tap(World& w, Entity& self) {
   button_sound(w);
-  w.audio().stop("snd_wheelspin");
+  w.audio().stop(snd_wheelspin);
   w.activate_all();
   save_campaign(w);
   for (GameKind part : {oWheel, oWheelSpin, oWheelBuySpins, oWheelPointer}) remove_all(w, part);
@@ -217,12 +218,12 @@ void gauge_gui_draw(World& w, Entity& e) {
 
 void register_prize_wheel(World& w) {
   w.define(eng::Kind(oWheelIcon)
-               .sprite("sWheelIcon")
+               .sprite(sWheelIcon)
                .depth(-1)
                .on_tap(icon_tap)
                .on_draw(labelled_icon_draw));
   w.define(eng::Kind(oWheel)
-               .sprite("sWheel")
+               .sprite(sWheel)
                .depth(0)
                .shown_field("spin", 0.0)
                .shown_field("spinrate", 0.0)
@@ -233,21 +234,20 @@ void register_prize_wheel(World& w) {
                .on_draw(wheel_draw)
                .on_end_draw(popup_draw));
   w.define(
-      eng::Kind(oWheelPointer).sprite("sWheelPointer").depth(-2).on_create([](World&, Entity& e) {
+      eng::Kind(oWheelPointer).sprite(sWheelPointer).depth(-2).on_create([](World&, Entity& e) {
         e.set_frame_speed(0);
         e.frame = 0;
       }));
-  w.define(
-      eng::Kind(oWheelSpin).sprite("sWheelSpin").depth(-1).on_tap(spin_tap).on_draw(spin_draw));
+  w.define(eng::Kind(oWheelSpin).sprite(sWheelSpin).depth(-1).on_tap(spin_tap).on_draw(spin_draw));
   w.define(eng::Kind(oWheelBuySpins)
-               .sprite("sWheelBuySpins")
+               .sprite(sWheelBuySpins)
                .depth(-1)
                .on_tap(buy_spins_tap)
                .on_draw(buy_spins_draw));
-  w.define(eng::Kind(oWheelBack).sprite("sWheelBack").depth(-1).on_tap(back_tap));
+  w.define(eng::Kind(oWheelBack).sprite(sWheelBack).depth(-1).on_tap(back_tap));
   // Draws on the screen only: the gauge and the number of its own speed.
   w.define(eng::Kind(oSpeedIndicator)
-               .sprite("sSpeedIndicator")
+               .sprite(sSpeedIndicator)
                .on_draw([](World&, Entity&) {})
                .on_gui_draw(gauge_gui_draw));
 }

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/reals.hpp"
+#include "game/state/asset_names.hpp"
 #include "game/state/game_state.hpp"
 #include "game/state/kinds.hpp"
 #include "game/state/usable_stats.hpp"
@@ -20,7 +21,7 @@ using eng::Entity;
 using eng::World;
 using namespace eng::literals;
 
-constexpr const char* kBlastSound = "sndBunkerExplosion";
+constexpr const char* kBlastSound = sndBunkerExplosion;
 constexpr double kTentKillPoints = 100;
 constexpr int kWreckFrames = 60;  // a grenade-wrecked tent goes with the structures' removal timer
 // Beside the structures' wreck timer, a wrecked tent smoulders on its own.
@@ -89,8 +90,8 @@ struct House {
 };
 
 constexpr std::array<House, 2> kHouses{{
-    {oBuilding1, "sBuilding1", 2, -1},
-    {oBuilding2, "sBuilding2", 4, 4},
+    {oBuilding1, sBuilding1, 2, -1},
+    {oBuilding2, sBuilding2, 4, 4},
 }};
 
 void house_create(World& w, Entity& self, const House& h) {
@@ -199,7 +200,7 @@ eng::Kind tent() {
   eng::Kind k =
       eng::Kind(oTent)
           .parent(oStatics)
-          .sprite("sTent")
+          .sprite(sTent)
           .on_create(tent_create)
           .on_timer(kSmoulderTimer, [](World& w, Entity& e) { smoulder(w, e, kSmoulderTimer); })
           .on_contact(oPlayerShots, tent_hit)
@@ -291,7 +292,7 @@ void block_meets_enemy_fire(World& w, Entity& self, Entity& shot) {
 
 eng::Kind build_block() {
   return eng::Kind(oBuildBlock)
-      .sprite("sBuildBlock")
+      .sprite(sBuildBlock)
       .on_create(block_create)
       .on_contact(oPlayerShots, block_meets_player_fire)
       .on_contact(oBuildBlockHit, block_broken)
@@ -314,7 +315,7 @@ void register_buildings(World& w) {
   for (const House& h : kHouses) w.define(house(h));
   w.define(tent());
   w.define(eng::Kind(oFoundation)
-               .sprite("sFoundation")
+               .sprite(sFoundation)
                .on_create(foundation_create)
                .on_draw(shadowed(14)));
   w.define(build_block());

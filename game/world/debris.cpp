@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "game/state/asset_names.hpp"
 #include "game/state/kinds.hpp"
 
 namespace game {
@@ -25,7 +26,7 @@ void random_scale(World& w, Entity& e, double low, double high) {
 }
 
 void hit_mark_create(World& w, Entity& self) {
-  w.audio().play("sndHitExplosion", false);
+  w.audio().play(sndHitExplosion, false);
   self.depth = 0;
   random_angle(w, self);
   random_scale(w, self, 0.25, 1);
@@ -93,18 +94,18 @@ void smoulder(World& w, Entity& wreck, int timer) {
 
 void register_debris(World& w) {
   w.define(eng::Kind(oStructureHit)
-               .sprite("sStructureHit")
+               .sprite(sStructureHit)
                .on_create(hit_mark_create)
                .on_timer(kPuffTimer, hit_mark_smoke)
                .on_timer(kStopSmokingTimer, [](World&, Entity& e) { e.arm(kPuffTimer, -1); })
                .on_contact(oTree, [](World& ww, Entity& self, Entity&) { ww.remove(self); }));
   w.define(eng::Kind(oFragments)
-               .sprite("sFragments")
+               .sprite(sFragments)
                .on_create(fragment_create)
                .on_timer(kRestTimer, fragment_smoulder)
                .on_timer(kEmberTimer, fragment_smoulder)
                .on_timer(kGoneTimer, [](World& ww, Entity& e) { ww.remove(e); }));
-  w.define(eng::Kind(oStructureHole).sprite("sStructureHole").on_create([](World& ww, Entity& e) {
+  w.define(eng::Kind(oStructureHole).sprite(sStructureHole).on_create([](World& ww, Entity& e) {
     random_angle(ww, e);
     e.set_speed(0);
   }));

@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "game/state/asset_names.hpp"
 #include "game/state/kinds.hpp"
+#include "game/state/scene_properties.hpp"
 #include "game/world/shot_families.hpp"
 
 namespace game {
@@ -38,7 +40,7 @@ void tree_create(World& w, Entity& self) {
     w.remove(self);
     return;
   }
-  if (w.scene().name == "rLvl1" && w.rng().irandom(9) == 0) {
+  if (w.scene().has(kBattlefield) && w.rng().irandom(9) == 0) {
     w.remove(self);
     w.create(oHedgehog, self.x(), self.y(), -1.0);
     return;
@@ -164,7 +166,7 @@ void tree_borders_create(World& w, Entity&) {
 }
 
 void flattened(World& w, Entity& self, double frame) {
-  w.audio().play("sndTreeCrack", false);
+  w.audio().play(sndTreeCrack, false);
   self.set_frame_speed(0);
   self.frame = frame;
   self.depth = 1;
@@ -180,12 +182,10 @@ void clear_scenery_off_buildings(World& w) {
 }
 
 void register_scenery(World& w) {
-  w.define(
-      eng::Kind(oDirtRoad).sprite("sDirtRoad").depth(4).ground().on_create([](World&, Entity& e) {
-        e.set_frame_speed(0);
-      }));
+  w.define(eng::Kind(oDirtRoad).sprite(sDirtRoad).depth(4).ground().on_create(
+      [](World&, Entity& e) { e.set_frame_speed(0); }));
   eng::Kind tree = eng::Kind(oTree)
-                       .sprite("sTree")
+                       .sprite(sTree)
                        .solid()
                        .on_create(tree_create)
                        .ground_shadow(tree_shadows, kTreeShadowReach);
@@ -194,13 +194,13 @@ void register_scenery(World& w) {
   tree.on_contact(oPlayerShots, tree_shot);
   w.define(std::move(tree));
   w.define(eng::Kind(oTreeBorders).on_create(tree_borders_create));
-  w.define(eng::Kind(oTreeDown).sprite("sTree").on_create([](World& ww, Entity& e) {
+  w.define(eng::Kind(oTreeDown).sprite(sTree).on_create([](World& ww, Entity& e) {
     flattened(ww, e, 8);
     random_angle(ww, e);
   }));
   // An anti-tank obstacle stops what cannot flatten it, as a standing tree does.
   eng::Kind hedgehog = eng::Kind(oHedgehog)
-                           .sprite("sHedgehog")
+                           .sprite(sHedgehog)
                            .solid()
                            .on_create(hedgehog_create)
                            .on_timer(kSecondLookTimer, hedgehog_clear)
@@ -208,11 +208,11 @@ void register_scenery(World& w) {
   hedgehog.on_contact(oPlayerShots, hedgehog_shot);
   w.define(std::move(hedgehog));
   w.define(eng::Kind(oHedgehogDown)
-               .sprite("sHedgehog")
+               .sprite(sHedgehog)
                .on_create([](World& ww, Entity& e) { flattened(ww, e, 1); })
                .on_draw(hedgehog_draw));
-  w.define(eng::Kind(oRocks).sprite("sRocks").ground().on_create(rock_create));
-  w.define(eng::Kind(oShrubs).sprite("sShrubs").ground().on_create(shrub_create));
+  w.define(eng::Kind(oRocks).sprite(sRocks).ground().on_create(rock_create));
+  w.define(eng::Kind(oShrubs).sprite(sShrubs).ground().on_create(shrub_create));
 }
 
 }  // namespace game

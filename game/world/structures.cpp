@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/reals.hpp"
+#include "game/state/asset_names.hpp"
 #include "game/state/game_state.hpp"
 #include "game/state/kinds.hpp"
 #include "game/state/usable_stats.hpp"
@@ -19,7 +20,7 @@ using eng::Entity;
 using eng::World;
 using namespace eng::literals;
 
-constexpr const char* kHitSound = "sndBunkerExplosion";
+constexpr const char* kHitSound = sndBunkerExplosion;
 constexpr double kHitPoints = 25, kStructureKillPoints = 50, kWeaponKillPoints = 100;
 constexpr int kWreckFrames = 60;
 

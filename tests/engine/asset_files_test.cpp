@@ -76,6 +76,8 @@ TEST_F(AssetFiles, ScenesWithBadFieldsAreRefused) {
            "placed[0].depth"},
           {scene(R"("width": 1280, "height": 720, "placed": {"kind": "oA"})"), "placed"},
           {scene(R"("width": 1280, "height": 720, "background": 3)"), "background"},
+          {scene(R"("width": 1280, "height": 720, "properties": "battlefield")"), "properties"},
+          {scene(R"("width": 1280, "height": 720, "properties": [true])"), "properties[0]"},
       },
       [](const fs::path& p) { (void)eng::load_scene(p); });
   const eng::SceneDef ok = eng::load_scene(write(scene(
@@ -83,6 +85,9 @@ TEST_F(AssetFiles, ScenesWithBadFieldsAreRefused) {
   EXPECT_EQ(ok.width, 4000);
   ASSERT_EQ(ok.placed.size(), 1u);
   EXPECT_EQ(ok.placed[0].depth, 2);
+  EXPECT_TRUE(
+      eng::load_scene(write(scene(R"("width": 1280, "height": 720, "properties": ["wet"])")))
+          .has("wet"));
 }
 
 // A role is checked against the kinds at the start: an entry of a kind with roles names one of
@@ -108,6 +113,8 @@ TEST_F(AssetFiles, ScenesWithAMissingOrUnknownRoleStopTheStart) {
            "placed[0].role: oPlain takes no role"},
           {placed(R"({"kind": "oArrow", "x": 1, "y": 2, "role": 3})"), "placed[0].role"},
           {placed(R"({"kind": "oMissing", "x": 1, "y": 2})"), "placed[0].kind"},
+          {scene(R"("width": 1280, "height": 720, "background": "sMissing")"),
+           "background: no sprite named sMissing"},
       },
       start);
 
