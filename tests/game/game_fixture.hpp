@@ -14,6 +14,7 @@
 #include "engine/recording_services.hpp"
 #include "engine/world.hpp"
 #include "game/game.hpp"
+#include "game/state/kinds.hpp"
 
 namespace test {
 
@@ -79,6 +80,9 @@ class GameFixture : public ::testing::Test {
     }
     return out;
   }
+  eng::Entity* first(eng::KindId kind) { return world.first(kind); }
+  int count(eng::KindId kind) { return world.count(kind); }
+  // The kinds a test defines for itself go by their names.
   eng::Entity* first(const char* kind) { return world.first(world.kind(kind)); }
   int count(const char* kind) { return world.count(world.kind(kind)); }
   // Starts the game and goes straight into a battle with the given hull stats.

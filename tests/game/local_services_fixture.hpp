@@ -31,7 +31,7 @@ class LocalServicesFixture : public QuietBattle {
     world.input().tap(p);
     frames(1);
   }
-  bool board_open() { return count("oBoard") > 0; }
+  bool board_open() { return count(game::oBoard) > 0; }
   std::vector<game::BoardRun> runs_on_file() { return game::read_board(state.storage).board.runs; }
   std::filesystem::path board_file() const { return dir / game::kBoardFile; }
   // Runs frames until the board opens, at most `limit`; whether it did.
@@ -44,7 +44,7 @@ class LocalServicesFixture : public QuietBattle {
   void run_ending_at(double score) {
     quiet_battle();
     campaign().score = score;
-    world.create("oGameOver", 0, 0, 0.0);
+    world.create(game::oGameOver, 0, 0, 0.0);
     ASSERT_TRUE(frames_until_board(300));
     press(eng::key::Esc);
     frames(1);
@@ -52,9 +52,9 @@ class LocalServicesFixture : public QuietBattle {
   }
 
   // ---- Rewarded videos ----
-  eng::Entity& ads() { return *first("obj_googleservices"); }
+  eng::Entity& ads() { return *first(game::obj_googleservices); }
   bool video_loaded() { return ads().num(eng::field_key("rewarded_loaded")) != 0; }
-  eng::Entity* reel() { return first("oRewardReel"); }
+  eng::Entity* reel() { return first(game::oRewardReel); }
   void wait_for_video() {
     for (int f = 0; f <= game::LocalServices::kLoadFrames && !video_loaded(); ++f) frames(1);
     ASSERT_TRUE(video_loaded());

@@ -34,32 +34,31 @@ class QuietBattle : public GameFixture {
     game::apply_turret(campaign(), game::turret_entry(1), rng);
     campaign().stat[game::Stat::Armor] = armor;
     world.enter_scene_now("rLvl1");
-    for (const char* k : {"oTree", "oHedgehog", "oEnemies", "oStatics", "oWeaponStatics",
-                          "oBuildBlock", "oTurret_ai", "oPlacement", "oFoundation", "oTent"}) {
-      if (auto kind = world.find_kind(k))
-        world.for_each(*kind, [&](eng::Entity& e) { world.remove(e); });
-    }
+    for (game::GameKind k :
+         {game::oTree, game::oHedgehog, game::oEnemies, game::oStatics, game::oWeaponStatics,
+          game::oBuildBlock, game::oTurret_ai, game::oPlacement, game::oFoundation, game::oTent})
+      world.for_each(k, [&](eng::Entity& e) { world.remove(e); });
     world.create("oTestEnemy", 0, 0, 0.0);
-    eng::Entity& hull = *first("oTank1");
+    eng::Entity& hull = *first(game::oTank1);
     hull.set_pos(1000, 700);
     hull.set_angle(0);
-    first("oTurret1")->set_angle(0);
+    first(game::oTurret1)->set_angle(0);
     frames(1);
     return hull;
   }
   // Runs the tank dry through its own rules, for the offer of that kind: the last fuel burnt
   // while moving (oOutOfFuel), or the fire key finding no shells (oOutOfAmmo).
-  eng::Entity* run_dry(const std::string& offer) {
-    if (offer == "oOutOfFuel") {
+  eng::Entity* run_dry(game::GameKind offer) {
+    if (offer == game::oOutOfFuel) {
       campaign().fuel = 1;
       campaign().stat[game::Stat::FuelBurn] = 1;
-      first("oTank1")->set_speed(1);
-      for (int f = 0; f < 200 && !first("oOutOfFuel"); ++f) frames(1);
+      first(game::oTank1)->set_speed(1);
+      for (int f = 0; f < 200 && !first(game::oOutOfFuel); ++f) frames(1);
     } else {
       campaign().ammo = 0;
       press(eng::key::Space);
     }
-    return first(offer.c_str());
+    return first(offer);
   }
   void press(int code) {
     world.input().key_down(code);

@@ -154,12 +154,12 @@ TEST_F(Briefing, OnlyTheEngageAtThePlayersEndShowsAndItStaysOnScreenUntilTheBrie
     world.rng().reseed(seed);
     start_battle();
     frames(1);
-    const Entity& hull = *first("oTank1");
+    const Entity& hull = *first(game::oTank1);
     auto shown = engage_drawn();
     ASSERT_EQ(shown.size(), 1u) << "seed " << seed;
     EXPECT_EQ(shown[0].x < world.scene_width() / 2, hull.x() < world.scene_width() / 2);
     // The tank drives far up the field: the button keeps to the view.
-    first("oTank1")->set_pos(hull.x(), 300);
+    first(game::oTank1)->set_pos(hull.x(), 300);
     frames(2);
     shown = engage_drawn();
     ASSERT_EQ(shown.size(), 1u);
@@ -167,13 +167,13 @@ TEST_F(Briefing, OnlyTheEngageAtThePlayersEndShowsAndItStaysOnScreenUntilTheBrie
     // A tap where it is shown ends the briefing.
     world.input().tap(world.scene_to_gui(shown[0]));
     frames(1);
-    EXPECT_EQ(count("oNewLevel"), 0);
+    EXPECT_EQ(count(game::oNewLevel), 0);
     EXPECT_TRUE(engage_drawn().empty());
   }
   // Left alone, the button goes with the briefing.
   start_battle();
   frames(121);
-  EXPECT_EQ(count("oNewLevel"), 0);
+  EXPECT_EQ(count(game::oNewLevel), 0);
   EXPECT_TRUE(engage_drawn().empty());
 }
 

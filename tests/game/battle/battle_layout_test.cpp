@@ -61,10 +61,10 @@ TEST_F(BattleLayout, EveryLevelComesUpDifferentWithEnemiesToFightOffTheRoad) {
   for (std::uint64_t seed = 1; seed <= 6; ++seed) {
     world.rng().reseed(seed);
     start_battle();
-    EXPECT_EQ(count("oPlacement"), 0);
-    EXPECT_GE(count("oTent"), tents);
-    EXPECT_GE(count("oFoundation"), slabs);
-    EXPECT_EQ(count("oBuildBlock"), 20 * count("oFoundation"));
+    EXPECT_EQ(count(game::oPlacement), 0);
+    EXPECT_GE(count(game::oTent), tents);
+    EXPECT_GE(count(game::oFoundation), slabs);
+    EXPECT_EQ(count(game::oBuildBlock), 20 * count(game::oFoundation));
     std::vector<std::string> sites;
     for (const char* k : {"oStatics", "oWeaponStatics", "oTank_ai", "oFoundation"}) {
       world.for_each(world.kind(k), [&](Entity& e) {
@@ -74,13 +74,13 @@ TEST_F(BattleLayout, EveryLevelComesUpDifferentWithEnemiesToFightOffTheRoad) {
       });
     }
     levels.insert(sites);
-    EXPECT_GT(count("oEnemies") + count("oWeaponStatics"), 0);
+    EXPECT_GT(count(game::oEnemies) + count(game::oWeaponStatics), 0);
   }
   EXPECT_GT(levels.size(), 1u);
   // The last of them is a level to be fought, not won at once.
   frames(150);
   EXPECT_GT(campaign().enemies, 0);
-  EXPECT_EQ(count("oNextLevel"), 0);
+  EXPECT_EQ(count(game::oNextLevel), 0);
 }
 
 // Scattered trees and hedgehogs never take the spot of a tank the layout places, and no tank
@@ -98,12 +98,12 @@ TEST_F(BattleLayout, EveryPlacedTankTakesTheFieldOutOfReachOfTheStart) {
     start_battle(100000);
     for (Vec2 spot : spots) {
       int here = 0;
-      world.for_each(world.kind("oTank_ai"), [&](Entity& t) { here += t.pos() == spot; });
+      world.for_each(game::oTank_ai, [&](Entity& t) { here += t.pos() == spot; });
       EXPECT_EQ(here, 1) << "seed " << seed << ": the tank at " << spot.x << ", " << spot.y;
     }
-    const Entity& hull = *first("oTank1");
+    const Entity& hull = *first(game::oTank1);
     for (int f = 0; f < kBriefingFrames; ++f) {
-      world.for_each(world.kind("oTurret_ai"), [&](Entity& gun) {
+      world.for_each(game::oTurret_ai, [&](Entity& gun) {
         ASSERT_GT(world.gap(gun, hull), kGunReach)
             << "seed " << seed << ", the gun at " << gun.x() << ", " << gun.y();
       });

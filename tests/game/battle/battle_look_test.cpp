@@ -18,6 +18,7 @@
 #include "game/battle/pause.hpp"
 #include "game/game.hpp"
 #include "game/state/game_state.hpp"
+#include "game/state/kinds.hpp"
 
 namespace {
 
@@ -79,7 +80,7 @@ class BattleLookTest : public ::testing::TestWithParam<const char*> {
     SDL_PushEvent(&e);
   }
   Picture shot() { return screenshots.take(*sdl); }
-  eng::Entity& hull() { return *world->first(world->kind("oTank1")); }
+  eng::Entity& hull() { return *world->first(game::oTank1); }
   void press(int code) {
     world->input().key_down(code);
     frames(1);
@@ -115,7 +116,7 @@ TEST_P(BattleLookTest, AnOfferShowsTheFrozenBattleDimmedBehindItUntilItCloses) {
   const Picture battle = shot();
   state->campaign.ammo = 0;
   press(eng::key::Space);
-  ASSERT_NE(world->first(world->kind("oOutOfAmmo")), nullptr);
+  ASSERT_NE(world->first(game::oOutOfAmmo), nullptr);
   const Picture frozen = shot();
   frames(5);
   const Picture later = shot();
@@ -143,11 +144,11 @@ TEST_P(BattleLookTest, TheTankShowsThroughACanopyOverIt) {
       });
   };
   clear_around();
-  world->for_each(world->kind("oNewLevel"), [&](eng::Entity& e) { world->remove(e); });
+  world->for_each(game::oNewLevel, [&](eng::Entity& e) { world->remove(e); });
   // A tree planted on this level now and then comes up as a hedgehog instead: plant again.
   eng::Entity* planted = nullptr;
   for (int tries = 0; tries < 30 && !planted; ++tries) {
-    eng::Entity& t = world->create("oTree", at.x, at.y, -3.0);
+    eng::Entity& t = world->create(game::oTree, at.x, at.y, -3.0);
     if (t.alive())
       planted = &t;
     else

@@ -20,24 +20,24 @@ class Battle : public test::GameFixture {
 
 TEST_F(Battle, SetUpPlacesTankRoadSceneryAndBriefing) {
   start_battle();
-  Entity* hull = first("oTank1");
+  Entity* hull = first(game::oTank1);
   ASSERT_NE(hull, nullptr);
   EXPECT_EQ(hull->y(), 1056);
-  EXPECT_EQ(count("oDirtRoad"), 41);
-  EXPECT_EQ(first("oDirtRoad")->x(), 32);
-  EXPECT_EQ(world.nth(world.kind("oDirtRoad"), 40)->x(), 3872);
-  EXPECT_EQ(count("oNewLevel"), 1);
+  EXPECT_EQ(count(game::oDirtRoad), 41);
+  EXPECT_EQ(first(game::oDirtRoad)->x(), 32);
+  EXPECT_EQ(world.nth(game::oDirtRoad, 40)->x(), 3872);
+  EXPECT_EQ(count(game::oNewLevel), 1);
   EXPECT_EQ(world.input().touch_key_count(), 14u);  // the battle keys and the pause key
   // Scenery cleared itself off the road: no shrub or rock stands on a tile.
   for (const char* kind : {"oShrubs", "oRocks", "oTree"}) {
     world.for_each(world.kind(kind), [&](Entity& e) {
-      EXPECT_EQ(world.at_point(world.kind("oDirtRoad"), e.pos()), nullptr) << kind;
+      EXPECT_EQ(world.at_point(game::oDirtRoad, e.pos()), nullptr) << kind;
     });
   }
-  EXPECT_GT(count("oShrubs"), 2000);
+  EXPECT_GT(count(game::oShrubs), 2000);
   frames(1);  // the first cull leaves only what the view holds
   int culled = 0;
-  world.for_each(world.kind("oShrubs"), [&](Entity& e) {
+  world.for_each(game::oShrubs, [&](Entity& e) {
     EXPECT_EQ(e.active(), world.view().rect().contains(e.pos()));
     culled += e.active() ? 0 : 1;
   });
@@ -50,7 +50,7 @@ TEST_F(Battle, TheTankStartsAtEitherEndFacingTheRoad) {
   for (std::uint64_t seed = 1; seed <= 12; ++seed) {
     world.rng().reseed(seed);
     start_battle();
-    Entity* hull = first("oTank1");
+    Entity* hull = first(game::oTank1);
     ASSERT_NE(hull, nullptr);
     if (hull->x() == 256) {
       ++left;
@@ -59,7 +59,7 @@ TEST_F(Battle, TheTankStartsAtEitherEndFacingTheRoad) {
       ++right;
       EXPECT_EQ(hull->x(), 4000 - 256);
       EXPECT_EQ(hull->angle(), 180);
-      world.for_each(world.kind("oTurret1"), [](Entity& t) { EXPECT_EQ(t.angle(), 180); });
+      world.for_each(game::oTurret1, [](Entity& t) { EXPECT_EQ(t.angle(), 180); });
     }
   }
   EXPECT_GT(left, 0);
@@ -73,8 +73,8 @@ TEST_F(Battle, TallyAt15ChecksEvery30AndAnEmptyLayoutIsWonOnce) {
   // Nothing solid where the enemy tank is set down, or it never takes the field.
   for (const char* k : {"oTree", "oHedgehog"})
     world.for_each(world.kind(k), [&](eng::Entity& e) { world.remove(e); });
-  world.create("oTank_ai", 100, 100);
-  ASSERT_EQ(count("oTank_ai"), 1);
+  world.create(game::oTank_ai, 100, 100);
+  ASSERT_EQ(count(game::oTank_ai), 1);
   frames(14);
   EXPECT_EQ(campaign().enemies, 2);
   frames(1);
@@ -83,16 +83,16 @@ TEST_F(Battle, TallyAt15ChecksEvery30AndAnEmptyLayoutIsWonOnce) {
   std::uint64_t banner_frame = 0;
   for (int f = 16; f < 400 && !banner_frame; ++f) {
     frames(1);
-    if (count("oNextLevel") > 0) banner_frame = world.frame() - 1;
+    if (count(game::oNextLevel) > 0) banner_frame = world.frame() - 1;
   }
   EXPECT_EQ(banner_frame, 119u);  // first check at 29, banner 90 frames later
   frames(200);
-  EXPECT_EQ(count("oNextLevel"), 1);
+  EXPECT_EQ(count(game::oNextLevel), 1);
 }
 
 TEST_F(Battle, ThrottleStepsByATenthEveryTwoFramesUpToTheTopSpeed) {
   start_battle(24, 1);
-  Entity* hull = first("oTank1");
+  Entity* hull = first(game::oTank1);
   world.input().key_down(key::W);
   std::vector<double> speeds;
   for (int f = 0; f < 30; ++f) {
@@ -125,7 +125,7 @@ TEST_F(Battle, ThrottleStepsByATenthEveryTwoFramesUpToTheTopSpeed) {
 
 TEST_F(Battle, TurningNeedsArmorAndNoFuel) {
   start_battle();
-  Entity* hull = first("oTank1");
+  Entity* hull = first(game::oTank1);
   const double start = hull->angle();
   campaign().fuel = 0;
   world.input().key_down(key::A);
@@ -146,7 +146,7 @@ TEST_F(Battle, TurningNeedsArmorAndNoFuel) {
 TEST_F(Battle, FuelBurnsAtTicksOnlyWhileMovingAndRunningDryStops) {
   start_battle(24, 4, 2);
   campaign().fuel = 3;
-  Entity* hull = first("oTank1");
+  Entity* hull = first(game::oTank1);
   frames(130);  // a tick passes at standstill
   EXPECT_EQ(campaign().fuel, 3);
   hull->set_speed(1);
@@ -155,12 +155,12 @@ TEST_F(Battle, FuelBurnsAtTicksOnlyWhileMovingAndRunningDryStops) {
   frames(120);
   EXPECT_EQ(campaign().fuel, 0);
   EXPECT_EQ(hull->speed(), 0);
-  EXPECT_EQ(count("oOutOfFuel"), 1);
+  EXPECT_EQ(count(game::oOutOfFuel), 1);
 }
 
 TEST_F(Battle, TheHullIsHeld32InsideTheScene) {
   start_battle();
-  Entity* hull = first("oTank1");
+  Entity* hull = first(game::oTank1);
   hull->set_pos(5, 5);
   frames(1);
   frames(1);
@@ -177,7 +177,7 @@ TEST_F(Battle, AtTopSpeedTheHullEndsEveryFrame32InsideEachEdge) {
   campaign().fuel = 10000;
   for (const char* k : {"oTree", "oHedgehog"})
     world.for_each(world.kind(k), [&](Entity& e) { world.remove(e); });
-  Entity& hull = *first("oTank1");
+  Entity& hull = *first(game::oTank1);
   struct Edge {
     double angle;
     eng::Vec2 from;
@@ -216,7 +216,7 @@ TEST_F(Battle, AHullIdOutsideTheCatalogueLooksLikeNoHullBought) {
     campaign().body = body;
     campaign().stat[game::Stat::Armor] = 24;
     world.enter_scene_now("rLvl1");
-    const Entity& hull = *first("oTank1");
+    const Entity& hull = *first(game::oTank1);
     return Look{hull.sprite(), hull.frame, hull.tint};
   };
   const Look none = look_of(0);
@@ -231,17 +231,17 @@ TEST_F(Battle, AHullIdOutsideTheCatalogueLooksLikeNoHullBought) {
 
 TEST_F(Battle, MovingLaysTrackMarksThatFadeIn400Frames) {
   start_battle();
-  Entity* hull = first("oTank1");
+  Entity* hull = first(game::oTank1);
   hull->set_speed(2);
   frames(5);
-  EXPECT_EQ(count("oTracks"), 5);  // hull 1 marks every frame
+  EXPECT_EQ(count(game::oTracks), 5);  // hull 1 marks every frame
   hull->set_speed(0);
   frames(395);
-  EXPECT_EQ(count("oTracks"), 5);  // the first mark has faded 399 times
+  EXPECT_EQ(count(game::oTracks), 5);  // the first mark has faded 399 times
   frames(1);
-  EXPECT_EQ(count("oTracks"), 4);
+  EXPECT_EQ(count(game::oTracks), 4);
   frames(10);
-  EXPECT_EQ(count("oTracks"), 0);
+  EXPECT_EQ(count(game::oTracks), 0);
 }
 
 TEST_F(Battle, RestartKeysSaveThenRestart) {
@@ -266,11 +266,11 @@ TEST_F(Battle, VictoryPaysTheLevelThenSavesAndEntersTheMarket) {
   campaign().hiscore = 5000;
   campaign().score = 4900;
   frames(120);
-  ASSERT_EQ(count("oNextLevel"), 1);
+  ASSERT_EQ(count(game::oNextLevel), 1);
   EXPECT_EQ(campaign().level, 1);
   EXPECT_EQ(campaign().funds, 200);
   EXPECT_EQ(campaign().spins, 3);
-  EXPECT_EQ(first("oNextLevel")->num("bonus"_f), 250);
+  EXPECT_EQ(first(game::oNextLevel)->num("bonus"_f), 250);
   EXPECT_EQ(campaign().score, 5150);
   EXPECT_EQ(campaign().hiscore, 5000);  // not raised by the bonus
   EXPECT_EQ(audio.count("play", "sndWinLevel"), 1);
@@ -291,15 +291,15 @@ TEST_F(Battle, TheSecondWinPays500) {
   campaign().level = 1;
   clear_enemies();
   frames(121);
-  EXPECT_EQ(first("oNextLevel")->num("bonus"_f), 500);
+  EXPECT_EQ(first(game::oNextLevel)->num("bonus"_f), 500);
 }
 
 TEST_F(Battle, GameOverSavesAndRestartsAfter240Frames) {
   start_battle();
   campaign().stat[game::Stat::Armor] = 0;
   campaign().funds = 333;
-  world.create("oGameOver", 0, 0, 0.0);
-  EXPECT_EQ(first("oGameOver")->pos(), (eng::Vec2{640, 296}));
+  world.create(game::oGameOver, 0, 0, 0.0);
+  EXPECT_EQ(first(game::oGameOver)->pos(), (eng::Vec2{640, 296}));
   frames(239);
   EXPECT_EQ(world.scene().name, "rLvl1");
   frames(1);
@@ -312,13 +312,13 @@ TEST_F(Battle, EngageDismissesTheBriefingAtOnce) {
   start_battle();
   audio.play("sndTitleMusic", true);
   Entity* button = nullptr;
-  world.for_each(world.kind("oEngageButton"), [&](Entity& b) {
+  world.for_each(game::oEngageButton, [&](Entity& b) {
     if (world.view().rect().contains(b.pos())) button = &b;
   });
   ASSERT_NE(button, nullptr) << "an ENGAGE button is on screen at the start";
   world.input().tap(world.scene_to_gui(button->pos()));
   frames(1);
-  EXPECT_EQ(count("oNewLevel"), 0);
+  EXPECT_EQ(count(game::oNewLevel), 0);
   frames(150);
   EXPECT_TRUE(audio.playing("sndTitleMusic"));  // the skipped briefing never stopped it
 }
@@ -335,7 +335,7 @@ TEST_F(Battle, OnceTheBriefingEndsATapWhereAnEngageStoodDoesNothing) {
       if (engaged) {
         // The button on screen is drawn where it stands at the start.
         Entity* shown = nullptr;
-        world.for_each(world.kind("oEngageButton"), [&](Entity& b) {
+        world.for_each(game::oEngageButton, [&](Entity& b) {
           if (world.view().rect().contains(b.pos())) shown = &b;
         });
         ASSERT_NE(shown, nullptr);
@@ -345,9 +345,9 @@ TEST_F(Battle, OnceTheBriefingEndsATapWhereAnEngageStoodDoesNothing) {
       } else {
         frames(120);
       }
-      EXPECT_EQ(count("oNewLevel"), 0);
+      EXPECT_EQ(count(game::oNewLevel), 0);
       int buttons = 0;
-      world.for_each(world.kind("oEngageButton"), [&](Entity&) { ++buttons; });
+      world.for_each(game::oEngageButton, [&](Entity&) { ++buttons; });
       EXPECT_EQ(buttons, 0);
       const int presses = plays("sndButtonPress");
       world.input().tap({640, 520});
@@ -361,7 +361,7 @@ TEST_F(Battle, TheBriefingStopsTheTitleMusicAfter120Frames) {
   start_battle();
   EXPECT_TRUE(audio.playing("sndTitleMusic"));  // start-up began it
   frames(120);
-  EXPECT_EQ(count("oNewLevel"), 0);
+  EXPECT_EQ(count(game::oNewLevel), 0);
   EXPECT_FALSE(audio.playing("sndTitleMusic"));
 }
 
@@ -383,12 +383,12 @@ TEST_F(Battle, TheEnemyTallyNeverShowsFewerThanTheEnemiesOnTheField) {
   start_battle();
   clear_enemies();
   world.create("oTestEnemyForTally", 0, 0);
-  Entity& hull = *first("oTank1");
+  Entity& hull = *first(game::oTank1);
   // A soldier run over before the tally is first counted at frame 15.
-  world.create("oSoldier1", hull.x() + 20, hull.y(), 0.0);
-  world.create("oSoldier1", 2000, 300, 0.0);  // and one who stays on the field
+  world.create(game::oSoldier1, hull.x() + 20, hull.y(), 0.0);
+  world.create(game::oSoldier1, 2000, 300, 0.0);  // and one who stays on the field
   frames(3);
-  ASSERT_EQ(count("oSoldier1"), 1);
+  ASSERT_EQ(count(game::oSoldier1), 1);
   frames(30);
   // Counted: the soldier who stays and the test's own enemy; the run-over one came off first.
   EXPECT_EQ(campaign().enemies, 1) << "the run-over soldier was taken off before he was counted";
@@ -399,7 +399,7 @@ TEST_F(Battle, TheEnemyTallyNeverShowsFewerThanTheEnemiesOnTheField) {
     return std::string("none");
   };
   EXPECT_EQ(enemies_shown(), "2");
-  world.for_each(world.kind("oSoldier1"), [&](Entity& e) { world.remove(e); });
+  world.for_each(game::oSoldier1, [&](Entity& e) { world.remove(e); });
   frames(1);
   EXPECT_EQ(enemies_shown(), "1");
 }
@@ -424,10 +424,10 @@ TEST_F(Battle, ANewEnemyKindCountsInTheTallyHoldsOffVictoryAndTakesThePlayersFir
   frames(1);
   EXPECT_EQ(world.get(drone.handle()), &drone);
   frames(200);
-  EXPECT_EQ(count("oNextLevel"), 0) << "the level goes on while it stands";
+  EXPECT_EQ(count(game::oNextLevel), 0) << "the level goes on while it stands";
   world.create(game::oTurretBullet1, 2000, 300, -2.0);
   frames(1);
   EXPECT_EQ(world.get(drone.handle()), nullptr);
   frames(130);
-  EXPECT_EQ(count("oNextLevel"), 1);
+  EXPECT_EQ(count(game::oNextLevel), 1);
 }

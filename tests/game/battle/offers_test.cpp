@@ -11,18 +11,18 @@ namespace key = eng::key;
 namespace {
 
 struct Case {
-  const char* kind;
+  game::GameKind kind;
   double videotype;
   int icon_frame;
   const char* label;
   const char* supply;  // the word the message names
 };
-constexpr Case kCases[] = {{"oOutOfFuel", 1, 0, "+15", "FUEL"},
-                           {"oOutOfAmmo", 2, 3, "+10", "AMMO"}};
+constexpr Case kCases[] = {{game::oOutOfFuel, 1, 0, "+15", "FUEL"},
+                           {game::oOutOfAmmo, 2, 3, "+10", "AMMO"}};
 
 class Offers : public test::QuietBattle {
  protected:
-  Entity& ads() { return *first("obj_googleservices"); }
+  Entity& ads() { return *first(game::obj_googleservices); }
   void send(Type t) {
     services.send(t);
     frames(1);
@@ -50,7 +50,7 @@ class Offers : public test::QuietBattle {
 
 TEST_F(Offers, RunningDryFreezesTheBattleAndDrawsTheOffer) {
   for (const Case& c : kCases) {
-    SCOPED_TRACE(c.kind);
+    SCOPED_TRACE(game::kGameKindNames[c.kind]);
     quiet_battle();
     const std::size_t keys = world.input().touch_key_count();
     audio.calls.clear();
@@ -61,10 +61,10 @@ TEST_F(Offers, RunningDryFreezesTheBattleAndDrawsTheOffer) {
     EXPECT_EQ(offer->depth, -9);
     EXPECT_EQ(ads().num("videotype"_f), c.videotype);
     EXPECT_EQ(world.input().touch_key_count(), keys + 2);
-    EXPECT_EQ(count("obj_googleservices"), 1);
+    EXPECT_EQ(count(game::obj_googleservices), 1);
     world.for_each_entity([&](Entity& e) {
-      const std::string& kind = world.kind_name(e.kind());
-      EXPECT_EQ(e.active(), kind == c.kind || kind == "obj_googleservices") << kind;
+      EXPECT_EQ(e.active(), e.kind() == c.kind || e.kind() == game::obj_googleservices)
+          << world.kind_name(e.kind());
     });
 
     frames(1);
@@ -123,13 +123,13 @@ TEST_F(Offers, YesShowsTheVideoResumesAndTheFuelArrivesWithItsEnd) {
   EXPECT_EQ(audio.count("play", "sndButtonPress"), 1);
   EXPECT_EQ(services.count("show_rewarded"), 1);
   EXPECT_EQ(ads().num("rewarded_loaded"_f), 0);
-  EXPECT_EQ(count("oOutOfFuel"), 0);
+  EXPECT_EQ(count(game::oOutOfFuel), 0);
   EXPECT_EQ(world.input().touch_key_count(), keys - 2);
   EXPECT_TRUE(hull.active());
   EXPECT_EQ(hull.speed(), 0);
   EXPECT_EQ(campaign().fuel, 0);
   // The controller culls the scenery again.
-  world.for_each(world.kind("oShrubs"),
+  world.for_each(game::oShrubs,
                  [&](Entity& e) { EXPECT_EQ(e.active(), world.view().rect().contains(e.pos())); });
 
   for (Type t : {Type::VideoOpened, Type::VideoStarted, Type::VideoWatched, Type::VideoClosed})
@@ -144,7 +144,7 @@ TEST_F(Offers, YesShowsTheVideoResumesAndTheFuelArrivesWithItsEnd) {
 
 TEST_F(Offers, YesWithoutAVideoResumesWithNothingPaid) {
   for (const Case& c : kCases) {
-    SCOPED_TRACE(c.kind);
+    SCOPED_TRACE(game::kGameKindNames[c.kind]);
     Entity& hull = quiet_battle();
     ASSERT_NE(run_dry(c.kind), nullptr);
     audio.calls.clear();
@@ -162,10 +162,10 @@ TEST_F(Offers, YesWithoutAVideoResumesWithNothingPaid) {
       hold(key::W, 300);  // dry: no driving, and a standing hull burns no fuel, so no new offer
       EXPECT_EQ(hull.speed(), 0);
       EXPECT_EQ(campaign().fuel, 0);
-      EXPECT_EQ(count("oOutOfFuel"), 0);
+      EXPECT_EQ(count(game::oOutOfFuel), 0);
     } else {
       press(key::Space);  // the next shot finds no shells again
-      EXPECT_EQ(count("oOutOfAmmo"), 1);
+      EXPECT_EQ(count(game::oOutOfAmmo), 1);
     }
   }
 }
@@ -173,7 +173,8 @@ TEST_F(Offers, YesWithoutAVideoResumesWithNothingPaid) {
 TEST_F(Offers, NoSavesSubmitsTheScoreAndRestarts) {
   for (const Case& c : kCases) {
     for (bool signed_in : {false, true}) {
-      SCOPED_TRACE(testing::Message() << c.kind << " signed in " << signed_in);
+      SCOPED_TRACE(testing::Message()
+                   << game::kGameKindNames[c.kind] << " signed in " << signed_in);
       services.player_signed_in = signed_in;
       quiet_battle();
       campaign().score = 420;

@@ -27,7 +27,7 @@ class Pause : public test::QuietBattle {
     frames(40);
     world.input().key_down(key::W);
     frames(30);
-    ASSERT_GT(first("oTank1")->speed(), 0);
+    ASSERT_GT(first(game::oTank1)->speed(), 0);
     ASSERT_TRUE(audio.playing("sndWheeledVehicle") || audio.playing("sndTrackedVehicle"));
   }
   // Everything the game keeps, but the frame counter.
@@ -61,8 +61,8 @@ TEST_F(Pause, APauseFreezesTheBattleAndHoldsItsLoopsUntilItResumes) {
   EXPECT_EQ(plays("sndButtonPress"), clicks + 1);
   EXPECT_TRUE(audio.loops_held()) << "no engine rumble over the pause";
   const nlohmann::json before = game_dump();
-  const eng::Vec2 tank = first("oTank1")->pos();
-  const double speed = first("oTank1")->speed();
+  const eng::Vec2 tank = first(game::oTank1)->pos();
+  const double speed = first(game::oTank1)->speed();
   frames(400);  // past the briefing's timer, the enemies' reloads and the completion check
   EXPECT_EQ(game_dump(), before) << "nothing of the battle moves or counts";
   const auto t = texts();
@@ -78,7 +78,8 @@ TEST_F(Pause, APauseFreezesTheBattleAndHoldsItsLoopsUntilItResumes) {
       << "the engine comes back where it was";
   EXPECT_EQ(plays("sndButtonPress"), clicks + 2);
   frames(10);
-  EXPECT_GT(eng::point_distance(first("oTank1")->pos(), tank), 9 * speed) << "the battle goes on";
+  EXPECT_GT(eng::point_distance(first(game::oTank1)->pos(), tank), 9 * speed)
+      << "the battle goes on";
   EXPECT_NE(game_dump()["entities"], before["entities"]);
 }
 
@@ -101,16 +102,16 @@ TEST_F(Pause, TheScreensButtonsResumeOpenTheOptionsOverItAndSaveAndQuit) {
 
   tap(kOptions);
   EXPECT_EQ(plays("sndButtonPress"), ++clicks);
-  ASSERT_NE(first("oOptions"), nullptr);
+  ASSERT_NE(first(game::oOptions), nullptr);
   EXPECT_TRUE(texts().contains("pause when the window loses focus"));
   tap(kResume);  // under the options: out of reach
   EXPECT_TRUE(paused());
   EXPECT_EQ(plays("sndButtonPress"), clicks);
   tap(kOptionsBack);
   EXPECT_EQ(plays("sndButtonPress"), ++clicks);
-  EXPECT_EQ(first("oOptions"), nullptr);
+  EXPECT_EQ(first(game::oOptions), nullptr);
   ASSERT_TRUE(paused()) << "closing the options goes back to the pause";
-  EXPECT_NE(first("oPause"), nullptr);
+  EXPECT_NE(first(game::oPause), nullptr);
   const nlohmann::json still = game_dump();
   frames(60);
   EXPECT_EQ(game_dump(), still) << "the battle is still held";
@@ -171,9 +172,9 @@ TEST_F(Pause, LosingFocusPausesWhenTheOptionIsOnAndSavesEitherWay) {
     EXPECT_EQ(paused(), option);
     EXPECT_EQ(audio.loops_held(), option);
     EXPECT_DOUBLE_EQ(saved("warfunds"), 555) << "the phone may end the game in the background";
-    const eng::Vec2 tank = first("oTank1")->pos();
+    const eng::Vec2 tank = first(game::oTank1)->pos();
     frames(30);
-    EXPECT_EQ(first("oTank1")->pos() == tank, option);
+    EXPECT_EQ(first(game::oTank1)->pos() == tank, option);
     world.input().focus(true);
     frames(5);
     EXPECT_EQ(paused(), option) << "the player resumes the battle himself";
@@ -185,7 +186,7 @@ TEST_F(Pause, LosingFocusPausesWhenTheOptionIsOnAndSavesEitherWay) {
 
 TEST_F(Pause, FocusLostUnderAnOfferSavesAndOutsideABattleNeitherPausesNorSaves) {
   quiet_battle();
-  ASSERT_NE(run_dry("oOutOfAmmo"), nullptr);
+  ASSERT_NE(run_dry(game::oOutOfAmmo), nullptr);
   campaign().funds = 321;
   lose_focus();
   EXPECT_FALSE(paused()) << "the offer holds the battle already";

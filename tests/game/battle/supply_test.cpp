@@ -21,7 +21,7 @@ class Supply : public test::GameFixture {
     for (const char* k : {"oTree", "oHedgehog", "oTurret_ai"})
       world.for_each(world.kind(k), [&](Entity& e) { world.remove(e); });
     world.create("oTestEnemy", 0, 0);
-    Entity& hull = *first("oTank1");
+    Entity& hull = *first(game::oTank1);
     hull.set_pos(x, y);
     frames(1);
     return hull;
@@ -38,19 +38,19 @@ TEST_F(Supply, TheTruckStopsBesideTheTankDropsThreeCratesAndDrivesOn) {
   const double trucks = campaign().trucks;
   press(key::T);
   EXPECT_EQ(campaign().trucks, trucks - 1);
-  ASSERT_EQ(count("oSupplyTruck"), 1);
-  Entity& truck = *first("oSupplyTruck");
-  EXPECT_EQ(first("oSpawnSupplyTruck")->pos(), (eng::Vec2{640, 180}));
+  ASSERT_EQ(count(game::oSupplyTruck), 1);
+  Entity& truck = *first(game::oSupplyTruck);
+  EXPECT_EQ(first(game::oSpawnSupplyTruck)->pos(), (eng::Vec2{640, 180}));
   while (truck.num("loaded"_f) == 1) frames(1);
   EXPECT_NEAR(world.gap(truck, hull), 128, 2);
   EXPECT_LE(world.gap(truck, hull), 128);
   const double stop_x = truck.x();
   frames(89);
-  EXPECT_EQ(count("oPickUps"), 0);
+  EXPECT_EQ(count(game::oPickUps), 0);
   frames(1);
-  ASSERT_EQ(count("oPickUps"), 3);
+  ASSERT_EQ(count(game::oPickUps), 3);
   for (int i = 0; i < 3; ++i) {
-    const Entity& crate = *world.nth(world.kind("oPickUps"), i);
+    const Entity& crate = *world.nth(game::oPickUps, i);
     EXPECT_EQ(crate.x(), stop_x - 32 + 32 * i);
     EXPECT_EQ(crate.y(), 1056 - 48);
   }
@@ -69,8 +69,8 @@ TEST_F(Supply, TheTruckStopsBesideTheTankDropsThreeCratesAndDrivesOn) {
     ++driven;
   }
   EXPECT_EQ(world.get(h), nullptr);
-  EXPECT_GT(count("oTracksTruck"), 50);  // a print every frame, fading over 200
-  EXPECT_LE(count("oTracksTruck"), 200);
+  EXPECT_GT(count(game::oTracksTruck), 50);  // a print every frame, fading over 200
+  EXPECT_LE(count(game::oTracksTruck), 200);
 }
 
 TEST_F(Supply, ATankWaitingAtTheLeftEndGetsItsCratesInsideTheScene) {
@@ -78,23 +78,23 @@ TEST_F(Supply, ATankWaitingAtTheLeftEndGetsItsCratesInsideTheScene) {
   const double ammo = campaign().ammo, fuel = campaign().fuel, mg = campaign().mgrnds,
                armor = campaign().stat[game::Stat::Armor];
   press(key::T);
-  Entity& truck = *first("oSupplyTruck");
+  Entity& truck = *first(game::oSupplyTruck);
   while (truck.num("loaded"_f) == 1) frames(1);
   EXPECT_GE(truck.box().left, 0) << "it stops only once wholly inside the scene";
   EXPECT_LE(world.gap(truck, hull), 128);
   frames(90);
-  ASSERT_EQ(count("oPickUps"), 3);
+  ASSERT_EQ(count(game::oPickUps), 3);
   for (int i = 0; i < 3; ++i) {
-    const Entity& crate = *world.nth(world.kind("oPickUps"), i);
+    const Entity& crate = *world.nth(game::oPickUps, i);
     EXPECT_GE(crate.x(), 0) << "a crate in the scene";
   }
   // The hull can drive over them: every crate adds something.
-  hull.set_pos(first("oPickUps")->x(), 1056 - 48);
-  for (int i = 0; i < 60 && count("oPickUps") > 0; ++i) {
-    if (const Entity* crate = first("oPickUps")) hull.set_pos(crate->pos());
+  hull.set_pos(first(game::oPickUps)->x(), 1056 - 48);
+  for (int i = 0; i < 60 && count(game::oPickUps) > 0; ++i) {
+    if (const Entity* crate = first(game::oPickUps)) hull.set_pos(crate->pos());
     frames(1);
   }
-  EXPECT_EQ(count("oPickUps"), 0);
+  EXPECT_EQ(count(game::oPickUps), 0);
   EXPECT_GT(
       campaign().ammo + campaign().fuel + campaign().mgrnds + campaign().stat[game::Stat::Armor],
       ammo + fuel + mg + armor);
@@ -103,10 +103,10 @@ TEST_F(Supply, ATankWaitingAtTheLeftEndGetsItsCratesInsideTheScene) {
 TEST_F(Supply, AFarTankIsPassedAndTheCallIsSpent) {
   battle_at(2000, 300);
   press(key::T);
-  const eng::Handle h = first("oSupplyTruck")->handle();
+  const eng::Handle h = first(game::oSupplyTruck)->handle();
   for (int f = 0; f < 2200 && world.get(h); ++f) frames(1);
   EXPECT_EQ(world.get(h), nullptr);
-  EXPECT_EQ(count("oPickUps"), 0);
+  EXPECT_EQ(count(game::oPickUps), 0);
 }
 
 TEST_F(Supply, ASecondCallIsRefusedOnlyWhileTheMessageShows) {
@@ -115,16 +115,16 @@ TEST_F(Supply, ASecondCallIsRefusedOnlyWhileTheMessageShows) {
   press(key::T);
   press(key::T);
   EXPECT_EQ(campaign().trucks, 2);
-  EXPECT_EQ(count("oSupplyTruck"), 1);
+  EXPECT_EQ(count(game::oSupplyTruck), 1);
   frames(240);
-  EXPECT_EQ(count("oSpawnSupplyTruck"), 0);
+  EXPECT_EQ(count(game::oSpawnSupplyTruck), 0);
   press(key::T);
   EXPECT_EQ(campaign().trucks, 1);
-  EXPECT_EQ(count("oSupplyTruck"), 2);
+  EXPECT_EQ(count(game::oSupplyTruck), 2);
   campaign().trucks = 0;
   frames(240);
   press(key::T);
-  EXPECT_EQ(count("oSpawnSupplyTruck"), 0);
+  EXPECT_EQ(count(game::oSpawnSupplyTruck), 0);
 }
 
 TEST_F(Supply, EachCrateHoldsWhatItsFrameShows) {
@@ -141,12 +141,12 @@ TEST_F(Supply, EachCrateHoldsWhatItsFrameShows) {
   for (const Case& c : cases) {
     auto value = [&] { return c.field ? campaign().*c.field : campaign().stat[game::Stat::Armor]; };
     const double before = value();
-    Entity& crate = world.create("oPickUps", 2000, 600, 0.0);
+    Entity& crate = world.create(game::oPickUps, 2000, 600, 0.0);
     crate.frame = c.frame;
     hull.set_pos(2000, 600);
     frames(1);
     EXPECT_EQ(value(), before + c.gain) << c.frame;
-    EXPECT_EQ(count("oPickUps"), 0);
+    EXPECT_EQ(count(game::oPickUps), 0);
     hull.set_pos(1000, 1056);
     frames(1);
   }
@@ -156,15 +156,15 @@ TEST_F(Supply, EachCrateHoldsWhatItsFrameShows) {
 TEST_F(Supply, TheCrewmanTakesCratesButOnlyTheHullStarsAndCoins) {
   battle_at(1000, 1056);
   const double fuel = campaign().fuel, stars = campaign().stars, funds = campaign().funds;
-  world.create("oPlayerSoldier", 2000, 600, -1.0);
-  world.create("oPickUps", 2000, 600, 0.0).frame = 3;
-  world.create("oStar", 2000, 600);
-  world.create("oWarFunds", 2000, 600);
+  world.create(game::oPlayerSoldier, 2000, 600, -1.0);
+  world.create(game::oPickUps, 2000, 600, 0.0).frame = 3;
+  world.create(game::oStar, 2000, 600);
+  world.create(game::oWarFunds, 2000, 600);
   frames(2);
   EXPECT_EQ(campaign().fuel, fuel + 25);
   EXPECT_EQ(campaign().stars, stars);
   EXPECT_EQ(campaign().funds, funds);
-  first("oTank1")->set_pos(2000, 600);
+  first(game::oTank1)->set_pos(2000, 600);
   frames(1);
   EXPECT_EQ(campaign().stars, stars + 1);
   EXPECT_EQ(campaign().funds, funds + 10);
@@ -175,12 +175,12 @@ TEST_F(Supply, AFundsDropSpillsOneToTenCoins) {
   battle_at(1000, 1056);
   std::set<int> piles;
   for (int i = 0; i < 60; ++i) {
-    world.for_each(world.kind("oWarFunds"), [&](Entity& e) { world.remove(e); });
-    world.create("oSpawnFunds", 2000, 600);
-    EXPECT_EQ(count("oSpawnFunds"), 0);
-    const int n = count("oWarFunds");
+    world.for_each(game::oWarFunds, [&](Entity& e) { world.remove(e); });
+    world.create(game::oSpawnFunds, 2000, 600);
+    EXPECT_EQ(count(game::oSpawnFunds), 0);
+    const int n = count(game::oWarFunds);
     piles.insert(n);
-    EXPECT_EQ(world.nth(world.kind("oWarFunds"), n - 1)->y(), 600 + 2 * n);
+    EXPECT_EQ(world.nth(game::oWarFunds, n - 1)->y(), 600 + 2 * n);
   }
   EXPECT_EQ(*piles.begin(), 1);
   EXPECT_EQ(*piles.rbegin(), 10);

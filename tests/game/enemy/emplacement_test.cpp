@@ -119,7 +119,7 @@ TEST_F(Emplacement, EachKindFiresItsOwnRoundFromItsCentreAtTheTank) {
 
 TEST_F(Emplacement, FiresOnAboutOneExpiryInThreeWithAClearLine) {
   battle();
-  for (int i = 0; i < 6; ++i) world.create("oBunker", 2000 + 200.0 * i, 200, 0.0);
+  for (int i = 0; i < 6; ++i) world.create(game::oBunker, 2000 + 200.0 * i, 200, 0.0);
   watch(90 * 40);
   const auto n = static_cast<int>(shots.size());  // 240 expiries: 80 expected
   EXPECT_GT(n, 55);
@@ -130,8 +130,8 @@ TEST_F(Emplacement, AStructureInTheWaySilencesItButAClearLineReachesAnyDistance)
   battle();
   const Vec2 behind{1200, 700}, far{150, 2050};
   world.create("oTestHouse", 1100, 700, 0.0);  // between the near bunker and the tank
-  world.create("oBunker", behind.x, behind.y, 0.0);
-  world.create("oTower", far.x, far.y, 0.0);
+  world.create(game::oBunker, behind.x, behind.y, 0.0);
+  world.create(game::oTower, far.x, far.y, 0.0);
   watch(90 * 20);
   EXPECT_TRUE(shots_from(behind).empty());
   EXPECT_FALSE(shots_from(far).empty());
@@ -165,8 +165,8 @@ TEST_F(Emplacement, OnlyTheBunkersKeepTheirBeatThroughALostTank) {
 TEST_F(Emplacement, TheMountsGunsTurnTowardTheTankOrFaceLeftWithoutOne) {
   battle();
   const Vec2 mg{1200, 500}, at_gun{800, 900};
-  world.create("oMgMount", mg.x, mg.y, 0.0);
-  world.create("oAntiTankGun", at_gun.x, at_gun.y, 0.0);
+  world.create(game::oMgMount, mg.x, mg.y, 0.0);
+  world.create(game::oAntiTankGun, at_gun.x, at_gun.y, 0.0);
   auto gun_draws = [&](const char* sprite) {
     std::vector<eng::SpriteDraw> out;
     for (const auto& op : draw.ops)
@@ -185,11 +185,11 @@ TEST_F(Emplacement, TheMountsGunsTurnTowardTheTankOrFaceLeftWithoutOne) {
     EXPECT_EQ(d[1].alpha, 1);
     EXPECT_NEAR(d[1].angle, eng::point_direction(at, kTank), 1e-9) << sprite;
   }
-  world.remove(*first("oTank1"));
+  world.remove(*first(game::oTank1));
   frames(1);
   for (const char* sprite : {"sHvyMG", "sAnitTankGun"})
     for (const auto& d : gun_draws(sprite)) EXPECT_EQ(d.angle, 180) << sprite;
-  EXPECT_EQ(first("oMgMount")->angle(), 0);  // the body stays as it was built
+  EXPECT_EQ(first(game::oMgMount)->angle(), 0);  // the body stays as it was built
 }
 
 // ---- The enemy turret ----
@@ -215,7 +215,7 @@ class EnemyTurret : public Emplacement {
   std::vector<Entity*> one_of_each_look() {
     std::vector<Entity*> out(std::size(kLooks), nullptr);
     for (int tries = 0; tries < 500; ++tries) {
-      Entity& t = world.create("oTurret_ai", 3500, 200 + 20.0 * tries, -2.0);
+      Entity& t = world.create(game::oTurret_ai, 3500, 200 + 20.0 * tries, -2.0);
       const auto name = world.sprites().info(t.sprite()).name;
       bool kept = false;
       for (std::size_t i = 0; i < std::size(kLooks); ++i) {
@@ -275,17 +275,17 @@ TEST_F(EnemyTurret, EveryLookFiresItsShotOnItsOwnRhythmFromItsMuzzle) {
 
 TEST_F(EnemyTurret, OutOfReachItKeepsTheBeatAndFiresAtTheFirstExpiryInReach) {
   battle();
-  Entity& t = world.create("oTurret_ai", 1200, 500, -2.0);
+  Entity& t = world.create(game::oTurret_ai, 1200, 500, -2.0);
   const int interval = look_of(t).interval;
   watch(interval);
   ASSERT_EQ(shots.size(), 1u);
   const std::uint64_t beat = shots[0].frame;
   t.set_pos(1700, 700);  // a gap of well over 460
-  ASSERT_GT(world.gap(t, *first("oTank1")), 460);
+  ASSERT_GT(world.gap(t, *first(game::oTank1)), 460);
   watch(2 * interval + interval / 2);
   EXPECT_EQ(shots.size(), 1u);
   t.set_pos(1400, 700);  // back within reach, halfway through an interval
-  ASSERT_LE(world.gap(t, *first("oTank1")), 460);
+  ASSERT_LE(world.gap(t, *first(game::oTank1)), 460);
   watch(interval);
   ASSERT_EQ(shots.size(), 2u);
   EXPECT_EQ(shots[1].frame, beat + 3 * static_cast<std::uint64_t>(interval));
@@ -294,7 +294,7 @@ TEST_F(EnemyTurret, OutOfReachItKeepsTheBeatAndFiresAtTheFirstExpiryInReach) {
 TEST_F(EnemyTurret, ItSeesThroughStructuresAndStopsForGoodWithTheArmor) {
   battle();
   world.create("oTestHouse", 1100, 700, 0.0);
-  Entity& t = world.create("oTurret_ai", 1250, 700, -2.0);
+  Entity& t = world.create(game::oTurret_ai, 1250, 700, -2.0);
   const int interval = look_of(t).interval;
   watch(interval);
   EXPECT_EQ(shots.size(), 1u);

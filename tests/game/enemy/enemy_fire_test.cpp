@@ -124,7 +124,7 @@ TEST_F(EnemyFire, ShotsLeavingTheFieldAreGone) {
 
 TEST_F(EnemyFire, ARifleBulletFiredFromAfarExpiresShortOfTheTank) {
   quiet_battle(10);
-  Entity& s = world.create("oRifleBullet1", kTank.x + 600, kTank.y, -1.0);
+  Entity& s = world.create(game::oRifleBullet1, kTank.x + 600, kTank.y, -1.0);
   game::aim_at(s, kTank, game::kEnemyShotSpeed);
   EXPECT_EQ(s.direction(), 180);
   EXPECT_EQ(s.angle(), 180);
@@ -160,13 +160,13 @@ TEST_F(EnemyFire, AGrenadeFliesOnPastWhereTheTankWasAndBurstsWhereverItIs) {
   EXPECT_EQ(g.angle(), spin);  // it tumbles at its throw angle, not along its flight
   EXPECT_NEAR(g.x(), 1200 - 59 * 6, 1e-9);
   frames(1);
-  Entity* burst = first("oGrenadeExplode");
+  Entity* burst = first(game::oGrenadeExplode);
   ASSERT_EQ(burst, &g);  // the grenade itself turned into its burst
   EXPECT_EQ(burst->num("explode"_f), 0);
   EXPECT_NEAR(burst->x(), 1200 - 59 * 6, 1e-9);
-  EXPECT_EQ(count("oGrenade1"), 0);
+  EXPECT_EQ(count(game::oGrenade1), 0);
   frames(12);
-  EXPECT_EQ(count("oGrenadeExplode"), 0);  // a burst is brief
+  EXPECT_EQ(count(game::oGrenadeExplode), 0);  // a burst is brief
 }
 
 TEST_F(EnemyFire, AGrenadeComesToRestOnTheTankAndStaysWhenItDrivesOn) {
@@ -180,18 +180,18 @@ TEST_F(EnemyFire, AGrenadeComesToRestOnTheTankAndStaysWhenItDrivesOn) {
   frames(39);
   EXPECT_EQ(g.pos(), rest);
   frames(1);
-  ASSERT_NE(first("oGrenadeExplode"), nullptr);
-  EXPECT_EQ(first("oGrenadeExplode")->pos(), rest);
+  ASSERT_NE(first(game::oGrenadeExplode), nullptr);
+  EXPECT_EQ(first(game::oGrenadeExplode)->pos(), rest);
 }
 
 TEST_F(EnemyFire, AGrenadeIsDrawnOverTheTreesItFliesUnder) {
   quiet_battle();
   // A tree now and then comes up a hedgehog: plant until one stands.
-  for (int tries = 0; count("oTree") == 0 && tries < 50; ++tries) {
-    world.for_each(world.kind("oHedgehog"), [&](Entity& h) { world.remove(h); });
-    world.create("oTree", 1300, 500, -3.0);
+  for (int tries = 0; count(game::oTree) == 0 && tries < 50; ++tries) {
+    world.for_each(game::oHedgehog, [&](Entity& h) { world.remove(h); });
+    world.create(game::oTree, 1300, 500, -3.0);
   }
-  ASSERT_EQ(count("oTree"), 1);
+  ASSERT_EQ(count(game::oTree), 1);
   shoot("oGrenade1", {1300, 500}, 0, 0);
   frames(1);
   int tree_at = -1, grenade_at = -1;

@@ -44,13 +44,13 @@ class EnemyTankHunt : public test::GameFixture {
     world.rng().reseed(seed);
     world.enter_scene_now("rLvl1");
     frames(1);
-    const Entity& player = *first("oTank1");
+    const Entity& player = *first(game::oTank1);
     struct Tank {
       Handle hull, turret;
       double start_gap, gap;
     };
     std::vector<Tank> tanks;
-    world.for_each(world.kind("oTank_ai"), [&](Entity& t) {
+    world.for_each(game::oTank_ai, [&](Entity& t) {
       const double gap = world.gap(t, player);
       tanks.push_back({t.handle(), t.ref("turret"_f), gap, gap});
     });

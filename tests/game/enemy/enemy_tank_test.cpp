@@ -30,7 +30,7 @@ class EnemyTank : public test::QuietBattle {
     campaign().stat[game::Stat::Firepower] = firepower;
     return hull;
   }
-  Entity& tank_at(Vec2 at) { return world.create("oTank_ai", at.x, at.y, 0.0); }
+  Entity& tank_at(Vec2 at) { return world.create(game::oTank_ai, at.x, at.y, 0.0); }
   Entity& turret_of(Entity& tank) { return *world.get(tank.ref("turret"_f)); }
   double& hp(Entity& tank) { return tank.num("stat[0]"_f); }
   bool alive(const Entity& e) { return world.get(e.handle()) == &e; }
@@ -77,11 +77,11 @@ TEST_F(EnemyTank, ATankSetDownOnAnObstacleVanishesUncountedAndUnarmed) {
   world.create("oTestRock", 1300, 500, 0.0);
   Entity& blocked = tank_at({1310, 510});
   EXPECT_FALSE(alive(blocked));
-  EXPECT_EQ(count("oTurret_ai"), 0);
+  EXPECT_EQ(count(game::oTurret_ai), 0);
   tank_at({1300, 900});  // a clear spot
   frames(20);            // past the tally at 15
-  EXPECT_EQ(count("oTank_ai"), 1);
-  EXPECT_EQ(count("oTurret_ai"), 1);
+  EXPECT_EQ(count(game::oTank_ai), 1);
+  EXPECT_EQ(count(game::oTurret_ai), 1);
   EXPECT_EQ(campaign().enemies, tally + 2);  // the tank in the clear and the test's own enemy
 }
 
@@ -233,18 +233,18 @@ TEST_F(EnemyTank, AGrenadeBurstTakesFourOnceWhateverTheFirepower) {
   battle(10);
   Entity& tank = tank_at(kNear);
   hp(tank) = 24;
-  Entity& burst = world.create("oPlayerGrenadeExplode", kNear.x, kNear.y, -1.0);
+  Entity& burst = world.create(game::oPlayerGrenadeExplode, kNear.x, kNear.y, -1.0);
   frames(5);
   EXPECT_EQ(hp(tank), 20);
   EXPECT_EQ(burst.num("explode"_f), 1);
   // A burst spent elsewhere does nothing.
-  Entity& spent = world.create("oPlayerGrenadeExplode", kNear.x, kNear.y, -1.0);
+  Entity& spent = world.create(game::oPlayerGrenadeExplode, kNear.x, kNear.y, -1.0);
   spent.num("explode"_f) = 1;
   frames(1);
   EXPECT_EQ(hp(tank), 20);
   int bursts_needed = 1;
   while (alive(tank) && bursts_needed < 10) {
-    world.create("oPlayerGrenadeExplode", kNear.x, kNear.y, -1.0);
+    world.create(game::oPlayerGrenadeExplode, kNear.x, kNear.y, -1.0);
     frames(1);
     ++bursts_needed;
   }
@@ -273,7 +273,7 @@ TEST_F(EnemyTank, DestructionPaysTakesItOffTheTallyAndLeavesDebris) {
     campaign().score = 500;
     campaign().hiscore = 400;
     campaign().enemies = 3;
-    const int fragments = count("oFragments");
+    const int fragments = count(game::oFragments);
     const Vec2 at{kNear.x + 6, kNear.y - 4};
     world.create(c.by, at.x, at.y, -2.0).set_speed(0);
     frames(c.blows - 1);
@@ -291,7 +291,7 @@ TEST_F(EnemyTank, DestructionPaysTakesItOffTheTallyAndLeavesDebris) {
     EXPECT_EQ(bursts(eng::EffectKind::Explosion, eng::EffectSize::Medium, eng::kOrange, from),
               c.explosions)
         << what;
-    EXPECT_EQ(count("oFragments"), fragments + 10) << what;
+    EXPECT_EQ(count(game::oFragments), fragments + 10) << what;
     // Where it stood: a scorch mark and a short fire, both effects only.
     int scorches = 0, fires = 0;
     for (std::size_t i = from; i < effects.bursts.size(); ++i) {
@@ -301,10 +301,10 @@ TEST_F(EnemyTank, DestructionPaysTakesItOffTheTallyAndLeavesDebris) {
     }
     EXPECT_EQ(scorches, 1) << what;
     EXPECT_EQ(fires, 1) << what;
-    const int marks = count("oStructureHit");
+    const int marks = count(game::oStructureHit);
     EXPECT_GE(marks, 1) << what;
     EXPECT_LE(marks, 6) << what;
-    world.for_each(world.kind("oStructureHit"), [&](Entity& m) {
+    world.for_each(game::oStructureHit, [&](Entity& m) {
       EXPECT_LE(std::abs(m.x() - kNear.x), 24) << what;
       EXPECT_LE(std::abs(m.y() - kNear.y), 24) << what;
     });
@@ -319,7 +319,7 @@ TEST_F(EnemyTank, TheLabelShowsTheHitPointsAboveTheHull) {
   frames(1);
   const Vec2 label_at{kNear.x, kNear.y - 28};  // half the hull's 40 plus 8
   EXPECT_EQ(hp_labels(), (std::vector<std::pair<std::string, Vec2>>{{"HP 26", label_at}}));
-  world.create("oTurretBullet1", kNear.x, kNear.y, -2.0).set_speed(0);
+  world.create(game::oTurretBullet1, kNear.x, kNear.y, -2.0).set_speed(0);
   frames(1);
   EXPECT_EQ(hp_labels(), (std::vector<std::pair<std::string, Vec2>>{{"HP 23.50", label_at}}));
 }
@@ -336,7 +336,7 @@ TEST_F(EnemyTankInBattle, NeverDrivesIntoTreesOrHedgehogs) {
     for (int f = 0; f < 2400; ++f) {
       frames(1);
       if (f % 20 != 19) continue;
-      world.for_each(world.kind("oTank_ai"), [&](Entity& tank) {
+      world.for_each(game::oTank_ai, [&](Entity& tank) {
         for (const char* k : {"oTree", "oHedgehog"}) {
           world.for_each(world.kind(k), [&](Entity& obstacle) {
             ASSERT_FALSE(tank.box().overlaps(obstacle.box()))
@@ -346,7 +346,7 @@ TEST_F(EnemyTankInBattle, NeverDrivesIntoTreesOrHedgehogs) {
         }
       });
     }
-    tanks_seen += count("oTank_ai");
+    tanks_seen += count(game::oTank_ai);
   }
   EXPECT_GT(tanks_seen, 6 * 5 - 1);
 }

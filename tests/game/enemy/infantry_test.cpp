@@ -12,7 +12,7 @@ namespace {
 class Infantry : public test::QuietBattle {
  protected:
   Entity& soldier(double x, double y, const char* type = "Rifle") {
-    Entity& s = world.create("oSoldier1", x, y, 0.0);
+    Entity& s = world.create(game::oSoldier1, x, y, 0.0);
     s.text("soldiertype"_f) = type;
     return s;
   }
@@ -97,7 +97,7 @@ TEST_F(Infantry, ShotsLeaveFromTheSoldierAimedAtTheTankEveryNinetyFrames) {
   std::set<std::uint64_t> seen;
   for (int i = 0; i < 90 * 40; ++i) {
     frames(1);
-    world.for_each(world.kind("oRifleBullet1"), [&](Entity& b) {
+    world.for_each(game::oRifleBullet1, [&](Entity& b) {
       if (seen.insert(b.serial()).second) {
         const double aim = eng::point_direction(s.pos(), hull.pos());
         EXPECT_NEAR(b.direction(), aim, 1e-9);
@@ -156,22 +156,22 @@ TEST_F(Infantry, EveryPlayerWeaponButHowitzerAndMissileKills) {
         30 + 0.1 * std::remainder(eng::point_direction(s.pos(), hull.pos()) - 30, 360.0);
     frames(1);
     ASSERT_NE(world.get(sh), nullptr);
-    const bool dead = world.get(sh)->kind() == world.kind("oDeadSoldier1");
+    const bool dead = world.get(sh)->kind() == game::oDeadSoldier1;
     EXPECT_EQ(dead, c.kills) << c.kind;
     EXPECT_EQ(world.get(ph) != nullptr, c.projectile_stays) << c.kind;
     EXPECT_EQ(campaign().score, c.kills ? 1010 : 1000) << c.kind;
     EXPECT_EQ(campaign().hiscore, c.kills ? 1010 : 1005) << c.kind;
     EXPECT_EQ(campaign().enemies, c.kills ? 4 : 5) << c.kind;
-    EXPECT_EQ(count("oBlood"), c.kills ? 1 : 0) << c.kind;
+    EXPECT_EQ(count(game::oBlood), c.kills ? 1 : 0) << c.kind;
     if (!dead) continue;
     // The body lies where he stood, facing the same way, grey; and it pays nothing more.
     EXPECT_EQ(s.pos(), (eng::Vec2{hull.x() + 300, hull.y() - 200}));
     EXPECT_NEAR(s.angle(), facing, 1e-9);
     EXPECT_EQ(s.tint, eng::kGrey);
-    world.create("oTurretBullet1", s.x(), s.y(), -2.0).set_speed(0);
+    world.create(game::oTurretBullet1, s.x(), s.y(), -2.0).set_speed(0);
     frames(1);
     EXPECT_EQ(campaign().score, 1010) << c.kind;
-    EXPECT_EQ(count("oTurretBullet1"), 1) << c.kind;
+    EXPECT_EQ(count(game::oTurretBullet1), 1) << c.kind;
   }
 }
 
@@ -182,33 +182,33 @@ TEST_F(Infantry, TheTankRunsSoldiersOverEvenStandingEmpty) {
   const double score = campaign().score;
   const eng::Handle s = soldier(hull.x() + 20, hull.y()).handle();
   frames(1);
-  EXPECT_EQ(world.get(s)->kind(), world.kind("oDeadSoldier1"));
+  EXPECT_EQ(world.get(s)->kind(), game::oDeadSoldier1);
   EXPECT_EQ(campaign().score, score + 10);
-  EXPECT_EQ(count("oEnemies"), 1);  // the rule-less one; a body is no enemy
+  EXPECT_EQ(count(game::oEnemies), 1);  // the rule-less one; a body is no enemy
 }
 
 TEST_F(Infantry, OneGrenadeBurstKillsOneSoldierAndASpentOneNone) {
   const Entity& hull = quiet_battle();
   soldier(hull.x() + 300, hull.y() - 200);
   soldier(hull.x() + 305, hull.y() - 200);
-  Entity& burst = world.create("oPlayerGrenadeExplode", hull.x() + 302, hull.y() - 200, -1.0);
+  Entity& burst = world.create(game::oPlayerGrenadeExplode, hull.x() + 302, hull.y() - 200, -1.0);
   frames(2);
-  EXPECT_EQ(count("oSoldier1"), 1);
-  EXPECT_EQ(count("oDeadSoldier1"), 1);
+  EXPECT_EQ(count(game::oSoldier1), 1);
+  EXPECT_EQ(count(game::oDeadSoldier1), 1);
   EXPECT_EQ(burst.num("explode"_f), 1);
-  Entity& spent = world.create("oPlayerGrenadeExplode", hull.x() + 302, hull.y() - 200, -1.0);
+  Entity& spent = world.create(game::oPlayerGrenadeExplode, hull.x() + 302, hull.y() - 200, -1.0);
   spent.num("explode"_f) = 1;
   frames(9);
-  EXPECT_EQ(count("oSoldier1"), 1);
+  EXPECT_EQ(count(game::oSoldier1), 1);
 }
 
 TEST_F(Infantry, BloodSpreadsForThreeSecondsUnderTheBody) {
   const Entity& hull = quiet_battle();
   const eng::Handle s = soldier(hull.x() + 300, hull.y() - 200).handle();
-  world.create("oTank1mg", hull.x() + 300, hull.y() - 200, -2.0).set_speed(0);
+  world.create(game::oTank1mg, hull.x() + 300, hull.y() - 200, -2.0).set_speed(0);
   frames(1);
-  ASSERT_EQ(world.get(s)->kind(), world.kind("oDeadSoldier1"));
-  Entity& blood = *first("oBlood");
+  ASSERT_EQ(world.get(s)->kind(), game::oDeadSoldier1);
+  Entity& blood = *first(game::oBlood);
   EXPECT_EQ(blood.depth, 1);
   EXPECT_DOUBLE_EQ(blood.alpha, 0.7);
   EXPECT_EQ(blood.pos(), world.get(s)->pos());
@@ -226,9 +226,9 @@ TEST_F(Infantry, SoldiersCarryTheirWeaponsAndTheOpenHatchSpotsThemUnderTrees) {
   Entity& rifleman = soldier(hull.x() + 300, hull.y() - 150, "Rifle");
   Entity& bazooka = soldier(hull.x() - 300, hull.y() + 150, "Bazooka");
   // A tree may come up a hedgehog in battle: plant again until it is a tree.
-  while (count("oTree") == 0) {
-    world.for_each(world.kind("oHedgehog"), [&](Entity& h) { world.remove(h); });
-    world.create("oTree", bazooka.x(), bazooka.y(), -3.0);
+  while (count(game::oTree) == 0) {
+    world.for_each(game::oHedgehog, [&](Entity& h) { world.remove(h); });
+    world.create(game::oTree, bazooka.x(), bazooka.y(), -3.0);
   }
   auto ops_of = [&](const char* sprite) {
     std::vector<std::size_t> at;
@@ -255,10 +255,10 @@ TEST_F(Infantry, SoldiersCarryTheirWeaponsAndTheOpenHatchSpotsThemUnderTrees) {
   EXPECT_EQ(gun.tint, eng::kWhite);
   EXPECT_EQ(ops_of("sBazooka").size(), 2u);
 
-  first("oTurret1")->num("observe"_f) = 1;
+  first(game::oTurret1)->num("observe"_f) = 1;
   frames(1);
   const auto marks = ops_of("sBinoculars");
-  ASSERT_EQ(static_cast<int>(marks.size()), count("oSoldier1"));  // a tree may bring a soldier
+  ASSERT_EQ(static_cast<int>(marks.size()), count(game::oSoldier1));  // a tree may bring a soldier
   const auto trees = ops_of("sTree");
   ASSERT_FALSE(trees.empty());
   for (std::size_t m : marks) {
@@ -266,7 +266,7 @@ TEST_F(Infantry, SoldiersCarryTheirWeaponsAndTheOpenHatchSpotsThemUnderTrees) {
     EXPECT_EQ(draw.ops[m].sprite.angle, 0);
     EXPECT_DOUBLE_EQ(draw.ops[m].sprite.alpha, 0.8);
   }
-  first("oTurret1")->num("observe"_f) = 0;
+  first(game::oTurret1)->num("observe"_f) = 0;
   frames(1);
   EXPECT_TRUE(ops_of("sBinoculars").empty());
 }

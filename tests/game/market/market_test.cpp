@@ -24,10 +24,10 @@ class Market : public test::GameFixture {
     world.start();
     world.enter_scene_now("rBuy");
     frames(1);
-    tap_on(*first("oBuildTankButton"));
+    tap_on(*first(game::oBuildTankButton));
   }
   void to_page(int page) {
-    while (first("oBuyGui")->num("page"_f) != page) tap_at(1208, 560);
+    while (first(game::oBuyGui)->num("page"_f) != page) tap_at(1208, 560);
   }
   // The slot buttons: column 0 to 2, hull row or turret row.
   void tap_slot(int column, bool hull) { tap_at(288 + 352.0 * column, hull ? 384 : 672); }
@@ -270,11 +270,11 @@ TEST_F(Market, TheMusicPlaysOnThroughTheGarageAndBack) {
   world.enter_scene_now("rBuy");
   frames(1);
   EXPECT_TRUE(audio.playing("sndTitleMusic"));
-  tap_on(*first("oTankGarageButton"));
+  tap_on(*first(game::oTankGarageButton));
   frames(1);
   ASSERT_EQ(world.scene().name, "rGarage");
   EXPECT_TRUE(audio.playing("sndTitleMusic"));
-  tap_on(*first("oGarageBack"));
+  tap_on(*first(game::oGarageBack));
   frames(1);
   ASSERT_EQ(world.scene().name, "rBuy");
   EXPECT_TRUE(audio.playing("sndTitleMusic"))
@@ -285,27 +285,27 @@ TEST_F(Market, OpensOnTheNoticeWithTheCatalogueHidden) {
   world.start();
   world.enter_scene_now("rBuy");
   frames(1);
-  EXPECT_EQ(count("oBuyBox"), 0);
-  EXPECT_EQ(count("o128x64"), 0);
-  EXPECT_EQ(count("oRightArrow"), 0);
-  EXPECT_EQ(first("oBuildTankMessage")->pos(), (eng::Vec2{640, 360}));
+  EXPECT_EQ(count(game::oBuyBox), 0);
+  EXPECT_EQ(count(game::o128x64), 0);
+  EXPECT_EQ(count(game::oRightArrow), 0);
+  EXPECT_EQ(first(game::oBuildTankMessage)->pos(), (eng::Vec2{640, 360}));
   const int clicks = plays("sndButtonPress");
-  tap_on(*first("oBuildTankButton"));
-  EXPECT_EQ(count("oBuyBox"), 6);
-  EXPECT_EQ(count("o128x64"), 6);
-  EXPECT_EQ(count("oRightArrow"), 6);
-  EXPECT_EQ(count("oBuildTankMessage"), 0);
+  tap_on(*first(game::oBuildTankButton));
+  EXPECT_EQ(count(game::oBuyBox), 6);
+  EXPECT_EQ(count(game::o128x64), 6);
+  EXPECT_EQ(count(game::oRightArrow), 6);
+  EXPECT_EQ(count(game::oBuildTankMessage), 0);
   EXPECT_EQ(plays("sndButtonPress"), clicks + 1);
 }
 
 TEST_F(Market, PageArrowsWrapAndTheTitleFollows) {
   open_market();
   tap_at(1208, 160);  // up from page 0
-  EXPECT_EQ(first("oBuyGui")->num("page"_f), 6);
+  EXPECT_EQ(first(game::oBuyGui)->num("page"_f), 6);
   EXPECT_TRUE(texts().count("PREMIUM TANKS"));
   EXPECT_TRUE(texts().count("Aftermath"));
   tap_at(1208, 560);  // down from page 6
-  EXPECT_EQ(first("oBuyGui")->num("page"_f), 0);
+  EXPECT_EQ(first(game::oBuyGui)->num("page"_f), 0);
   EXPECT_TRUE(texts().count("STANDARD TANKS"));
   EXPECT_TRUE(texts().count("SELECT"));
 }
@@ -325,7 +325,7 @@ TEST_F(Market, StandardPartsAreFreeAndPremiumOnesCostExactlyTheirPrice) {
   EXPECT_EQ(campaign().funds, 0);
   EXPECT_EQ(campaign().stars, 0);
   EXPECT_EQ(plays("sndPurchase"), 1);
-  EXPECT_EQ(count("oNotEnoughFunds"), 0);
+  EXPECT_EQ(count(game::oNotEnoughFunds), 0);
 }
 
 TEST_F(Market, ShortStarsShowOneNoticeAndChargeNothing) {
@@ -336,12 +336,12 @@ TEST_F(Market, ShortStarsShowOneNoticeAndChargeNothing) {
   for (int i = 0; i < 3; ++i) tap_slot(2, true);
   EXPECT_EQ(campaign().body, 0);
   EXPECT_EQ(campaign().funds, 9999);
-  ASSERT_EQ(count("oNotEnoughFunds"), 1);
-  EXPECT_EQ(first("oNotEnoughFunds")->pos(), (eng::Vec2{992, 384 - 80}));
+  ASSERT_EQ(count(game::oNotEnoughFunds), 1);
+  EXPECT_EQ(first(game::oNotEnoughFunds)->pos(), (eng::Vec2{992, 384 - 80}));
   frames(88);  // the last tap's notice lives its own 90 frames
-  EXPECT_EQ(count("oNotEnoughFunds"), 1);
+  EXPECT_EQ(count(game::oNotEnoughFunds), 1);
   frames(2);
-  EXPECT_EQ(count("oNotEnoughFunds"), 0);
+  EXPECT_EQ(count(game::oNotEnoughFunds), 0);
   EXPECT_EQ(plays("sndPurchase"), 0);
 }
 
@@ -358,7 +358,7 @@ TEST_F(Market, RefusedClassLettersSayNothing) {
   to_page(3);
   tap_slot(0, true);  // Fat Boy ("AB"): refused too
   EXPECT_EQ(campaign().body, 0);
-  EXPECT_EQ(count("oNotEnoughFunds"), 0);
+  EXPECT_EQ(count(game::oNotEnoughFunds), 0);
   const double funds = campaign().funds;
   tap_slot(2, true);  // Hell Raiser ("ABC") takes it
   EXPECT_EQ(campaign().body, 12);
@@ -378,7 +378,7 @@ TEST_F(Market, BuyingTheSameEntryTwiceChargesTwice) {
 
 TEST_F(Market, ACardArrowTogglesItsCardsPageWhileThePlayerPages) {
   open_market();
-  Entity* arrow = world.nth(world.kind("oRightArrow"), 0);
+  Entity* arrow = world.nth(game::oRightArrow, 0);
   tap_on(*arrow);
   EXPECT_EQ(arrow->num("page"_f), 2);
   EXPECT_TRUE(texts().count("Fuel Burn: 1"));
@@ -392,16 +392,16 @@ TEST_F(Market, ACardArrowTogglesItsCardsPageWhileThePlayerPages) {
 
 TEST_F(Market, BeginNeedsArmor) {
   open_market();
-  const Entity& begin = *first("oBeginButton");
+  const Entity& begin = *first(game::oBeginButton);
   for (int i = 0; i < 5; ++i) tap_on(begin);
   EXPECT_EQ(world.scene().name, "rBuy");
-  ASSERT_EQ(count("oNoArmor"), 1);
-  EXPECT_EQ(first("oNoArmor")->pos(), (eng::Vec2{640, 280}));
+  ASSERT_EQ(count(game::oNoArmor), 1);
+  EXPECT_EQ(first(game::oNoArmor)->pos(), (eng::Vec2{640, 280}));
   EXPECT_TRUE(texts().count("No armor! Select a new body or purchase more armor."));
   tap_slot(1, true);
-  tap_on(*first("oBeginButton"));
+  tap_on(*first(game::oBeginButton));
   EXPECT_EQ(world.scene().name, "rLvl1");
-  EXPECT_EQ(first("oTank1")->sprite(), world.sprite("sTank2"));
+  EXPECT_EQ(first(game::oTank1)->sprite(), world.sprite("sTank2"));
 }
 
 TEST_F(Market, APurchaseReachesTheFileOnlyAtTheNextSave) {
@@ -419,19 +419,19 @@ TEST_F(Market, APurchaseReachesTheFileOnlyAtTheNextSave) {
 
 TEST_F(Market, TheBuildPanelFreezesTheMarketAndItsBackButtonSaves) {
   open_market();
-  world.create("oTankBuild", 10, 10);
-  EXPECT_EQ(first("oTankBuild")->pos(), (eng::Vec2{640, 360}));
-  EXPECT_EQ(count("oBuyGui"), 0);
-  EXPECT_EQ(count("oBeginButton"), 0);
-  ASSERT_EQ(count("oStoreBack"), 1);
-  EXPECT_EQ(first("oStoreBack")->pos(), (eng::Vec2{640 - 364, 360 + 160}));
+  world.create(game::oTankBuild, 10, 10);
+  EXPECT_EQ(first(game::oTankBuild)->pos(), (eng::Vec2{640, 360}));
+  EXPECT_EQ(count(game::oBuyGui), 0);
+  EXPECT_EQ(count(game::oBeginButton), 0);
+  ASSERT_EQ(count(game::oStoreBack), 1);
+  EXPECT_EQ(first(game::oStoreBack)->pos(), (eng::Vec2{640 - 364, 360 + 160}));
   frames(1);
   EXPECT_TRUE(texts().count("TANK BUILD:"));
-  tap_on(*first("oStoreBack"));
-  EXPECT_EQ(count("oTankBuild") + count("oBuyTankButton") + count("oStoreBack"), 0);
-  EXPECT_EQ(count("oBuyGui"), 1);
-  EXPECT_EQ(count("oBuildTankMessage"), 1);  // back in the notice state
-  EXPECT_EQ(count("oBuyBox"), 0);
+  tap_on(*first(game::oStoreBack));
+  EXPECT_EQ(count(game::oTankBuild) + count(game::oBuyTankButton) + count(game::oStoreBack), 0);
+  EXPECT_EQ(count(game::oBuyGui), 1);
+  EXPECT_EQ(count(game::oBuildTankMessage), 1);  // back in the notice state
+  EXPECT_EQ(count(game::oBuyBox), 0);
   EXPECT_TRUE(std::filesystem::exists(dir / "savedata.ini"));
 }
 
@@ -443,26 +443,26 @@ TEST_F(Market, TheGarageClearsTheLettersAndNothingElse) {
   tap_slot(2, true);
   tap_slot(2, false);  // Hell Raiser hull and turret
   const auto stats = campaign().stat;
-  tap_on(*first("oTankGarageButton"));
+  tap_on(*first(game::oTankGarageButton));
   EXPECT_EQ(world.scene().name, "rGarage");
   EXPECT_EQ(game::classes_text(campaign().bodytype), "None");
   EXPECT_EQ(game::classes_text(campaign().turrettype), "None");
-  for (int i = 0; i < 6; ++i) tap_on(*world.nth(world.kind("o128x64_garage"), i));
+  for (int i = 0; i < 6; ++i) tap_on(*world.nth(game::o128x64_garage, i));
   tap_at(1208, 160);
   EXPECT_EQ(world.scene().name, "rGarage");
   EXPECT_EQ(campaign().stat, stats);
   EXPECT_TRUE(texts().count("PARKING 6"));
   // No button that does nothing: no ENGAGE where the market's BEGIN stands, no page arrows.
-  EXPECT_EQ(count("o128x64_garage"), 6);
-  EXPECT_EQ(count("oDownArrow"), 0);
+  EXPECT_EQ(count(game::o128x64_garage), 6);
+  EXPECT_EQ(count(game::oDownArrow), 0);
   EXPECT_FALSE(texts().count("ENGAGE"));
   const int clicks = plays("sndButtonPress");
   tap_at(1208, 656);
   EXPECT_EQ(plays("sndButtonPress"), clicks) << "nothing stands where the market's BEGIN does";
-  tap_on(*first("oGarageBack"));
+  tap_on(*first(game::oGarageBack));
   EXPECT_EQ(world.scene().name, "rBuy");
-  EXPECT_EQ(first("oBuyGui")->num("page"_f), 0);
-  tap_on(*first("oBuildTankButton"));
+  EXPECT_EQ(first(game::oBuyGui)->num("page"_f), 0);
+  tap_on(*first(game::oBuildTankButton));
   tap_slot(0, true);  // a standard hull now fits under turret 12
   EXPECT_EQ(campaign().body, 1);
   EXPECT_EQ(game::classes_text(campaign().bodytype), "A");

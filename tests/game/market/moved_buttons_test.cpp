@@ -46,7 +46,7 @@ class MovedButtons : public test::GameFixture {
     world.start();
     world.enter_scene_now("rBuy");
     frames(1);
-    tap_on(*first("oBuildTankButton"));
+    tap_on(*first(game::oBuildTankButton));
   }
 };
 
@@ -54,14 +54,14 @@ class MovedButtons : public test::GameFixture {
 
 TEST_F(MovedButtons, APageArrowStepsItsOwnWayWhereverItStands) {
   open_market();
-  const eng::Entity* up = world.nth(world.kind("oDownArrow"), 0);
+  const eng::Entity* up = world.nth(game::oDownArrow, 0);
   ASSERT_EQ(up->y(), 560);  // where the other one stands in the game's own scene
   EXPECT_EQ(up->yscale(), -1);
   tap_at(1208, 160);  // the arrow that pages on, now at the top
-  EXPECT_EQ(first("oBuyGui")->num("page"_f), 1);
+  EXPECT_EQ(first(game::oBuyGui)->num("page"_f), 1);
   tap_at(1208, 560);
   tap_at(1208, 560);
-  EXPECT_EQ(first("oBuyGui")->num("page"_f), 6);
+  EXPECT_EQ(first(game::oBuyGui)->num("page"_f), 6);
 }
 
 TEST_F(MovedButtons, ACardChoosesItsOwnPartWhereverItStands) {

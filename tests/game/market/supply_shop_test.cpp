@@ -34,11 +34,11 @@ class Shop : public test::GameFixture {
   }
   void open_shop() {
     enter_market();
-    tap_on(*first("oStoreButton"));
+    tap_on(*first(game::oStoreButton));
   }
   Entity& tile(int slot) {
     Entity* found = nullptr;
-    world.for_each(world.kind("oBuySupplies"), [&](Entity& t) {
+    world.for_each(game::oBuySupplies, [&](Entity& t) {
       if (static_cast<int>(t.frame) == slot) found = &t;
     });
     EXPECT_NE(found, nullptr) << "no tile for slot " << slot;
@@ -48,24 +48,24 @@ class Shop : public test::GameFixture {
 
 TEST_F(Shop, TheButtonsStandInTheMarketsLeftColumn) {
   enter_market();
-  ASSERT_EQ(count("oStoreButton"), 1);
-  EXPECT_EQ(first("oStoreButton")->pos(), (eng::Vec2{70, 440}));
-  EXPECT_EQ(first("oStoreButton")->depth, -1);
-  EXPECT_EQ(first("oWheelIcon")->pos(), (eng::Vec2{70, 560}));
+  ASSERT_EQ(count(game::oStoreButton), 1);
+  EXPECT_EQ(first(game::oStoreButton)->pos(), (eng::Vec2{70, 440}));
+  EXPECT_EQ(first(game::oStoreButton)->depth, -1);
+  EXPECT_EQ(first(game::oWheelIcon)->pos(), (eng::Vec2{70, 560}));
   EXPECT_EQ(plays("sndButtonPress"), 1);  // the store button clicks as the market appears
-  EXPECT_EQ(count("obj_supply_store"), 0);
+  EXPECT_EQ(count(game::obj_supply_store), 0);
 }
 
 TEST_F(Shop, OpeningFreezesTheMarketAndLaysOutElevenTiles) {
   open_shop();
   EXPECT_EQ(plays("sndButtonPress"), 2);
-  ASSERT_EQ(count("obj_supply_store"), 1);
-  Entity& shop = *first("obj_supply_store");
+  ASSERT_EQ(count(game::obj_supply_store), 1);
+  Entity& shop = *first(game::obj_supply_store);
   EXPECT_EQ(shop.pos(), (eng::Vec2{640, 360}));
   for (const char* frozen :
        {"oBuyGui", "oStoreButton", "oWheelIcon", "oBeginButton", "oBuildTankMessage", "oDownArrow"})
     EXPECT_EQ(count(frozen), 0) << frozen;
-  ASSERT_EQ(count("oBuySupplies"), 11);
+  ASSERT_EQ(count(game::oBuySupplies), 11);
   struct Expected {
     double dx, dy, price;
   };
@@ -81,8 +81,8 @@ TEST_F(Shop, OpeningFreezesTheMarketAndLaysOutElevenTiles) {
     EXPECT_EQ(world.get(shop.ref(eng::field_key("item[" + std::to_string(slot) + "]"))), &t)
         << slot;
   }
-  ASSERT_EQ(count("oStoreBack"), 1);
-  EXPECT_EQ(first("oStoreBack")->pos(), (eng::Vec2{640 - 364, 360 + 160}));
+  ASSERT_EQ(count(game::oStoreBack), 1);
+  EXPECT_EQ(first(game::oStoreBack)->pos(), (eng::Vec2{640 - 364, 360 + 160}));
   frames(30);
   EXPECT_EQ(tile(4).frame, 4);  // the slot stays put: the picture does not animate
   EXPECT_TRUE(texts().count("SUPPLY and EQUIPMENT SHOP"));
@@ -116,7 +116,7 @@ TEST_F(Shop, EachTileBuysItsBundleForExactlyItsPrice) {
         << "slot " << k.slot;
     EXPECT_EQ(plays("sndPurchase"), ++purchases);
   }
-  EXPECT_EQ(count("oNotEnoughFunds"), 0);
+  EXPECT_EQ(count(game::oNotEnoughFunds), 0);
 }
 
 TEST_F(Shop, NothingHasAnUpperLimit) {
@@ -139,46 +139,46 @@ TEST_F(Shop, ShortFundsShowOneNoticeThatOutlivesTheLastTapBy90Frames) {
   }
   EXPECT_EQ(stocks_of(campaign()), before);
   EXPECT_EQ(plays("sndPurchase"), 0);
-  ASSERT_EQ(count("oNotEnoughFunds"), 1);
-  EXPECT_EQ(first("oNotEnoughFunds")->pos(), (eng::Vec2{star.x(), star.y() - 80}));
-  EXPECT_EQ(first("oNotEnoughFunds")->depth, -10);
+  ASSERT_EQ(count(game::oNotEnoughFunds), 1);
+  EXPECT_EQ(first(game::oNotEnoughFunds)->pos(), (eng::Vec2{star.x(), star.y() - 80}));
+  EXPECT_EQ(first(game::oNotEnoughFunds)->depth, -10);
   frames(79);  // the last tap's notice lives 90 frames from that tap's frame: 10 + 79 so far
-  EXPECT_EQ(count("oNotEnoughFunds"), 1);
+  EXPECT_EQ(count(game::oNotEnoughFunds), 1);
   frames(1);
-  EXPECT_EQ(count("oNotEnoughFunds"), 0);
+  EXPECT_EQ(count(game::oNotEnoughFunds), 0);
 }
 
 TEST_F(Shop, ClosingSavesAndBringsTheMarketBackWithItsCatalogueHidden) {
   enter_market();
-  tap_on(*first("oBuildTankButton"));
-  ASSERT_EQ(count("oBuyBox"), 6);  // the catalogue was showing
-  tap_on(*first("oStoreButton"));
+  tap_on(*first(game::oBuildTankButton));
+  ASSERT_EQ(count(game::oBuyBox), 6);  // the catalogue was showing
+  tap_on(*first(game::oStoreButton));
   EXPECT_FALSE(std::filesystem::exists(dir / game::kSaveFile));
   campaign().funds = 450;
   tap_on(tile(0));
-  tap_on(*first("oStoreBack"));
+  tap_on(*first(game::oStoreBack));
   for (const char* gone : {"obj_supply_store", "oBuySupplies", "oStoreBack"}) {
     int all = 0;
     world.for_each(world.kind(gone), [&](Entity&) { ++all; });
     EXPECT_EQ(all, 0) << gone;
   }
-  EXPECT_EQ(count("oBuyGui"), 1);
-  EXPECT_EQ(count("oStoreButton"), 1);
-  EXPECT_EQ(count("oBuildTankMessage"), 1);
-  EXPECT_EQ(count("oBuildTankButton"), 1);
-  EXPECT_EQ(count("oBuyBox") + count("o128x64") + count("oRightArrow"), 0);
+  EXPECT_EQ(count(game::oBuyGui), 1);
+  EXPECT_EQ(count(game::oStoreButton), 1);
+  EXPECT_EQ(count(game::oBuildTankMessage), 1);
+  EXPECT_EQ(count(game::oBuildTankButton), 1);
+  EXPECT_EQ(count(game::oBuyBox) + count(game::o128x64) + count(game::oRightArrow), 0);
   game::Campaign saved;
   game::campaign_load(saved, state.storage);
   EXPECT_EQ(saved.funds, 350);
   EXPECT_EQ(saved.mgrnds, 390);
-  tap_on(*first("oBuildTankButton"));
-  EXPECT_EQ(count("oBuyBox"), 6);
+  tap_on(*first(game::oBuildTankButton));
+  EXPECT_EQ(count(game::oBuyBox), 6);
 }
 
 TEST_F(Shop, ClosingWithoutBuyingStillSaves) {
   open_shop();
   campaign().spins = 7;  // changed elsewhere since the last save
-  tap_on(*first("oStoreBack"));
+  tap_on(*first(game::oStoreBack));
   ASSERT_TRUE(std::filesystem::exists(dir / game::kSaveFile));
   game::Campaign saved;
   game::campaign_load(saved, state.storage);
@@ -200,8 +200,8 @@ TEST_F(Shop, TheBackButtonStandsClearOfThePricesAndAnswersWhereItIsDrawn) {
   EXPECT_GT(picture->sprite.pos.y - 32, price_bottom);
   // A tap on the lower part of the picture, below its own place, closes the shop too.
   tap_at(picture->sprite.pos.x, picture->sprite.pos.y + 28);
-  EXPECT_EQ(count("obj_supply_store"), 0);
-  EXPECT_EQ(count("oStoreBack"), 0);
+  EXPECT_EQ(count(game::obj_supply_store), 0);
+  EXPECT_EQ(count(game::oStoreBack), 0);
 }
 
 TEST_F(Shop, CratesAndTheStarSayWhatTheyHold) {

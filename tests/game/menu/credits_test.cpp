@@ -38,7 +38,7 @@ TEST_F(Credits, TheCreditsNameWhoMadeTheGame) {
   const game::Settings& s = state.settings;
   ASSERT_FALSE(s.design.empty());
   // The heading and every line inside the panel, clear of its top rim.
-  const eng::Rect panel = first("oCredits")->box();
+  const eng::Rect panel = first(game::oCredits)->box();
   for (const eng::DrawOp& op : draw.ops)
     if (op.type == eng::DrawOp::Type::Text && op.rect.top < 470) {
       EXPECT_GE(op.rect.top, panel.top + 16) << op.text;
@@ -103,15 +103,15 @@ TEST_F(Credits, LinkButtonsOpenTheirAddressesAndChangeNothing) {
   // RATE US sits centred in the upper half of its button.
   const eng::DrawOp* rate = text("RATE US");
   ASSERT_NE(rate, nullptr);
-  EXPECT_EQ(rate->rect.left, first("oRateUsButton")->x());
-  EXPECT_EQ(rate->rect.top, first("oRateUsButton")->y() - 14);
+  EXPECT_EQ(rate->rect.left, first(game::oRateUsButton)->x());
+  EXPECT_EQ(rate->rect.top, first(game::oRateUsButton)->y() - 14);
   EXPECT_EQ(rate->color, eng::kYellow);
 }
 
 TEST_F(Credits, TheBackArrowLeadsToTheTitleFromAnywhere) {
   for (eng::Vec2 at : {eng::Vec2{}, eng::Vec2{900, 120}}) {
     open_credits();
-    Entity& arrow = *first("oBackArrow1");
+    Entity& arrow = *first(game::oBackArrow1);
     if (at != eng::Vec2{}) arrow.set_pos(at);
     campaign().score = 300;
     campaign().funds = 999;  // in memory only: the title reads the file again
@@ -129,7 +129,7 @@ TEST_F(Credits, TheTitleOpensTheStorePageAndTheCreditsAndKeepsItsLeaderboardClea
   frames(1);
   const auto button_at = [&](double x, double y) {
     Entity* found = nullptr;
-    world.for_each(world.kind("oMenuButton"), [&](Entity& e) {
+    world.for_each(game::oMenuButton, [&](Entity& e) {
       if (e.pos() == eng::Vec2{x, y}) found = &e;
     });
     return found;
@@ -140,14 +140,13 @@ TEST_F(Credits, TheTitleOpensTheStorePageAndTheCreditsAndKeepsItsLeaderboardClea
   EXPECT_EQ(world.scene().name, "rTitle");
 
   // The leaderboard button and its panel overlap neither the picture nor a menu button.
-  Entity& board = *first("obj_leaderboard");
+  Entity& board = *first(game::obj_leaderboard);
   const eng::Rect panel{board.x() - 80, board.y() - 60, board.x() + 80, board.y() + 80};
   EXPECT_TRUE((eng::Rect{0, 0, 1280, 720}.contains({panel.left, panel.top})));
   EXPECT_TRUE((eng::Rect{0, 0, 1280, 720}.contains({panel.right - 1, panel.bottom - 1})));
   const eng::Rect picture{190, 100, 1090, 400};
   EXPECT_FALSE(panel.overlaps(picture));
-  world.for_each(world.kind("oMenuButton"),
-                 [&](Entity& e) { EXPECT_FALSE(panel.overlaps(e.box())); });
+  world.for_each(game::oMenuButton, [&](Entity& e) { EXPECT_FALSE(panel.overlaps(e.box())); });
   EXPECT_FALSE(panel.overlaps({48 - 40, 688 - 12, 48 + 40, 688 + 12}));  // the version label
   const eng::DrawOp* label = text("Leaderboard");
   ASSERT_NE(label, nullptr);
@@ -167,7 +166,7 @@ class TitleExit : public Credits {
     campaign().funds = 777;
     campaign().score = 40;
     Entity* exit = nullptr;
-    world.for_each(world.kind("oMenuButton"), [&](Entity& e) {
+    world.for_each(game::oMenuButton, [&](Entity& e) {
       if (e.pos() == eng::Vec2{944, 544}) exit = &e;
     });
     ASSERT_NE(exit, nullptr);
@@ -189,7 +188,7 @@ TEST_F(TitleExit, InABrowserSavesThenReturnsToTheTitle) {
   EXPECT_EQ(world.scene().name, "rTitle");
   EXPECT_EQ(campaign().funds, 777);  // read back from the file
   EXPECT_EQ(campaign().score, 0);
-  EXPECT_EQ(count("oMenuButton"), 4);
+  EXPECT_EQ(count(game::oMenuButton), 4);
 }
 
 }  // namespace

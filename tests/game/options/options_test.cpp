@@ -28,8 +28,8 @@ class OptionsTest : public test::GameFixture {
       world.start();
       frames(1);
     }
-    tap_on(*first("oOptionsButton"));
-    ASSERT_NE(first("oOptions"), nullptr);
+    tap_on(*first(game::oOptionsButton));
+    ASSERT_NE(first(game::oOptions), nullptr);
   }
   std::filesystem::path file() const { return dir / game::kOptionsFile; }
   // Rows from the top: music, effects, mute, fullscreen, pause on focus loss.
@@ -166,7 +166,7 @@ TEST_F(OptionsTest, BackEscAndBackspaceCloseTheScreenAndTheTitleWorksAgain) {
       world.input().key_up(key);
     }
     frames(1);
-    EXPECT_EQ(first("oOptions"), nullptr) << key;
+    EXPECT_EQ(first(game::oOptions), nullptr) << key;
     EXPECT_EQ(plays("sndButtonPress"), clicks + 1) << key;
   }
   tap_at(336, 544);  // START
@@ -178,14 +178,14 @@ TEST_F(OptionsTest, ClosingWakesOnlyWhatTheScreenFroze) {
   world.start();
   frames(1);
   // Another overlay has frozen the leaderboard button already, as a pause screen would.
-  eng::Entity& leaderboard = *first("obj_leaderboard");
+  eng::Entity& leaderboard = *first(game::obj_leaderboard);
   world.deactivate(leaderboard);
   game::open_options(world);
   frames(1);
-  EXPECT_EQ(first("oMenuButton"), nullptr) << "the menu is frozen under the options";
+  EXPECT_EQ(first(game::oMenuButton), nullptr) << "the menu is frozen under the options";
   world.input().key_down(eng::key::Esc);
   frames(1);
-  EXPECT_NE(first("oMenuButton"), nullptr);
+  EXPECT_NE(first(game::oMenuButton), nullptr);
   EXPECT_FALSE(leaderboard.active()) << "still frozen by the overlay under the options";
 }
 

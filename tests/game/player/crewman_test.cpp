@@ -16,7 +16,7 @@ class Crewman : public test::QuietBattle {
   Entity& crewman_out() {
     quiet_battle();
     press(key::E);
-    return *first("oPlayerSoldier");
+    return *first(game::oPlayerSoldier);
   }
   std::string_view sprite_of(const Entity& e) { return world.sprites().info(e.sprite()).name; }
   // Space for one frame.
@@ -32,8 +32,8 @@ TEST_F(Crewman, EStepsOutBesideTheStoppedTankOnce) {
   hold(key::W, 4);  // the engine runs
   ASSERT_TRUE(audio.playing("sndWheeledVehicle"));
   press(key::E);
-  ASSERT_EQ(count("oPlayerSoldier"), 1);
-  const Entity& man = *first("oPlayerSoldier");
+  ASSERT_EQ(count(game::oPlayerSoldier), 1);
+  const Entity& man = *first(game::oPlayerSoldier);
   EXPECT_EQ(hull.num("active"_f), 0);
   EXPECT_EQ(hull.speed(), 0);
   EXPECT_FALSE(audio.playing("sndWheeledVehicle"));
@@ -43,12 +43,12 @@ TEST_F(Crewman, EStepsOutBesideTheStoppedTankOnce) {
   EXPECT_EQ(man.depth, -1);
   EXPECT_EQ(man.num("can_shoot"_f), 1);
   press(key::E);
-  EXPECT_EQ(count("oPlayerSoldier"), 1);
+  EXPECT_EQ(count(game::oPlayerSoldier), 1);
 }
 
 TEST_F(Crewman, TheDrivingKeysMoveHimAndNotTheTank) {
   Entity& man = crewman_out();
-  Entity& hull = *first("oTank1");
+  Entity& hull = *first(game::oTank1);
   const eng::Vec2 hull_at = hull.pos();
   const double ammo = campaign().ammo;
   hold(key::A, 10);
@@ -104,7 +104,7 @@ TEST_F(Crewman, OneShotPerPressThenNinetyFramesAfterLettingGo) {
     rifle_sounds = audio.count("play", "sndRifle");
     fire_once();
     const eng::Vec2 at = m.pos();
-    const Entity& first_shot = *first("oPlayerRifleBullet");
+    const Entity& first_shot = *first(game::oPlayerRifleBullet);
     // 12 ahead and 6 to his left, then one frame of flight at 8 along his facing.
     EXPECT_NEAR(first_shot.x(), at.x - 6, 1e-9);
     EXPECT_NEAR(first_shot.y(), at.y - 12 - 8, 1e-9);
@@ -123,14 +123,14 @@ TEST_F(Crewman, AGrenadeTriedTooSoonRestartsTheSharedWait) {
   fire_once();
   frames(60);
   press(key::G);  // not ready: nothing thrown, the wait starts again
-  EXPECT_EQ(count("oPlayerGrenade"), 0);
+  EXPECT_EQ(count(game::oPlayerGrenade), 0);
   frames(88);
   press(key::Space);
-  EXPECT_EQ(count("oPlayerRifleBullet"), 0);  // the first one ran out of range; none new
+  EXPECT_EQ(count(game::oPlayerRifleBullet), 0);  // the first one ran out of range; none new
   frames(89);
   press(key::G);
-  ASSERT_EQ(count("oPlayerGrenade"), 1);
-  const Entity& g = *first("oPlayerGrenade");
+  ASSERT_EQ(count(game::oPlayerGrenade), 1);
+  const Entity& g = *first(game::oPlayerGrenade);
   EXPECT_EQ(g.speed(), 4);
   EXPECT_EQ(g.direction(), man.angle());
   EXPECT_EQ(g.depth, -1);
@@ -143,12 +143,12 @@ TEST_F(Crewman, TheGrenadeFliesOverTreesAndBurstsAfterTwoSeconds) {
   Entity& man = crewman_out();
   man.set_angle(0);
   // A tree ahead of him: the grenade passes over it, drawn above its crown.
-  while (count("oTree") == 0) {
-    world.for_each(world.kind("oHedgehog"), [&](Entity& h) { world.remove(h); });
-    world.create("oTree", man.x() + 60, man.y(), -3.0);
+  while (count(game::oTree) == 0) {
+    world.for_each(game::oHedgehog, [&](Entity& h) { world.remove(h); });
+    world.create(game::oTree, man.x() + 60, man.y(), -3.0);
   }
   press(key::G);
-  Entity& g = *first("oPlayerGrenade");
+  Entity& g = *first(game::oPlayerGrenade);
   const eng::Handle h = g.handle();
   const double thrown_from = man.x();
   frames(15);
@@ -161,11 +161,11 @@ TEST_F(Crewman, TheGrenadeFliesOverTreesAndBurstsAfterTwoSeconds) {
   EXPECT_GT(grenade_op, tree_op);
   EXPECT_GE(tree_op, 0);
   frames(44);
-  EXPECT_EQ(g.kind(), world.kind("oPlayerGrenade"));
+  EXPECT_EQ(g.kind(), game::oPlayerGrenade);
   const std::size_t before = effects.bursts.size();
   frames(1);  // its 60th frame
   ASSERT_EQ(world.get(h), &g);
-  EXPECT_EQ(g.kind(), world.kind("oPlayerGrenadeExplode"));
+  EXPECT_EQ(g.kind(), game::oPlayerGrenadeExplode);
   EXPECT_NEAR(g.x(), thrown_from + 4 * 60, 1e-9);
   EXPECT_EQ(g.speed(), 0);
   EXPECT_DOUBLE_EQ(g.xscale(), 0.2);  // made at 0.1, then its first update
@@ -192,7 +192,7 @@ TEST_F(Crewman, TheRifleBulletStopsAtStructuresUnharmedAndPassesOverTanks) {
                         {"oTank1", 0, false}};
   for (const Case& c : cases) {
     Entity& man = crewman_out();
-    Entity& hull = *first("oTank1");
+    Entity& hull = *first(game::oTank1);
     man.set_pos(hull.x() - 300, hull.y());  // facing right, toward the tank
     Entity* target = &hull;
     if (std::string_view(c.target) != "oTank1") {
@@ -203,7 +203,7 @@ TEST_F(Crewman, TheRifleBulletStopsAtStructuresUnharmedAndPassesOverTanks) {
     const std::size_t before = effects.bursts.size();
     fire_once();
     frames(40);
-    EXPECT_EQ(count("oPlayerRifleBullet"), c.stops ? 0 : 1) << c.target << " " << c.hp;
+    EXPECT_EQ(count(game::oPlayerRifleBullet), c.stops ? 0 : 1) << c.target << " " << c.hp;
     EXPECT_EQ(bursts(EffectKind::Smoke, EffectSize::Medium, eng::kDarkGrey, before),
               c.stops ? 1 : 0)
         << c.target;
@@ -219,26 +219,26 @@ TEST_F(Crewman, RifleBulletsEndAfter480PixelsOrAtTheSceneEdge) {
   Entity& man = crewman_out();
   fire_once();
   frames(59);
-  EXPECT_EQ(count("oPlayerRifleBullet"), 1);
+  EXPECT_EQ(count(game::oPlayerRifleBullet), 1);
   frames(1);
-  EXPECT_EQ(count("oPlayerRifleBullet"), 0);
+  EXPECT_EQ(count(game::oPlayerRifleBullet), 0);
   frames(100);
   man.set_pos(world.scene_width() - 20, 300);
   man.set_angle(0);
   fire_once();
   frames(3);
-  EXPECT_EQ(count("oPlayerRifleBullet"), 0);
+  EXPECT_EQ(count(game::oPlayerRifleBullet), 0);
 }
 
 TEST_F(Crewman, WalkingIntoTheTankPutsTheCrewBackAboard) {
   Entity& man = crewman_out();
-  Entity& hull = *first("oTank1");
+  Entity& hull = *first(game::oTank1);
   man.set_pos(hull.x() + 80, hull.y());
   man.set_angle(180);
   world.input().key_down(key::W);
-  for (int i = 0; i < 60 && count("oPlayerSoldier") == 1; ++i) frames(1);
+  for (int i = 0; i < 60 && count(game::oPlayerSoldier) == 1; ++i) frames(1);
   world.input().key_up(key::W);
-  EXPECT_EQ(count("oPlayerSoldier"), 0);
+  EXPECT_EQ(count(game::oPlayerSoldier), 0);
   EXPECT_EQ(hull.num("active"_f), 1);
   // The turret fires again.
   const double ammo = campaign().ammo;
@@ -247,7 +247,7 @@ TEST_F(Crewman, WalkingIntoTheTankPutsTheCrewBackAboard) {
   EXPECT_EQ(campaign().ammo, ammo - 1);
   // And a new crewman starts ready.
   press(key::E);
-  EXPECT_EQ(first("oPlayerSoldier")->num("can_shoot"_f), 1);
+  EXPECT_EQ(first(game::oPlayerSoldier)->num("can_shoot"_f), 1);
 }
 
 }  // namespace
@@ -271,15 +271,15 @@ TEST_F(Crewman, AtTheSceneEdgeHeStepsOutInsideItAndWalksNoFurther) {
     hull.set_pos(c.hull);
     frames(1);
     press(key::E);
-    ASSERT_EQ(count("oPlayerSoldier"), 1);
-    Entity& man = *first("oPlayerSoldier");
+    ASSERT_EQ(count(game::oPlayerSoldier), 1);
+    Entity& man = *first(game::oPlayerSoldier);
     EXPECT_EQ(man.pos(),
               (eng::Vec2{c.hull.x + c.side.x * tank.cell_w, c.hull.y + c.side.y * tank.cell_h}));
     man.set_angle(c.facing);
     world.input().key_down(key::W);
     for (int f = 0; f < 400; ++f) {
       frames(1);
-      ASSERT_EQ(count("oPlayerSoldier"), 1) << "he walked into the tank";
+      ASSERT_EQ(count(game::oPlayerSoldier), 1) << "he walked into the tank";
       ASSERT_TRUE(man.x() >= 32 && man.x() <= 4000 - 32 && man.y() >= 32 && man.y() <= 2112 - 32)
           << man.x() << ", " << man.y() << " frame " << f;
     }
@@ -291,7 +291,7 @@ TEST_F(Crewman, AtTheSceneEdgeHeStepsOutInsideItAndWalksNoFurther) {
 
 TEST_F(Crewman, TheCameraGoesWithHimAndBackToTheTank) {
   Entity& man = crewman_out();
-  Entity& hull = *first("oTank1");
+  Entity& hull = *first(game::oTank1);
   man.set_pos(hull.x() + 400, hull.y() + 200);  // walked off
   frames(1);
   const eng::Rect view = world.view().rect();
@@ -337,26 +337,26 @@ TEST_F(Crewman, TheTouchKeysForEAndGHoldExactlyAsTheKeyboardDoes) {
     const auto typed =
         key_flags(k.code, [&](bool down) { down ? in.key_down(k.code) : in.key_up(k.code); });
     if (k.code == key::E) press(key::E);  // the typed E stepped out: back in for the finger's
-    world.for_each(world.kind("oPlayerSoldier"), [&](Entity& e) { world.remove(e); });
+    world.for_each(game::oPlayerSoldier, [&](Entity& e) { world.remove(e); });
     hull.num("active"_f) = 1;
-    world.for_each(world.kind("oPlayerGrenade"), [&](Entity& e) { world.remove(e); });
+    world.for_each(game::oPlayerGrenade, [&](Entity& e) { world.remove(e); });
     const auto touched =
         key_flags(k.code, [&](bool down) { down ? in.finger_down(1, k.centre) : in.finger_up(1); });
     EXPECT_EQ(typed, touched);
   }
   // What they do: a finger held on E steps out once, on G throws one grenade.
-  world.for_each(world.kind("oPlayerSoldier"), [&](Entity& e) { world.remove(e); });
+  world.for_each(game::oPlayerSoldier, [&](Entity& e) { world.remove(e); });
   hull.num("active"_f) = 1;
   world.input().finger_down(2, kExitKey.centre);
   frames(10);
   world.input().finger_up(2);
   frames(1);
-  EXPECT_EQ(count("oPlayerSoldier"), 1);
+  EXPECT_EQ(count(game::oPlayerSoldier), 1);
   world.input().finger_down(3, kGrenadeKey.centre);
   frames(10);
   world.input().finger_up(3);
   frames(1);
-  EXPECT_EQ(count("oPlayerGrenade"), 1);
+  EXPECT_EQ(count(game::oPlayerGrenade), 1);
 }
 
 TEST_F(Crewman, TheGrenadeKeyShowsOnlyWhileHeIsOutAndTheExitKeyWhileHeIsIn) {

@@ -18,7 +18,7 @@ class HullDamage : public test::QuietBattle {
     if (damage >= 0) s.num("damage"_f) = damage;
     return s;
   }
-  void open_hatch() { first("oTurret1")->num("observe"_f) = 1; }
+  void open_hatch() { first(game::oTurret1)->num("observe"_f) = 1; }
 };
 
 TEST_F(HullDamage, EachShotCostsItsArmorAndTheOpenHatchItsExtra) {
@@ -64,7 +64,7 @@ TEST_F(HullDamage, EachShotCostsItsArmorAndTheOpenHatchItsExtra) {
                  b.color == eng::kGrey && b.pos == puff_at;
       }
       EXPECT_EQ(puffs, 1) << c.kind;
-      EXPECT_EQ(count("oGameOver"), 0) << c.kind;
+      EXPECT_EQ(count(game::oGameOver), 0) << c.kind;
     }
   }
 }
@@ -77,17 +77,17 @@ TEST_F(HullDamage, TheLastArmorLostDestroysTheTank) {
   frames(1);
   const eng::Vec2 wreck_at = hull.pos();
   EXPECT_EQ(campaign().stat[game::Stat::Armor], 0);  // 3 - 6, held at 0
-  EXPECT_EQ(count("oGameOver"), 1);
-  EXPECT_EQ(first("oGameOver")->pos(), (eng::Vec2{640, 296}));
-  EXPECT_EQ(count("oTurret1"), 0);
+  EXPECT_EQ(count(game::oGameOver), 1);
+  EXPECT_EQ(first(game::oGameOver)->pos(), (eng::Vec2{640, 296}));
+  EXPECT_EQ(count(game::oTurret1), 0);
   EXPECT_EQ(hull.tint, eng::kDarkGrey);
   EXPECT_EQ(hull.speed(), 0);
   EXPECT_EQ(audio.count("play", "sndBunkerExplosion"), booms + 1);
-  EXPECT_EQ(count("oFragments"), 10);
-  const int marks = count("oStructureHit");
+  EXPECT_EQ(count(game::oFragments), 10);
+  const int marks = count(game::oStructureHit);
   EXPECT_GE(marks, 1);
   EXPECT_LE(marks, 6);
-  world.for_each(world.kind("oStructureHit"), [&](Entity& m) {
+  world.for_each(game::oStructureHit, [&](Entity& m) {
     EXPECT_LE(std::abs(m.x() - wreck_at.x), 24);
     EXPECT_LE(std::abs(m.y() - wreck_at.y), 24);
   });
@@ -119,12 +119,12 @@ TEST_F(HullDamage, FireStillInFlightDestroysTheWreckAgain) {
   shot_on(hull, "oRifleBullet1");
   frames(1);
   EXPECT_EQ(campaign().stat[game::Stat::Armor], 0);
-  EXPECT_EQ(count("oGameOver"), 2);  // both hits ran the loss
+  EXPECT_EQ(count(game::oGameOver), 2);  // both hits ran the loss
   const std::size_t before = effects.bursts.size();
   shot_on(hull, "oBunkerMG");
   frames(1);
   EXPECT_EQ(campaign().stat[game::Stat::Armor], 0);
-  EXPECT_EQ(count("oGameOver"), 3);
+  EXPECT_EQ(count(game::oGameOver), 3);
   EXPECT_EQ(bursts(EffectKind::Smoke, EffectSize::Medium, eng::kGrey, before),
             0);  // no armor, no puff
   // The first banner's restart, 240 frames after it came, ends the battle.
@@ -144,18 +144,18 @@ TEST_F(HullDamage, AGrenadeBlastHurtsOnceHoweverLongItLies) {
   for (const Case& c : cases) {
     const Entity& hull = quiet_battle(c.armor);
     if (c.hatch) open_hatch();
-    Entity& blast = world.create("oGrenadeExplode", hull.x(), hull.y(), -1.0);
+    Entity& blast = world.create(game::oGrenadeExplode, hull.x(), hull.y(), -1.0);
     blast.set_speed(0);
     EXPECT_EQ(blast.num("explode"_f), 0);
     for (int i = 0; i < 5 && world.get(blast.handle()); ++i) {
       frames(1);
       EXPECT_DOUBLE_EQ(campaign().stat[game::Stat::Armor], c.after) << c.armor << " frame " << i;
     }
-    EXPECT_EQ(count("oGameOver"), c.banners) << c.armor;
+    EXPECT_EQ(count(game::oGameOver), c.banners) << c.armor;
   }
   // A blast already spent on something else does nothing.
   const Entity& hull = quiet_battle(24);
-  Entity& spent = world.create("oGrenadeExplode", hull.x(), hull.y(), -1.0);
+  Entity& spent = world.create(game::oGrenadeExplode, hull.x(), hull.y(), -1.0);
   spent.num("explode"_f) = 1;
   frames(3);
   EXPECT_EQ(campaign().stat[game::Stat::Armor], 24);
@@ -166,18 +166,18 @@ TEST_F(HullDamage, SoldiersFireWearsTheArmorDownUntilTheyStop) {
   // Riflemen in the open, out of grenade reach: they shoot until the tank is lost, then never
   // again.
   for (int i = 0; i < 6; ++i) {
-    Entity& s = world.create("oSoldier1", hull.x() - 300, hull.y() - 100 + 40.0 * i, 0.0);
+    Entity& s = world.create(game::oSoldier1, hull.x() - 300, hull.y() - 100 + 40.0 * i, 0.0);
     s.text("soldiertype"_f) = "Rifle";
   }
   for (int i = 0; i < 3000 && campaign().stat[game::Stat::Armor] > 0; ++i) frames(1);
   EXPECT_EQ(campaign().stat[game::Stat::Armor], 0);
-  const int banners = count("oGameOver");
+  const int banners = count(game::oGameOver);
   EXPECT_GE(banners, 1);
   frames(60);  // bullets already on their way land, then nothing more comes
-  const int after_flight = count("oGameOver");
+  const int after_flight = count(game::oGameOver);
   frames(150);  // (the first banner restarts the game 240 frames after the loss)
-  EXPECT_EQ(count("oRifleBullet1"), 0);
-  EXPECT_EQ(count("oGameOver"), after_flight);
+  EXPECT_EQ(count(game::oRifleBullet1), 0);
+  EXPECT_EQ(count(game::oGameOver), after_flight);
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ class Turret : public test::GameFixture {
     if (turret_id > 0) game::apply_turret(campaign(), game::turret_entry(turret_id), rng);
     world.enter_scene_now("rLvl1");
     clear_enemies();
-    return *first("oTurret1");
+    return *first(game::oTurret1);
   }
   // What the turret's projectiles are right now, by kind.
   std::vector<Entity*> shots() {
@@ -139,17 +139,17 @@ TEST_F(Turret, EveryPremiumShotSpendsOneShellWhateverItsBarrels) {
 TEST_F(Turret, PremiumShotsTakeTheirLookFromTheTurret) {
   battle_with(10);
   press_for(key::Space, 1);
-  EXPECT_EQ(first("oTurretHowitzer")->sprite(), world.sprite("sTurretHowitzerHeavy"));
+  EXPECT_EQ(first(game::oTurretHowitzer)->sprite(), world.sprite("sTurretHowitzerHeavy"));
   battle_with(16);
   press_for(key::Space, 1);
-  EXPECT_EQ(first("oTurretHowitzer")->sprite(), world.sprite("sTurretHowitzer"));
+  EXPECT_EQ(first(game::oTurretHowitzer)->sprite(), world.sprite("sTurretHowitzer"));
   battle_with(20);
   press_for(key::Space, 1);
-  world.for_each(world.kind("oMissile"), [](Entity& m) { EXPECT_EQ(m.frame, 1); });
+  world.for_each(game::oMissile, [](Entity& m) { EXPECT_EQ(m.frame, 1); });
   // The Doomsday's missiles leave level with the turret, 20 to either side.
-  Entity& t = *first("oTurret1");
+  Entity& t = *first(game::oTurret1);
   std::vector<double> side;
-  world.for_each(world.kind("oMissile"), [&](Entity& m) { side.push_back(m.y() - t.y()); });
+  world.for_each(game::oMissile, [&](Entity& m) { side.push_back(m.y() - t.y()); });
   std::sort(side.begin(), side.end());
   ASSERT_EQ(side.size(), 2u);
   EXPECT_NEAR(side[0], -20 - 8 * eng::dsin(t.angle()), 1e-6);
@@ -164,7 +164,7 @@ TEST_F(Turret, MachineGunBurstsSpendOneRoundEach) {
     const double rounds = campaign().mgrnds;
     world.input().key_down(key::M);
     frames(1);
-    const int per_burst = count("oTank1mg");
+    const int per_burst = count(game::oTank1mg);
     frames(29);
     world.input().key_up(key::M);
     EXPECT_EQ(campaign().mgrnds, rounds - 3) << id;
@@ -192,17 +192,17 @@ TEST_F(Turret, TheLastShellFiresAndOpensOneOffer) {
   world.input().key_down(key::Space);
   frames(1);
   int shells = 0;  // the offer pauses the battle at once, so they are frozen where they flew
-  world.for_each(world.kind("oTurretHowitzer"), [&](Entity&) { ++shells; });
+  world.for_each(game::oTurretHowitzer, [&](Entity&) { ++shells; });
   EXPECT_EQ(shells, 5);
   EXPECT_EQ(campaign().ammo, 0);
-  EXPECT_EQ(count("oOutOfAmmo"), 1);
+  EXPECT_EQ(count(game::oOutOfAmmo), 1);
   frames(200);
-  EXPECT_EQ(count("oOutOfAmmo"), 1);
+  EXPECT_EQ(count(game::oOutOfAmmo), 1);
 }
 
 TEST_F(Turret, AimingAndTheHatchNeedTheCrewAboard) {
   Entity& t = battle_with(1);  // turn rate 2
-  Entity& hull = *first("oTank1");
+  Entity& hull = *first(game::oTank1);
   const double aim = t.angle();
   press_for(key::Left, 10);
   EXPECT_EQ(t.angle(), aim + 20);
@@ -233,7 +233,7 @@ TEST_F(Turret, WithoutATurretTheCannonSpendsNothing) {
   press_for(key::Space, 5);
   EXPECT_EQ(campaign().ammo, ammo);
   EXPECT_TRUE(shots().empty());
-  EXPECT_EQ(count("oOutOfAmmo"), 0);
+  EXPECT_EQ(count(game::oOutOfAmmo), 0);
 }
 
 TEST_F(Turret, EachProjectileLivesItsOwnTime) {
@@ -255,7 +255,7 @@ TEST_F(Turret, EachProjectileLivesItsOwnTime) {
 TEST_F(Turret, TheDelayedShellShowsItselfSixFramesOut) {
   battle_with(8);
   press_for(key::Space, 1);
-  Entity* shell = first("oTurretBullet3");
+  Entity* shell = first(game::oTurretBullet3);
   ASSERT_NE(shell, nullptr);
   const std::size_t bursts = effects.bursts.size();
   frames(5);
@@ -267,7 +267,7 @@ TEST_F(Turret, TheDelayedShellShowsItselfSixFramesOut) {
 
 TEST_F(Turret, ProjectilesLeaveAtTheSceneEdge) {
   battle_with(1);
-  Entity& p = world.create("oTurretBullet1", 20, 300, -2.0);
+  Entity& p = world.create(game::oTurretBullet1, 20, 300, -2.0);
   p.set_direction(180);
   p.set_speed(8);
   const eng::Handle h = p.handle();
@@ -303,7 +303,7 @@ TEST_F(Turret, StructuresStopShellsAndRoundsByTheirOwnRules) {
 TEST_F(Turret, AMissileBlastGrowsThirtyFrames) {
   battle_with(18);
   world.create("oTestBunker", 2000, 300, 0.0);
-  Entity& m = world.create("oMissile", 1900, 300, -4.0);
+  Entity& m = world.create(game::oMissile, 1900, 300, -4.0);
   m.set_speed(8);
   const eng::Handle h = m.handle();
   double largest = 0;
@@ -371,8 +371,8 @@ TEST_F(Turret, ExtremeStatsFromTheSaveKeepTheTankFiniteAndInItsRules) {
   clear_enemies();
   for (int code : {key::W, key::Left}) world.input().key_down(code);
   frames(400);  // three fuel ticks
-  const Entity* hull = first("oTank1");
-  const Entity* turret = first("oTurret1");
+  const Entity* hull = first(game::oTank1);
+  const Entity* turret = first(game::oTurret1);
   ASSERT_TRUE(hull && turret);
   EXPECT_EQ(hull->speed(), 0);  // no speed to reach
   EXPECT_TRUE(std::isfinite(turret->angle()));

@@ -63,7 +63,7 @@ TEST_F(LocalBoard, AVictoryAndAGameOverPutTheRunOnTheBoardAndGoOnOnlyAfterItClos
     if (c.victory) {
       world.for_each(world.kind("oTestEnemy"), [&](Entity& e) { world.remove(e); });
     } else {
-      world.create("oGameOver", 0, 0, 0.0);
+      world.create(game::oGameOver, 0, 0, 0.0);
     }
     ASSERT_TRUE(frames_until_board(700));
     // The banner saved before it submitted: the file already holds this run's campaign.
@@ -112,9 +112,9 @@ TEST_F(LocalBoard, TheBattleUnderTheBoardStandsStillAndIsStillDrawn) {
   start_battle();
   world.input().key_down(key::W);
   frames(60);
-  world.create("oGameOver", 0, 0, 0.0);
+  world.create(game::oGameOver, 0, 0, 0.0);
   ASSERT_TRUE(frames_until_board(300));
-  const Entity& board = *first("oBoard");
+  const Entity& board = *first(game::oBoard);
   const nlohmann::json before = state_under(board);
   const std::size_t bursts = effects.bursts.size();
   const int sounds = static_cast<int>(audio.calls.size());
@@ -146,7 +146,7 @@ TEST_F(LocalBoard, TheBestTenStayInOrderAcrossRestartsAndSessions) {
   // The newest run is marked on the screen; a run that did not make it is named below.
   world.start();
   campaign().score = 0;
-  tap_on(*first("obj_leaderboard"));
+  tap_on(*first(game::obj_leaderboard));
   ASSERT_TRUE(board_open());
   frames(1);
   const eng::DrawOp* marked = text("NEW");
@@ -161,7 +161,7 @@ TEST_F(LocalBoard, TheBestTenStayInOrderAcrossRestartsAndSessions) {
   run_ending_at(40);
   EXPECT_EQ(runs_on_file().size(), 10u);
   world.start();
-  tap_on(*first("obj_leaderboard"));
+  tap_on(*first(game::obj_leaderboard));
   frames(1);
   EXPECT_EQ(text("NEW"), nullptr);
   EXPECT_NE(text("Your last run, 40 at level 0, is not in the best ten."), nullptr);
@@ -186,7 +186,7 @@ TEST_F(LocalBoard, ARunKeepsOnePlaceThatItsLaterScoresReplace) {
   EXPECT_EQ(runs_on_file()[0].score, 850);
   world.enter_scene_now("rLvl1");
   campaign().score = 2000;
-  world.create("oGameOver", 0, 0, 0.0);
+  world.create(game::oGameOver, 0, 0, 0.0);
   ASSERT_TRUE(frames_until_board(300));
   const auto runs = runs_on_file();
   ASSERT_EQ(runs.size(), 1u);
@@ -201,13 +201,13 @@ TEST_F(LocalBoard, ARunKeepsOnePlaceThatItsLaterScoresReplace) {
 TEST_F(LocalBoard, TheTitlesButtonOpensTheBoardOverTheTitle) {
   world.start();
   frames(5);
-  tap_on(*first("obj_leaderboard"));
+  tap_on(*first(game::obj_leaderboard));
   ASSERT_TRUE(board_open());
-  const int flash_in = first("oTitle")->timer(0);
+  const int flash_in = first(game::oTitle)->timer(0);
   ASSERT_GT(flash_in, 0);
   EXPECT_TRUE(runs_on_file().empty());  // the title's score of 0 is no run
   frames(60);
-  EXPECT_EQ(first("oTitle")->timer(0), flash_in);  // the title waits: no cannon flash yet
+  EXPECT_EQ(first(game::oTitle)->timer(0), flash_in);  // the title waits: no cannon flash yet
   EXPECT_NE(text("Best runs of Tester"), nullptr);
   EXPECT_NE(text("No runs on the board yet.\nScore in battle and your run will be kept here."),
             nullptr);
@@ -217,9 +217,9 @@ TEST_F(LocalBoard, TheTitlesButtonOpensTheBoardOverTheTitle) {
   EXPECT_EQ(plays("sndButtonPress"), clicks + 1);
   EXPECT_EQ(world.scene().name, "rTitle");
   frames(30);
-  EXPECT_LT(first("oTitle")->timer(0), flash_in);  // the title goes on
+  EXPECT_LT(first(game::oTitle)->timer(0), flash_in);  // the title goes on
   // A second tap opens it again; a tap elsewhere on the board leaves it open.
-  tap_on(*first("obj_leaderboard"));
+  tap_on(*first(game::obj_leaderboard));
   tap_gui({640, 300});
   EXPECT_TRUE(board_open());
 }
@@ -304,7 +304,7 @@ TEST_F(LocalBoard, ADamagedFileIsReadAsFarAsItGoesAndKeptAside) {
     state.services = state.local_services = &session;
     world.start();
     campaign().score = 640;
-    tap_on(*first("obj_leaderboard"));
+    tap_on(*first(game::obj_leaderboard));
     ASSERT_TRUE(board_open());
     // Kept aside as it was, never written over.
     const auto aside = dir / "leaderboard.ini.damaged";

@@ -32,7 +32,7 @@ class LocalReel : public test::LocalServicesFixture {
 
 TEST_F(LocalReel, TheFreeVideoShowsAfterTheLoadHidesAtItsTapAndPaysAfterTheReel) {
   open_market();
-  Entity& button = *first("oVideo");
+  Entity& button = *first(game::oVideo);
   EXPECT_FALSE(button.visible);
   frames(game::LocalServices::kLoadFrames - 5);
   EXPECT_FALSE(button.visible);  // still loading
@@ -72,10 +72,10 @@ TEST_F(LocalReel, TheFreeVideoShowsAfterTheLoadHidesAtItsTapAndPaysAfterTheReel)
 TEST_F(LocalReel, AFuelOffersYesPaysFifteenFuelAndTheBattleGoesOn) {
   Entity& hull = quiet_battle();
   wait_for_video();
-  ASSERT_NE(run_dry("oOutOfFuel"), nullptr);
+  ASSERT_NE(run_dry(game::oOutOfFuel), nullptr);
   press(key::Y);
   ASSERT_NE(reel(), nullptr);
-  EXPECT_EQ(count("oOutOfFuel"), 0);
+  EXPECT_EQ(count(game::oOutOfFuel), 0);
   // The battle waits under the reel: the tank stands where it stood.
   const eng::Vec2 at = hull.pos();
   world.input().key_down(key::W);
@@ -99,7 +99,7 @@ TEST_F(LocalReel, AReelClosedEarlyPaysNothingAndTheNextFreeVideoPaysFunds) {
     SCOPED_TRACE(static_cast<int>(close));
     quiet_battle();
     wait_for_video();
-    ASSERT_NE(run_dry("oOutOfAmmo"), nullptr);
+    ASSERT_NE(run_dry(game::oOutOfAmmo), nullptr);
     press(key::Y);
     ASSERT_NE(reel(), nullptr);
     frames(game::kReelFrames / 2);
@@ -129,7 +129,7 @@ TEST_F(LocalReel, AReelClosedEarlyPaysNothingAndTheNextFreeVideoPaysFunds) {
     const double funds = campaign().funds;
     wait_for_video();
     frames(1);
-    tap_on(*first("oVideo"));
+    tap_on(*first(game::oVideo));
     watch_reel();
     EXPECT_EQ(campaign().funds, funds + 25);
     EXPECT_EQ(campaign().ammo, 0);
@@ -140,7 +140,7 @@ TEST_F(LocalReel, ATapElsewhereOrTheMachineGunsKeyKeepsTheReelRunning) {
   open_market();
   wait_for_video();
   frames(1);
-  tap_on(*first("oVideo"));
+  tap_on(*first(game::oVideo));
   ASSERT_NE(reel(), nullptr);
   const double left = reel()->num("frames_left"_f);
   tap_gui({640, 360});

@@ -16,7 +16,7 @@ namespace {
 
 class Services : public test::QuietBattle {
  protected:
-  Entity& ads() { return *first("obj_googleservices"); }
+  Entity& ads() { return *first(game::obj_googleservices); }
   double& videotype() { return ads().num("videotype"_f); }
   bool loaded() { return ads().num("rewarded_loaded"_f) != 0; }
   // The services answer; the next frame takes the answer.
@@ -70,7 +70,7 @@ TEST_F(Services, EveryStartSignsInSetsUpTheAdsAndAsksForAVideo) {
   const eng::Handle h = ads().handle();
   videotype() = 2;
   world.enter_scene_now("rBuy");
-  tap_on(*first("oTankGarageButton"));
+  tap_on(*first(game::oTankGarageButton));
   frames(1);
   EXPECT_EQ(world.scene().name, "rGarage");
   EXPECT_EQ(ads().handle(), h);
@@ -80,7 +80,7 @@ TEST_F(Services, EveryStartSignsInSetsUpTheAdsAndAsksForAVideo) {
   services.player_signed_in = true;
   world.restart_game();
   frames(1);
-  EXPECT_EQ(count("obj_googleservices"), 1);
+  EXPECT_EQ(count(game::obj_googleservices), 1);
   EXPECT_NE(ads().handle(), h);
   EXPECT_EQ(videotype(), 0);
   EXPECT_EQ(services.count("sign_in"), 1);
@@ -134,7 +134,7 @@ TEST_F(Services, AVideoClosedEarlyPaysNothingAndTheNextFreeVideoPaysFunds) {
   EXPECT_EQ(videotype(), 0);
   EXPECT_EQ(requests(), 2);
   send(Type::VideoLoaded);
-  tap_on(*first("oVideo"));
+  tap_on(*first(game::oVideo));
   watch_to_the_end();
   EXPECT_EQ(campaign().funds, before.funds + 25);
   EXPECT_EQ(campaign().ammo, before.ammo);
@@ -147,7 +147,7 @@ TEST_F(Services, OfflineEveryFailedLoadIsLoggedAndAskedAgainAtOnce) {
     send(Type::VideoLoadFailed, code);
     EXPECT_EQ(requests(), asked + 1);
     EXPECT_EQ(services.log_lines.back(), "Error Code: " + std::to_string(code));
-    EXPECT_FALSE(first("oVideo")->visible);
+    EXPECT_FALSE(first(game::oVideo)->visible);
     EXPECT_TRUE(drawn("sVideo").empty());
   }
   // Results sent together are taken together, in their order.
@@ -161,7 +161,7 @@ TEST_F(Services, OfflineEveryFailedLoadIsLoggedAndAskedAgainAtOnce) {
 
 TEST_F(Services, TheFreeVideoButtonShowsExactlyWhileAVideoIsLoaded) {
   open_market();
-  Entity& button = *first("oVideo");
+  Entity& button = *first(game::oVideo);
   EXPECT_EQ(button.pos(), (eng::Vec2{70, 300}));
   EXPECT_FALSE(button.visible);
   EXPECT_TRUE(drawn("sVideo").empty());
@@ -211,7 +211,7 @@ TEST_F(Services, ScoresGoToTheLeaderboardOnlyFromASignedInPlayer) {
         services.calls.clear();
         const int clicks = audio.count("play", "sndButtonPress");
         campaign().score = score = 640;
-        tap_on(*first("obj_leaderboard"));
+        tap_on(*first(game::obj_leaderboard));
         EXPECT_EQ(audio.count("play", "sndButtonPress"), clicks);  // never a sound
       } else {
         quiet_battle();
@@ -220,7 +220,7 @@ TEST_F(Services, ScoresGoToTheLeaderboardOnlyFromASignedInPlayer) {
         if (caller == Caller::Victory)
           world.for_each(world.kind("oTestEnemy"), [&](Entity& e) { world.remove(e); });
         else
-          world.create("oGameOver", 0, 0, 0.0);
+          world.create(game::oGameOver, 0, 0, 0.0);
         for (int f = 0; f < 700 && world.scene().name == "rLvl1"; ++f) frames(1);
         ASSERT_EQ(world.scene().name, caller == Caller::Victory ? "rBuy" : "rTitle");
         // The victory adds its bonus first; game over restarts, which clears the score after.

@@ -32,9 +32,9 @@ class Wheel : public test::GameFixture {
     world.start();
     world.enter_scene_now("rBuy");
     frames(1);
-    tap_on(*first("oWheelIcon"));
+    tap_on(*first(game::oWheelIcon));
   }
-  Entity& wheel() { return *first("oWheel"); }
+  Entity& wheel() { return *first(game::oWheel); }
   bool turning() { return wheel().num("spin"_f) != 0; }
   // Sets the wheel turning at `rate` from `angle`, as a spin would have left it.
   void set_turning(double angle, double rate) {
@@ -64,7 +64,7 @@ class Wheel : public test::GameFixture {
 TEST_F(Wheel, OpeningFreezesTheMarketAndPlacesTheOverlay) {
   open_wheel();
   EXPECT_EQ(plays("sndButtonPress"), 2);  // the store button's at the start, then the icon's
-  ASSERT_EQ(count("oWheel"), 1);
+  ASSERT_EQ(count(game::oWheel), 1);
   EXPECT_EQ(wheel().pos(), (eng::Vec2{640, 360}));
   EXPECT_EQ(wheel().angle(), 0);
   EXPECT_FALSE(turning());
@@ -81,7 +81,7 @@ TEST_F(Wheel, OpeningFreezesTheMarketAndPlacesTheOverlay) {
     EXPECT_EQ(first(p.kind)->pos(), p.at) << p.kind;
     EXPECT_EQ(first(p.kind)->depth, p.depth) << p.kind;
   }
-  EXPECT_EQ(first("oWheelPointer")->frame_speed(), 0);
+  EXPECT_EQ(first(game::oWheelPointer)->frame_speed(), 0);
   for (const char* frozen :
        {"oBuyGui", "oWheelIcon", "oStoreButton", "oBeginButton", "oBuildTankMessage"})
     EXPECT_EQ(count(frozen), 0) << frozen;
@@ -101,7 +101,7 @@ TEST_F(Wheel, OpeningFreezesTheMarketAndPlacesTheOverlay) {
 TEST_F(Wheel, ASpinAtSpeedTwoFromRestPaysBackItsToken) {
   open_wheel();
   campaign().spins = 1;
-  tap_on(*first("oWheelSpin"));
+  tap_on(*first(game::oWheelSpin));
   EXPECT_EQ(campaign().spins, 0);
   EXPECT_TRUE(turning());
   EXPECT_EQ(plays("snd_dong"), 1);
@@ -118,11 +118,11 @@ TEST_F(Wheel, ASpinAtSpeedTwoFromRestPaysBackItsToken) {
   EXPECT_EQ(wheel().num("spinrate"_f), 0);
   EXPECT_EQ(plays("sndWinSpin"), 1);
   EXPECT_FALSE(audio.playing("snd_wheelspin"));
-  Entity& pointer = *first("oWheelPointer");
+  Entity& pointer = *first(game::oWheelPointer);
   EXPECT_GT(pointer.frame_speed(), 0);
   frames(10);
   EXPECT_GT(pointer.frame, 0);  // flashing at the prize
-  tap_on(*first("oWheelSpin"));
+  tap_on(*first(game::oWheelSpin));
   EXPECT_EQ(pointer.frame_speed(), 0);
   EXPECT_EQ(pointer.frame, 0);
 }
@@ -168,7 +168,7 @@ TEST_F(Wheel, RestingOnABoundaryOrOutsideOneTurnPaysNothing) {
     EXPECT_NEAR(wheel().angle(), rest, 1e-9);
     EXPECT_EQ(stocks_of(campaign()), before) << "rest at " << rest;
     EXPECT_EQ(plays("sndWinSpin"), ++wins);
-    EXPECT_GT(first("oWheelPointer")->frame_speed(), 0);
+    EXPECT_GT(first(game::oWheelPointer)->frame_speed(), 0);
   }
 }
 
@@ -212,17 +212,17 @@ TEST_F(Wheel, LeftAndRightNudgeTheWheelWhetherItTurnsOrNot) {
 TEST_F(Wheel, SpinningNeedsATokenAndAStillWheel) {
   open_wheel();
   campaign().spins = 0;
-  tap_on(*first("oWheelSpin"));
+  tap_on(*first(game::oWheelSpin));
   EXPECT_FALSE(turning());
   EXPECT_EQ(audio.calls.back().sound, "sndButtonPress");  // nothing since the icon's click
   EXPECT_EQ(plays("snd_dong"), 0);
 
   campaign().spins = 3;
-  tap_on(*first("oWheelSpin"));
+  tap_on(*first(game::oWheelSpin));
   const double rate = wheel().num("spinrate"_f);
   EXPECT_GE(rate, 2 - 0.005);
   EXPECT_LT(rate, 6);
-  tap_on(*first("oWheelSpin"));  // a second tap while it turns
+  tap_on(*first(game::oWheelSpin));  // a second tap while it turns
   EXPECT_EQ(campaign().spins, 2);
   EXPECT_NEAR(wheel().num("spinrate"_f), rate - 0.005, 1e-9);
   EXPECT_EQ(plays("snd_dong"), 1);
@@ -232,7 +232,7 @@ TEST_F(Wheel, BuyingSpinsCostsFiftyAndWorksWhileTheWheelTurns) {
   open_wheel();
   campaign().funds = 120;
   campaign().spins = 0;
-  Entity& buy = *first("oWheelBuySpins");
+  Entity& buy = *first(game::oWheelBuySpins);
   tap_on(buy);
   set_turning(-50, 3);
   tap_on(buy);
@@ -246,8 +246,8 @@ TEST_F(Wheel, BuyingSpinsCostsFiftyAndWorksWhileTheWheelTurns) {
   for (int i = 0; i < 3; ++i) tap_on(buy);
   EXPECT_EQ(campaign().funds, 20);
   EXPECT_EQ(campaign().spins, 2);
-  ASSERT_EQ(count("oNotEnoughFunds"), 1);
-  EXPECT_EQ(first("oNotEnoughFunds")->pos(), (eng::Vec2{384, 616 - 80}));
+  ASSERT_EQ(count(game::oNotEnoughFunds), 1);
+  EXPECT_EQ(first(game::oNotEnoughFunds)->pos(), (eng::Vec2{384, 616 - 80}));
   EXPECT_EQ(plays("sndPurchase"), 2);
 }
 
@@ -255,13 +255,13 @@ TEST_F(Wheel, LeavingMidSpinSavesAndPaysNothing) {
   world.start();
   world.enter_scene_now("rBuy");
   frames(1);
-  tap_on(*first("oBuildTankButton"));  // the catalogue shows
-  tap_on(*first("oWheelIcon"));
+  tap_on(*first(game::oBuildTankButton));  // the catalogue shows
+  tap_on(*first(game::oWheelIcon));
   campaign().spins = 1;
-  tap_on(*first("oWheelSpin"));
+  tap_on(*first(game::oWheelSpin));
   frames(30);
   const Stocks before = stocks_of(campaign());
-  tap_on(*first("oWheelBack"));
+  tap_on(*first(game::oWheelBack));
   EXPECT_FALSE(audio.playing("snd_wheelspin"));
   for (const char* gone :
        {"oWheel", "oWheelSpin", "oWheelBuySpins", "oWheelPointer", "oWheelBack"}) {
@@ -276,28 +276,28 @@ TEST_F(Wheel, LeavingMidSpinSavesAndPaysNothing) {
   game::Campaign saved;
   game::campaign_load(saved, state.storage);
   EXPECT_EQ(saved.spins, 0);
-  EXPECT_EQ(count("oBuyGui"), 1);
-  EXPECT_EQ(count("oWheelIcon"), 1);
-  EXPECT_EQ(count("oBuildTankMessage"), 1);
-  EXPECT_EQ(count("oBuyBox") + count("o128x64") + count("oRightArrow"), 0);
+  EXPECT_EQ(count(game::oBuyGui), 1);
+  EXPECT_EQ(count(game::oWheelIcon), 1);
+  EXPECT_EQ(count(game::oBuildTankMessage), 1);
+  EXPECT_EQ(count(game::oBuyBox) + count(game::o128x64) + count(game::oRightArrow), 0);
 }
 
 TEST_F(Wheel, LeavingWithoutSpinningStillSaves) {
   open_wheel();
   campaign().funds = 777;
-  tap_on(*first("oWheelBack"));
+  tap_on(*first(game::oWheelBack));
   ASSERT_TRUE(std::filesystem::exists(dir / game::kSaveFile));
   game::Campaign saved;
   game::campaign_load(saved, state.storage);
   EXPECT_EQ(saved.funds, 777);
-  tap_on(*first("oWheelIcon"));  // and it opens again
-  EXPECT_EQ(count("oWheel"), 1);
+  tap_on(*first(game::oWheelIcon));  // and it opens again
+  EXPECT_EQ(count(game::oWheel), 1);
 }
 
 TEST_F(Wheel, TheSpeedGaugeShowsItsOwnSpeedOnTheScreenOnly) {
   world.start();
   world.enter_scene_now("rBuy");
-  Entity& gauge = world.create("oSpeedIndicator", 200, 100);
+  Entity& gauge = world.create(game::oSpeedIndicator, 200, 100);
   gauge.set_speed(2.5);
   frames(1);
   bool sprite = false, text = false;

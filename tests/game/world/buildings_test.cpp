@@ -30,7 +30,7 @@ class Buildings : public test::QuietBattle {
     return e;
   }
   void dismiss_guards() {
-    world.for_each(world.kind("oSoldier1"), [&](Entity& s) { world.remove(s); });
+    world.for_each(game::oSoldier1, [&](Entity& s) { world.remove(s); });
   }
   // Everything made since `serial`.
   std::vector<Entity*> made_since(std::uint64_t serial) {
@@ -59,7 +59,7 @@ class Buildings : public test::QuietBattle {
     }
     return n;
   }
-  int rare_drops() { return count("oStar") + count("oWarFunds"); }
+  int rare_drops() { return count(game::oStar) + count(game::oWarFunds); }
 };
 
 // ---- Placement markers ----
@@ -74,8 +74,8 @@ TEST_F(Buildings, AMarkerBecomesACampSiteOrAGunSiteOrNothing) {
   constexpr int kMarkers = 400;
   for (int i = 0; i < kMarkers; ++i) {
     const std::uint64_t from = next_serial();
-    Entity& e = world.create("oPlacement", kSite.x, kSite.y);
-    EXPECT_EQ(count("oPlacement"), 0);
+    Entity& e = world.create(game::oPlacement, kSite.x, kSite.y);
+    EXPECT_EQ(count(game::oPlacement), 0);
     if (!e.alive()) {
       ++nothing;
       EXPECT_EQ(made_since(from).size(), 0u);
@@ -115,7 +115,7 @@ TEST_F(Buildings, HousesAndTentsStandWithOneGuardAtACorner) {
     for (int i = 0; i < 120; ++i) {
       const std::uint64_t from = next_serial();
       Entity& e = world.create(c.kind, kSite.x, kSite.y, 2.0);
-      EXPECT_TRUE(world.is_a(e.kind(), world.kind("oStatics"))) << c.kind;
+      EXPECT_TRUE(world.is_a(e.kind(), game::oStatics)) << c.kind;
       EXPECT_EQ(e.num("hp"_f), c.hp) << c.kind;
       EXPECT_EQ(e.frame_speed(), 0) << c.kind;
       const int frame = static_cast<int>(e.frame);
@@ -127,7 +127,7 @@ TEST_F(Buildings, HousesAndTentsStandWithOneGuardAtACorner) {
         angles.insert(e.angle());
       int guards = 0;
       for (Entity* made : made_since(from)) {
-        if (made->kind() != world.kind("oSoldier1")) continue;
+        if (made->kind() != game::oSoldier1) continue;
         ++guards;
         posts.insert({made->x() - kSite.x, made->y() - kSite.y});
         EXPECT_EQ(made->depth, 0);
@@ -204,8 +204,8 @@ TEST_F(Buildings, AnyShellOrRoundBlowsATentApartIntoOneCrate) {
     const Vec2 at{x, 450};
     x += 100;
     const eng::Handle tent = place("oTent", at).handle();
-    const int marks = count("oStructureHit"), fragments = count("oFragments"),
-              crates = count("oPickUps");
+    const int marks = count(game::oStructureHit), fragments = count(game::oFragments),
+              crates = count(game::oPickUps);
     const int sounds = audio.count("play", "sndBunkerExplosion");
     const std::size_t from = effects.bursts.size();
     const Vec2 shot_at{at.x - 10, at.y + 4};
@@ -213,8 +213,8 @@ TEST_F(Buildings, AnyShellOrRoundBlowsATentApartIntoOneCrate) {
     frames(1);
     EXPECT_FALSE(alive(tent)) << c.shot;
     EXPECT_FALSE(alive(shot)) << c.shot;
-    ASSERT_EQ(count("oPickUps"), crates + 1) << c.shot;
-    world.for_each(world.kind("oPickUps"), [&](Entity& p) {
+    ASSERT_EQ(count(game::oPickUps), crates + 1) << c.shot;
+    world.for_each(game::oPickUps, [&](Entity& p) {
       if (p.pos() == at) {
         EXPECT_EQ(p.depth, -2) << c.shot;
       }
@@ -223,8 +223,8 @@ TEST_F(Buildings, AnyShellOrRoundBlowsATentApartIntoOneCrate) {
                            &shot_at),
               1)
         << c.shot;
-    EXPECT_EQ(count("oStructureHit") - marks, c.marks) << c.shot;
-    EXPECT_EQ(count("oFragments") - fragments, c.kill ? 10 : 0) << c.shot;
+    EXPECT_EQ(count(game::oStructureHit) - marks, c.marks) << c.shot;
+    EXPECT_EQ(count(game::oFragments) - fragments, c.kill ? 10 : 0) << c.shot;
     EXPECT_EQ(audio.count("play", "sndBunkerExplosion") - sounds, c.kill ? 1 : 0) << c.shot;
     EXPECT_EQ(
         bursts_since(from, eng::EffectKind::Explosion, eng::EffectSize::Medium, eng::kOrange, &at),
@@ -243,7 +243,8 @@ TEST_F(Buildings, FourGrenadeBurstsWreckATentThatSmouldersAndGoesTwoSecondsLater
   Entity& tent = place("oTent", kSite);
   const eng::Handle h = tent.handle();
   for (int i = 1; i <= 4; ++i) {
-    const eng::Handle burst = world.create("oPlayerGrenadeExplode", kSite.x, kSite.y, 0.0).handle();
+    const eng::Handle burst =
+        world.create(game::oPlayerGrenadeExplode, kSite.x, kSite.y, 0.0).handle();
     frames(1);
     EXPECT_FALSE(alive(burst)) << i;
     EXPECT_EQ(tent.num("hp"_f), 4 - i);
@@ -252,7 +253,7 @@ TEST_F(Buildings, FourGrenadeBurstsWreckATentThatSmouldersAndGoesTwoSecondsLater
   EXPECT_EQ(campaign().score, 110);
   EXPECT_EQ(campaign().hiscore, 20);
   // A spent burst does nothing to it.
-  Entity& spent = world.create("oPlayerGrenadeExplode", kSite.x, kSite.y, 0.0);
+  Entity& spent = world.create(game::oPlayerGrenadeExplode, kSite.x, kSite.y, 0.0);
   spent.num("explode"_f) = 1;
   const eng::Handle spent_h = spent.handle();
   const std::size_t from = effects.bursts.size();
@@ -272,7 +273,7 @@ TEST_F(Buildings, AMissileBlastWrecksATentAndTheNextRoundTakesTheWreck) {
   campaign().hiscore = 20;
   Entity& tent = place("oTent", kSite);
   const eng::Handle h = tent.handle();
-  const eng::Handle blast = world.create("oMissileExplosion", kSite.x, kSite.y, 0.0).handle();
+  const eng::Handle blast = world.create(game::oMissileExplosion, kSite.x, kSite.y, 0.0).handle();
   const double hp_after[] = {2.5, 1, 0};  // the firepower on every frame of overlap
   for (double hp : hp_after) {
     frames(1);
@@ -284,12 +285,12 @@ TEST_F(Buildings, AMissileBlastWrecksATentAndTheNextRoundTakesTheWreck) {
   EXPECT_EQ(campaign().hiscore, 110);  // the missile's kill is a full award
   frames(120);
   ASSERT_TRUE(alive(h));  // no removal timer for this wreck
-  const int marks = count("oStructureHit"), crates = count("oPickUps");
-  world.create("oTank1mg", kSite.x, kSite.y, -2.0);
+  const int marks = count(game::oStructureHit), crates = count(game::oPickUps);
+  world.create(game::oTank1mg, kSite.x, kSite.y, -2.0);
   frames(1);
   EXPECT_FALSE(alive(h));
-  EXPECT_EQ(count("oPickUps"), crates + 1);
-  EXPECT_EQ(count("oStructureHit"), marks);
+  EXPECT_EQ(count(game::oPickUps), crates + 1);
+  EXPECT_EQ(count(game::oStructureHit), marks);
   EXPECT_EQ(campaign().score, 110);
 }
 
@@ -306,7 +307,7 @@ TEST_F(Buildings, AFoundationRaisesFourRowsOfBlocksWithAWindowedFront) {
     EXPECT_DOUBLE_EQ(slab.yscale(), 1.1);
     int blocks = 0, walls = 0, fronts = 0;
     for (Entity* b : made_since(from)) {
-      if (b->kind() != world.kind("oBuildBlock")) continue;
+      if (b->kind() != game::oBuildBlock) continue;
       ++blocks;
       const Vec2 off{b->x() - kSite.x, b->y() - kSite.y};
       ASSERT_TRUE(off.x == -48 || off.x == -16 || off.x == 16 || off.x == 48) << off.x;
@@ -372,8 +373,8 @@ TEST_F(Buildings, BlocksFallToShellsBlastsAndBurstsAndStopEverythingElse) {
     x += 150;
     std::vector<eng::Handle> blocks;
     for (Vec2 off : {Vec2{-16, -16}, Vec2{16, -16}, Vec2{-16, 16}})
-      blocks.push_back(world.create("oBuildBlock", at.x + off.x, at.y + off.y, -1.0).handle());
-    const int fragments = count("oFragments");
+      blocks.push_back(world.create(game::oBuildBlock, at.x + off.x, at.y + off.y, -1.0).handle());
+    const int fragments = count(game::oFragments);
     const int sounds = audio.count("play", "sndBunkerExplosion");
     const std::size_t from = effects.bursts.size();
     Entity& shot = world.create(c.shot, at.x, at.y, -2.0);
@@ -384,7 +385,7 @@ TEST_F(Buildings, BlocksFallToShellsBlastsAndBurstsAndStopEverythingElse) {
     EXPECT_EQ(standing, c.breaks ? 0 : 3) << c.shot;
     EXPECT_EQ(campaign().score, 0) << c.shot;
     if (c.breaks) {
-      EXPECT_EQ(count("oFragments") - fragments, 6) << c.shot;
+      EXPECT_EQ(count(game::oFragments) - fragments, 6) << c.shot;
       EXPECT_EQ(bursts_since(from, eng::EffectKind::Explosion, EffectSize::Medium, eng::kOrange), 3)
           << c.shot;
       EXPECT_EQ(bursts_since(from, eng::EffectKind::Smoke, EffectSize::Medium, eng::kDarkGrey, &at),
@@ -397,7 +398,7 @@ TEST_F(Buildings, BlocksFallToShellsBlastsAndBurstsAndStopEverythingElse) {
       const Vec2 puff = c.puff_at_block ? world.get(blocks[0])->pos() : at;
       EXPECT_EQ(bursts_since(from, eng::EffectKind::Smoke, c.smoke_size, c.smoke_colour, &puff), 1)
           << c.shot;
-      EXPECT_EQ(count("oFragments"), fragments) << c.shot;
+      EXPECT_EQ(count(game::oFragments), fragments) << c.shot;
     }
   }
 }
@@ -407,7 +408,7 @@ TEST_F(Buildings, AShellStopsAsAMarkerThatTakesTheBlocksItLiesOnForTwoFrames) {
   const Vec2 slab{1500, 400};
   place("oFoundation", slab);
   // On the front row: the window and the wall beneath it.
-  Entity& shell = world.create("oTurretBullet1", slab.x + 16, slab.y + 48, -2.0);
+  Entity& shell = world.create(game::oTurretBullet1, slab.x + 16, slab.y + 48, -2.0);
   shell.set_speed(8);
   shell.set_direction(0);
   const eng::Handle marker = shell.handle();
@@ -415,23 +416,23 @@ TEST_F(Buildings, AShellStopsAsAMarkerThatTakesTheBlocksItLiesOnForTwoFrames) {
   ASSERT_TRUE(alive(marker));
   EXPECT_EQ(world.kind_name(shell.kind()), "oBuildBlockHit");
   EXPECT_EQ(shell.speed(), 0);
-  EXPECT_EQ(count("oBuildBlock"), 18);
-  EXPECT_EQ(world.at_point(world.kind("oBuildBlock"), shell.pos()), nullptr);
+  EXPECT_EQ(count(game::oBuildBlock), 18);
+  EXPECT_EQ(world.at_point(game::oBuildBlock, shell.pos()), nullptr);
   // On the seam between two roof blocks: both.
-  world.create("oTurretBullet2", slab.x, slab.y - 48, -2.0);
+  world.create(game::oTurretBullet2, slab.x, slab.y - 48, -2.0);
   frames(1);
-  EXPECT_EQ(count("oBuildBlock"), 16);
+  EXPECT_EQ(count(game::oBuildBlock), 16);
   EXPECT_TRUE(alive(marker));
   frames(1);
   EXPECT_FALSE(alive(marker));
-  EXPECT_EQ(count("oBuildBlockHit"), 1);
+  EXPECT_EQ(count(game::oBuildBlockHit), 1);
   frames(1);
-  EXPECT_EQ(count("oBuildBlockHit"), 0);
+  EXPECT_EQ(count(game::oBuildBlockHit), 0);
   // The slab itself stays and stops nothing.
-  const eng::Handle over_slab = world.create("oTank1mg", slab.x - 70, slab.y, -2.0).handle();
+  const eng::Handle over_slab = world.create(game::oTank1mg, slab.x - 70, slab.y, -2.0).handle();
   frames(1);
   EXPECT_TRUE(alive(over_slab));
-  EXPECT_EQ(count("oFoundation"), 1);
+  EXPECT_EQ(count(game::oFoundation), 1);
 }
 
 TEST_F(Buildings, BrokenBlocksLeaveACrateNowAndThenAndTheRareDropSeldom) {
@@ -440,22 +441,22 @@ TEST_F(Buildings, BrokenBlocksLeaveACrateNowAndThenAndTheRareDropSeldom) {
   for (int r = 0; r < kRows; ++r) {
     for (int c = 0; c < kCols; ++c) {
       const Vec2 at{1400 + 100.0 * c, 150 + 100.0 * r};
-      world.create("oBuildBlock", at.x, at.y, -1.0);
-      world.create("oPlayerGrenadeExplode", at.x, at.y, 0.0);
+      world.create(game::oBuildBlock, at.x, at.y, -1.0);
+      world.create(game::oPlayerGrenadeExplode, at.x, at.y, 0.0);
     }
   }
   frames(1);
-  ASSERT_EQ(count("oBuildBlock"), 0);
+  ASSERT_EQ(count(game::oBuildBlock), 0);
   int crates = 0;
-  world.for_each(world.kind("oPickUps"), [&](Entity& p) {
+  world.for_each(game::oPickUps, [&](Entity& p) {
     ++crates;
     EXPECT_EQ(p.depth, -1);
   });
   std::set<std::pair<int, int>> piles;  // a pile's coins stand in a column under its block
-  world.for_each(world.kind("oWarFunds"), [&](Entity& coin) {
+  world.for_each(game::oWarFunds, [&](Entity& coin) {
     piles.insert({static_cast<int>(coin.x()), static_cast<int>((coin.y() - 150) / 100)});
   });
-  const int rare = static_cast<int>(piles.size()) + count("oStar");
+  const int rare = static_cast<int>(piles.size()) + count(game::oStar);
   const int blocks = kCols * kRows;
   EXPECT_GT(crates, blocks * 4 / 100);
   EXPECT_LT(crates, blocks * 14 / 100);

@@ -91,9 +91,9 @@ TEST_F(Structures, EachHitTakesTheFirepowerPaysAndMarks) {
     EXPECT_EQ(campaign().score, score + 25) << what;
     EXPECT_EQ(smoke(from), 1) << what;
     EXPECT_EQ(hit_sounds(), sounds + (c.sound ? 1 : 0)) << what;
-    ASSERT_EQ(count("oStructureHit"), c.mark ? 1 : 0) << what;
+    ASSERT_EQ(count(game::oStructureHit), c.mark ? 1 : 0) << what;
     if (c.mark) {
-      const Entity& mark = *first("oStructureHit");
+      const Entity& mark = *first(game::oStructureHit);
       EXPECT_LE(std::abs(mark.x() - at.x), 32) << what;
       EXPECT_LE(std::abs(mark.y() - at.y), 32) << what;
     }
@@ -117,13 +117,13 @@ TEST_F(Structures, AStructureBecomesAWreckForTwoSecondsThenGoes) {
   EXPECT_EQ(house.tint, eng::kDarkGrey);
   EXPECT_EQ(hit_sounds(), sounds + 1);
   EXPECT_EQ(bursts(eng::EffectKind::Explosion, eng::EffectSize::Medium, eng::kOrange, from), 1);
-  EXPECT_EQ(count("oStructureHit"), 3 + 8);
-  world.for_each(world.kind("oStructureHit"), [&](Entity& m) {
+  EXPECT_EQ(count(game::oStructureHit), 3 + 8);
+  world.for_each(game::oStructureHit, [&](Entity& m) {
     EXPECT_LE(std::abs(m.x() - at.x), 96);
     EXPECT_LE(std::abs(m.y() - at.y), 96);
   });
-  EXPECT_EQ(count("oFragments"), 10);
-  EXPECT_EQ(count("oEnemies"), 1);  // a structure is no enemy: only the test's far-off one
+  EXPECT_EQ(count(game::oFragments), 10);
+  EXPECT_EQ(count(game::oEnemies), 1);  // a structure is no enemy: only the test's far-off one
   // The wreck stops shells, rounds and an unspent burst, and takes and pays nothing more.
   const double score = campaign().score;
   for (const char* k : {"oTurretBullet2", "oTank1mg", "oTankHeavyMg", "oTank1TwinMg"}) {
@@ -131,7 +131,7 @@ TEST_F(Structures, AStructureBecomesAWreckForTwoSecondsThenGoes) {
     frames(1);
     EXPECT_FALSE(alive(s)) << k;
   }
-  const eng::Handle burst = world.create("oPlayerGrenadeExplode", at.x, at.y, -1.0).handle();
+  const eng::Handle burst = world.create(game::oPlayerGrenadeExplode, at.x, at.y, -1.0).handle();
   frames(1);
   EXPECT_FALSE(alive(burst));
   EXPECT_EQ(house.num("hp"_f), 0);
@@ -153,7 +153,7 @@ TEST_F(Structures, AWeaponStructureGoesAtOnceAndLeavesTheTally) {
     fire_into("oTurretBullet1", at);
     frames(1);
   }
-  EXPECT_EQ(count("oStructureHit"), 0);  // mere hits leave no marks
+  EXPECT_EQ(count(game::oStructureHit), 0);  // mere hits leave no marks
   const int sounds = hit_sounds();
   fire_into("oTurretBullet1", at);
   frames(1);
@@ -161,12 +161,12 @@ TEST_F(Structures, AWeaponStructureGoesAtOnceAndLeavesTheTally) {
   EXPECT_EQ(campaign().score, 3 * 25 + 100);
   EXPECT_EQ(campaign().enemies, 4);
   EXPECT_EQ(hit_sounds(), sounds + 2);  // the hit and the blast
-  EXPECT_EQ(count("oStructureHit"), 6);
-  world.for_each(world.kind("oStructureHit"), [&](Entity& m) {
+  EXPECT_EQ(count(game::oStructureHit), 6);
+  world.for_each(game::oStructureHit, [&](Entity& m) {
     EXPECT_LE(std::abs(m.x() - at.x), 64);
     EXPECT_LE(std::abs(m.y() - at.y), 64);
   });
-  EXPECT_EQ(count("oFragments"), 10);
+  EXPECT_EQ(count(game::oFragments), 10);
 }
 
 TEST_F(Structures, WeaponStructuresWearTheirSpritesFrameByFrame) {
@@ -190,8 +190,8 @@ TEST_F(Structures, AMissileBlastWearsOnEveryFrameItOverlaps) {
   battle(3);
   Entity& house = place("oTestHouse", {1300, 500}, 12);
   const eng::Handle gun = place("oTestGun", {1300, 800}, 10).handle();
-  const eng::Handle on_house = world.create("oMissileExplosion", 1300, 500, -1.0).handle();
-  world.create("oMissileExplosion", 1300, 800, -1.0);
+  const eng::Handle on_house = world.create(game::oMissileExplosion, 1300, 500, -1.0).handle();
+  world.create(game::oMissileExplosion, 1300, 800, -1.0);
   const int sounds = hit_sounds();
   for (int frame = 1; frame <= 14; ++frame) {
     frames(1);
@@ -210,21 +210,21 @@ TEST_F(Structures, AGrenadeBurstHarmsOnlyTheFirstMemberItTouches) {
   Entity& second_house = place("oTestHouse", {1363, 500}, 10);  // overlapping the first by a pixel
   const double score = campaign().score;
   const int sounds = hit_sounds();
-  const eng::Handle burst = world.create("oPlayerGrenadeExplode", 1331.5, 500, -1.0).handle();
+  const eng::Handle burst = world.create(game::oPlayerGrenadeExplode, 1331.5, 500, -1.0).handle();
   frames(1);
   EXPECT_EQ(first_house.num("hp"_f), 9);
   EXPECT_EQ(second_house.num("hp"_f), 10);
   EXPECT_FALSE(alive(burst));
-  EXPECT_EQ(count("oStructureHit"), 1);
+  EXPECT_EQ(count(game::oStructureHit), 1);
 
   Entity& gun = place("oTestGun", {1300, 800}, 10);
-  world.create("oPlayerGrenadeExplode", 1300, 800, -1.0);
+  world.create(game::oPlayerGrenadeExplode, 1300, 800, -1.0);
   frames(1);
   EXPECT_EQ(gun.num("hp"_f), 9);
   EXPECT_EQ(campaign().score, score);  // bursts pay nothing for a hit
   EXPECT_EQ(hit_sounds(), sounds);     // and make no hit sound
 
-  Entity& spent = world.create("oPlayerGrenadeExplode", 1300, 500, -1.0);
+  Entity& spent = world.create(game::oPlayerGrenadeExplode, 1300, 500, -1.0);
   spent.num("explode"_f) = 1;
   frames(1);
   EXPECT_EQ(first_house.num("hp"_f), 9);
@@ -264,28 +264,28 @@ TEST_F(Structures, KillsDropCratesOftenAndTheRareDropSeldom) {
   }
   const int kills = kBatches * kRow;  // 240: 60 crates, 20 rare drops (15 coin piles, 5 stars)
   int crates = 0;
-  world.for_each(world.kind("oPickUps"), [&](Entity& c) {
+  world.for_each(game::oPickUps, [&](Entity& c) {
     ++crates;
     EXPECT_EQ(c.depth, -2);
   });
   std::set<std::pair<double, int>> piles;  // a pile's coins stand in a column under its house
-  world.for_each(world.kind("oWarFunds"), [&](Entity& c) {
+  world.for_each(game::oWarFunds, [&](Entity& c) {
     piles.insert({c.x(), static_cast<int>((c.y() - 200) / 90)});
   });
-  const int stars = count("oStar");
+  const int stars = count(game::oStar);
   EXPECT_GT(crates, kills * 15 / 100);
   EXPECT_LT(crates, kills * 35 / 100);
   const int rare = static_cast<int>(piles.size()) + stars;
   EXPECT_GT(rare, kills * 4 / 100);
   EXPECT_LT(rare, kills * 14 / 100);
   EXPECT_GT(static_cast<int>(piles.size()), stars);
-  world.for_each(world.kind("oStar"), [](Entity& s) { EXPECT_EQ(s.depth, 0); });
+  world.for_each(game::oStar, [](Entity& s) { EXPECT_EQ(s.depth, 0); });
 }
 
 TEST_F(Structures, EveryMemberShowsItsHitPointsAboveIt) {
   battle(2.5);
   place("oTestHouse", {1300, 500}, 12);
-  Entity& bunker = world.create("oBunker", 800, 500, 0.0);
+  Entity& bunker = world.create(game::oBunker, 800, 500, 0.0);
   fire_into("oTurretBullet1", bunker.pos());
   frames(1);
   auto drawn = hp_labels();

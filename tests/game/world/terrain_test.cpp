@@ -30,7 +30,7 @@ class Terrain : public test::GameFixture {
     for (const char* k : {"oTree", "oHedgehog", "oShrubs", "oRocks", "oTurret_ai"})
       world.for_each(world.kind(k), [&](Entity& e) { world.remove(e); });
     world.create("oTestEnemy", 0, 0);
-    Entity& hull = *first("oTank1");
+    Entity& hull = *first(game::oTank1);
     hull.set_pos(1000, 700);
     hull.set_angle(0);
     frames(1);
@@ -40,15 +40,15 @@ class Terrain : public test::GameFixture {
   Entity& plant_tree(double x, double y, int frame) {
     for (int tries = 0;; ++tries) {
       if (tries == 100) throw std::runtime_error("no tree grows there");
-      Entity& t = world.create("oTree", x, y, -3.0);
+      Entity& t = world.create(game::oTree, x, y, -3.0);
       if (world.get(t.handle())) {
         t.frame = frame;
         return t;
       }
-      world.for_each(world.kind("oHedgehog"), [&](Entity& h) { world.remove(h); });
+      world.for_each(game::oHedgehog, [&](Entity& h) { world.remove(h); });
     }
   }
-  Entity& plant_hedgehog(double x, double y) { return world.create("oHedgehog", x, y, -1.0); }
+  Entity& plant_hedgehog(double x, double y) { return world.create(game::oHedgehog, x, y, -1.0); }
   void shoot(double x, double y, const char* kind = "oTurretBullet1") {
     Entity& s = world.create(kind, x, y, -2.0);
     s.set_speed(8);
@@ -86,7 +86,7 @@ TEST_F(Terrain, AfterTheSetUpNoTreeOrHedgehogStandsOnABuildingInViewOrNot) {
       world.for_each(world.kind(k), [&](Entity& b) { buildings.push_back(&b); });
     ASSERT_GT(buildings.size(), 5u) << "seed " << seed;
     int out_of_view = 0;
-    world.for_each(world.kind("oTree"), [&](Entity& t) {
+    world.for_each(game::oTree, [&](Entity& t) {
       out_of_view += t.active() ? 0 : 1;
       for (const Entity* b : buildings)
         EXPECT_FALSE(t.box().overlaps(b->box()))
@@ -94,7 +94,7 @@ TEST_F(Terrain, AfterTheSetUpNoTreeOrHedgehogStandsOnABuildingInViewOrNot) {
             << world.kind_name(b->kind()) << (t.active() ? "" : ", out of view");
     });
     EXPECT_GT(out_of_view, 300) << "seed " << seed;
-    world.for_each(world.kind("oHedgehog"), [&](Entity& h) {
+    world.for_each(game::oHedgehog, [&](Entity& h) {
       for (const char* k : {"oStatics", "oWeaponStatics"})
         world.for_each(world.kind(k), [&](Entity& b) {
           EXPECT_FALSE(b.box().contains(h.pos()))
@@ -107,13 +107,13 @@ TEST_F(Terrain, AfterTheSetUpNoTreeOrHedgehogStandsOnABuildingInViewOrNot) {
 
 TEST_F(Terrain, ATreeOnTheRoadGoesButMayLeaveItsSoldier) {
   cleared_battle();
-  world.for_each(world.kind("oEnemies"), [&](Entity& e) { world.remove(e); });
-  for (int i = 0; i < 5000; ++i) world.create("oTree", 1400, 1056, -3.0);
-  EXPECT_EQ(count("oTree"), 0);
-  const int soldiers = count("oSoldier1");
+  world.for_each(game::oEnemies, [&](Entity& e) { world.remove(e); });
+  for (int i = 0; i < 5000; ++i) world.create(game::oTree, 1400, 1056, -3.0);
+  EXPECT_EQ(count(game::oTree), 0);
+  const int soldiers = count(game::oSoldier1);
   EXPECT_GT(soldiers, 0);  // about one in 500 of the trees that stayed trees
   EXPECT_LT(soldiers, 30);
-  world.for_each(world.kind("oSoldier1"), [](Entity& s) {
+  world.for_each(game::oSoldier1, [](Entity& s) {
     EXPECT_LE(std::abs(s.x() - 1400), 24);
     EXPECT_LE(std::abs(s.y() - 1056), 24);
   });
@@ -121,12 +121,12 @@ TEST_F(Terrain, ATreeOnTheRoadGoesButMayLeaveItsSoldier) {
 
 TEST_F(Terrain, TheTitleFieldHasTreesButNoHedgehogs) {
   world.start();
-  EXPECT_GT(count("oTree"), 100);
-  EXPECT_EQ(count("oHedgehog"), 0);
+  EXPECT_GT(count(game::oTree), 100);
+  EXPECT_EQ(count(game::oHedgehog), 0);
   // No tree stands over the title picture or a menu button.
   frames(1);
-  world.for_each(world.kind("oTree"),
-                 [&](Entity& t) { EXPECT_FALSE(t.box().overlaps(first("oTitle")->box())); });
+  world.for_each(game::oTree,
+                 [&](Entity& t) { EXPECT_FALSE(t.box().overlaps(first(game::oTitle)->box())); });
 }
 
 TEST_F(Terrain, AShellMarksAnIntactTreeOnceThenOnlyStops) {
@@ -135,16 +135,16 @@ TEST_F(Terrain, AShellMarksAnIntactTreeOnceThenOnlyStops) {
   shoot(1540, 500);
   frames(10);
   EXPECT_EQ(tree.frame, 3);
-  EXPECT_EQ(count("oTurretBullet1"), 0);
+  EXPECT_EQ(count(game::oTurretBullet1), 0);
   const std::size_t bursts = effects.bursts.size();
   shoot(1540, 500);
   frames(10);
   EXPECT_EQ(tree.frame, 3);
-  EXPECT_EQ(count("oTurretBullet1"), 0);
+  EXPECT_EQ(count(game::oTurretBullet1), 0);
   EXPECT_EQ(effects.bursts.size(), bursts + 2);  // only the shell's own muzzle flash
   shoot(1540, 500, "oTurretHowitzer");           // howitzer shells fly over trees
   frames(10);
-  EXPECT_EQ(count("oTurretHowitzer"), 1);
+  EXPECT_EQ(count(game::oTurretHowitzer), 1);
 }
 
 TEST_F(Terrain, IntactVariantZeroTreesStopTheHullAndDamagedOnesFall) {
@@ -158,7 +158,7 @@ TEST_F(Terrain, IntactVariantZeroTreesStopTheHullAndDamagedOnesFall) {
   EXPECT_EQ(hull.speed(), 2);  // held, not stopped
   tree.frame = 1;              // now damaged
   frames(30);
-  EXPECT_EQ(count("oTreeDown"), 1);
+  EXPECT_EQ(count(game::oTreeDown), 1);
   EXPECT_GT(hull.x(), 1040);  // drove on past where it was held
   EXPECT_EQ(audio.count("play", "sndTreeCrack"), 1);
 }
@@ -170,7 +170,7 @@ TEST_F(Terrain, TheFourHeaviestHullsFellEveryTree) {
     plant_tree(1100, 700, 0);
     hull.set_speed(2);
     frames(60);
-    EXPECT_EQ(count("oTreeDown"), fellers.contains(id) ? 1 : 0) << "hull " << id;
+    EXPECT_EQ(count(game::oTreeDown), fellers.contains(id) ? 1 : 0) << "hull " << id;
     if (!fellers.contains(id)) {
       EXPECT_LT(hull.x(), 1100) << "hull " << id << " held back by the tree";
     }
@@ -180,19 +180,19 @@ TEST_F(Terrain, TheFourHeaviestHullsFellEveryTree) {
 TEST_F(Terrain, HedgehogsHoldEveryHullButTheAftermath) {
   Entity& hull = cleared_battle(1);
   plant_hedgehog(1060, 600);
-  world.for_each(world.kind("oHedgehog"), [](Entity& h) { h.set_pos(1060, 700); });
+  world.for_each(game::oHedgehog, [](Entity& h) { h.set_pos(1060, 700); });
   hull.set_speed(2);
   frames(30);
-  EXPECT_EQ(count("oHedgehog"), 1);
+  EXPECT_EQ(count(game::oHedgehog), 1);
   EXPECT_LT(hull.x(), 1060);
 
   Entity& heavy = cleared_battle(21);
   plant_hedgehog(1060, 600);
-  world.for_each(world.kind("oHedgehog"), [](Entity& h) { h.set_pos(1100, 700); });
+  world.for_each(game::oHedgehog, [](Entity& h) { h.set_pos(1100, 700); });
   heavy.set_speed(1);
   frames(60);
-  EXPECT_EQ(count("oHedgehog"), 0);
-  EXPECT_EQ(count("oHedgehogDown"), 1);
+  EXPECT_EQ(count(game::oHedgehog), 0);
+  EXPECT_EQ(count(game::oHedgehogDown), 1);
   EXPECT_GT(heavy.x(), 1040);
   bool puff = false;
   for (const auto& b : effects.bursts)
@@ -232,15 +232,15 @@ TEST_F(Terrain, HedgehogsStopShellsAndRoundsButNotHowitzers) {
   }
   shoot(1560, 500, "oTurretHowitzer");
   frames(10);
-  EXPECT_EQ(count("oTurretHowitzer"), 1);
-  EXPECT_EQ(count("oHedgehog"), 1);
+  EXPECT_EQ(count(game::oTurretHowitzer), 1);
+  EXPECT_EQ(count(game::oHedgehog), 1);
 }
 
 TEST_F(Terrain, HitMarksSmokeInTheOpenAndVanishUnderTrees) {
   cleared_battle();
   plant_tree(1600, 500, 0);
-  const eng::Handle under = world.create("oStructureHit", 1600, 500, 5.0).handle();
-  Entity& open = world.create("oStructureHit", 2200, 500, 5.0);
+  const eng::Handle under = world.create(game::oStructureHit, 1600, 500, 5.0).handle();
+  Entity& open = world.create(game::oStructureHit, 2200, 500, 5.0);
   EXPECT_EQ(open.depth, 0);
   frames(1);
   EXPECT_EQ(world.get(under), nullptr);
@@ -262,13 +262,13 @@ TEST_F(Terrain, FragmentsFlyApartAndAreGoneWithin120Frames) {
   cleared_battle();
   std::set<double> directions;
   for (int i = 0; i < 10; ++i)
-    directions.insert(world.create("oFragments", 2000, 800, -1.0).direction());
+    directions.insert(world.create(game::oFragments, 2000, 800, -1.0).direction());
   EXPECT_EQ(directions.size(), 10u);
-  world.for_each(world.kind("oFragments"), [](Entity& f) { EXPECT_EQ(f.speed(), 10); });
+  world.for_each(game::oFragments, [](Entity& f) { EXPECT_EQ(f.speed(), 10); });
   frames(119);
-  EXPECT_LE(count("oFragments"), 10);
+  EXPECT_LE(count(game::oFragments), 10);
   frames(1);
-  EXPECT_EQ(count("oFragments"), 0);
+  EXPECT_EQ(count(game::oFragments), 0);
 }
 
 }  // namespace
