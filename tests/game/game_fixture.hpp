@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <set>
 #include <string>
 #include <utility>
@@ -15,6 +16,13 @@
 #include "engine/world.hpp"
 #include "game/game.hpp"
 #include "game/state/kinds.hpp"
+
+namespace game {
+
+// Test messages name a kind rather than print its number.
+inline std::ostream& operator<<(std::ostream& out, GameKind k) { return out << kGameKindNames[k]; }
+
+}  // namespace game
 
 namespace test {
 
@@ -49,7 +57,7 @@ class GameFixture : public ::testing::Test {
   // A structure of 10 hit points to shoot at, with the group's rules and none of its own.
   void define_test_bunker() {
     world.define(eng::Kind("oTestBunker")
-                     .parent("oStatics")
+                     .parent(game::oStatics)
                      .sprite("sStructureHole")
                      .shown_field("hp", 10.0));
   }
@@ -97,10 +105,9 @@ class GameFixture : public ::testing::Test {
   // Clears the layout's enemies, emplacements and the sites and buildings that bring them, and
   // what the trees may have brought, for a battle without enemies.
   void clear_enemies() {
-    for (const char* k : {"oEnemies", "oTurret_ai", "oWeaponStatics", "oStatics", "oPlacement",
-                          "oTent", "oFoundation", "oBuildBlock"})
-      if (const auto kind = world.find_kind(k))
-        world.for_each(*kind, [&](eng::Entity& e) { world.remove(e); });
+    for (game::GameKind k : {game::oEnemies, game::oTurret_ai, game::oWeaponStatics, game::oStatics,
+                             game::oPlacement, game::oTent, game::oFoundation, game::oBuildBlock})
+      world.for_each(k, [&](eng::Entity& e) { world.remove(e); });
   }
 };
 

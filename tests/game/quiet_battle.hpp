@@ -14,14 +14,14 @@ class QuietBattle : public GameFixture {
   void SetUp() override {
     GameFixture::SetUp();
     // An enemy with no rules, standing nowhere: the level goes on while it exists.
-    world.define(eng::Kind("oTestEnemy").parent("oEnemies"));
+    world.define(eng::Kind("oTestEnemy").parent(game::oEnemies));
     // A structure and a weapon structure with nothing but their groups' rules.
     world.define(eng::Kind("oTestHouse")
-                     .parent("oStatics")
+                     .parent(game::oStatics)
                      .sprite("sStructureHole")
                      .shown_field("hp", 10.0));
     world.define(eng::Kind("oTestGun")
-                     .parent("oWeaponStatics")
+                     .parent(game::oWeaponStatics)
                      .sprite("sStructureHole")
                      .shown_field("hp", 10.0));
   }

@@ -66,8 +66,9 @@ TEST_F(BattleLayout, EveryLevelComesUpDifferentWithEnemiesToFightOffTheRoad) {
     EXPECT_GE(count(game::oFoundation), slabs);
     EXPECT_EQ(count(game::oBuildBlock), 20 * count(game::oFoundation));
     std::vector<std::string> sites;
-    for (const char* k : {"oStatics", "oWeaponStatics", "oTank_ai", "oFoundation"}) {
-      world.for_each(world.kind(k), [&](Entity& e) {
+    for (game::GameKind k :
+         {game::oStatics, game::oWeaponStatics, game::oTank_ai, game::oFoundation}) {
+      world.for_each(k, [&](Entity& e) {
         EXPECT_TRUE(clear_of_road_and_starts(e.pos()))
             << world.kind_name(e.kind()) << " at " << e.x() << ", " << e.y();
         sites.push_back(world.kind_name(e.kind()));

@@ -138,8 +138,9 @@ TEST_P(BattleLookTest, TheTankShowsThroughACanopyOverIt) {
   // trunk, and the camera holds still.
   const eng::Vec2 at{hull().x() + 200, hull().y() + 200};
   auto clear_around = [&] {
-    for (const char* k : {"oTree", "oShrubs", "oRocks", "oHedgehog", "oTank_ai", "oEngageButton"})
-      world->for_each(world->kind(k), [&](eng::Entity& e) {
+    for (game::GameKind k : {game::oTree, game::oShrubs, game::oRocks, game::oHedgehog,
+                             game::oTank_ai, game::oEngageButton})
+      world->for_each(k, [&](eng::Entity& e) {
         if (std::abs(e.x() - at.x) < 400 && std::abs(e.y() - at.y) < 300) world->remove(e);
       });
   };

@@ -13,7 +13,7 @@ class Battle : public test::GameFixture {
   void SetUp() override {
     GameFixture::SetUp();
     world.define(
-        eng::Kind("oTestEnemyForTally").parent("oEnemies"));  // no rules: the level goes on
+        eng::Kind("oTestEnemyForTally").parent(game::oEnemies));  // no rules: the level goes on
   }
 };
 }  // namespace
@@ -29,8 +29,8 @@ TEST_F(Battle, SetUpPlacesTankRoadSceneryAndBriefing) {
   EXPECT_EQ(count(game::oNewLevel), 1);
   EXPECT_EQ(world.input().touch_key_count(), 14u);  // the battle keys and the pause key
   // Scenery cleared itself off the road: no shrub or rock stands on a tile.
-  for (const char* kind : {"oShrubs", "oRocks", "oTree"}) {
-    world.for_each(world.kind(kind), [&](Entity& e) {
+  for (game::GameKind kind : {game::oShrubs, game::oRocks, game::oTree}) {
+    world.for_each(kind, [&](Entity& e) {
       EXPECT_EQ(world.at_point(game::oDirtRoad, e.pos()), nullptr) << kind;
     });
   }
@@ -71,8 +71,8 @@ TEST_F(Battle, TallyAt15ChecksEvery30AndAnEmptyLayoutIsWonOnce) {
   clear_enemies();
   campaign().enemies = 2;  // left over from an earlier battle
   // Nothing solid where the enemy tank is set down, or it never takes the field.
-  for (const char* k : {"oTree", "oHedgehog"})
-    world.for_each(world.kind(k), [&](eng::Entity& e) { world.remove(e); });
+  for (game::GameKind k : {game::oTree, game::oHedgehog})
+    world.for_each(k, [&](eng::Entity& e) { world.remove(e); });
   world.create(game::oTank_ai, 100, 100);
   ASSERT_EQ(count(game::oTank_ai), 1);
   frames(14);
@@ -175,8 +175,8 @@ TEST_F(Battle, TheHullIsHeld32InsideTheScene) {
 TEST_F(Battle, AtTopSpeedTheHullEndsEveryFrame32InsideEachEdge) {
   start_battle(24, 5);
   campaign().fuel = 10000;
-  for (const char* k : {"oTree", "oHedgehog"})
-    world.for_each(world.kind(k), [&](Entity& e) { world.remove(e); });
+  for (game::GameKind k : {game::oTree, game::oHedgehog})
+    world.for_each(k, [&](Entity& e) { world.remove(e); });
   Entity& hull = *first(game::oTank1);
   struct Edge {
     double angle;

@@ -13,13 +13,13 @@ class Supply : public test::GameFixture {
  protected:
   void SetUp() override {
     GameFixture::SetUp();
-    world.define(eng::Kind("oTestEnemy").parent("oEnemies"));  // no rules: the level goes on
+    world.define(eng::Kind("oTestEnemy").parent(game::oEnemies));  // no rules: the level goes on
   }
   Entity& battle_at(double x, double y) {
     start_battle();
     clear_enemies();
-    for (const char* k : {"oTree", "oHedgehog", "oTurret_ai"})
-      world.for_each(world.kind(k), [&](Entity& e) { world.remove(e); });
+    for (game::GameKind k : {game::oTree, game::oHedgehog, game::oTurret_ai})
+      world.for_each(k, [&](Entity& e) { world.remove(e); });
     world.create("oTestEnemy", 0, 0);
     Entity& hull = *first(game::oTank1);
     hull.set_pos(x, y);

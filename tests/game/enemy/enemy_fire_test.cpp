@@ -20,9 +20,9 @@ class EnemyFire : public test::QuietBattle {
  protected:
   void SetUp() override {
     QuietBattle::SetUp();
-    world.define(eng::Kind("oTestBlock").parent("oBuildBlock").sprite("sStructureHole"));
+    world.define(eng::Kind("oTestBlock").parent(game::oBuildBlock).sprite("sStructureHole"));
   }
-  Entity& shoot(const char* kind, Vec2 from, double direction, double speed = 8) {
+  Entity& shoot(eng::KindId kind, Vec2 from, double direction, double speed = 8) {
     Entity& s = world.create(kind, from.x, from.y, -1.0);
     s.set_direction(direction);
     s.set_speed(speed);
@@ -33,17 +33,21 @@ class EnemyFire : public test::QuietBattle {
 
 TEST_F(EnemyFire, EachKindSoundsCarriesItsDamageFieldAndLivesItsTime) {
   struct Case {
-    const char* kind;
+    game::GameKind kind;
     const char* sound;
     int lifetime;
     bool has_damage;
   };
   const Case cases[] = {
-      {"oAiTurretBullet1", "sndTankShot", 60, true}, {"oAiTurretBullet2", "sndTankShot", 60, true},
-      {"oAiTurretBullet3", "sndTankShot", 60, true}, {"oAiHeavyMG", "snd_heavymg", 75, true},
-      {"oAiTankTwinMg", "sndMG", 60, true},          {"oAiTankMg", "sndMG", 60, true},
-      {"oRifleBullet1", "sndRifle", 60, false},      {"oBazookaBullet", "sndBazooka", 60, false},
-      {"oBunkerMG", "sndBunkerMG", 75, false},
+      {game::oAiTurretBullet1, "sndTankShot", 60, true},
+      {game::oAiTurretBullet2, "sndTankShot", 60, true},
+      {game::oAiTurretBullet3, "sndTankShot", 60, true},
+      {game::oAiHeavyMG, "snd_heavymg", 75, true},
+      {game::oAiTankTwinMg, "sndMG", 60, true},
+      {game::oAiTankMg, "sndMG", 60, true},
+      {game::oRifleBullet1, "sndRifle", 60, false},
+      {game::oBazookaBullet, "sndBazooka", 60, false},
+      {game::oBunkerMG, "sndBunkerMG", 75, false},
   };
   quiet_battle();
   for (const Case& c : cases) {
@@ -64,7 +68,8 @@ TEST_F(EnemyFire, EachKindSoundsCarriesItsDamageFieldAndLivesItsTime) {
 
 TEST_F(EnemyFire, ShellsLeaveTheBarrelInSmokeAndFire) {
   quiet_battle();
-  for (const char* kind : {"oAiTurretBullet1", "oAiTurretBullet2", "oAiTurretBullet3"}) {
+  for (game::GameKind kind :
+       {game::oAiTurretBullet1, game::oAiTurretBullet2, game::oAiTurretBullet3}) {
     const std::size_t from = effects.bursts.size();
     shoot(kind, {2000, 300}, 0);
     EXPECT_EQ(bursts(eng::EffectKind::Smoke, eng::EffectSize::Small, eng::kDarkGrey, from), 1)
@@ -77,20 +82,21 @@ TEST_F(EnemyFire, ShellsLeaveTheBarrelInSmokeAndFire) {
 TEST_F(EnemyFire, WhatStopsEachKind) {
   enum Target { Standing, Wreck, Block, Emplacement };
   struct Case {
-    const char* kind;
+    game::GameKind kind;
     bool standing, wreck, block;  // stopped by a standing structure, a wreck, a build block
   };
   const Case cases[] = {
-      {"oAiTurretBullet1", true, false, true}, {"oAiTurretBullet2", true, false, true},
-      {"oAiTurretBullet3", true, false, true}, {"oAiHeavyMG", true, true, true},
-      {"oAiTankTwinMg", true, false, false},   {"oAiTankMg", true, false, false},
-      {"oRifleBullet1", true, true, true},     {"oBazookaBullet", true, false, true},
-      {"oBunkerMG", true, true, true},
+      {game::oAiTurretBullet1, true, false, true}, {game::oAiTurretBullet2, true, false, true},
+      {game::oAiTurretBullet3, true, false, true}, {game::oAiHeavyMG, true, true, true},
+      {game::oAiTankTwinMg, true, false, false},   {game::oAiTankMg, true, false, false},
+      {game::oRifleBullet1, true, true, true},     {game::oBazookaBullet, true, false, true},
+      {game::oBunkerMG, true, true, true},
   };
   quiet_battle();
   for (const Case& c : cases) {
     for (Target t : {Standing, Wreck, Block, Emplacement}) {
-      const char* target = t == Block ? "oTestBlock" : t == Emplacement ? "oBunker" : "oTestHouse";
+      const eng::KindId target =
+          t == Emplacement ? game::oBunker : world.kind(t == Block ? "oTestBlock" : "oTestHouse");
       Entity& in_the_way = world.create(target, 2000, 300, 0.0);
       if (t == Wreck) in_the_way.num("hp"_f) = 0;
       const std::size_t from = effects.bursts.size();
@@ -114,8 +120,8 @@ TEST_F(EnemyFire, WhatStopsEachKind) {
 
 TEST_F(EnemyFire, ShotsLeavingTheFieldAreGone) {
   quiet_battle();
-  for (const char* kind : {"oAiTurretBullet2", "oAiHeavyMG", "oAiTankTwinMg", "oRifleBullet1",
-                           "oBazookaBullet", "oBunkerMG"}) {
+  for (game::GameKind kind : {game::oAiTurretBullet2, game::oAiHeavyMG, game::oAiTankTwinMg,
+                              game::oRifleBullet1, game::oBazookaBullet, game::oBunkerMG}) {
     const eng::Handle s = shoot(kind, {10, 300}, 180).handle();
     frames(3);
     EXPECT_FALSE(alive(s)) << kind;
@@ -140,7 +146,7 @@ TEST_F(EnemyFire, ARifleBulletFiredFromAfarExpiresShortOfTheTank) {
 TEST_F(EnemyFire, ARocketPuffsOnceFiveFramesOut) {
   quiet_battle();
   const std::size_t from = effects.bursts.size();
-  shoot("oBazookaBullet", {2000, 300}, 0);
+  shoot(game::oBazookaBullet, {2000, 300}, 0);
   frames(4);
   EXPECT_EQ(bursts(eng::EffectKind::Smoke, eng::EffectSize::Small, eng::kGrey, from), 0);
   frames(1);
@@ -152,7 +158,7 @@ TEST_F(EnemyFire, ARocketPuffsOnceFiveFramesOut) {
 
 TEST_F(EnemyFire, AGrenadeFliesOnPastWhereTheTankWasAndBurstsWhereverItIs) {
   Entity& hull = quiet_battle();
-  Entity& g = shoot("oGrenade1", {1200, 700}, 180, game::kGrenadeThrowSpeed);
+  Entity& g = shoot(game::oGrenade1, {1200, 700}, 180, game::kGrenadeThrowSpeed);
   const double spin = g.angle();
   EXPECT_EQ(spin, std::floor(spin));
   hull.set_pos(1000, 1000);  // the tank drives off before it lands
@@ -171,7 +177,7 @@ TEST_F(EnemyFire, AGrenadeFliesOnPastWhereTheTankWasAndBurstsWhereverItIs) {
 
 TEST_F(EnemyFire, AGrenadeComesToRestOnTheTankAndStaysWhenItDrivesOn) {
   Entity& hull = quiet_battle();
-  Entity& g = shoot("oGrenade1", {1100, 700}, 180, game::kGrenadeThrowSpeed);
+  Entity& g = shoot(game::oGrenade1, {1100, 700}, 180, game::kGrenadeThrowSpeed);
   frames(20);
   EXPECT_EQ(g.speed(), 0);
   const Vec2 rest = g.pos();
@@ -192,7 +198,7 @@ TEST_F(EnemyFire, AGrenadeIsDrawnOverTheTreesItFliesUnder) {
     world.create(game::oTree, 1300, 500, -3.0);
   }
   ASSERT_EQ(count(game::oTree), 1);
-  shoot("oGrenade1", {1300, 500}, 0, 0);
+  shoot(game::oGrenade1, {1300, 500}, 0, 0);
   frames(1);
   int tree_at = -1, grenade_at = -1;
   for (std::size_t i = 0; i < draw.ops.size(); ++i) {

@@ -62,8 +62,8 @@ class EnemyTankHunt : public test::GameFixture {
       Rect box;
     };
     std::vector<Obstacle> obstacles;
-    for (const char* kind : {"oTree", "oHedgehog"})
-      world.for_each(world.kind(kind), [&](Entity& e) {
+    for (game::GameKind kind : {game::oTree, game::oHedgehog})
+      world.for_each(kind, [&](Entity& e) {
         obstacles.push_back({e.handle(), e.kind(), e.box()});
       });
     Hunt out;

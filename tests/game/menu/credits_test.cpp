@@ -59,7 +59,7 @@ TEST_F(Credits, TheCreditsNameWhoMadeTheGame) {
 
 TEST_F(Credits, LinkButtonsOpenTheirAddressesAndChangeNothing) {
   struct Case {
-    const char* kind;
+    game::GameKind kind;
     std::string game::Settings::*address;
     bool clicks;
     const char* label;  // drawn beside the button, top-left at its offset
@@ -67,16 +67,21 @@ TEST_F(Credits, LinkButtonsOpenTheirAddressesAndChangeNothing) {
     eng::Color label_colour;
   };
   const Case cases[] = {
-      {"oCreativeCommons", &game::Settings::licence, false, "License: ", {-96, 0}, eng::kBlack},
-      {"oTarnwick",
+      {game::oCreativeCommons, &game::Settings::licence, false, "License: ", {-96, 0}, eng::kBlack},
+      {game::oTarnwick,
        &game::Settings::homepage,
        false,
        "CHECK OUT OUR HOMEPAGE >>>",
        {-500, 0},
        eng::kYellow},
-      {"oDiscord", &game::Settings::discord, true, "JOIN OUR DISCORD >>>", {-500, 0}, eng::kWhite},
-      {"oRateUsButton", &game::Settings::rate_us, false, nullptr, {}, eng::kYellow},
-      {"obj_Gullmere_banner", &game::Settings::gullmere, false, nullptr, {}, eng::kWhite},
+      {game::oDiscord,
+       &game::Settings::discord,
+       true,
+       "JOIN OUR DISCORD >>>",
+       {-500, 0},
+       eng::kWhite},
+      {game::oRateUsButton, &game::Settings::rate_us, false, nullptr, {}, eng::kYellow},
+      {game::obj_Gullmere_banner, &game::Settings::gullmere, false, nullptr, {}, eng::kWhite},
   };
   open_credits();
   for (const Case& c : cases) {

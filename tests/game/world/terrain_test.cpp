@@ -16,7 +16,7 @@ class Terrain : public test::GameFixture {
   void SetUp() override {
     GameFixture::SetUp();
     define_test_bunker();
-    world.define(eng::Kind("oTestEnemy").parent("oEnemies"));  // no rules: the level goes on
+    world.define(eng::Kind("oTestEnemy").parent(game::oEnemies));  // no rules: the level goes on
     world.define(
         eng::Kind("oTestBoulder").sprite("sStructureHole").solid());  // solid, nothing more
   }
@@ -27,8 +27,9 @@ class Terrain : public test::GameFixture {
     game::apply_hull(campaign(), game::hull_entry(hull_id), rng);
     world.enter_scene_now("rLvl1");
     clear_enemies();
-    for (const char* k : {"oTree", "oHedgehog", "oShrubs", "oRocks", "oTurret_ai"})
-      world.for_each(world.kind(k), [&](Entity& e) { world.remove(e); });
+    for (game::GameKind k :
+         {game::oTree, game::oHedgehog, game::oShrubs, game::oRocks, game::oTurret_ai})
+      world.for_each(k, [&](Entity& e) { world.remove(e); });
     world.create("oTestEnemy", 0, 0);
     Entity& hull = *first(game::oTank1);
     hull.set_pos(1000, 700);
@@ -49,7 +50,7 @@ class Terrain : public test::GameFixture {
     }
   }
   Entity& plant_hedgehog(double x, double y) { return world.create(game::oHedgehog, x, y, -1.0); }
-  void shoot(double x, double y, const char* kind = "oTurretBullet1") {
+  void shoot(double x, double y, game::GameKind kind = game::oTurretBullet1) {
     Entity& s = world.create(kind, x, y, -2.0);
     s.set_speed(8);
   }
@@ -58,7 +59,7 @@ class Terrain : public test::GameFixture {
 TEST_F(Terrain, ScatteredPiecesClearTheRoadTheTankAndStructures) {
   cleared_battle();
   // Tile centres lie on y 1056.
-  for (const char* k : {"oShrubs", "oRocks", "oTree", "oHedgehog"}) {
+  for (game::GameKind k : {game::oShrubs, game::oRocks, game::oTree, game::oHedgehog}) {
     const eng::Handle h = world.create(k, 1400, 1056, 0.0).handle();
     EXPECT_EQ(world.get(h), nullptr) << k;
   }
@@ -82,8 +83,8 @@ TEST_F(Terrain, AfterTheSetUpNoTreeOrHedgehogStandsOnABuildingInViewOrNot) {
     start_battle();
     frames(1);  // the set-up's first frame: the layout stands and the first cull is done
     std::vector<const Entity*> buildings;
-    for (const char* k : {"oStatics", "oWeaponStatics", "oFoundation"})
-      world.for_each(world.kind(k), [&](Entity& b) { buildings.push_back(&b); });
+    for (game::GameKind k : {game::oStatics, game::oWeaponStatics, game::oFoundation})
+      world.for_each(k, [&](Entity& b) { buildings.push_back(&b); });
     ASSERT_GT(buildings.size(), 5u) << "seed " << seed;
     int out_of_view = 0;
     world.for_each(game::oTree, [&](Entity& t) {
@@ -95,8 +96,8 @@ TEST_F(Terrain, AfterTheSetUpNoTreeOrHedgehogStandsOnABuildingInViewOrNot) {
     });
     EXPECT_GT(out_of_view, 300) << "seed " << seed;
     world.for_each(game::oHedgehog, [&](Entity& h) {
-      for (const char* k : {"oStatics", "oWeaponStatics"})
-        world.for_each(world.kind(k), [&](Entity& b) {
+      for (game::GameKind k : {game::oStatics, game::oWeaponStatics})
+        world.for_each(k, [&](Entity& b) {
           EXPECT_FALSE(b.box().contains(h.pos()))
               << "seed " << seed << ": a hedgehog at " << h.x() << ", " << h.y() << " on a "
               << world.kind_name(b.kind()) << (h.active() ? "" : ", out of view");
@@ -142,7 +143,7 @@ TEST_F(Terrain, AShellMarksAnIntactTreeOnceThenOnlyStops) {
   EXPECT_EQ(tree.frame, 3);
   EXPECT_EQ(count(game::oTurretBullet1), 0);
   EXPECT_EQ(effects.bursts.size(), bursts + 2);  // only the shell's own muzzle flash
-  shoot(1540, 500, "oTurretHowitzer");           // howitzer shells fly over trees
+  shoot(1540, 500, game::oTurretHowitzer);       // howitzer shells fly over trees
   frames(10);
   EXPECT_EQ(count(game::oTurretHowitzer), 1);
 }
@@ -217,20 +218,21 @@ TEST_F(Terrain, AHedgehogCoveredAfterItWasMadeIsGoneAtItsSecondLook) {
     ASSERT_NE(world.get(h), nullptr) << c.cover << ": not before its 30 frames";
     frames(1);
     EXPECT_EQ(world.get(h) == nullptr, c.removed) << c.cover;
-    for (const char* k : {"oHedgehog", "oTestBoulder", "oTestBunker", "oShrubs"})
-      world.for_each(world.kind(k), [&](Entity& e) { world.remove(e); });
+    for (const eng::KindId k : {eng::KindId{game::oHedgehog}, world.kind("oTestBoulder"),
+                                world.kind("oTestBunker"), eng::KindId{game::oShrubs}})
+      world.for_each(k, [&](Entity& e) { world.remove(e); });
   }
 }
 
 TEST_F(Terrain, HedgehogsStopShellsAndRoundsButNotHowitzers) {
   cleared_battle();
   plant_hedgehog(1600, 500);
-  for (const char* k : {"oTurretBullet3", "oTank1mg", "oTankHeavyMg"}) {
+  for (game::GameKind k : {game::oTurretBullet3, game::oTank1mg, game::oTankHeavyMg}) {
     shoot(1560, 500, k);
     frames(10);
     EXPECT_EQ(count(k), 0) << k;
   }
-  shoot(1560, 500, "oTurretHowitzer");
+  shoot(1560, 500, game::oTurretHowitzer);
   frames(10);
   EXPECT_EQ(count(game::oTurretHowitzer), 1);
   EXPECT_EQ(count(game::oHedgehog), 1);
