@@ -15,13 +15,14 @@ using namespace eng::literals;
 
 namespace {
 
-constexpr const char* kEnemyShots[] = {"oAiTurretBullet1", "oAiTurretBullet2", "oAiTurretBullet3",
-                                       "oAiHeavyMG",       "oAiTankTwinMg",    "oBunkerMG"};
+constexpr game::GameKind kEnemyShots[] = {game::oAiTurretBullet1, game::oAiTurretBullet2,
+                                          game::oAiTurretBullet3, game::oAiHeavyMG,
+                                          game::oAiTankTwinMg,    game::oBunkerMG};
 constexpr Vec2 kTank{1000, 700};
 
 // A shot as it was just after its first frame, traced back to where it was made.
 struct Shot {
-  std::string kind;
+  game::GameKind kind;
   Vec2 origin;
   double direction, speed, angle, depth;
   bool has_damage;
@@ -39,8 +40,8 @@ class Emplacement : public test::QuietBattle {
     for (int i = 0; i < n; ++i) {
       frames(1);
       std::uint64_t newest = seen_;
-      for (const char* k : kEnemyShots) {
-        world.for_each(world.kind(k), [&](Entity& e) {
+      for (game::GameKind k : kEnemyShots) {
+        world.for_each(k, [&](Entity& e) {
           if (e.serial() <= seen_) return;
           newest = std::max(newest, e.serial());
           const Vec2 origin{e.x() - e.speed() * eng::dcos(e.direction()),
@@ -71,19 +72,19 @@ class Emplacement : public test::QuietBattle {
 
 TEST_F(Emplacement, EachKindFiresItsOwnRoundFromItsCentreAtTheTank) {
   struct Case {
-    const char* kind;
+    game::GameKind kind;
     const char* sprite;
     double hp;
-    const char* shot;
+    game::GameKind shot;
     bool has_damage;
     double damage;
   };
   const Case cases[] = {
-      {"oBunker", "sBunker2", 24, "oBunkerMG", false, 0},
-      {"oHeavyBunker", "sHeavyBunker", 32, "oAiHeavyMG", true, 3},
-      {"oMgMount", "sMgMount", 12, "oBunkerMG", false, 0},
-      {"oAntiTankGun", "sSandbagMount", 16, "oAiTurretBullet1", true, 8},
-      {"oTower", "sTower", 10, "oBunkerMG", false, 0},
+      {game::oBunker, "sBunker2", 24, game::oBunkerMG, false, 0},
+      {game::oHeavyBunker, "sHeavyBunker", 32, game::oAiHeavyMG, true, 3},
+      {game::oMgMount, "sMgMount", 12, game::oBunkerMG, false, 0},
+      {game::oAntiTankGun, "sSandbagMount", 16, game::oAiTurretBullet1, true, 8},
+      {game::oTower, "sTower", 10, game::oBunkerMG, false, 0},
   };
   battle();
   const std::uint64_t built = world.frame();
@@ -140,13 +141,13 @@ TEST_F(Emplacement, AStructureInTheWaySilencesItButAClearLineReachesAnyDistance)
 TEST_F(Emplacement, OnlyTheBunkersKeepTheirBeatThroughALostTank) {
   // After an expiry with the armor at 0, the bunkers go on looking and fire again once there is
   // armor; the mount, the gun and the tower never fire again.
-  const std::map<std::string, bool> fires_again{{"oBunker", true},
-                                                {"oHeavyBunker", true},
-                                                {"oMgMount", false},
-                                                {"oAntiTankGun", false},
-                                                {"oTower", false}};
+  const std::map<game::GameKind, bool> fires_again{{game::oBunker, true},
+                                                   {game::oHeavyBunker, true},
+                                                   {game::oMgMount, false},
+                                                   {game::oAntiTankGun, false},
+                                                   {game::oTower, false}};
   battle();
-  std::map<std::string, Vec2> at;
+  std::map<game::GameKind, Vec2> at;
   double x = 1400;
   for (const auto& [kind, again] : fires_again) {
     at[kind] = {x, 250};
@@ -199,14 +200,14 @@ struct Look {
   int frame;
   int interval;
   double damage;
-  const char* shot;
+  game::GameKind shot;
 };
 constexpr Look kLooks[] = {
-    {"sTurret1", 0, 60, 3, "oAiTurretBullet1"},  {"sTurret1", 1, 90, 5, "oAiTurretBullet1"},
-    {"sTurret1", 2, 30, 1, "oAiTurretBullet1"},  {"sTurret2", 0, 90, 4, "oAiTurretBullet1"},
-    {"sTurret2", 1, 120, 6, "oAiTurretBullet2"}, {"sTurret2", 2, 60, 2, "oAiTurretBullet3"},
-    {"sTurret3", 0, 60, 3, "oAiHeavyMG"},        {"sTurret3", 1, 150, 7, "oAiHeavyMG"},
-    {"sTurret3", 2, 75, 2.5, "oAiTankTwinMg"},
+    {"sTurret1", 0, 60, 3, game::oAiTurretBullet1},  {"sTurret1", 1, 90, 5, game::oAiTurretBullet1},
+    {"sTurret1", 2, 30, 1, game::oAiTurretBullet1},  {"sTurret2", 0, 90, 4, game::oAiTurretBullet1},
+    {"sTurret2", 1, 120, 6, game::oAiTurretBullet2}, {"sTurret2", 2, 60, 2, game::oAiTurretBullet3},
+    {"sTurret3", 0, 60, 3, game::oAiHeavyMG},        {"sTurret3", 1, 150, 7, game::oAiHeavyMG},
+    {"sTurret3", 2, 75, 2.5, game::oAiTankTwinMg},
 };
 
 class EnemyTurret : public Emplacement {
@@ -268,8 +269,7 @@ TEST_F(EnemyTurret, EveryLookFiresItsShotOnItsOwnRhythmFromItsMuzzle) {
       EXPECT_NEAR(shot.direction, aim, 1e-6);
     }
     world.remove(t);
-    for (const char* k : kEnemyShots)
-      world.for_each(world.kind(k), [&](Entity& e) { world.remove(e); });
+    for (game::GameKind k : kEnemyShots) world.for_each(k, [&](Entity& e) { world.remove(e); });
   }
 }
 

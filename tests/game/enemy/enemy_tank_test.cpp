@@ -59,7 +59,7 @@ TEST_F(EnemyTank, WearsAStandardHullInYellowWithTheHitPointsOfItsLook) {
     EXPECT_EQ(tank.tint, kEnemyTint);
     EXPECT_EQ(tank.angle(), 0);
     const Entity& turret = turret_of(tank);
-    EXPECT_EQ(world.kind_name(turret.kind()), "oTurret_ai");
+    EXPECT_EQ(turret.kind(), game::oTurret_ai);
     EXPECT_EQ(turret.pos(), tank.pos());
     EXPECT_EQ(turret.depth, -2);
   }
@@ -175,7 +175,7 @@ TEST_F(EnemyTank, GoesRoundWhatBlocksItsWayAndBackToTheStraightLine) {
 
 TEST_F(EnemyTank, EachPlayerProjectileHasItsOwnEffect) {
   struct Case {
-    const char* shot;
+    game::GameKind shot;
     double hp_lost;  // at a firepower of 2.5
     double points;
     bool removed;
@@ -184,17 +184,17 @@ TEST_F(EnemyTank, EachPlayerProjectileHasItsOwnEffect) {
     int sounds;
   };
   const Case cases[] = {
-      {"oTurretBullet1", 2.5, 25, true, 1, 0, 1},
-      {"oTurretBullet2", 2.5, 25, true, 1, 0, 1},
-      {"oTurretBullet3", 2.5, 25, true, 1, 0, 1},
-      {"oTank1TwinMg", 2.5, 25, true, 1, 0, 1},
-      {"oTurretHowitzer", 2.5, 25, true, 1, 0, 1},
-      {"oTankHeavyMg", 2.5, 25, true, 1, 0, 1},
-      {"oMissileExplosion", 2.5, 0, false, 1, 0, 1},
-      {"oPlayerGrenadeExplode", 4, 0, false, 0, 0, 0},
-      {"oTank1mg", 0, 0, true, 0, 1, 0},
-      {"oMissile", 0, 0, false, 0, 0, 0},
-      {"oPlayerRifleBullet", 0, 0, false, 0, 0, 0},
+      {game::oTurretBullet1, 2.5, 25, true, 1, 0, 1},
+      {game::oTurretBullet2, 2.5, 25, true, 1, 0, 1},
+      {game::oTurretBullet3, 2.5, 25, true, 1, 0, 1},
+      {game::oTank1TwinMg, 2.5, 25, true, 1, 0, 1},
+      {game::oTurretHowitzer, 2.5, 25, true, 1, 0, 1},
+      {game::oTankHeavyMg, 2.5, 25, true, 1, 0, 1},
+      {game::oMissileExplosion, 2.5, 0, false, 1, 0, 1},
+      {game::oPlayerGrenadeExplode, 4, 0, false, 0, 0, 0},
+      {game::oTank1mg, 0, 0, true, 0, 1, 0},
+      {game::oMissile, 0, 0, false, 0, 0, 0},
+      {game::oPlayerRifleBullet, 0, 0, false, 0, 0, 0},
   };
   for (const Case& c : cases) {
     battle(2.5);
@@ -208,7 +208,7 @@ TEST_F(EnemyTank, EachPlayerProjectileHasItsOwnEffect) {
     const std::size_t from = effects.bursts.size();
     const int sounds = hit_sounds();
     frames(1);
-    const std::string what = c.shot;
+    const std::string what(game::kGameKindNames[c.shot]);
     EXPECT_EQ(hp(tank), 30 - c.hp_lost) << what;
     EXPECT_EQ(campaign().score, 1000 + c.points) << what;
     EXPECT_EQ(campaign().hiscore, c.points > 10 ? 1000 + c.points : 1010) << what;
@@ -253,7 +253,7 @@ TEST_F(EnemyTank, AGrenadeBurstTakesFourOnceWhateverTheFirepower) {
 
 TEST_F(EnemyTank, DestructionPaysTakesItOffTheTallyAndLeavesDebris) {
   struct Case {
-    const char* by;
+    game::GameKind by;
     double hp;       // left before the killing blow, at a firepower of 2.5
     int blows;       // frames the killing projectile needs
     double points;   // paid by the killing projectile and the kill
@@ -261,9 +261,9 @@ TEST_F(EnemyTank, DestructionPaysTakesItOffTheTallyAndLeavesDebris) {
     int explosions;  // medium orange ones
   };
   const Case cases[] = {
-      {"oTurretBullet1", 2.5, 1, 225, 2, 1},  // exactly to 0
-      {"oTankHeavyMg", 1, 1, 225, 2, 1},       {"oTurretHowitzer", 2, 1, 225, 2, 1},
-      {"oMissileExplosion", 10, 4, 200, 2, 1}, {"oPlayerGrenadeExplode", 4, 1, 200, 1, 2},
+      {game::oTurretBullet1, 2.5, 1, 225, 2, 1},  // exactly to 0
+      {game::oTankHeavyMg, 1, 1, 225, 2, 1},       {game::oTurretHowitzer, 2, 1, 225, 2, 1},
+      {game::oMissileExplosion, 10, 4, 200, 2, 1}, {game::oPlayerGrenadeExplode, 4, 1, 200, 1, 2},
   };
   for (const Case& c : cases) {
     battle(2.5);
@@ -281,7 +281,7 @@ TEST_F(EnemyTank, DestructionPaysTakesItOffTheTallyAndLeavesDebris) {
     const std::size_t from = effects.bursts.size();
     const int sounds = hit_sounds();
     frames(1);
-    const std::string what = c.by;
+    const std::string what(game::kGameKindNames[c.by]);
     EXPECT_FALSE(alive(tank)) << what;
     EXPECT_EQ(world.get(turret), nullptr) << what;
     EXPECT_EQ(campaign().score, 500 + c.points) << what;
@@ -337,8 +337,8 @@ TEST_F(EnemyTankInBattle, NeverDrivesIntoTreesOrHedgehogs) {
       frames(1);
       if (f % 20 != 19) continue;
       world.for_each(game::oTank_ai, [&](Entity& tank) {
-        for (const char* k : {"oTree", "oHedgehog"}) {
-          world.for_each(world.kind(k), [&](Entity& obstacle) {
+        for (game::GameKind k : {game::oTree, game::oHedgehog}) {
+          world.for_each(k, [&](Entity& obstacle) {
             ASSERT_FALSE(tank.box().overlaps(obstacle.box()))
                 << "seed " << seed << " frame " << f << ": the tank at " << tank.x() << ", "
                 << tank.y() << " stands in a " << k << (obstacle.active() ? "" : " off screen");

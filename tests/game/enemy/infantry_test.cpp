@@ -17,14 +17,14 @@ class Infantry : public test::QuietBattle {
     return s;
   }
   // Runs n frames and tells how many projectiles of each kind came into being meanwhile.
-  std::map<std::string, int> fired_during(int n) {
-    std::map<std::string, std::set<std::uint64_t>> seen;
+  std::map<game::GameKind, int> fired_during(int n) {
+    std::map<game::GameKind, std::set<std::uint64_t>> seen;
     for (int i = 0; i < n; ++i) {
       frames(1);
-      for (const char* k : {"oGrenade1", "oRifleBullet1", "oBazookaBullet"})
-        world.for_each(world.kind(k), [&](Entity& e) { seen[k].insert(e.serial()); });
+      for (game::GameKind k : {game::oGrenade1, game::oRifleBullet1, game::oBazookaBullet})
+        world.for_each(k, [&](Entity& e) { seen[k].insert(e.serial()); });
     }
-    std::map<std::string, int> out;
+    std::map<game::GameKind, int> out;
     for (const auto& [k, serials] : seen) out[k] = static_cast<int>(serials.size());
     return out;
   }
@@ -67,12 +67,12 @@ TEST_F(Infantry, ReachOfGrenadesRiflesAndBazookas) {
     soldier(x, hull.y(), c.type);
     if (c.house_between) world.create("oTestHouse", x + 40, hull.y(), 0.0);
     const auto fired = fired_during(90 * 48);
-    const int grenades = fired.contains("oGrenade1") ? fired.at("oGrenade1") : 0;
-    const int shots = (fired.contains("oRifleBullet1") ? fired.at("oRifleBullet1") : 0) +
-                      (fired.contains("oBazookaBullet") ? fired.at("oBazookaBullet") : 0);
+    const int grenades = fired.contains(game::oGrenade1) ? fired.at(game::oGrenade1) : 0;
+    const int shots = (fired.contains(game::oRifleBullet1) ? fired.at(game::oRifleBullet1) : 0) +
+                      (fired.contains(game::oBazookaBullet) ? fired.at(game::oBazookaBullet) : 0);
     const int other = std::string_view(c.type) == "Rifle"
-                          ? (fired.contains("oBazookaBullet") ? 1 : 0)
-                          : (fired.contains("oRifleBullet1") ? 1 : 0);
+                          ? (fired.contains(game::oBazookaBullet) ? 1 : 0)
+                          : (fired.contains(game::oRifleBullet1) ? 1 : 0);
     EXPECT_EQ(other, 0) << c.type;
     // 48 expiries: about 24 grenades and 8 shots where they are allowed.
     if (c.grenades) {
@@ -125,21 +125,21 @@ TEST_F(Infantry, ALostTankIsNeverShotAtAgain) {
 
 TEST_F(Infantry, EveryPlayerWeaponButHowitzerAndMissileKills) {
   struct Case {
-    const char* kind;
+    game::GameKind kind;
     bool kills, projectile_stays;
   };
   const Case cases[] = {
-      {"oTurretBullet1", true, false},
-      {"oTurretBullet2", true, false},
-      {"oTurretBullet3", true, false},
-      {"oTank1mg", true, false},
-      {"oTank1TwinMg", true, false},
-      {"oTankHeavyMg", true, false},
-      {"oPlayerRifleBullet", true, false},
-      {"oMissileExplosion", true, true},
-      {"oPlayerGrenadeExplode", true, true},
-      {"oTurretHowitzer", false, true},
-      {"oMissile", false, true},
+      {game::oTurretBullet1, true, false},
+      {game::oTurretBullet2, true, false},
+      {game::oTurretBullet3, true, false},
+      {game::oTank1mg, true, false},
+      {game::oTank1TwinMg, true, false},
+      {game::oTankHeavyMg, true, false},
+      {game::oPlayerRifleBullet, true, false},
+      {game::oMissileExplosion, true, true},
+      {game::oPlayerGrenadeExplode, true, true},
+      {game::oTurretHowitzer, false, true},
+      {game::oMissile, false, true},
   };
   for (const Case& c : cases) {
     const Entity& hull = quiet_battle();

@@ -62,8 +62,8 @@ TEST_F(Shop, OpeningFreezesTheMarketAndLaysOutElevenTiles) {
   ASSERT_EQ(count(game::obj_supply_store), 1);
   Entity& shop = *first(game::obj_supply_store);
   EXPECT_EQ(shop.pos(), (eng::Vec2{640, 360}));
-  for (const char* frozen :
-       {"oBuyGui", "oStoreButton", "oWheelIcon", "oBeginButton", "oBuildTankMessage", "oDownArrow"})
+  for (game::GameKind frozen : {game::oBuyGui, game::oStoreButton, game::oWheelIcon,
+                                game::oBeginButton, game::oBuildTankMessage, game::oDownArrow})
     EXPECT_EQ(count(frozen), 0) << frozen;
   ASSERT_EQ(count(game::oBuySupplies), 11);
   struct Expected {
@@ -157,9 +157,9 @@ TEST_F(Shop, ClosingSavesAndBringsTheMarketBackWithItsCatalogueHidden) {
   campaign().funds = 450;
   tap_on(tile(0));
   tap_on(*first(game::oStoreBack));
-  for (const char* gone : {"obj_supply_store", "oBuySupplies", "oStoreBack"}) {
+  for (game::GameKind gone : {game::obj_supply_store, game::oBuySupplies, game::oStoreBack}) {
     int all = 0;
-    world.for_each(world.kind(gone), [&](Entity&) { ++all; });
+    world.for_each(gone, [&](Entity&) { ++all; });
     EXPECT_EQ(all, 0) << gone;
   }
   EXPECT_EQ(count(game::oBuyGui), 1);

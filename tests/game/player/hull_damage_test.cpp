@@ -12,7 +12,7 @@ namespace {
 class HullDamage : public test::QuietBattle {
  protected:
   // An enemy projectile lying on the hull, not moving: it hits in the next frame.
-  Entity& shot_on(const Entity& hull, const char* kind, double damage = -1) {
+  Entity& shot_on(const Entity& hull, game::GameKind kind, double damage = -1) {
     Entity& s = world.create(kind, hull.x() + 10, hull.y() + 5, -1.0);
     s.set_speed(0);
     if (damage >= 0) s.num("damage"_f) = damage;
@@ -23,25 +23,25 @@ class HullDamage : public test::QuietBattle {
 
 TEST_F(HullDamage, EachShotCostsItsArmorAndTheOpenHatchItsExtra) {
   struct Case {
-    const char* kind;
+    game::GameKind kind;
     double damage;  // handed over by the shooter; -1 for kinds that carry none
     double armor, closed, open;
   };
   const Case cases[] = {
-      {"oRifleBullet1", -1, 10, 9, 8},
-      {"oBazookaBullet", -1, 24, 18, 12},
-      {"oBunkerMG", -1, 24, 22, 20},
-      {"oAiHeavyMG", 3, 24, 21, 19},
-      {"oAiTurretBullet1", 8, 24, 16, 12},
-      {"oAiTurretBullet2", 2.5, 24, 21.5, 15.5},
-      {"oAiTurretBullet3", 2, 24, 22, 14},
-      {"oAiTankTwinMg", 2.5, 24, 21.5, 19.5},
-      {"oAiTankMg", -1, 24, 24, 24},  // only glances off, hatch open or not
+      {game::oRifleBullet1, -1, 10, 9, 8},
+      {game::oBazookaBullet, -1, 24, 18, 12},
+      {game::oBunkerMG, -1, 24, 22, 20},
+      {game::oAiHeavyMG, 3, 24, 21, 19},
+      {game::oAiTurretBullet1, 8, 24, 16, 12},
+      {game::oAiTurretBullet2, 2.5, 24, 21.5, 15.5},
+      {game::oAiTurretBullet3, 2, 24, 22, 14},
+      {game::oAiTankTwinMg, 2.5, 24, 21.5, 19.5},
+      {game::oAiTankMg, -1, 24, 24, 24},  // only glances off, hatch open or not
       // Kinds that carry a damage value, fired without one: only the open hatch costs.
-      {"oAiHeavyMG", -1, 24, 24, 22},
-      {"oAiTurretBullet1", -1, 24, 24, 20},
-      {"oAiTurretBullet3", -1, 24, 24, 16},
-      {"oAiTankTwinMg", -1, 24, 24, 22},
+      {game::oAiHeavyMG, -1, 24, 24, 22},
+      {game::oAiTurretBullet1, -1, 24, 24, 20},
+      {game::oAiTurretBullet3, -1, 24, 24, 16},
+      {game::oAiTankTwinMg, -1, 24, 24, 22},
   };
   for (const Case& c : cases) {
     for (bool hatch : {false, true}) {
@@ -56,7 +56,7 @@ TEST_F(HullDamage, EachShotCostsItsArmorAndTheOpenHatchItsExtra) {
           << c.kind << " hatch " << hatch;
       EXPECT_EQ(world.get(shot), nullptr) << c.kind;
       // One grey puff, at the shot, or at the hull for a glancing round.
-      const eng::Vec2 puff_at = std::string_view(c.kind) == "oAiTankMg" ? hull.pos() : at;
+      const eng::Vec2 puff_at = c.kind == game::oAiTankMg ? hull.pos() : at;
       int puffs = 0;
       for (std::size_t i = before; i < effects.bursts.size(); ++i) {
         const auto& b = effects.bursts[i];
@@ -72,7 +72,7 @@ TEST_F(HullDamage, EachShotCostsItsArmorAndTheOpenHatchItsExtra) {
 TEST_F(HullDamage, TheLastArmorLostDestroysTheTank) {
   Entity& hull = quiet_battle(3);
   hull.set_speed(2);
-  const eng::Vec2 rocket_at = shot_on(hull, "oBazookaBullet").pos();
+  const eng::Vec2 rocket_at = shot_on(hull, game::oBazookaBullet).pos();
   const int booms = audio.count("play", "sndBunkerExplosion");
   frames(1);
   const eng::Vec2 wreck_at = hull.pos();
@@ -115,13 +115,13 @@ TEST_F(HullDamage, TheLastArmorLostDestroysTheTank) {
 TEST_F(HullDamage, FireStillInFlightDestroysTheWreckAgain) {
   // Two bullets in one frame: the first takes the last armor, the second lands on the wreck.
   const Entity& hull = quiet_battle(1);
-  shot_on(hull, "oRifleBullet1");
-  shot_on(hull, "oRifleBullet1");
+  shot_on(hull, game::oRifleBullet1);
+  shot_on(hull, game::oRifleBullet1);
   frames(1);
   EXPECT_EQ(campaign().stat[game::Stat::Armor], 0);
   EXPECT_EQ(count(game::oGameOver), 2);  // both hits ran the loss
   const std::size_t before = effects.bursts.size();
-  shot_on(hull, "oBunkerMG");
+  shot_on(hull, game::oBunkerMG);
   frames(1);
   EXPECT_EQ(campaign().stat[game::Stat::Armor], 0);
   EXPECT_EQ(count(game::oGameOver), 3);

@@ -16,9 +16,9 @@ namespace key = eng::key;
 
 namespace {
 
-constexpr const char* kProjectiles[] = {"oTurretBullet1",  "oTurretBullet2", "oTurretBullet3",
-                                        "oTurretHowitzer", "oTankHeavyMg",   "oTank1TwinMg",
-                                        "oTank1mg",        "oMissile"};
+constexpr game::GameKind kProjectiles[] = {
+    game::oTurretBullet1, game::oTurretBullet2, game::oTurretBullet3, game::oTurretHowitzer,
+    game::oTankHeavyMg,   game::oTank1TwinMg,   game::oTank1mg,       game::oMissile};
 
 class Turret : public test::GameFixture {
  protected:
@@ -39,8 +39,7 @@ class Turret : public test::GameFixture {
   // What the turret's projectiles are right now, by kind.
   std::vector<Entity*> shots() {
     std::vector<Entity*> out;
-    for (const char* k : kProjectiles)
-      world.for_each(world.kind(k), [&](Entity& e) { out.push_back(&e); });
+    for (game::GameKind k : kProjectiles) world.for_each(k, [&](Entity& e) { out.push_back(&e); });
     return out;
   }
   void press_for(int code, int n) {
@@ -103,31 +102,31 @@ TEST_F(Turret, StandardShellsLeaveFromTheBarrelsTip) {
 TEST_F(Turret, EveryPremiumShotSpendsOneShellWhateverItsBarrels) {
   struct Case {
     int id;
-    std::map<std::string, int> kinds;
+    std::map<game::GameKind, int> kinds;
     std::map<double, int> depths;
   };
   const std::vector<Case> cases = {
-      {10, {{"oTurretHowitzer", 1}}, {{-4, 1}}},
-      {11, {{"oTurretBullet1", 2}}, {{-2, 2}}},
-      {12, {{"oTurretHowitzer", 5}}, {{-4, 5}}},
-      {13, {{"oTurretBullet1", 2}, {"oTurretHowitzer", 1}}, {{-2, 2}, {-4, 1}}},
-      {14, {{"oTurretBullet1", 4}}, {{-2, 4}}},
-      {15, {{"oTurretBullet1", 3}}, {{-2, 3}}},
-      {16, {{"oTurretHowitzer", 3}}, {{-4, 3}}},
-      {17, {{"oTurretBullet1", 3}}, {{-2, 3}}},
-      {18, {{"oMissile", 1}}, {{-4, 1}}},
-      {19, {{"oTurretBullet1", 1}}, {{-4, 1}}},
-      {20, {{"oMissile", 2}}, {{-4, 2}}},
-      {21, {{"oTurretHowitzer", 2}}, {{-4, 2}}},
+      {10, {{game::oTurretHowitzer, 1}}, {{-4, 1}}},
+      {11, {{game::oTurretBullet1, 2}}, {{-2, 2}}},
+      {12, {{game::oTurretHowitzer, 5}}, {{-4, 5}}},
+      {13, {{game::oTurretBullet1, 2}, {game::oTurretHowitzer, 1}}, {{-2, 2}, {-4, 1}}},
+      {14, {{game::oTurretBullet1, 4}}, {{-2, 4}}},
+      {15, {{game::oTurretBullet1, 3}}, {{-2, 3}}},
+      {16, {{game::oTurretHowitzer, 3}}, {{-4, 3}}},
+      {17, {{game::oTurretBullet1, 3}}, {{-2, 3}}},
+      {18, {{game::oMissile, 1}}, {{-4, 1}}},
+      {19, {{game::oTurretBullet1, 1}}, {{-4, 1}}},
+      {20, {{game::oMissile, 2}}, {{-4, 2}}},
+      {21, {{game::oTurretHowitzer, 2}}, {{-4, 2}}},
   };
   for (const Case& c : cases) {
     battle_with(c.id);
     campaign().ammo = 10;
     press_for(key::Space, 1);
-    std::map<std::string, int> kinds;
+    std::map<game::GameKind, int> kinds;
     std::map<double, int> depths;
     for (Entity* s : shots()) {
-      ++kinds[world.kind_name(s->kind())];
+      ++kinds[static_cast<game::GameKind>(s->kind())];
       ++depths[s->depth];
     }
     EXPECT_EQ(kinds, c.kinds) << c.id;
@@ -238,10 +237,10 @@ TEST_F(Turret, WithoutATurretTheCannonSpendsNothing) {
 
 TEST_F(Turret, EachProjectileLivesItsOwnTime) {
   battle_with(1);
-  const std::map<std::string, int> lifetime = {{"oTurretBullet1", 60}, {"oTurretBullet2", 60},
-                                               {"oTurretBullet3", 60}, {"oTurretHowitzer", 90},
-                                               {"oTankHeavyMg", 75},   {"oTank1TwinMg", 60},
-                                               {"oTank1mg", 60}};
+  const std::map<game::GameKind, int> lifetime = {
+      {game::oTurretBullet1, 60},  {game::oTurretBullet2, 60}, {game::oTurretBullet3, 60},
+      {game::oTurretHowitzer, 90}, {game::oTankHeavyMg, 75},   {game::oTank1TwinMg, 60},
+      {game::oTank1mg, 60}};
   for (const auto& [kind, frames_alive] : lifetime) {
     Entity& p = world.create(kind, 2000, 300, -2.0);  // standing still, far from anything
     const eng::Handle h = p.handle();
@@ -286,18 +285,18 @@ TEST_F(Turret, ProjectilesLeaveAtTheSceneEdge) {
 TEST_F(Turret, StructuresStopShellsAndRoundsByTheirOwnRules) {
   battle_with(1);
   Entity& bunker = world.create("oTestBunker", 2000, 300, 0.0);
-  auto fire_at = [&](const char* kind) {
+  auto fire_at = [&](game::GameKind kind) {
     Entity& p = world.create(kind, 1900, 300, -2.0);
     p.set_speed(8);
     const eng::Handle h = p.handle();
     frames(20);
     return world.get(h) == nullptr;
   };
-  EXPECT_TRUE(fire_at("oTurretBullet1"));
-  EXPECT_TRUE(fire_at("oTank1mg"));
+  EXPECT_TRUE(fire_at(game::oTurretBullet1));
+  EXPECT_TRUE(fire_at(game::oTank1mg));
   bunker.num("hp"_f) = 0;  // a wreck: its own rule still takes the shell
-  EXPECT_TRUE(fire_at("oTurretBullet1"));
-  EXPECT_TRUE(fire_at("oTankHeavyMg"));
+  EXPECT_TRUE(fire_at(game::oTurretBullet1));
+  EXPECT_TRUE(fire_at(game::oTankHeavyMg));
 }
 
 TEST_F(Turret, AMissileBlastGrowsThirtyFrames) {
@@ -312,7 +311,7 @@ TEST_F(Turret, AMissileBlastGrowsThirtyFrames) {
     frames(1);
     Entity* e = world.get(h);
     if (!e) break;
-    if (world.kind_name(e->kind()) == "oMissileExplosion") {
+    if (e->kind() == game::oMissileExplosion) {
       ++blast_frames;
       largest = std::max(largest, e->xscale());
       EXPECT_EQ(e->speed(), 0);

@@ -69,21 +69,21 @@ TEST_F(Wheel, OpeningFreezesTheMarketAndPlacesTheOverlay) {
   EXPECT_EQ(wheel().angle(), 0);
   EXPECT_FALSE(turning());
   const struct {
-    const char* kind;
+    game::GameKind kind;
     eng::Vec2 at;
     double depth;
-  } parts[] = {{"oWheelSpin", {640, 616}, -1},
-               {"oWheelBuySpins", {384, 616}, -1},
-               {"oWheelBack", {64, 592}, -1},
-               {"oWheelPointer", {640, 152}, -2}};
+  } parts[] = {{game::oWheelSpin, {640, 616}, -1},
+               {game::oWheelBuySpins, {384, 616}, -1},
+               {game::oWheelBack, {64, 592}, -1},
+               {game::oWheelPointer, {640, 152}, -2}};
   for (const auto& p : parts) {
     ASSERT_EQ(count(p.kind), 1) << p.kind;
     EXPECT_EQ(first(p.kind)->pos(), p.at) << p.kind;
     EXPECT_EQ(first(p.kind)->depth, p.depth) << p.kind;
   }
   EXPECT_EQ(first(game::oWheelPointer)->frame_speed(), 0);
-  for (const char* frozen :
-       {"oBuyGui", "oWheelIcon", "oStoreButton", "oBeginButton", "oBuildTankMessage"})
+  for (game::GameKind frozen : {game::oBuyGui, game::oWheelIcon, game::oStoreButton,
+                                game::oBeginButton, game::oBuildTankMessage})
     EXPECT_EQ(count(frozen), 0) << frozen;
 
   frames(1);
@@ -263,10 +263,10 @@ TEST_F(Wheel, LeavingMidSpinSavesAndPaysNothing) {
   const Stocks before = stocks_of(campaign());
   tap_on(*first(game::oWheelBack));
   EXPECT_FALSE(audio.playing("snd_wheelspin"));
-  for (const char* gone :
-       {"oWheel", "oWheelSpin", "oWheelBuySpins", "oWheelPointer", "oWheelBack"}) {
+  for (game::GameKind gone : {game::oWheel, game::oWheelSpin, game::oWheelBuySpins,
+                              game::oWheelPointer, game::oWheelBack}) {
     int all = 0;
-    world.for_each(world.kind(gone), [&](Entity&) { ++all; });
+    world.for_each(gone, [&](Entity&) { ++all; });
     EXPECT_EQ(all, 0) << gone;
   }
   frames(1500);

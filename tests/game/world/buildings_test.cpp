@@ -24,7 +24,7 @@ class Buildings : public test::QuietBattle {
     campaign().stat[game::Stat::Firepower] = firepower;
   }
   // Its guard is sent away, so that nothing but the test shoots at it.
-  Entity& place(const char* kind, Vec2 at) {
+  Entity& place(game::GameKind kind, Vec2 at) {
     Entity& e = world.create(kind, at.x, at.y, 2.0);
     dismiss_guards();
     return e;
@@ -66,10 +66,11 @@ class Buildings : public test::QuietBattle {
 
 TEST_F(Buildings, AMarkerBecomesACampSiteOrAGunSiteOrNothing) {
   battle();
-  const std::set<std::string> camp{"oBuilding1", "oBuilding2", "oTent", "oFoundation", "oTower"};
-  const std::set<std::string> guns{"oBunker",      "oHeavyBunker", "oMgMount",
-                                   "oAntiTankGun", "oTower",       "oTank_ai"};
-  std::map<std::string, int> seen;
+  const std::set<game::GameKind> camp{game::oBuilding1, game::oBuilding2, game::oTent,
+                                      game::oFoundation, game::oTower};
+  const std::set<game::GameKind> guns{game::oBunker,      game::oHeavyBunker, game::oMgMount,
+                                      game::oAntiTankGun, game::oTower,       game::oTank_ai};
+  std::map<game::GameKind, int> seen;
   int nothing = 0;
   constexpr int kMarkers = 400;
   for (int i = 0; i < kMarkers; ++i) {
@@ -81,7 +82,7 @@ TEST_F(Buildings, AMarkerBecomesACampSiteOrAGunSiteOrNothing) {
       EXPECT_EQ(made_since(from).size(), 0u);
       continue;
     }
-    const std::string kind = world.kind_name(e.kind());
+    const auto kind = static_cast<game::GameKind>(e.kind());
     ASSERT_TRUE(camp.contains(kind) || guns.contains(kind)) << kind;
     EXPECT_EQ(e.pos(), kSite);
     // Kinds that set no depth of their own keep the marker's.
@@ -92,9 +93,9 @@ TEST_F(Buildings, AMarkerBecomesACampSiteOrAGunSiteOrNothing) {
   EXPECT_GT(nothing, kMarkers * 4 / 10);
   EXPECT_LT(nothing, kMarkers * 6 / 10);
   for (const auto& set : {camp, guns})
-    for (const std::string& kind : set) EXPECT_GT(seen[kind], 0) << kind;
+    for (game::GameKind kind : set) EXPECT_GT(seen[kind], 0) << kind;
   // The tower is on both lists: one marker in 24 plus one in 20.
-  EXPECT_GT(seen["oTower"], seen["oBunker"]);
+  EXPECT_GT(seen[game::oTower], seen[game::oBunker]);
 }
 
 // ---- Houses and tents ----
@@ -102,12 +103,13 @@ TEST_F(Buildings, AMarkerBecomesACampSiteOrAGunSiteOrNothing) {
 TEST_F(Buildings, HousesAndTentsStandWithOneGuardAtACorner) {
   battle();
   struct Case {
-    const char* kind;
+    game::GameKind kind;
     double hp;
     int last_frame;
     int upright_frame;  // -1: every look may turn
   };
-  const Case cases[] = {{"oBuilding1", 12, 2, -1}, {"oBuilding2", 12, 4, 4}, {"oTent", 4, 0, -1}};
+  const Case cases[] = {
+      {game::oBuilding1, 12, 2, -1}, {game::oBuilding2, 12, 4, 4}, {game::oTent, 4, 0, -1}};
   for (const Case& c : cases) {
     std::set<int> frames_seen;
     std::set<double> angles;
@@ -146,15 +148,15 @@ TEST_F(Buildings, HousesAndTentsStandWithOneGuardAtACorner) {
 TEST_F(Buildings, HousesTentsAndSlabsDrawTheirShadowFirstAndBlocksNone) {
   battle();
   struct Case {
-    const char* kind;
+    game::GameKind kind;
     const char* sprite;
     Vec2 at;
     double offset;
   };
-  const Case cases[] = {{"oBuilding1", "sBuilding1", {1300, 500}, 10},
-                        {"oBuilding2", "sBuilding2", {700, 500}, 10},
-                        {"oTent", "sTent", {1000, 450}, 4},
-                        {"oFoundation", "sFoundation", {1300, 900}, 14}};
+  const Case cases[] = {{game::oBuilding1, "sBuilding1", {1300, 500}, 10},
+                        {game::oBuilding2, "sBuilding2", {700, 500}, 10},
+                        {game::oTent, "sTent", {1000, 450}, 4},
+                        {game::oFoundation, "sFoundation", {1300, 900}, 14}};
   for (const Case& c : cases) place(c.kind, c.at);
   frames(1);
   for (const Case& c : cases) {
@@ -181,20 +183,20 @@ TEST_F(Buildings, HousesTentsAndSlabsDrawTheirShadowFirstAndBlocksNone) {
 TEST_F(Buildings, AnyShellOrRoundBlowsATentApartIntoOneCrate) {
   battle();
   struct Case {
-    const char* shot;
+    game::GameKind shot;
     double firepower;
     bool kill;  // pays 100 and leaves the kill's debris
     int marks;  // hit marks in all
   };
   const Case cases[] = {
-      {"oTank1mg", 9, false, 1},        // a round takes one hit point, whatever the firepower
-      {"oTurretBullet1", 5, true, 7},   // one mark for the hit, six for the kill
-      {"oTurretBullet2", 3, false, 1},  // too weak to kill: still a crate, no points
-      {"oTurretBullet3", 4, true, 7},   // exactly the tent's hit points
-      {"oTurretHowitzer", 4, true, 7},  // the howitzer shell as the cannon's
-      {"oTankHeavyMg", 6, true, 7},     // the heavy round as a shell
-      {"oTank1TwinMg", 5, true, 6},     // no mark for the hit itself
-      {"oTank1TwinMg", 2, false, 0},    // nor for a weak one
+      {game::oTank1mg, 9, false, 1},        // a round takes one hit point, whatever the firepower
+      {game::oTurretBullet1, 5, true, 7},   // one mark for the hit, six for the kill
+      {game::oTurretBullet2, 3, false, 1},  // too weak to kill: still a crate, no points
+      {game::oTurretBullet3, 4, true, 7},   // exactly the tent's hit points
+      {game::oTurretHowitzer, 4, true, 7},  // the howitzer shell as the cannon's
+      {game::oTankHeavyMg, 6, true, 7},     // the heavy round as a shell
+      {game::oTank1TwinMg, 5, true, 6},     // no mark for the hit itself
+      {game::oTank1TwinMg, 2, false, 0},    // nor for a weak one
   };
   double x = 1300;
   for (const Case& c : cases) {
@@ -203,7 +205,7 @@ TEST_F(Buildings, AnyShellOrRoundBlowsATentApartIntoOneCrate) {
     campaign().hiscore = 550;
     const Vec2 at{x, 450};
     x += 100;
-    const eng::Handle tent = place("oTent", at).handle();
+    const eng::Handle tent = place(game::oTent, at).handle();
     const int marks = count(game::oStructureHit), fragments = count(game::oFragments),
               crates = count(game::oPickUps);
     const int sounds = audio.count("play", "sndBunkerExplosion");
@@ -240,7 +242,7 @@ TEST_F(Buildings, FourGrenadeBurstsWreckATentThatSmouldersAndGoesTwoSecondsLater
   battle(9);
   campaign().score = 10;
   campaign().hiscore = 20;
-  Entity& tent = place("oTent", kSite);
+  Entity& tent = place(game::oTent, kSite);
   const eng::Handle h = tent.handle();
   for (int i = 1; i <= 4; ++i) {
     const eng::Handle burst =
@@ -271,7 +273,7 @@ TEST_F(Buildings, AMissileBlastWrecksATentAndTheNextRoundTakesTheWreck) {
   battle(1.5);
   campaign().score = 10;
   campaign().hiscore = 20;
-  Entity& tent = place("oTent", kSite);
+  Entity& tent = place(game::oTent, kSite);
   const eng::Handle h = tent.handle();
   const eng::Handle blast = world.create(game::oMissileExplosion, kSite.x, kSite.y, 0.0).handle();
   const double hp_after[] = {2.5, 1, 0};  // the firepower on every frame of overlap
@@ -302,7 +304,7 @@ TEST_F(Buildings, AFoundationRaisesFourRowsOfBlocksWithAWindowedFront) {
   std::set<int> front_frames;
   for (int n = 0; n < 40; ++n) {
     const std::uint64_t from = next_serial();
-    Entity& slab = place("oFoundation", kSite);
+    Entity& slab = place(game::oFoundation, kSite);
     EXPECT_DOUBLE_EQ(slab.xscale(), 1.1);
     EXPECT_DOUBLE_EQ(slab.yscale(), 1.1);
     int blocks = 0, walls = 0, fronts = 0;
@@ -345,7 +347,7 @@ TEST_F(Buildings, AFoundationRaisesFourRowsOfBlocksWithAWindowedFront) {
 TEST_F(Buildings, BlocksFallToShellsBlastsAndBurstsAndStopEverythingElse) {
   battle();
   struct Case {
-    const char* shot;
+    game::GameKind shot;
     bool breaks;
     bool sound;
     eng::EffectSize smoke_size;  // of the stopped shot's puff
@@ -354,18 +356,18 @@ TEST_F(Buildings, BlocksFallToShellsBlastsAndBurstsAndStopEverythingElse) {
   };
   using eng::EffectSize;
   const Case cases[] = {
-      {"oTurretBullet1", true, true, EffectSize::Medium, eng::kDarkGrey, false},
-      {"oTurretBullet2", true, true, EffectSize::Medium, eng::kDarkGrey, false},
-      {"oTurretBullet3", true, true, EffectSize::Medium, eng::kDarkGrey, false},
-      {"oTank1TwinMg", true, true, EffectSize::Medium, eng::kDarkGrey, false},
-      {"oTurretHowitzer", true, true, EffectSize::Medium, eng::kDarkGrey, false},
-      {"oTankHeavyMg", true, true, EffectSize::Medium, eng::kDarkGrey, false},
-      {"oMissileExplosion", true, true, EffectSize::Medium, eng::kDarkGrey, false},
-      {"oPlayerGrenadeExplode", true, false, EffectSize::Medium, eng::kDarkGrey, false},
-      {"oTank1mg", false, false, EffectSize::Medium, eng::kDarkGrey, true},
-      {"oRifleBullet1", false, false, EffectSize::Small, eng::kGrey, false},
-      {"oBazookaBullet", false, false, EffectSize::Small, eng::kGrey, false},
-      {"oBunkerMG", false, false, EffectSize::Small, eng::kGrey, false},
+      {game::oTurretBullet1, true, true, EffectSize::Medium, eng::kDarkGrey, false},
+      {game::oTurretBullet2, true, true, EffectSize::Medium, eng::kDarkGrey, false},
+      {game::oTurretBullet3, true, true, EffectSize::Medium, eng::kDarkGrey, false},
+      {game::oTank1TwinMg, true, true, EffectSize::Medium, eng::kDarkGrey, false},
+      {game::oTurretHowitzer, true, true, EffectSize::Medium, eng::kDarkGrey, false},
+      {game::oTankHeavyMg, true, true, EffectSize::Medium, eng::kDarkGrey, false},
+      {game::oMissileExplosion, true, true, EffectSize::Medium, eng::kDarkGrey, false},
+      {game::oPlayerGrenadeExplode, true, false, EffectSize::Medium, eng::kDarkGrey, false},
+      {game::oTank1mg, false, false, EffectSize::Medium, eng::kDarkGrey, true},
+      {game::oRifleBullet1, false, false, EffectSize::Small, eng::kGrey, false},
+      {game::oBazookaBullet, false, false, EffectSize::Small, eng::kGrey, false},
+      {game::oBunkerMG, false, false, EffectSize::Small, eng::kGrey, false},
   };
   double x = 1400;
   for (const Case& c : cases) {
@@ -406,7 +408,7 @@ TEST_F(Buildings, BlocksFallToShellsBlastsAndBurstsAndStopEverythingElse) {
 TEST_F(Buildings, AShellStopsAsAMarkerThatTakesTheBlocksItLiesOnForTwoFrames) {
   battle();
   const Vec2 slab{1500, 400};
-  place("oFoundation", slab);
+  place(game::oFoundation, slab);
   // On the front row: the window and the wall beneath it.
   Entity& shell = world.create(game::oTurretBullet1, slab.x + 16, slab.y + 48, -2.0);
   shell.set_speed(8);
@@ -414,7 +416,7 @@ TEST_F(Buildings, AShellStopsAsAMarkerThatTakesTheBlocksItLiesOnForTwoFrames) {
   const eng::Handle marker = shell.handle();
   frames(1);
   ASSERT_TRUE(alive(marker));
-  EXPECT_EQ(world.kind_name(shell.kind()), "oBuildBlockHit");
+  EXPECT_EQ(shell.kind(), game::oBuildBlockHit);
   EXPECT_EQ(shell.speed(), 0);
   EXPECT_EQ(count(game::oBuildBlock), 18);
   EXPECT_EQ(world.at_point(game::oBuildBlock, shell.pos()), nullptr);

@@ -24,7 +24,7 @@ class Structures : public test::QuietBattle {
     // Weapon structures that only wear their damage sprites, with hit points to spare.
     for (const char* sprite : kWornSprites) {
       world.define(eng::Kind(std::string("oTestWorn_") + sprite)
-                       .parent("oWeaponStatics")
+                       .parent(game::oWeaponStatics)
                        .sprite(sprite)
                        .on_create([](eng::World&, Entity& e) {
                          e.num("hp"_f) = 100;
@@ -43,7 +43,7 @@ class Structures : public test::QuietBattle {
     return e;
   }
   // A projectile on its way into whatever stands at `at`, reaching it in its first frame.
-  Entity& fire_into(const char* kind, Vec2 at) {
+  Entity& fire_into(game::GameKind kind, Vec2 at) {
     Entity& s = world.create(kind, at.x - 20, at.y, -2.0);
     s.set_speed(8);
     return s;
@@ -58,23 +58,23 @@ class Structures : public test::QuietBattle {
 TEST_F(Structures, EachHitTakesTheFirepowerPaysAndMarks) {
   struct Case {
     const char* member;
-    const char* shot;
+    game::GameKind shot;
     double firepower;
     bool sound;  // the hit sound
     bool mark;   // a hit mark near the centre
   };
   const Case cases[] = {
-      {"oTestHouse", "oTurretBullet1", 3, false, true},
-      {"oTestHouse", "oTurretBullet2", 3, false, true},
-      {"oTestHouse", "oTurretBullet3", 3, false, true},
-      {"oTestHouse", "oTank1TwinMg", 2.5, false, true},
-      {"oTestHouse", "oTurretHowitzer", 3, false, true},
-      {"oTestHouse", "oTankHeavyMg", 3, true, true},
-      {"oTestHouse", "oTurretBullet1", 0, false, true},
-      {"oTestGun", "oTurretBullet1", 3, true, false},
-      {"oTestGun", "oTurretHowitzer", 2.5, true, false},
-      {"oTestGun", "oTankHeavyMg", 3, true, false},
-      {"oTestGun", "oTank1TwinMg", 0, true, false},
+      {"oTestHouse", game::oTurretBullet1, 3, false, true},
+      {"oTestHouse", game::oTurretBullet2, 3, false, true},
+      {"oTestHouse", game::oTurretBullet3, 3, false, true},
+      {"oTestHouse", game::oTank1TwinMg, 2.5, false, true},
+      {"oTestHouse", game::oTurretHowitzer, 3, false, true},
+      {"oTestHouse", game::oTankHeavyMg, 3, true, true},
+      {"oTestHouse", game::oTurretBullet1, 0, false, true},
+      {"oTestGun", game::oTurretBullet1, 3, true, false},
+      {"oTestGun", game::oTurretHowitzer, 2.5, true, false},
+      {"oTestGun", game::oTankHeavyMg, 3, true, false},
+      {"oTestGun", game::oTank1TwinMg, 0, true, false},
   };
   for (const Case& c : cases) {
     battle(c.firepower);
@@ -85,7 +85,7 @@ TEST_F(Structures, EachHitTakesTheFirepowerPaysAndMarks) {
     const std::size_t from = effects.bursts.size();
     const eng::Handle shot = fire_into(c.shot, at).handle();
     frames(1);
-    const std::string what = std::string(c.shot) + " on " + c.member;
+    const std::string what = std::string(game::kGameKindNames[c.shot]) + " on " + c.member;
     EXPECT_FALSE(alive(shot)) << what;
     EXPECT_EQ(member.num("hp"_f), 10 - c.firepower) << what;
     EXPECT_EQ(campaign().score, score + 25) << what;
@@ -105,12 +105,12 @@ TEST_F(Structures, AStructureBecomesAWreckForTwoSecondsThenGoes) {
   const Vec2 at{1300, 500};
   Entity& house = place("oTestHouse", at, 10);
   for (int i = 0; i < 2; ++i) {
-    fire_into("oTurretBullet1", at);
+    fire_into(game::oTurretBullet1, at);
     frames(1);
   }
   const int sounds = hit_sounds();
   const std::size_t from = effects.bursts.size();
-  fire_into("oTurretBullet1", at);
+  fire_into(game::oTurretBullet1, at);
   frames(1);
   EXPECT_EQ(house.num("hp"_f), 0);  // 2 - 4, held at 0
   EXPECT_EQ(campaign().score, 3 * 25 + 50);
@@ -126,7 +126,8 @@ TEST_F(Structures, AStructureBecomesAWreckForTwoSecondsThenGoes) {
   EXPECT_EQ(count(game::oEnemies), 1);  // a structure is no enemy: only the test's far-off one
   // The wreck stops shells, rounds and an unspent burst, and takes and pays nothing more.
   const double score = campaign().score;
-  for (const char* k : {"oTurretBullet2", "oTank1mg", "oTankHeavyMg", "oTank1TwinMg"}) {
+  for (game::GameKind k :
+       {game::oTurretBullet2, game::oTank1mg, game::oTankHeavyMg, game::oTank1TwinMg}) {
     const eng::Handle s = fire_into(k, at).handle();
     frames(1);
     EXPECT_FALSE(alive(s)) << k;
@@ -150,12 +151,12 @@ TEST_F(Structures, AWeaponStructureGoesAtOnceAndLeavesTheTally) {
   const eng::Handle gun = place("oTestGun", at, 10).handle();
   campaign().enemies = 5;
   for (int i = 0; i < 2; ++i) {
-    fire_into("oTurretBullet1", at);
+    fire_into(game::oTurretBullet1, at);
     frames(1);
   }
   EXPECT_EQ(count(game::oStructureHit), 0);  // mere hits leave no marks
   const int sounds = hit_sounds();
-  fire_into("oTurretBullet1", at);
+  fire_into(game::oTurretBullet1, at);
   frames(1);
   EXPECT_FALSE(alive(gun));
   EXPECT_EQ(campaign().score, 3 * 25 + 100);
@@ -178,7 +179,7 @@ TEST_F(Structures, WeaponStructuresWearTheirSpritesFrameByFrame) {
     const Vec2 at{1300, 500};
     Entity& e = world.create(std::string("oTestWorn_") + sprite, at.x, at.y, 0.0);
     for (int hit = 1; hit <= 8; ++hit) {
-      fire_into("oTurretBullet1", at);
+      fire_into(game::oTurretBullet1, at);
       frames(1);
       EXPECT_EQ(e.frame, std::min(hit, last)) << sprite << " after hit " << hit;
     }
@@ -238,7 +239,7 @@ TEST_F(Structures, MachineGunRoundsOnlyRaiseDust) {
   Entity& gun = place("oTestGun", gun_at, 10);
   for (auto [member, at] : {std::pair{&house, house_at}, std::pair{&gun, gun_at}}) {
     const std::size_t from = effects.bursts.size();
-    const eng::Handle round = fire_into("oTank1mg", at).handle();
+    const eng::Handle round = fire_into(game::oTank1mg, at).handle();
     frames(1);
     EXPECT_FALSE(alive(round));
     EXPECT_EQ(member->num("hp"_f), 10);
@@ -258,7 +259,7 @@ TEST_F(Structures, KillsDropCratesOftenAndTheRareDropSeldom) {
     for (int i = 0; i < kRow; ++i) {
       const Vec2 at{1500 + 90.0 * i, 200 + 90.0 * b};
       place("oTestHouse", at, 10);
-      fire_into("oTurretBullet1", at);
+      fire_into(game::oTurretBullet1, at);
     }
     frames(2);
   }
@@ -286,7 +287,7 @@ TEST_F(Structures, EveryMemberShowsItsHitPointsAboveIt) {
   battle(2.5);
   place("oTestHouse", {1300, 500}, 12);
   Entity& bunker = world.create(game::oBunker, 800, 500, 0.0);
-  fire_into("oTurretBullet1", bunker.pos());
+  fire_into(game::oTurretBullet1, bunker.pos());
   frames(1);
   auto drawn = hp_labels();
   std::sort(drawn.begin(), drawn.end(),
