@@ -110,8 +110,8 @@ class alignas(64) Entity {
   double motion_dir_ = 0, motion_cos_ = 1, motion_sin_ = 0;  // the direction's last cos, sin
   double frame_speed_ = 1;
   std::array<int, 4> timers_{-1, -1, -1, -1};
-  RoleId role_ = kNoRole;
   FieldStore fields_;
+  RoleId role_ = kNoRole;
 
   // Book-keeping of the world: membership of its phase lists, broad-phase cells, queries.
   std::uint32_t lists_ = 0;

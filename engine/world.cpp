@@ -42,6 +42,7 @@ NullCanvas null_canvas;
 void Entity::reinit() {
   world_ = nullptr;
   kind_ = kNoKind;
+  role_ = kNoRole;
   serial_ = 0;
   alive_ = false;
   active_ = true;
@@ -54,7 +55,6 @@ void Entity::reinit() {
   angle_ = 0;
   xscale_ = yscale_ = frame_speed_ = 1;
   timers_ = {-1, -1, -1, -1};
-  role_ = kNoRole;
   frame = 0;
   tint = kWhite;
   alpha = 1;
@@ -462,6 +462,7 @@ void World::change_kind(Entity& e, KindId kind) {
   // A sleeping entity that leaves the kept kinds is no longer the cull's to wake.
   if (!e.active_ && !kept_kind_.empty() && kept_kind_[e.kind_] && !kept_kind_[kind]) forget_kept();
   e.kind_ = kind;
+  e.role_ = kNoRole;  // roles belong to the kind that gave them
   if (e.active_) count_active(e, 1);
   note_sprite_pass(e.handle_.slot);
   const KindInfo& k = kinds_.at(kind);
@@ -472,7 +473,6 @@ void World::change_kind(Entity& e, KindId kind) {
   if (k.def.depth_) e.depth = *k.def.depth_;
   e.fields_.reset(k.fields);
   e.timers_ = {-1, -1, -1, -1};
-  e.role_ = kNoRole;  // roles belong to the kind that gave them
   lists_stale_ = true;
   join_lists(e);
   mark_dirty(e);
