@@ -98,6 +98,29 @@ TEST_F(SaveFixture, RoundTripKeepsEverythingButFuelAndTheTally) {
   }
   EXPECT_TRUE(std::is_sorted(at.begin(), at.end()));
   EXPECT_EQ(text.find("fuel"), std::string::npos);
+  // The part ids as whole numbers and the class letters as letters, as the file has always
+  // held them.
+  for (const char* line :
+       {"\nbody = 14\n", "\nbodytype = BC\n", "\nturret = 19\n", "\nturrettype = C\n"})
+    EXPECT_NE(text.find(line), std::string::npos) << line;
+}
+
+// A hand-edited save's part id loses its fraction, and letters that are not a part's read as
+// none; the next save writes what was read.
+TEST_F(SaveFixture, HandEditedPartsReadAsTheGameCanUseThem) {
+  std::ofstream(dir / "savedata.ini")
+      << "[save1]\nbody = 2.5\nbodytype = Scout\nturret = 1e300\nturrettype = CB\n";
+  game::Campaign c;
+  game::campaign_load(c, storage);
+  EXPECT_EQ(c.body, 2);
+  EXPECT_TRUE(c.bodytype.none());
+  EXPECT_EQ(c.turret, 0);
+  EXPECT_EQ(c.turrettype, game::kClassBC);
+  ASSERT_TRUE(game::campaign_save(c, storage));
+  const std::string text = file_text();
+  for (const char* line :
+       {"\nbody = 2\n", "\nbodytype = None\n", "\nturret = 0\n", "\nturrettype = BC\n"})
+    EXPECT_NE(text.find(line), std::string::npos) << line << " in " << text;
 }
 
 TEST_F(SaveFixture, AFuelKeyFromElsewhereIsRestoredEveryTime) {
