@@ -39,7 +39,8 @@ nlohmann::json dump_world(World& world) {
       if (const FieldValue* v = e.fields().find(field_key(d.name))) fields[d.name] = field_json(*v);
     }
     if (world.shows_timers(e.kind())) {
-      fields["timers"] = {e.timer(0), e.timer(1), e.timer(2), e.timer(3)};
+      auto& timers = fields["timers"] = nlohmann::json::array();
+      for (int n = 0; n < kTimerCount; ++n) timers.push_back(e.timer(n));
     }
     if (!fields.empty()) j["fields"] = fields;
     list.push_back(std::move(j));

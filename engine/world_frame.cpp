@@ -54,16 +54,16 @@ void World::step(bool draw) {
 
 void World::run_timers() {
   for_phase(kTimers, [&](Entity& e) {
-    // Count all four down first, so that a timer armed by another's handler starts next frame.
-    bool fire[4] = {};
-    for (int n = 0; n < 4; ++n) {
+    // Count them all down first, so that a timer armed by another's handler starts next frame.
+    std::array<bool, kTimerCount> fire{};
+    for (int n = 0; n < kTimerCount; ++n) {
       if (e.timers_[n] > 0 && --e.timers_[n] == 0) {
-        e.timers_[n] = -1;
+        e.timers_[n] = kDisarmed;
         fire[n] = true;
       }
     }
     const KindId kind = e.kind_;
-    for (int n = 0; n < 4; ++n) {
+    for (int n = 0; n < kTimerCount; ++n) {
       if (!fire[n]) continue;
       if (!e.active() || e.kind_ != kind || held_still(e)) return;
       if (const Handler& h = kinds_[kind].timers[n]) h(*this, e);
