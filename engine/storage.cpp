@@ -168,8 +168,9 @@ void remove_leftovers(const std::filesystem::path& dir,
        !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
     const std::string name = it->path().filename().string();
     std::error_code ignored;
-    if (std::ranges::any_of(own_files,
-                            [&](std::string_view file) { return leftover_of(name, file); }) &&
+    // std::any_of, not the ranges form: the web's libc++ has no ranges algorithms.
+    if (std::any_of(own_files.begin(), own_files.end(),
+                    [&](std::string_view file) { return leftover_of(name, file); }) &&
         it->symlink_status(ignored).type() == std::filesystem::file_type::regular)
       std::filesystem::remove(it->path(), ignored);
   }
