@@ -66,5 +66,18 @@ export async function waitFinished(page, timeout = 60000) {
 }
 
 export const dump = (page) => page.evaluate(() => window.steelfront.dump());
+// Waits until the game has run `frames` more logic frames (30 to a second of play), however
+// slowly the machine draws them.
+export async function waitFrames(page, frames, timeout = 60000) {
+  const from = (await dump(page)).frame;
+  await page.waitForFunction((f) => window.steelfront.dump().frame >= f, { timeout, polling: 50 }, from + frames);
+  return dump(page);
+}
+// Waits for `count` of the browser's animation frames: each would run the game if it were
+// running.
+export const waitBrowserFrames = (page, count) => page.evaluate((n) => new Promise((ok) => {
+  const next = () => { if (--n <= 0) ok(); else requestAnimationFrame(next); };
+  requestAnimationFrame(next);
+}), count);
 export const waitForScene = (page, scene, timeout = 20000) =>
   page.waitForFunction((s) => window.steelfront.dump().scene === s, { timeout, polling: 100 }, scene);
