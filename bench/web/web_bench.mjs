@@ -3,9 +3,8 @@
 // `taskset -c 0,1` to measure on 2 cores), and the logic's pace in a battle (30 frames a second).
 //   node bench/web/web_bench.mjs [--loads N]
 import { readFileSync } from 'node:fs';
-import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
-import { launch, openGame, serve, waitForScene, webDir } from '../../tests/web/harness.mjs';
+import { builtFile, launch, openGame, serve, waitForScene } from '../../tests/web/harness.mjs';
 
 const loadsAt = process.argv.indexOf('--loads');
 const loads = loadsAt > 0 ? Number(process.argv[loadsAt + 1]) : 5;
@@ -13,7 +12,7 @@ const MB = 1024 * 1024;
 const verdict = (ok) => (ok ? 'within budget' : 'OVER BUDGET');
 
 const sizes = ['steelfront.wasm', 'steelfront.data'].map((name) => {
-  const bytes = readFileSync(join(webDir, name));
+  const bytes = readFileSync(builtFile(name));
   return { name, raw: bytes.length, gzipped: gzipSync(bytes, { level: 9 }).length };
 });
 for (const s of sizes) {
