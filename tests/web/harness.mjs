@@ -11,11 +11,14 @@ export const webDir = process.env.SF_WEB_DIR || join(repo, 'build', 'web');
 const scriptsDir = join(repo, 'tests', 'scripts');
 
 // Serves a build (build/web unless another folder is given) at / and the input scripts at
-// /scripts/, on 127.0.0.1 only, through the game's own server script: the files compressed and
-// with the cache lifetimes a web site gives them.
-export async function serve(dir = webDir) {
-  const server = spawn('python3', [join(repo, 'scripts', 'web', 'serve.py'), '--port', '0', '--quiet',
-                                   '--mount', `/scripts/=${scriptsDir}`, dir], { stdio: ['ignore', 'pipe', 'inherit'] });
+// /scripts/ (and any other folders at the prefixes `mounts` names), on 127.0.0.1 only, through
+// the game's own server script: the files compressed and with the cache lifetimes a web site
+// gives them.
+export async function serve(dir = webDir, mounts = {}) {
+  const folders = { '/scripts/': scriptsDir, ...mounts };
+  const args = Object.entries(folders).flatMap(([prefix, folder]) => ['--mount', `${prefix}=${folder}`]);
+  const server = spawn('python3', [join(repo, 'scripts', 'web', 'serve.py'), '--port', '0', '--quiet', ...args, dir],
+                       { stdio: ['ignore', 'pipe', 'inherit'] });
   const url = await new Promise((ok, fail) => {
     let out = '';
     server.stdout.on('data', (chunk) => {
