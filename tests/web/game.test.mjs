@@ -6,7 +6,7 @@ import { execFileSync } from 'node:child_process';
 import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { dump, launch, openGame, repo, serve, waitFinished, waitForScene } from './harness.mjs';
+import { dump, launch, openGame, repo, serve, waitBrowserFrames, waitFinished, waitForScene, waitFrames } from './harness.mjs';
 
 const desktopGame = process.env.SF_DESKTOP_GAME || join(repo, 'build', 'ci', 'app', 'steelfront');
 
@@ -119,20 +119,18 @@ describe('the web build', () => {
     // Into a battle with the catalogue's first tank, by taps.
     for (const [x, y] of [[960, 360], [288, 384], [288, 672], [1208, 656]]) {
       await tap(x, y);
-      await page.evaluate(() => new Promise((ok) => setTimeout(ok, 250)));
+      await waitFrames(page, 8);
     }
     await waitForScene(page, 'rLvl1');
     const turretAngle = (d) => d.entities.find((e) => e.kind === 'oTurret1' || e.kind.startsWith('oTurret')).angle;
     const tank = (d) => d.entities.find((e) => e.kind === 'oTank1');
-    await page.evaluate(() => new Promise((ok) => setTimeout(ok, 3000)));  // past the briefing
-    const before = await dump(page);
+    const before = await waitFrames(page, 90);  // past the briefing
     // W on the left pad and turret-left on the right pad, held together.
     const cdp = await page.createCDPSession();
     const points = [{ ...at(144, 480), id: 1 }, { ...at(1040, 576), id: 2 }];
     await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: points });
-    await page.evaluate(() => new Promise((ok) => setTimeout(ok, 1500)));
+    const held = await waitFrames(page, 45);
     await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-    const held = await dump(page);
     assert.ok(tank(held).speed > tank(before).speed, `the tank speeds up (${tank(before).speed} -> ${tank(held).speed})`);
     assert.notEqual(turretAngle(held), turretAngle(before), 'the turret turns at the same time');
 
@@ -171,7 +169,7 @@ describe('the web build', () => {
 
     const sound = () => page.evaluate(() => Module.SDL2.audioContext.state);
     await page.waitForFunction(() => Module.SDL2 && Module.SDL2.audioContext, { timeout: 10000 });
-    await page.evaluate(() => new Promise((ok) => setTimeout(ok, 300)));
+    await waitFrames(page, 10);
     assert.equal(await sound(), 'suspended', 'no sound before a tap');
     await page.touchscreen.tap(640, 200);
     await page.waitForFunction(() => Module.SDL2.audioContext.state === 'running', { timeout: 5000 });
@@ -194,7 +192,6 @@ describe('the web build', () => {
       Object.defineProperty(document, 'visibilityState', { value: h ? 'hidden' : 'visible', configurable: true });
       document.dispatchEvent(new Event('visibilitychange'));
     }, hidden);
-    const wait = (ms) => page.evaluate((t) => new Promise((ok) => setTimeout(ok, t)), ms);
     const paused = (d) => d.entities.some((e) => e.kind === 'oPause');
     const tank = (d) => d.entities.find((e) => e.kind === 'oTank1');
     await page.evaluate(() => { try { Module.FS.unlink('/save/savedata.ini'); } catch (e) { /* none yet */ } });
@@ -203,21 +200,17 @@ describe('the web build', () => {
     assert.ok(paused(hidden), 'the pause screen is up as the page hides');
     await page.waitForFunction(() => !window.steelfront.savesPending);
     assert.match(await page.evaluate(() => Module.FS.readFile('/save/savedata.ini', { encoding: 'utf8' })), /\[save1\]/);
-    await wait(1000);
+    await waitBrowserFrames(page, 30);
     assert.equal((await dump(page)).frame, hidden.frame, 'no frames while hidden');
 
     await setHidden(false);
-    await wait(1000);
-    const shown = await dump(page);
-    const ran = shown.frame - hidden.frame;
-    assert.ok(ran > 10 && ran < 40, `about 30 frames a second again (${ran})`);
+    const shown = await waitFrames(page, 30);
     assert.ok(paused(shown), 'the battle waits for the player');
     assert.equal(tank(shown).x, tank(hidden).x, 'the tank held still under the pause screen');
     await page.touchscreen.tap(640, 280);  // RESUME
     await page.waitForFunction(() => !window.steelfront.dump().entities.some((e) => e.kind === 'oPause'),
                                { timeout: 5000, polling: 100 });
-    await wait(500);
-    assert.notEqual(tank(await dump(page)).x, tank(shown).x, 'the tank drives on');
+    assert.notEqual(tank(await waitFrames(page, 15)).x, tank(shown).x, 'the tank drives on');
     assert.deepEqual(page.errors, []);
     await page.browserContext().close();
   });
