@@ -218,13 +218,14 @@ class World {
   friend class Entity;
   struct KindInfo;
   struct PhaseList;
+  // The lists of entities each part of a frame visits, in the order step() runs them.
   enum Phase : int {
     kTimers,
     kInput,
     kUpdate,
-    kEndUpdate,
-    kContacts,
     kMotion,
+    kContacts,
+    kEndUpdate,
     kDraw,
     kEndDraw,
     kGuiDraw,

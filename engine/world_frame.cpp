@@ -40,15 +40,27 @@ Squares squares_over(const Rect& r) {
 // an entity created during a phase first runs in the next phase.
 void World::step(bool draw) {
   if (scene_index_ < 0) throw std::logic_error("runtime: step() before start()");
+  // What was fed since the last frame becomes this frame's keys, taps and pointer.
   input_.latch();
+  // Timers that reach zero fire their handlers.
   run_timers();
+  // Keys held, pressed and released; taps on an entity and anywhere; the pointer entering and
+  // leaving.
   run_input();
+  // Each entity's own step.
   for_phase(kUpdate, [&](Entity& e) { kinds_[e.kind_].update(*this, e); });
+  // Every entity moves by its speed along its direction.
   run_motion();
+  // Contact rules, for every pair whose shapes overlap where they now stand.
   run_contacts();
+  // What must see the frame's moves and contacts (a turret kept on its hull).
   for_phase(kEndUpdate, [&](Entity& e) { kinds_[e.kind_].end_update(*this, e); });
+  // The camera follows its entity, within the scene.
   update_camera();
+  // The world in depth order, the end-of-frame draw over it, then the GUI layer.
   if (draw) run_draw();
+  // Removed entities are freed; a restart or a scene change asked for takes place (unless a
+  // screen is open over the game); the frame count moves on.
   end_of_frame();
 }
 
