@@ -94,7 +94,7 @@ void ParticleEffects::feed_fires() {
     const int flames = f.frames_left > 30 ? 2 : f.frames_left % 2;
     for (int i = 0; i < flames && particles_.size() < kMaxParticles; ++i) {
       Particle p = make(EffectKind::Fire, f.size, f.pos, f.color);
-      if (rng_.irandom(2) == 0) p.color = {255, 230, 120};  // the hot heart of the flames
+      if (rng_.one_in(3)) p.color = {255, 230, 120};  // the hot heart of the flames
       particles_.push_back(p);
     }
   }
