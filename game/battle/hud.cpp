@@ -8,9 +8,9 @@
 #include "engine/reals.hpp"
 #include "game/battle/controller.hpp"
 #include "game/battle/touch_keys.hpp"
-#include "game/inked_line.hpp"
 #include "game/state/game_state.hpp"
 #include "game/state/kinds.hpp"
+#include "game/ui/inked_line.hpp"
 
 namespace game {
 namespace {

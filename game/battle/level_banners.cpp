@@ -5,10 +5,10 @@
 
 #include "engine/reals.hpp"
 #include "game/services/score_submission.hpp"
-#include "game/shown_place.hpp"
 #include "game/state/game_state.hpp"
 #include "game/state/kinds.hpp"
 #include "game/state/usable_stats.hpp"
+#include "game/ui/shown_place.hpp"
 
 namespace game {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "engine/reals.hpp"
 #include "game/market/market_draw.hpp"
-#include "game/shown_place.hpp"
 #include "game/state/game_state.hpp"
 #include "game/state/kinds.hpp"
+#include "game/ui/shown_place.hpp"
 
 namespace game {
 namespace {
