@@ -13,14 +13,27 @@ enum class Font { F0, F1, F2, F3, F4 };
 enum class HAlign { Left, Center, Right };
 enum class VAlign { Top, Middle, Bottom };
 
-// Camera view: the part of the scene shown, in scene units.
-struct View {
-  double x = 0, y = 0, w = 1280, h = 720;
-  [[nodiscard]] Rect rect() const { return {x, y, x + w, y + h}; }
-};
-
+// The GUI layer is always 720 units high; its width follows the screen's shape, from 4:3 to
+// 21:9. Layouts are made for the middle 1280 units, which keep their coordinates (0 to 1280)
+// at any width: on a wider screen the GUI reaches past them to both sides, into negative x on
+// the left and past 1280 on the right.
 inline constexpr double kGuiWidth = 1280;
 inline constexpr double kGuiHeight = 720;
+inline constexpr double kGuiMinWidth = 960;
+inline constexpr double kGuiMaxWidth = 1680;
+
+// The whole GUI layer of a screen `gui_w` units wide, in GUI units.
+[[nodiscard]] constexpr Rect gui_screen(double gui_w) {
+  return {(kGuiWidth - gui_w) / 2, 0, (kGuiWidth + gui_w) / 2, kGuiHeight};
+}
+
+// Camera view: the part of the scene shown, in scene units, and the width of the GUI layer
+// drawn over it.
+struct View {
+  double x = 0, y = 0, w = 1280, h = 720;
+  double gui_w = kGuiWidth;
+  [[nodiscard]] Rect rect() const { return {x, y, x + w, y + h}; }
+};
 
 struct SpriteDraw {
   SpriteId sprite = kNoSprite;

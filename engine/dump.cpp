@@ -17,6 +17,8 @@ nlohmann::json dump_world(World& world) {
   doc["scene"] = world.scene().name;
   doc["frame"] = world.frame();
   doc["seed"] = world.rng().seed();
+  const View& v = world.view();
+  doc["view"] = {{"x", v.x}, {"y", v.y}, {"w", v.w}, {"h", v.h}, {"gui_width", v.gui_w}};
   auto& list = doc["entities"] = nlohmann::json::array();
   world.for_each_entity([&](Entity& e) {
     nlohmann::json j;

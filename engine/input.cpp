@@ -1,6 +1,16 @@
 #include "engine/input.hpp"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/draw.hpp"
+
 namespace eng {
+
+int clamp_gui_width(double width) {
+  if (std::isnan(width)) return static_cast<int>(kGuiWidth);
+  return static_cast<int>(std::lround(std::clamp(width, kGuiMinWidth, kGuiMaxWidth)));
+}
 
 void Input::key_down(int code) { queue_.push_back({Raw::Kind::KeyDown, code}); }
 void Input::key_up(int code) { queue_.push_back({Raw::Kind::KeyUp, code}); }
@@ -15,6 +25,7 @@ void Input::finger_move(long long id, Vec2 gui) {
   queue_.push_back({Raw::Kind::FingerMove, 0, id, gui});
 }
 void Input::finger_up(long long id) { queue_.push_back({Raw::Kind::FingerUp, 0, id}); }
+void Input::resize(int width) { queue_.push_back({Raw::Kind::Width, clamp_gui_width(width)}); }
 
 void Input::inject(const InputEvent& e) {
   switch (e.type) {
@@ -36,13 +47,34 @@ void Input::inject(const InputEvent& e) {
     case InputEvent::Type::Focus:
       focus(e.code != 0);
       break;
+    case InputEvent::Type::Width:
+      resize(e.code);
+      break;
   }
 }
 
-int Input::add_touch_key(const Rect& gui, int code) {
+int Input::add_touch_key(const Rect& gui, int code, KeyAnchor anchor) {
   const int handle = next_touch_handle_++;
-  touch_keys_.emplace(handle, TouchKey{gui, code, false});
+  touch_keys_.emplace(handle, TouchKey{gui, code, anchor, false});
   return handle;
+}
+
+Rect Input::placed(const TouchKey& k) const {
+  const double margin = (gui_width_ - kGuiWidth) / 2;
+  const double dx = k.anchor == KeyAnchor::Left    ? -margin
+                    : k.anchor == KeyAnchor::Right ? margin
+                                                   : 0;
+  return {k.gui.left + dx, k.gui.top, k.gui.right + dx, k.gui.bottom};
+}
+
+Rect Input::touch_key_area(int handle) const {
+  auto it = touch_keys_.find(handle);
+  return it == touch_keys_.end() ? Rect{} : placed(it->second);
+}
+
+bool Input::touch_key_held(int handle) const {
+  auto it = touch_keys_.find(handle);
+  return it != touch_keys_.end() && it->second.held;
 }
 
 void Input::remove_touch_key(int handle) {
@@ -81,6 +113,9 @@ void Input::emit(const InputEvent& e) {
       focused_ = e.code != 0;
       (focused_ ? focus_gained_ : focus_lost_) = true;
       break;
+    case InputEvent::Type::Width:
+      gui_width_ = e.code;
+      break;
   }
   if (listener_) listener_(e);
 }
@@ -100,7 +135,8 @@ void Input::refresh_touch_keys() {
   if (fingers_.empty() && touch_keys_held_ == 0) return;
   for (auto& [handle, k] : touch_keys_) {
     bool touched = false;
-    for (const auto& [id, at] : fingers_) touched = touched || k.gui.contains(at);
+    const Rect area = placed(k);
+    for (const auto& [id, at] : fingers_) touched = touched || area.contains(at);
     if (touched != k.held) {
       k.held = touched;
       touch_keys_held_ += touched ? 1 : -1;
@@ -154,6 +190,13 @@ void Input::latch() {
       case Raw::Kind::FingerUp:
         fingers_.erase(r.finger);
         refresh_touch_keys();
+        break;
+      // The keys move with the edges; a finger resting where one arrives holds it.
+      case Raw::Kind::Width:
+        if (r.code != gui_width_) {
+          emit({InputEvent::Type::Width, r.code});
+          refresh_touch_keys();
+        }
         break;
     }
   }

@@ -19,6 +19,17 @@ bool is_fullscreen_key(const SDL_KeyboardEvent& e) {
 }  // namespace
 
 bool EventPump::pump(Input& input) {
+  if (gui_follows_window_) {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    const int fit = fitting_gui_width(w, h);
+    if (fit != asked_gui_w_) {
+      asked_gui_w_ = fit;
+      input.resize(fit);
+    }
+  }
+  // Points go where the next frame shows them.
+  gui_w_ = gui_follows_window_ ? asked_gui_w_ : input.gui_width();
   SDL_Event e;
   while (SDL_PollEvent(&e)) handle(e, input);
   return !closed_;
@@ -27,7 +38,7 @@ bool EventPump::pump(Input& input) {
 Vec2 EventPump::gui_point(double x, double y) const {
   int w = 0, h = 0;
   SDL_GetWindowSize(window_, &w, &h);
-  return window_to_gui({x, y}, letterbox(w, h));
+  return window_to_gui({x, y}, letterbox(w, h, gui_w_));
 }
 
 Vec2 EventPump::finger_point(const SDL_TouchFingerEvent& f) const {

@@ -2,7 +2,8 @@
 // SDL's events as the game's input: keys by their place on the keyboard, clicks and touches
 // as taps and fingers at GUI points, controllers as keys. F11 and Alt+Enter switch full
 // screen here and never reach the game. Focus, minimising and the app's trips to the
-// background reach it as focus events.
+// background reach it as focus events. The window's shape, when it changes, reaches it as a
+// resize of the GUI (unless the GUI's width is pinned, as in a replay).
 #include <map>
 #include <set>
 #include <utility>
@@ -18,7 +19,10 @@ class EventPump {
   // The finger id the held left mouse button uses.
   static constexpr long long kMouseFinger = -1;
 
-  explicit EventPump(SDL_Window* window) : window_(window) {}
+  // `gui_follows_window`: the GUI takes the width that fills the window, or keeps the one the
+  // game's input gives it.
+  explicit EventPump(SDL_Window* window, bool gui_follows_window = true)
+      : window_(window), gui_follows_window_(gui_follows_window) {}
 
   // Feeds every pending event into `input`. False once the window has been closed.
   [[nodiscard]] bool pump(Input& input);
@@ -35,6 +39,9 @@ class EventPump {
   [[nodiscard]] Vec2 finger_point(const SDL_TouchFingerEvent& f) const;
 
   SDL_Window* window_;
+  bool gui_follows_window_;
+  int gui_w_ = 1280;      // the GUI's width points are placed in
+  int asked_gui_w_ = -1;  // the width last asked for
   bool closed_ = false;
   bool mouse_held_ = false;
   std::set<SDL_Scancode> swallowed_;  // keys whose release the game must not see either

@@ -11,16 +11,14 @@
 namespace eng::sdl {
 namespace {
 
-constexpr Rect kGuiRect{0, 0, kGuiWidth, kGuiHeight};
-
-// Square textures kept: as many as a view of the GUI's size can overlap (6 by 4), and no
+// Square textures kept: as many as a view of the GUI's widest size can overlap (8 by 4), and no
 // more, since each is a quarter megabyte or more; a square the view has just left is painted
 // again if it comes back.
 constexpr std::size_t squares_across(double span) {
   const auto whole = static_cast<std::size_t>(span / kLayerChunk);
   return whole + (static_cast<double>(whole) * kLayerChunk < span ? 1 : 0) + 1;
 }
-constexpr std::size_t kKeptChunks = squares_across(kGuiWidth) * squares_across(kGuiHeight);
+constexpr std::size_t kKeptChunks = squares_across(kGuiMaxWidth) * squares_across(kGuiHeight);
 // A second of frames at the game's pace.
 constexpr std::uint64_t kFramesToSettle = 30;
 // Baked looks kept: the trees of a view with their shadows, twice over.
@@ -86,7 +84,7 @@ SdlDraw::SdlDraw(SDL_Renderer* renderer, double scale, const SpriteCatalog& cata
 }
 
 TexturePtr SdlDraw::frame_texture() const {
-  const int w = static_cast<int>(std::lround(kGuiWidth * scale_));
+  const int w = static_cast<int>(std::lround(gui_w_ * scale_));
   const int h = static_cast<int>(std::lround(kGuiHeight * scale_));
   TexturePtr t(
       SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
@@ -102,7 +100,14 @@ int SdlDraw::watch_resets(void* self, SDL_Event* event) {
   return 0;
 }
 
+bool SdlDraw::frame_fits() const {
+  int w = 0, h = 0;
+  return frame_ && SDL_QueryTexture(frame_.get(), nullptr, nullptr, &w, &h) == 0 &&
+         w == std::lround(gui_w_ * scale_) && h == std::lround(kGuiHeight * scale_);
+}
+
 void SdlDraw::begin_frame(const View& view) {
+  gui_w_ = view.gui_w;
   int w = 0, h = 0;
   if (replay_target_) {
     SDL_SetRenderTarget(renderer_, replay_target_);
@@ -120,16 +125,17 @@ void SdlDraw::begin_frame(const View& view) {
   if (!replay_target_) {
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_GetRendererOutputSize(renderer_, &w, &h);
-    const Letterbox box = letterbox(w, h);
+    const Letterbox box = letterbox(w, h, gui_w_);
     viewport_ = {static_cast<int>(std::lround(box.x)), static_cast<int>(std::lround(box.y)),
-                 static_cast<int>(std::lround(kGuiWidth * box.scale)),
+                 static_cast<int>(std::lround(gui_w_ * box.scale)),
                  static_cast<int>(std::lround(kGuiHeight * box.scale))};
     // The software renderer draws straight only where the window holds the frame at the
     // scale its sprites are made at; elsewhere it draws into the frame texture, to be scaled.
-    const bool at_own_scale = viewport_.w == std::lround(kGuiWidth * scale_) &&
+    const bool at_own_scale = viewport_.w == std::lround(gui_w_ * scale_) &&
                               viewport_.h == std::lround(kGuiHeight * scale_);
     direct_ = accelerated_ || at_own_scale;
-    if (!direct_ && !frame_) frame_ = frame_texture();
+    // The screen changed shape: a frame texture of the new size.
+    if (!direct_ && !frame_fits()) frame_ = frame_texture();
     if (!frame_) direct_ = true;
   }
   if (recording()) {
@@ -143,7 +149,7 @@ void SdlDraw::begin_frame(const View& view) {
     SDL_RenderSetViewport(renderer_, &viewport_);
     w = viewport_.w;
     h = viewport_.h;
-    px_ = viewport_.w / kGuiWidth;
+    px_ = viewport_.w / gui_w_;
   } else if (!replay_target_) {
     SDL_SetRenderTarget(renderer_, frame_.get());
     SDL_QueryTexture(frame_.get(), nullptr, nullptr, &w, &h);
@@ -151,7 +157,7 @@ void SdlDraw::begin_frame(const View& view) {
   }
   ground_colour_due_ = true;
   uncovered_.assign(1, SDL_Rect{0, 0, w, h});
-  layer_ = {view.x, view.y, px_ * kGuiWidth / view.w, px_ * kGuiHeight / view.h};
+  layer_ = {view.x, view.y, px_ * gui_w_ / view.w, px_ * kGuiHeight / view.h};
   visible_ = view.rect();
 }
 
@@ -221,8 +227,8 @@ void SdlDraw::begin_layer(Layer layer) {
   if (recording()) record_.layer(layer);
   if (layer == Layer::Gui) {
     lay_ground_colour();
-    layer_ = {0, 0, px_, px_};
-    visible_ = kGuiRect;
+    visible_ = gui_screen(gui_w_);
+    layer_ = {visible_.left, 0, px_, px_};
   }
 }
 
@@ -241,9 +247,9 @@ void SdlDraw::end_frame() {
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
-  const Letterbox box = letterbox(w, h);
+  const Letterbox box = letterbox(w, h, gui_w_);
   const SDL_FRect to{static_cast<float>(box.x), static_cast<float>(box.y),
-                     static_cast<float>(kGuiWidth * box.scale),
+                     static_cast<float>(gui_w_ * box.scale),
                      static_cast<float>(kGuiHeight * box.scale)};
   // Bars only where the frame leaves some of the window.
   if (to.x > 0 || to.y > 0 || to.x + to.w < static_cast<float>(w) ||
@@ -481,8 +487,9 @@ void SdlDraw::text(Vec2 pos, std::string_view text, const TextStyle& style) {
 }
 
 SurfacePtr SdlDraw::read_frame() {
-  SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(
-      0, static_cast<int>(kGuiWidth), static_cast<int>(kGuiHeight), 32, SDL_PIXELFORMAT_ARGB8888));
+  SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(std::lround(gui_w_)),
+                                                static_cast<int>(kGuiHeight), 32,
+                                                SDL_PIXELFORMAT_ARGB8888));
   if (!out) return nullptr;
   // A frame drawn straight into the window is drawn again into a texture to be read.
   TexturePtr replayed;

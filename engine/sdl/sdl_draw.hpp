@@ -65,7 +65,7 @@ class SdlDraw final : public DrawBackend {
   void circle(Vec2 centre, double radius, Color c, double alpha, bool outline) override;
   void text(Vec2 pos, std::string_view text, const TextStyle& style) override;
 
-  // The last frame drawn, at the GUI size (1280 x 720). Null on failure.
+  // The last frame drawn, at the GUI size (its width x 720). Null on failure.
   [[nodiscard]] SurfacePtr read_frame();
   [[nodiscard]] const TextCache& text_cache() const { return text_; }
   // Rasterises one more sprite left for later; false once none is left.
@@ -84,6 +84,8 @@ class SdlDraw final : public DrawBackend {
   // frame is drawn again into.
   [[nodiscard]] bool recording() const { return direct_ && !replay_target_; }
   [[nodiscard]] TexturePtr frame_texture() const;
+  // Whether the frame texture is there, of the GUI's present size.
+  [[nodiscard]] bool frame_fits() const;
   // Draws the last frame again into `target`.
   void replay_into(SDL_Texture* target);
   // Before anything but the ground's squares is drawn on the frame: the bare ground colour
@@ -107,6 +109,7 @@ class SdlDraw final : public DrawBackend {
   SDL_Texture* replay_target_ = nullptr;  // while the last frame is drawn again
   SDL_Rect viewport_{};                   // the frame's place in the window, drawn straight into it
   double px_ = 1;                         // target pixels per GUI unit of the frame being drawn
+  double gui_w_ = kGuiWidth;              // the GUI's width in the frame being drawn
   std::vector<SDL_Rect> uncovered_;       // of the frame, what no square has covered yet
   bool ground_colour_due_ = false;
   // Frames kept under overlays, the top one last; each holds its frame unless the renderer

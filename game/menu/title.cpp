@@ -13,11 +13,15 @@ namespace {
 using eng::Entity;
 using eng::World;
 
+// `count` for each 1280 units of width, over all that the widest screen shows, whatever the
+// screen now: the forest is the same on every screen, and reaches the edges of each.
 void plant(World& w, GameKind kind, int count, double depth) {
-  for (int i = 0; i < count; ++i) {
+  const eng::Rect reach = w.scene_reach();
+  const auto total = static_cast<int>(count * reach.width() / eng::kGuiWidth);
+  for (int i = 0; i < total; ++i) {
     // One after the other: the order of a call's arguments differs between compilers.
-    const double x = w.rng().random_range(0, w.scene_width());
-    const double y = w.rng().random_range(0, w.scene_height());
+    const double x = w.rng().random_range(reach.left, reach.right);
+    const double y = w.rng().random_range(reach.top, reach.bottom);
     w.create(kind, x, y, depth);
   }
 }

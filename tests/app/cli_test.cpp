@@ -50,6 +50,16 @@ class Executable : public ::testing::Test {
     const int status = std::system(cmd.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, read(err)};
   }
+  // A PNG's width and height, from its header.
+  static std::pair<unsigned, unsigned> png_size(const std::string& bytes) {
+    auto be32 = [&](std::size_t at) {
+      return (static_cast<unsigned>(static_cast<unsigned char>(bytes[at])) << 24) |
+             (static_cast<unsigned>(static_cast<unsigned char>(bytes[at + 1])) << 16) |
+             (static_cast<unsigned>(static_cast<unsigned char>(bytes[at + 2])) << 8) |
+             static_cast<unsigned>(static_cast<unsigned char>(bytes[at + 3]));
+    };
+    return {be32(16), be32(20)};
+  }
   std::string headless(const std::string& more) {
     return "--headless --data-dir " + (dir / "data").string() + " " + more;
   }
@@ -294,23 +304,19 @@ TEST_F(Executable, AReplayStartsFromItsRecordedSaveAndSceneAndLeavesThePlayersSa
   EXPECT_EQ(read(dir / "other" / "savedata.ini"), "[save1]\nwarfunds = 5\n");
 }
 
+// The title at 16:9, and at a phone's shape when asked for.
 TEST_F(Executable, TheOffscreenWindowWritesItsLastFrameAsAPicture) {
-  const fs::path png = dir / "title.png";
-  const Outcome r = run("--offscreen --data-dir " + (dir / "data").string() +
-                        " --frames 40 --screenshot " + png.string());
-  ASSERT_EQ(r.status, 0) << r.err;
-  const std::string bytes = read(png);
-  ASSERT_GT(bytes.size(), 24u);
-  EXPECT_EQ(bytes.substr(1, 3), "PNG");
-  auto be32 = [&](std::size_t at) {
-    return (static_cast<unsigned char>(bytes[at]) << 24) |
-           (static_cast<unsigned char>(bytes[at + 1]) << 16) |
-           (static_cast<unsigned char>(bytes[at + 2]) << 8) |
-           static_cast<unsigned char>(bytes[at + 3]);
-  };
-  EXPECT_EQ(be32(16), 1280u);
-  EXPECT_EQ(be32(20), 720u);
-  EXPECT_GT(bytes.size(), 100000u);  // a title full of detail, not a blank frame
+  for (const auto& [args, width] : {std::pair{"", 1280u}, std::pair{"--view-width 1560 ", 1560u}}) {
+    const fs::path png = dir / "title.png";
+    const Outcome r = run(std::string("--offscreen ") + args + "--data-dir " +
+                          (dir / "data").string() + " --frames 40 --screenshot " + png.string());
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string bytes = read(png);
+    ASSERT_GT(bytes.size(), 24u);
+    EXPECT_EQ(bytes.substr(1, 3), "PNG");
+    EXPECT_EQ(png_size(bytes), (std::pair{width, 720u}));
+    EXPECT_GT(bytes.size(), 100000u);  // a title full of detail, not a blank frame
+  }
 }
 
 TEST_F(Executable, WithoutAVideoDriverTheGameDrawsOffscreenAndSaysSo) {
@@ -366,6 +372,48 @@ TEST_F(Executable, AFocusLossIsRecordedAndReplayed) {
   const std::string recorded = read(rec);
   EXPECT_NE(recorded.find("3 focus lost\n"), std::string::npos) << recorded;
   EXPECT_NE(recorded.find("6 focus gained\n"), std::string::npos) << recorded;
+}
+
+// The GUI's width is part of what a session played: headless plays at 1280 unless told, a
+// recording carries the width and each change of it, and replays to the same state in a
+// window of another shape.
+TEST_F(Executable, TheGuiWidthIsRecordedAndReplayedWhateverTheWindow) {
+  auto view_of = [&](const fs::path& dump) { return nlohmann::json::parse(read(dump))["view"]; };
+  const fs::path plain = dir / "plain.json";
+  ASSERT_EQ(run(headless("--seed 5 --scene rLvl1 --frames 3 --dump " + plain.string())).status, 0);
+  EXPECT_EQ(view_of(plain)["gui_width"], 1280);
+  EXPECT_EQ(view_of(plain)["w"], 1280);
+  const fs::path script = write("turn.txt", "0 down W\n40 width 960\n");
+  const fs::path rec = dir / "rec.txt", dump1 = dir / "first.json", dump2 = dir / "second.json",
+                 dump3 = dir / "third.json";
+  const std::string common = "--scene rLvl1 --frames 80 ";
+  ASSERT_EQ(run(headless(common + "--seed 7 --view-width 1560 --script " + script.string() +
+                         " --record " + rec.string() + " --dump " + dump1.string()))
+                .status,
+            0);
+  const std::string recorded = read(rec);
+  EXPECT_NE(recorded.find("0 width 1560\n"), std::string::npos) << recorded;
+  EXPECT_NE(recorded.find("40 width 960\n"), std::string::npos) << recorded;
+  EXPECT_EQ(view_of(dump1)["gui_width"], 960);
+  EXPECT_EQ(view_of(dump1)["w"], 960);
+  fs::remove_all(dir / "data");
+  fs::create_directories(dir / "data");
+  ASSERT_EQ(run(headless(common + "--script " + rec.string() + " --dump " + dump2.string())).status,
+            0);
+  EXPECT_TRUE(nlohmann::json::parse(read(dump1)) == nlohmann::json::parse(read(dump2)));
+  // In a 16:9 window, offscreen, the replay keeps its own widths. (A window may lose focus
+  // as it opens; the battle must not pause for it.)
+  fs::create_directories(dir / "shown");
+  write("shown/options.ini", "[options]\npause_on_focus_loss = 0\n");
+  const Outcome shown = run("--offscreen --data-dir " + (dir / "shown").string() + " " + common +
+                            "--script " + rec.string() + " --dump " + dump3.string());
+  ASSERT_EQ(shown.status, 0) << shown.err;
+  auto first = nlohmann::json::parse(read(dump1)), third = nlohmann::json::parse(read(dump3));
+  first.erase("options");  // the window's own
+  third.erase("options");
+  EXPECT_TRUE(first == third);
+  for (const char* bad : {"959", "1681", "wide"})
+    EXPECT_EQ(run(headless(std::string("--frames 1 --view-width ") + bad)).status, 2) << bad;
 }
 
 TEST_F(Executable, VersionAndHelp) {

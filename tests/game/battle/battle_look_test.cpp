@@ -9,6 +9,7 @@
 
 #include "../../engine/sdl/offscreen.hpp"
 #include "../../temp_path.hpp"
+#include "../battle_tank.hpp"
 #include "engine/keys.hpp"
 #include "engine/recording_services.hpp"
 #include "engine/sdl/sdl_platform.hpp"
@@ -45,13 +46,7 @@ class BattleLookTest : public ::testing::TestWithParam<const char*> {
     world->rng().reseed(3);
     game::register_game(*world, assets, *state);
     world->start();
-    state->campaign.body = 1;
-    state->campaign.turret = 1;
-    state->campaign.stat[game::Stat::Armor] = 24;
-    state->campaign.stat[game::Stat::TopSpeed] = 4;
-    state->campaign.stat[game::Stat::TurretRotation] = 2;
-    state->campaign.stat[game::Stat::Reload] = 30;
-    state->campaign.stat[game::Stat::FuelBurn] = 1;
+    test::give_battle_tank(state->campaign);
     world->enter_scene_now("rLvl1");
   }
   void TearDown() override {

@@ -1,0 +1,183 @@
+// The game on screens of every landscape shape, read back from the SDL back-end's screenshots
+// on the offscreen driver: no bars from 4:3 to 21:9, the battle's keys in the screen's corners
+// and its HUD along the top, the menus' middle 1280 units the same on every screen, and a
+// window resized in battle taking its new shape.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "../../engine/sdl/offscreen.hpp"
+#include "../../temp_path.hpp"
+#include "../battle_tank.hpp"
+#include "engine/keys.hpp"
+#include "engine/recording_services.hpp"
+#include "engine/sdl/sdl_platform.hpp"
+#include "engine/world.hpp"
+#include "game/game.hpp"
+#include "game/state/game_state.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using test::Picture;
+using test::Pixel;
+
+// One run of the game in an offscreen window of a given size.
+struct Screen {
+  fs::path assets = SF_BUILT_ASSETS;
+  fs::path dir;
+  eng::SpriteCatalog sprites = eng::SpriteCatalog::load(assets / "sprites.json");
+  std::unique_ptr<eng::sdl::SdlPlatform> sdl;
+  std::unique_ptr<eng::World> world;
+  std::unique_ptr<game::GameState> state;
+  eng::RecordingServices services;
+  std::unique_ptr<test::Screenshots> screenshots;
+
+  Screen(const std::string& name, int width, int height) : dir(test::test_temp_path(name)) {
+    fs::remove_all(dir);
+    fs::create_directories(dir / "save");
+    screenshots = std::make_unique<test::Screenshots>(dir);
+    sdl = std::make_unique<eng::sdl::SdlPlatform>(
+        test::offscreen_options(assets, "software", width, height), sprites,
+        std::vector<eng::SoundClip>{});
+    world = std::make_unique<eng::World>(sdl->platform());
+    state = std::make_unique<game::GameState>(
+        game::GameState{game::Campaign{}, eng::Storage(dir / "save")});
+    state->services = &services;
+    state->options.pause_on_focus_loss = false;
+    world->rng().reseed(3);
+    game::register_game(*world, assets, *state);
+    world->start();
+  }
+  ~Screen() {
+    world.reset();
+    sdl.reset();
+    fs::remove_all(dir);
+  }
+  Screen(const Screen&) = delete;
+  Screen& operator=(const Screen&) = delete;
+
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      (void)sdl->pump(world->input());
+      world->step();
+    }
+  }
+  void enter_battle() {
+    test::give_battle_tank(state->campaign);
+    world->enter_scene_now("rLvl1");
+  }
+  Picture shot() { return screenshots->take(*sdl); }
+  // A finger on the picture's point `px` holds what it touches for a frame.
+  bool holds(eng::Vec2 px, int code) {
+    const eng::Vec2 gui{px.x + world->gui_screen().left, px.y};
+    world->input().finger_down(1, gui);
+    frames(1);
+    const bool held = world->input().held(code);
+    world->input().finger_up(1);
+    frames(1);
+    return held;
+  }
+};
+
+double brightness(const Picture& p, int left, int top, int right, int bottom) {
+  double sum = 0;
+  for (int y = top; y < bottom; ++y)
+    for (int x = left; x < right; ++x) {
+      const Pixel c = p.at(x, y);
+      sum += c.r + c.g + c.b;
+    }
+  return sum / ((right - left) * (bottom - top) * 3);
+}
+
+// What a battle shows in a window of this shape: a frame of the window's own shape, the
+// field reaching both edges, the band dark over the whole top and the keys in the corners.
+void expect_battle_fills(Screen& s, int gui_w) {
+  const Picture p = s.shot();
+  ASSERT_TRUE(p.loaded());
+  ASSERT_EQ(p.width(), gui_w);
+  ASSERT_EQ(p.height(), 720);
+  EXPECT_EQ(s.world->view().w, gui_w) << "the camera's view widens with the screen";
+  for (const int x : {0, gui_w / 2, gui_w - 200}) {
+    const double band = brightness(p, x, 2, x + 40, 30);
+    const double field = brightness(p, x, 200, x + 40, 400);
+    EXPECT_LT(band, field * 0.6) << "the band at x " << x;
+    EXPECT_GT(field, 20) << "the field at x " << x << " is not a bar";
+  }
+  EXPECT_GT(brightness(p, gui_w - 40, 200, gui_w, 400), 20) << "the field reaches the right edge";
+  // The left pad's turn key in the bottom-left corner, the hatch key in the bottom-right one.
+  EXPECT_TRUE(s.holds({48, 576}, eng::key::A));
+  EXPECT_TRUE(s.holds({gui_w - 48.0, 672}, eng::key::O));
+  EXPECT_TRUE(s.holds({gui_w - 40.0, 30}, eng::key::P)) << "the pause key in the top right";
+}
+
+struct Shape {
+  const char* name;
+  int width, height, gui_w;
+};
+
+class ScreenShapeTest : public ::testing::TestWithParam<Shape> {};
+
+TEST_P(ScreenShapeTest, ABattleFillsTheScreenWithKeysInItsCorners) {
+  const Shape& shape = GetParam();
+  Screen s("shape", shape.width, shape.height);
+  s.enter_battle();
+  s.frames(3);
+  expect_battle_fills(s, shape.gui_w);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapeTest,
+                         ::testing::Values(Shape{"four_to_three", 960, 720, 960},
+                                           Shape{"sixteen_to_nine", 1280, 720, 1280},
+                                           Shape{"phone", 1560, 720, 1560}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ScreenShape, AWindowResizedInBattleTakesItsNewShape) {
+  Screen s("resized", 1280, 720);
+  s.enter_battle();
+  s.frames(3);
+  expect_battle_fills(s, 1280);
+  for (const auto& [w, gui_w] : {std::pair{1560, 1560}, std::pair{960, 960}}) {
+    // The offscreen driver's one window, the newest.
+    SDL_Window* window = nullptr;
+    for (Uint32 id = 1; id < 64; ++id)
+      if (SDL_Window* found = SDL_GetWindowFromID(id)) window = found;
+    ASSERT_NE(window, nullptr);
+    SDL_SetWindowSize(window, w, 720);
+    s.frames(2);
+    expect_battle_fills(s, gui_w);
+  }
+}
+
+// The title and the market keep their middle 1280 units as they stand on a 16:9 screen; the
+// title's forest reaches the edges of a wider one.
+TEST(ScreenShape, TheMenusMiddleIsTheSameOnEveryScreen) {
+  for (const char* scene : {"rTitle", "rBuy"}) {
+    Screen narrow("menu16", 1280, 720), wide("menu19", 1560, 720);
+    for (Screen* s : {&narrow, &wide}) {
+      s->world->enter_scene_now(scene);
+      s->frames(40);
+    }
+    const Picture a = narrow.shot(), b = wide.shot();
+    ASSERT_TRUE(a.loaded() && b.loaded());
+    ASSERT_EQ(b.width(), 1560);
+    int differing = 0;
+    for (int y = 0; y < 720; y += 2)
+      for (int x = 0; x < 1280; x += 2)
+        differing += test::near(a.at(x, y), b.at(x + 140, y), 12) ? 0 : 1;
+    EXPECT_LT(differing, 640 * 360 / 200) << scene;
+    if (std::string(scene) == "rTitle") {
+      // Forest beside the middle, not the bare ground colour where nothing is drawn.
+      const Pixel bare{46, 54, 30};
+      for (const int left : {0, 1420}) {
+        int bare_pixels = 0;
+        for (int y = 0; y < 720; y += 4)
+          for (int x = left; x < left + 140; x += 4) bare_pixels += test::near(b.at(x, y), bare, 6);
+        EXPECT_LT(bare_pixels, 35 * 180 / 20) << "beside the middle from x " << left;
+      }
+    }
+  }
+}
+
+}  // namespace
