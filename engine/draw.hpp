@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/color.hpp"
 #include "engine/geometry.hpp"
@@ -74,6 +76,16 @@ class Canvas {
 
 enum class Layer { World, Gui };
 
+// A text as a frame showed it, for tests to check sizes and overlaps: its words (lines joined
+// by `\n`), its box and the height of its font in GUI units, and that height in window units
+// (points on a desktop, CSS pixels in a page).
+struct DrawnText {
+  std::string text;
+  Rect box;
+  double size = 0;
+  double px = 0;
+};
+
 // Cached layers are cut into squares of this many scene units: small enough that the squares
 // a view overlaps hold little more than the view.
 inline constexpr double kLayerChunk = 256;
@@ -114,6 +126,10 @@ class DrawBackend : public Canvas {
   [[nodiscard]] virtual bool push_backdrop() { return false; }
   virtual void pop_backdrop() {}
   virtual void draw_backdrop(double /*brightness*/) {}
+
+  // The texts of the last frame drawn, in the order drawn; none where the back-end cannot
+  // measure text.
+  [[nodiscard]] virtual const std::vector<DrawnText>& drawn_texts() const;
 };
 
 // What DrawBackend::cached_layer does by default, on any canvas.

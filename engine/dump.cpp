@@ -19,6 +19,15 @@ nlohmann::json dump_world(World& world) {
   doc["seed"] = world.rng().seed();
   const View& v = world.view();
   doc["view"] = {{"x", v.x}, {"y", v.y}, {"w", v.w}, {"h", v.h}, {"gui_width", v.gui_w}};
+  auto& texts = doc["texts"] = nlohmann::json::array();
+  for (const DrawnText& t : world.drawn_texts())
+    texts.push_back({{"text", t.text},
+                     {"x", t.box.left},
+                     {"y", t.box.top},
+                     {"w", t.box.width()},
+                     {"h", t.box.height()},
+                     {"size", t.size},
+                     {"px", t.px}});
   auto& list = doc["entities"] = nlohmann::json::array();
   world.for_each_entity([&](Entity& e) {
     nlohmann::json j;

@@ -197,6 +197,8 @@ class World {
   [[nodiscard]] Effects& effects() { return *platform_.effects; }
   // The window the game is shown in; null when it runs headless.
   [[nodiscard]] Window* window() { return platform_.window; }
+  // The texts of the last frame drawn (none headless).
+  [[nodiscard]] const std::vector<DrawnText>& drawn_texts() const;
   // The canvas of the draw phases; draws nothing outside them or headless.
   [[nodiscard]] Canvas& canvas();
   [[nodiscard]] const SpriteCatalog& sprites() const { return *platform_.sprites; }

@@ -490,6 +490,11 @@ void World::draw_self_with_shadow(const Entity& e, double reach) {
   draw_self(e);
 }
 
+const std::vector<DrawnText>& World::drawn_texts() const {
+  static const std::vector<DrawnText> kNone;
+  return platform_.draw ? platform_.draw->drawn_texts() : kNone;
+}
+
 Vec2 World::gui_to_scene(Vec2 g) const {
   const double left = gui_screen().left;
   return {view_.x + (g.x - left) * view_.w / view_.gui_w, view_.y + g.y * view_.h / kGuiHeight};

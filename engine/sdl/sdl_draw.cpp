@@ -123,8 +123,13 @@ void SdlDraw::begin_frame(const View& view) {
     }
   }
   if (!replay_target_) {
+    texts_.clear();
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_GetRendererOutputSize(renderer_, &w, &h);
+    int points_w = w, points_h = h;
+    if (SDL_Window* window = SDL_RenderGetWindow(renderer_))
+      SDL_GetWindowSize(window, &points_w, &points_h);
+    points_per_gui_ = letterbox(points_w, points_h, gui_w_).scale;
     const Letterbox box = letterbox(w, h, gui_w_);
     viewport_ = {static_cast<int>(std::lround(box.x)), static_cast<int>(std::lround(box.y)),
                  static_cast<int>(std::lround(gui_w_ * box.scale)),
@@ -468,6 +473,9 @@ void SdlDraw::text(Vec2 pos, std::string_view text, const TextStyle& style) {
   double top =
       at.y - align_offset(skip * static_cast<double>(lines.size()), static_cast<int>(style.valign));
   const SDL_Color color = sdl_color(style.color, style.alpha);
+  // What the frame shows of it, in target pixels.
+  Rect shown{at.x, top, at.x, top};
+  bool any = false;
   for (std::string_view l : lines) {
     const TextLine& line = text_.line(style.font, l);
     if (line.texture) {
@@ -478,11 +486,24 @@ void SdlDraw::text(Vec2 pos, std::string_view text, const TextStyle& style) {
         left = std::round(left);
         y = std::round(y);
       }
+      shown = any ? Rect{std::min(shown.left, left), std::min(shown.top, y),
+                         std::max(shown.right, left + w), std::max(shown.bottom, y + h)}
+                  : Rect{left, y, left + w, y + h};
+      any = true;
       const auto l0 = static_cast<float>(left), t0 = static_cast<float>(y);
       const auto r0 = static_cast<float>(left + w), b0 = static_cast<float>(y + h);
       quad(line.texture, {{l0, t0}, {r0, t0}, {r0, b0}, {l0, b0}}, color);
     }
     top += skip;
+  }
+  if (any && !replay_target_ && !into_texture_) {
+    const double left = gui_screen(gui_w_).left;
+    const double size = kFonts[static_cast<std::size_t>(style.font)].size_px * scale_ * k / px_;
+    texts_.push_back(
+        {std::string(text),
+         {shown.left / px_ + left, shown.top / px_, shown.right / px_ + left, shown.bottom / px_},
+         size,
+         size * points_per_gui_});
   }
 }
 

@@ -64,6 +64,7 @@ class SdlDraw final : public DrawBackend {
   void line(Vec2 a, Vec2 b, double width, Color c, double alpha) override;
   void circle(Vec2 centre, double radius, Color c, double alpha, bool outline) override;
   void text(Vec2 pos, std::string_view text, const TextStyle& style) override;
+  [[nodiscard]] const std::vector<DrawnText>& drawn_texts() const override { return texts_; }
 
   // The last frame drawn, at the GUI size (its width x 720). Null on failure.
   [[nodiscard]] SurfacePtr read_frame();
@@ -110,6 +111,8 @@ class SdlDraw final : public DrawBackend {
   SDL_Rect viewport_{};                   // the frame's place in the window, drawn straight into it
   double px_ = 1;                         // target pixels per GUI unit of the frame being drawn
   double gui_w_ = kGuiWidth;              // the GUI's width in the frame being drawn
+  double points_per_gui_ = 1;             // window units per GUI unit of that frame
+  std::vector<DrawnText> texts_;          // of the last frame drawn live
   std::vector<SDL_Rect> uncovered_;       // of the frame, what no square has covered yet
   bool ground_colour_due_ = false;
   // Frames kept under overlays, the top one last; each holds its frame unless the renderer

@@ -409,8 +409,11 @@ TEST_F(Executable, TheGuiWidthIsRecordedAndReplayedWhateverTheWindow) {
                             "--script " + rec.string() + " --dump " + dump3.string());
   ASSERT_EQ(shown.status, 0) << shown.err;
   auto first = nlohmann::json::parse(read(dump1)), third = nlohmann::json::parse(read(dump3));
-  first.erase("options");  // the window's own
-  third.erase("options");
+  // The window's own options, and the texts it drew (a headless run draws none).
+  for (auto* doc : {&first, &third}) {
+    doc->erase("options");
+    doc->erase("texts");
+  }
   EXPECT_TRUE(first == third);
   for (const char* bad : {"959", "1681", "wide"})
     EXPECT_EQ(run(headless(std::string("--frames 1 --view-width ") + bad)).status, 2) << bad;

@@ -267,7 +267,12 @@ describe('the web build', () => {
     try {
       execFileSync(desktopGame, ['--headless', '--data-dir', join(dir, 'data'), '--frames', '60', '--script',
                                  join(repo, 'tests', 'scripts', 'reach_battle.txt'), '--dump', join(dir, 'dump.json')]);
-      assertSameState(final, JSON.parse(readFileSync(join(dir, 'dump.json'), 'utf8')));
+      // What each drew is its own: the page draws its texts, the headless game none.
+      const { texts: drawn, ...played } = final;
+      const { texts: none, ...headless } = JSON.parse(readFileSync(join(dir, 'dump.json'), 'utf8'));
+      assert.ok(drawn.length > 0, 'the page lists the texts it drew');
+      assert.deepEqual(none, []);
+      assertSameState(played, headless);
     } finally {
       rmSync(dir, { recursive: true, force: true });
     }

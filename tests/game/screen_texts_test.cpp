@@ -1,0 +1,156 @@
+// Every screen's texts as the last frame drew them, on a phone's shape and at 4:3: large enough
+// to read at a phone's arm's length, on the screen, and none over another.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+
+#include "engine/keys.hpp"
+#include "screen_fixture.hpp"
+
+namespace {
+
+using test::Screen;
+
+// The smallest text a player reads on a phone held sideways, and the HUD's counters, in GUI
+// units.
+constexpr double kSmallestText = 22, kSmallestCounter = 26;
+
+struct ScreenCase {
+  const char* name;
+  std::function<void(Screen&)> reach;
+};
+
+void market(Screen& s) {
+  s.world->enter_scene_now("rBuy");
+  s.frames(5);
+}
+void catalogue(Screen& s) {
+  market(s);
+  s.tap({960, 360});
+}
+void battle(Screen& s) {
+  s.enter_battle();
+  s.frames(3);
+}
+// The battle once its briefing has gone.
+void fighting(Screen& s) {
+  battle(s);
+  s.world->for_each(s.world->kind("oNewLevel"), [&](eng::Entity& e) { s.world->remove(e); });
+  s.frames(2);
+}
+
+const std::vector<ScreenCase>& screens() {
+  static const std::vector<ScreenCase> all{
+      {"title", [](Screen& s) { s.frames(40); }},
+      {"options",
+       [](Screen& s) {
+         s.frames(5), s.tap({96, 250});
+       }},
+      {"board",
+       [](Screen& s) {
+         s.frames(5), s.tap({1184, 250}), s.frames(5);
+       }},
+      {"credits",
+       [](Screen& s) {
+         s.world->enter_scene_now("rCredits");
+         s.frames(5);
+       }},
+      {"market_notice", market},
+      {"catalogue", catalogue},
+      {"premium_page",
+       [](Screen& s) {
+         catalogue(s);
+         for (int i = 0; i < 3; ++i) s.tap({1208, 560});
+       }},
+      {"garage",
+       [](Screen& s) {
+         s.world->enter_scene_now("rGarage");
+         s.frames(5);
+       }},
+      {"supply_shop",
+       [](Screen& s) {
+         catalogue(s), s.tap({70, 440}), s.frames(3);
+       }},
+      {"prize_wheel",
+       [](Screen& s) {
+         catalogue(s), s.tap({70, 560}), s.frames(3);
+       }},
+      {"reel",
+       [](Screen& s) {
+         market(s), s.frames(45), s.tap({70, 300}), s.frames(10);
+       }},
+      {"briefing", battle},
+      {"hud", fighting},
+      {"ammo_offer",
+       [](Screen& s) {
+         fighting(s);
+         s.state->campaign.ammo = 0;
+         s.press(eng::key::Space);
+         s.frames(3);
+       }},
+      {"pause", [](Screen& s) { fighting(s), s.press(eng::key::P), s.frames(2); }},
+      {"game_over",
+       [](Screen& s) {
+         fighting(s);
+         s.world->create(s.world->kind("oGameOver"), 640, 296, 0.0);
+         s.frames(3);
+       }},
+      {"victory",
+       [](Screen& s) {
+         fighting(s);
+         s.world->create(s.world->kind("oNextLevel"), 640, 296, 0.0);
+         s.frames(3);
+       }},
+  };
+  return all;
+}
+
+std::string describe(const eng::DrawnText& t) {
+  std::ostringstream os;
+  os << '"' << t.text << "\" at (" << t.box.left << ", " << t.box.top << ", " << t.box.right << ", "
+     << t.box.bottom << ") size " << t.size;
+  return os.str();
+}
+
+bool overlap(const eng::Rect& a, const eng::Rect& b) {
+  // A unit of slack: the rasterised boxes of neighbouring lines touch.
+  return a.left + 1 < b.right && b.left + 1 < a.right && a.top + 1 < b.bottom &&
+         b.top + 1 < a.bottom;
+}
+
+class ScreenTextsTest : public ::testing::TestWithParam<std::tuple<int, std::size_t>> {};
+
+TEST_P(ScreenTextsTest, EveryTextIsLargeOnTheScreenAndClearOfTheOthers) {
+  const auto [width, which] = GetParam();
+  const ScreenCase& c = screens()[which];
+  Screen s(std::string("texts_") + c.name, width, 720);
+  c.reach(s);
+  const std::vector<eng::DrawnText>& texts = s.world->drawn_texts();
+  ASSERT_FALSE(texts.empty()) << c.name;
+  const eng::Rect screen = s.world->gui_screen();
+  const bool in_battle = s.world->scene().name == "rLvl1";
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    const eng::DrawnText& t = texts[i];
+    const bool counter = in_battle && t.box.top >= 24 && t.box.bottom <= 72;
+    EXPECT_GE(t.size, counter ? kSmallestCounter : kSmallestText) << describe(t);
+    EXPECT_DOUBLE_EQ(t.px, t.size) << "a window at the GUI's own scale";
+    EXPECT_TRUE(t.box.left >= screen.left && t.box.right <= screen.right && t.box.top >= 0 &&
+                t.box.bottom <= screen.bottom)
+        << describe(t) << " runs off the screen";
+    for (std::size_t j = i + 1; j < texts.size(); ++j)
+      EXPECT_FALSE(overlap(t.box, texts[j].box)) << describe(t) << " over " << describe(texts[j]);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenTextsTest,
+                         ::testing::Combine(::testing::Values(1560, 960),
+                                            ::testing::Range<std::size_t>(0, 17)),
+                         [](const auto& info) {
+                           return std::string(screens()[std::get<1>(info.param)].name) + "_" +
+                                  std::to_string(std::get<0>(info.param));
+                         });
+
+TEST(ScreenTexts, EveryScreenIsListed) { EXPECT_EQ(screens().size(), 17u); }
+
+}  // namespace
