@@ -77,13 +77,14 @@ class Canvas {
 enum class Layer { World, Gui };
 
 // A text as a frame showed it, for tests to check sizes and overlaps: its words (lines joined
-// by `\n`), its box and the height of its font in GUI units, and that height in window units
-// (points on a desktop, CSS pixels in a page).
+// by `\n`), its box and the height of its font in GUI units, that height in window units
+// (points on a desktop, CSS pixels in a page), and the layer it was drawn on.
 struct DrawnText {
   std::string text;
   Rect box;
   double size = 0;
   double px = 0;
+  Layer layer = Layer::Gui;  // a world text stands on the field (a label over an enemy)
 };
 
 // Cached layers are cut into squares of this many scene units: small enough that the squares

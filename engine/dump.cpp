@@ -27,7 +27,8 @@ nlohmann::json dump_world(World& world) {
                      {"w", t.box.width()},
                      {"h", t.box.height()},
                      {"size", t.size},
-                     {"px", t.px}});
+                     {"px", t.px},
+                     {"layer", t.layer == Layer::Gui ? "gui" : "world"}});
   auto& list = doc["entities"] = nlohmann::json::array();
   world.for_each_entity([&](Entity& e) {
     nlohmann::json j;

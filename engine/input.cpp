@@ -25,6 +25,7 @@ void Input::finger_move(long long id, Vec2 gui) {
   queue_.push_back({Raw::Kind::FingerMove, 0, id, gui});
 }
 void Input::finger_up(long long id) { queue_.push_back({Raw::Kind::FingerUp, 0, id}); }
+void Input::set_least_width(int width) { least_width_ = clamp_gui_width(width); }
 void Input::resize(int width) { queue_.push_back({Raw::Kind::Width, clamp_gui_width(width)}); }
 
 void Input::inject(const InputEvent& e) {
@@ -60,7 +61,7 @@ int Input::add_touch_key(const Rect& gui, int code, KeyAnchor anchor) {
 }
 
 Rect Input::placed(const TouchKey& k) const {
-  const double margin = (gui_width_ - kGuiWidth) / 2;
+  const double margin = (screen_width() - kGuiWidth) / 2;
   const double dx = k.anchor == KeyAnchor::Left    ? -margin
                     : k.anchor == KeyAnchor::Right ? margin
                                                    : 0;
@@ -191,16 +192,13 @@ void Input::latch() {
         fingers_.erase(r.finger);
         refresh_touch_keys();
         break;
-      // The keys move with the edges; a finger resting where one arrives holds it.
       case Raw::Kind::Width:
-        if (r.code != gui_width_) {
-          emit({InputEvent::Type::Width, r.code});
-          refresh_touch_keys();
-        }
+        if (r.code != gui_width_) emit({InputEvent::Type::Width, r.code});
         break;
     }
   }
-  // Keys registered since the last frame under a resting finger.
+  // Keys registered since the last frame under a resting finger, and keys moved under one by
+  // the screen's new width.
   refresh_touch_keys();
   // A key pressed and released within one frame still counts as held for that frame.
   for (int c = 1; c < key::kCount; ++c) held_[c] = hold_count_[c] > 0 || pressed_[c];

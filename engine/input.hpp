@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <array>
 #include <bitset>
 #include <functional>
@@ -79,8 +80,13 @@ class Input {
   [[nodiscard]] bool has_focus() const { return focused_; }
   [[nodiscard]] bool focus_lost() const { return focus_lost_; }
   [[nodiscard]] bool focus_gained() const { return focus_gained_; }
-  // The GUI's width this frame (kGuiWidth until a resize says otherwise).
+  // The GUI's width as the screen's shape gives it (kGuiWidth until a resize says otherwise).
   [[nodiscard]] int gui_width() const { return gui_width_; }
+  // The width the screen shows the GUI at: the screen's own, or the least that the scene in
+  // view needs, letterboxed on a narrower screen. The on-screen keys stand where it puts them.
+  [[nodiscard]] int screen_width() const { return std::max(gui_width_, least_width_); }
+  // The scene needs at least `width` units (kGuiMinWidth for any).
+  void set_least_width(int width);
 
   // Receives every logical event as it is latched, in order (the recorder).
   void set_listener(std::function<void(const InputEvent&)> fn) { listener_ = std::move(fn); }
@@ -130,6 +136,7 @@ class Input {
   bool quit_ = false;
   bool focused_ = true, focus_lost_ = false, focus_gained_ = false;
   int gui_width_ = 1280;
+  int least_width_ = 960;
   std::function<void(const InputEvent&)> listener_;
 };
 

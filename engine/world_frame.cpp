@@ -41,7 +41,7 @@ Squares squares_over(const Rect& r) {
 void World::step(bool draw) {
   if (scene_index_ < 0) throw std::logic_error("runtime: step() before start()");
   input_.latch();
-  if (input_.gui_width() != view_.gui_w) fit_view();
+  if (input_.screen_width() != view_.gui_w) fit_view();
   run_timers();
   run_input();
   for_phase(kUpdate, [&](Entity& e) { kinds_[e.kind_].update(*this, e); });
@@ -557,6 +557,9 @@ void World::discard_entities(bool keep_persistent) {
 
 void World::enter_scene(const SceneDef& s) {
   view_ = s.view;
+  // A scene no wider than its view is one screen laid out in 1280 units: a screen narrower
+  // than 16:9 shows it whole, letterboxed.
+  input_.set_least_width(static_cast<int>(s.width <= s.view.w ? kGuiWidth : kGuiMinWidth));
   fit_view();
   thaw_all();
   drawn_in_scene_ = false;
@@ -613,7 +616,7 @@ void World::follow(const Entity& e) { followed_ = e.handle(); }
 
 void World::fit_view() {
   const SceneDef& s = scene();
-  const double gui_w = input_.gui_width();
+  const double gui_w = input_.screen_width();
   const double centre = view_.x + view_.w / 2;
   view_.gui_w = gui_w;
   view_.w = s.view.w * gui_w / kGuiWidth;

@@ -28,8 +28,8 @@ bool EventPump::pump(Input& input) {
       input.resize(fit);
     }
   }
-  // Points go where the next frame shows them.
-  gui_w_ = gui_follows_window_ ? asked_gui_w_ : input.gui_width();
+  // Points go where the frame on the screen shows them.
+  gui_w_ = input.screen_width();
   SDL_Event e;
   while (SDL_PollEvent(&e)) handle(e, input);
   return !closed_;

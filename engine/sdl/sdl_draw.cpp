@@ -230,6 +230,7 @@ void SdlDraw::draw_backdrop(double brightness) {
 
 void SdlDraw::begin_layer(Layer layer) {
   if (recording()) record_.layer(layer);
+  layer_is_gui_ = layer == Layer::Gui;
   if (layer == Layer::Gui) {
     lay_ground_colour();
     visible_ = gui_screen(gui_w_);
@@ -496,15 +497,14 @@ void SdlDraw::text(Vec2 pos, std::string_view text, const TextStyle& style) {
     }
     top += skip;
   }
-  if (any && !replay_target_ && !into_texture_) {
-    const double left = gui_screen(gui_w_).left;
-    const double size = kFonts[static_cast<std::size_t>(style.font)].size_px * scale_ * k / px_;
-    texts_.push_back(
-        {std::string(text),
-         {shown.left / px_ + left, shown.top / px_, shown.right / px_ + left, shown.bottom / px_},
-         size,
-         size * points_per_gui_});
-  }
+  // Listed where the frame shows some of it, in GUI units.
+  const double left = gui_screen(gui_w_).left;
+  const Rect seen{shown.left / px_ + left, shown.top / px_, shown.right / px_ + left,
+                  shown.bottom / px_};
+  if (!any || replay_target_ || into_texture_ || !seen.overlaps(gui_screen(gui_w_))) return;
+  const double size = kFonts[static_cast<std::size_t>(style.font)].size_px * scale_ * k / px_;
+  texts_.push_back({std::string(text), seen, size, size * points_per_gui_,
+                    layer_is_gui_ ? Layer::Gui : Layer::World});
 }
 
 SurfacePtr SdlDraw::read_frame() {

@@ -113,7 +113,8 @@ class SdlDraw final : public DrawBackend {
   double gui_w_ = kGuiWidth;              // the GUI's width in the frame being drawn
   double points_per_gui_ = 1;             // window units per GUI unit of that frame
   std::vector<DrawnText> texts_;          // of the last frame drawn live
-  std::vector<SDL_Rect> uncovered_;       // of the frame, what no square has covered yet
+  bool layer_is_gui_ = false;
+  std::vector<SDL_Rect> uncovered_;  // of the frame, what no square has covered yet
   bool ground_colour_due_ = false;
   // Frames kept under overlays, the top one last; each holds its frame unless the renderer
   // lost its targets since.

@@ -24,10 +24,13 @@ using namespace eng::literals;
 constexpr double W = eng::kGuiWidth, H = eng::kGuiHeight;
 // Dark enough that trees and rocks under the band do not clutter the counters.
 constexpr double kBandAlpha = 0.75;
-// Counters stand this far apart on a 1280-wide screen, so that eight digits, and armor of eight
-// digits with its two decimals, end before the next icon; they spread along the top of a wider
-// screen and close up on a narrower one.
+// Counters stand this far apart on a 1280-wide screen, spread along the top of a wider screen
+// and close up on a narrower one; a value too long for its room (armor of eight digits with
+// its two decimals) pushes the counters after it along.
 constexpr double kCounterStep = 160, kValueGap = 20, kCounterMargin = 16;
+// No glyph of a number in the counters' font is wider than this; the next icon, 24 across,
+// keeps this much more from a value.
+constexpr double kWidestDigit = 16.6, kIconRoom = 24;
 constexpr int kHitFlashFrames = 12;
 constexpr eng::Color kHitRed{220, 30, 20};
 constexpr eng::Color kArrowColour{255, 90, 50};
@@ -69,6 +72,8 @@ void counters(World& w, const Campaign& c, const HudLook& look) {
   eng::Canvas& g = w.canvas();
   const Rect screen = w.gui_screen();
   const double step = kCounterStep * screen.width() / W;
+  // Where the last value ends, at its widest: a long one pushes the next counter along.
+  double taken = screen.left;
   const std::array<Counter, 6> row{{
       {"sStar", 0, c.stars},
       {"sWarFunds", 0, c.funds},
@@ -79,12 +84,15 @@ void counters(World& w, const Campaign& c, const HudLook& look) {
   }};
   constexpr std::size_t kArmor = 3;
   for (std::size_t i = 0; i < row.size(); ++i) {
-    const double icon_x = screen.left + kCounterMargin + step * static_cast<double>(i);
+    const double icon_x =
+        std::max(screen.left + kCounterMargin + step * static_cast<double>(i), taken);
+    const std::string value = eng::number_text(row[i].value);
+    taken = icon_x + kValueGap + kWidestDigit * static_cast<double>(value.size()) + kIconRoom;
     const bool flashing = i == kArmor && look.hit_flash_frames > 0;
     const eng::Color colour = flashing && look.hit_flash_frames % 4 < 2 ? kHitRed : eng::kYellow;
     g.sprite({w.sprite(row[i].sprite), double(row[i].frame), {icon_x, 44}});
-    g.text({icon_x + kValueGap, 32}, eng::number_text(row[i].value),
-           {eng::Font::F1, colour, 1, eng::HAlign::Left, eng::VAlign::Top});
+    g.text({icon_x + kValueGap, 31}, value,
+           {eng::Font::F4, colour, 1, eng::HAlign::Left, eng::VAlign::Top});
     if (i == kArmor) armor_bar(g, icon_x - 12, look, row[i].value);
   }
 }
@@ -172,7 +180,7 @@ void draw_hud(World& w, const Entity& self) {
   const std::string line =
       "Score: " + eng::number_text(c.score) + "    Highscore: " + eng::number_text(c.hiscore) +
       "    Enemies: " + eng::number_text(enemies) + "    Level: " + eng::number_text(c.level);
-  g.text({screen.left + 8, 12}, line,
+  g.text({screen.left + 8, 14}, line,
          {eng::Font::F1, eng::kWhite, 1, eng::HAlign::Left, eng::VAlign::Middle});
   counters(w, c, look);
   draw_touch_keys(w);

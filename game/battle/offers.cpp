@@ -1,6 +1,8 @@
 #include "game/battle/offers.hpp"
 
+#include <algorithm>
 #include <array>
+#include <string>
 
 #include "engine/keys.hpp"
 #include "game/battle/pause.hpp"
@@ -8,6 +10,7 @@
 #include "game/services/services_entity.hpp"
 #include "game/state/game_state.hpp"
 #include "game/state/kinds.hpp"
+#include "game/text_wrap.hpp"
 
 namespace game {
 namespace {
@@ -69,13 +72,22 @@ void offer_no(World& w, Entity&) {
   w.restart_game();
 }
 
+constexpr double kHalfWidth = 300;
+
+// The message in lines that fill the panel, its words kept.
+std::string offer_text(const Offer& offer) {
+  std::string flowing = offer.message;
+  std::replace(flowing.begin(), flowing.end(), '\n', ' ');
+  return wrap_words(flowing, 44);
+}
+
 void offer_draw(World& w, Entity& e, const Offer& offer) {
   eng::Canvas& g = w.canvas();
   const double x = e.x(), y = e.y();
-  // The panel reaches 16 units past the YES and NO buttons on every side, so that they sit
-  // inside it.
-  g.round_rect({x - 240, y - 96, x + 240, y + 112}, 16, eng::kBlack, 0.7, false);
-  g.text({x - 212, y - 84}, offer.message, {eng::Font::F2, eng::kWhite});
+  // The panel reaches past the YES and NO buttons on every side, so that they sit inside it,
+  // and is wide enough for the message in four lines at a size a phone can read.
+  g.round_rect({x - kHalfWidth, y - 96, x + kHalfWidth, y + 112}, 16, eng::kBlack, 0.7, false);
+  g.text({x - kHalfWidth + 28, y - 84}, offer_text(offer), {eng::Font::F2, eng::kWhite});
   g.sprite({w.sprite("sGui_Icons"), static_cast<double>(offer.icon_frame), {x - 16, y + 64}});
   g.text({x + 16, y + 64}, offer.reward_label, eng::centred(eng::Font::F2, eng::kYellow));
   const eng::SpriteId button = w.sprite("s64x64_2");

@@ -69,8 +69,8 @@ void labelled_draw(World& w, Entity& e, const char* label) {
 }
 
 void no_armor_draw(World& w, Entity& e) {
-  w.canvas().round_rect({e.x() - 288, e.y() - 64, e.x() + 288, e.y()}, 12, eng::kBlack, 0.7, false);
-  w.canvas().text({e.x(), e.y() - 32}, "No armor! Select a new body or purchase more armor.",
+  w.canvas().round_rect({e.x() - 288, e.y() - 80, e.x() + 288, e.y()}, 12, eng::kBlack, 0.7, false);
+  w.canvas().text({e.x(), e.y() - 40}, "No armor! Select a new body or purchase\nmore armor.",
                   eng::centred(eng::Font::F2, eng::kYellow));
 }
 
@@ -138,7 +138,7 @@ void register_build_panel(World& w) {
                  draw_current_tank(ww, {e.x(), e.y() - 48});
                }));
   w.define(eng::Kind(oBuyTankButton).sprite("sBuyTankButton").on_draw([](World& ww, Entity& e) {
-    labelled_draw(ww, e, "BUY TANK");
+    labelled_draw(ww, e, "BUY\nTANK");
   }));
   w.define(eng::Kind(oStoreBack)
                .sprite("sStoreBack")

@@ -48,7 +48,7 @@ void title_flash(World& w, Entity&) {
 void title_draw(World& w, Entity& e) {
   w.canvas().sprite({e.sprite(), 0, {e.x() + 4, e.y() - 4}, 1, 1, 0, eng::kBlack, 0.5});
   w.draw_self(e);
-  w.canvas().text({48, eng::kGuiHeight - 32}, version_label(),
+  w.canvas().text({64, eng::kGuiHeight - 32}, version_label(),
                   eng::centred(eng::Font::F2, eng::kWhite));
 }
 

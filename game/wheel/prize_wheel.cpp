@@ -90,7 +90,7 @@ void icon_tap(World& w, Entity&) {
 
 void labelled_icon_draw(World& w, Entity& e) {
   w.draw_self(e);
-  w.canvas().text({e.x(), e.y() + 44}, "PRIZE WHEEL", eng::centred(eng::Font::F2, eng::kWhite));
+  w.canvas().text({e.x(), e.y() + 58}, "PRIZE\nWHEEL", eng::centred(eng::Font::F2, eng::kWhite));
 }
 
 void wheel_create(World& w, Entity& self) {

@@ -2,6 +2,7 @@
 // to read at a phone's arm's length, on the screen, and none over another.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <sstream>
 
@@ -132,14 +133,20 @@ TEST_P(ScreenTextsTest, EveryTextIsLargeOnTheScreenAndClearOfTheOthers) {
   const bool in_battle = s.world->scene().name == "rLvl1";
   for (std::size_t i = 0; i < texts.size(); ++i) {
     const eng::DrawnText& t = texts[i];
-    const bool counter = in_battle && t.box.top >= 24 && t.box.bottom <= 72;
+    const bool gui = t.layer == eng::Layer::Gui;
+    const bool counter = gui && in_battle && t.box.top >= 24 && t.box.bottom <= 72;
     EXPECT_GE(t.size, counter ? kSmallestCounter : kSmallestText) << describe(t);
-    EXPECT_DOUBLE_EQ(t.px, t.size) << "a window at the GUI's own scale";
+    // The window is 720 high; a one-screen scene on a 4:3 one is letterboxed at 1280 wide.
+    EXPECT_DOUBLE_EQ(t.px, t.size * std::min(1.0, width / screen.width()));
+    if (!gui) continue;  // a label on the field goes where its enemy goes
     EXPECT_TRUE(t.box.left >= screen.left && t.box.right <= screen.right && t.box.top >= 0 &&
                 t.box.bottom <= screen.bottom)
         << describe(t) << " runs off the screen";
-    for (std::size_t j = i + 1; j < texts.size(); ++j)
+    // Labels on the field move with what they label; the screen's own texts stay apart.
+    for (std::size_t j = i + 1; j < texts.size(); ++j) {
+      if (texts[j].layer != eng::Layer::Gui) continue;
       EXPECT_FALSE(overlap(t.box, texts[j].box)) << describe(t) << " over " << describe(texts[j]);
+    }
   }
 }
 

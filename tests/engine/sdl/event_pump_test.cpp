@@ -270,6 +270,9 @@ TEST(EventPumpLetterboxed, AFingerLandsWhereTheFrameShowsIt) {
     eng::sdl::SdlSession session{test::offscreen_options(assets.dir, "", 1280, 960)};
     eng::sdl::EventPump pump{session.window(), c.follows};
     eng::Input input;
+    // The first frame takes the window's shape.
+    (void)pump.pump(input);
+    input.latch();
     for (const float x : {0.5f, 0.f}) {
       SDL_Event e{};
       e.type = SDL_FINGERDOWN;

@@ -127,15 +127,16 @@ TEST_F(TextCacheTest, TheGameTextsFitTheirBoxes) {
     int room;  // the width the text has inside its box
   };
   const Case table[] = {
-      {Font::F0, "BUY TANK", 120},  // labels on 128-wide buttons
-      {Font::F0, "ENGAGE!", 120},
+      {Font::F0, "BUY", 120},  // labels on 128-wide buttons ("BUY TANK" in two lines)
+      {Font::F0, "TANK", 120},
+      {Font::F0, "ENGAGE", 120},
       {Font::F0, "SELECT", 120},
       {Font::F0, "GREAT JOB! AREA SECURED!", 496},  // the victory banner
       {Font::F0, "Game Over", 232},
       {Font::F1, "Score: 99999999    Highscore: 99999999    Enemies: 999    Level: 999", 1264},
-      {Font::F1, "near road meet up and protect it!", 464},            // the truck notice
-      {Font::F2, "to watch a short video to get more FUEL now", 424},  // the offers
-      {Font::F2, "No armor! Select a new body or purchase more armor.", 560},
+      {Font::F1, "near road meet up and protect it!", 464},              // the truck notice
+      {Font::F2, "Your tank has ran out of FUEL! Do you wish to", 544},  // the offers
+      {Font::F2, "No armor! Select a new body or purchase", 560},
       {Font::F2, "Not enough funds/stars", 280},
       {Font::F3, "Enemies include weapon placements, soldiers", 600},  // the briefing
       {Font::F4, "You can still browse the shop, however if you select", 760},

@@ -15,8 +15,8 @@ namespace key = eng::key;
 
 namespace {
 
-// DejaVu Sans at the HUD's 18 px: no glyph of a number is wider than this.
-constexpr double kWidestGlyph = 11.6;
+// DejaVu Sans at the counters' 26 px: no glyph of a number is wider than this.
+constexpr double kWidestGlyph = 16.6;
 const eng::Color kArrowInk{255, 90, 50};
 
 class BattleHud : public test::QuietBattle {
@@ -50,7 +50,7 @@ TEST_F(BattleHud, CountersOfEightDigitsEndBeforeTheNextIcon) {
   ASSERT_EQ(icons.size(), 6u);
   std::vector<const DrawOp*> values;
   for (const DrawOp* op : gui_ops(DrawOp::Type::Text))
-    if (op->rect.top == 32 && (op->color == eng::kYellow)) values.push_back(op);
+    if (op->rect.top == 31 && (op->color == eng::kYellow)) values.push_back(op);
   ASSERT_EQ(values.size(), 6u);
   EXPECT_EQ(values[3]->text, "12345678.50");
   for (std::size_t i = 0; i + 1 < values.size(); ++i) {

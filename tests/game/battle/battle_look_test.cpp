@@ -99,15 +99,15 @@ TEST_P(BattleLookTest, AnOfferShowsTheFrozenBattleDimmedBehindItUntilItCloses) {
   frames(5);
   const Picture later = shot();
   ASSERT_TRUE(battle.loaded() && frozen.loaded() && later.loaded());
-  // Left of the offer's panel and below the band: the battle of the last frame before the
-  // freeze, darkened (the tank and its pads among it), not bare ground.
-  EXPECT_LT(not_dimmed(battle, frozen, 0.4, 0, 80, 380, 720), 380 * 640 / 100);
-  EXPECT_LT(not_dimmed(battle, frozen, 0.4, 900, 80, 1280, 720), 380 * 640 / 100);
+  // Left and right of the offer's panel and below the band: the battle of the last frame
+  // before the freeze, darkened (the tank and its pads among it), not bare ground.
+  EXPECT_LT(not_dimmed(battle, frozen, 0.4, 0, 80, 320, 720), 320 * 640 / 100);
+  EXPECT_LT(not_dimmed(battle, frozen, 0.4, 960, 80, 1280, 720), 320 * 640 / 100);
   EXPECT_EQ(differing(frozen, later, 2, 0, 0, 1280, 720), 0) << "the frozen scene stays still";
   press(eng::key::Y);
   frames(2);
   const Picture resumed = shot();
-  EXPECT_GT(differing(frozen, resumed, 30, 0, 80, 380, 720), 380 * 640 / 4) << "bright again";
+  EXPECT_GT(differing(frozen, resumed, 30, 0, 80, 320, 720), 320 * 640 / 4) << "bright again";
 }
 
 TEST_P(BattleLookTest, TheTankShowsThroughACanopyOverIt) {

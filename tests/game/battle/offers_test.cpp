@@ -81,12 +81,12 @@ TEST_F(Offers, RunningDryFreezesTheBattleAndDrawsTheOffer) {
     ASSERT_FALSE(gui.empty());
     const eng::DrawOp& panel = gui.front();
     EXPECT_EQ(panel.type, eng::DrawOp::Type::RoundRect);
-    EXPECT_EQ(panel.rect.left, 400);
+    EXPECT_EQ(panel.rect.left, 340);  // wide enough for the message in four lines
     EXPECT_EQ(panel.rect.bottom, 472);
     EXPECT_TRUE(eng::real_eq(panel.alpha, 0.7));
     const eng::DrawOp* message = text_containing(std::string("ran out of ") + c.supply + "!");
     ASSERT_NE(message, nullptr);
-    EXPECT_EQ(message->rect.left, 428);
+    EXPECT_EQ(message->rect.left, 368);
     EXPECT_EQ(message->rect.top, 276);
     const auto icons = sprites_of("sGui_Icons");
     ASSERT_EQ(icons.size(), 1u);

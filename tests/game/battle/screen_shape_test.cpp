@@ -32,10 +32,14 @@ void expect_battle_fills(Screen& s, int gui_w) {
   ASSERT_EQ(p.height(), 720);
   EXPECT_EQ(s.world->view().w, gui_w) << "the camera's view widens with the screen";
   for (const int x : {0, gui_w / 2, gui_w - 200}) {
-    const double band = brightness(p, x, 2, x + 40, 30);
     const double field = brightness(p, x, 200, x + 40, 400);
-    EXPECT_LT(band, field * 0.6) << "the band at x " << x;
     EXPECT_GT(field, 20) << "the field at x " << x << " is not a bar";
+    // Most of the band is dark, around the HUD's texts.
+    int dark = 0;
+    for (int y = 0; y < 64; ++y)
+      for (int dx = 0; dx < 40; ++dx)
+        dark += brightness(p, x + dx, y, x + dx + 1, y + 1) < field * 0.5;
+    EXPECT_GT(dark, 40 * 64 / 2) << "the band at x " << x;
   }
   EXPECT_GT(brightness(p, gui_w - 40, 200, gui_w, 400), 20) << "the field reaches the right edge";
   // The left pad's turn key in the bottom-left corner, the hatch key in the bottom-right one.
