@@ -156,6 +156,7 @@ void Input::latch() {
   for (const Raw& r : queue) {
     switch (r.kind) {
       case Raw::Kind::KeyDown:
+        keyboard_in_use_ = true;
         if (valid(r.code) && !keyboard_[r.code]) {
           keyboard_[r.code] = true;
           hold(r.code, true);
@@ -184,6 +185,8 @@ void Input::latch() {
         if ((r.code != 0) != focused_) emit({InputEvent::Type::Focus, r.code});
         break;
       case Raw::Kind::FingerDown:
+        keyboard_in_use_ = false;
+        [[fallthrough]];
       case Raw::Kind::FingerMove:
         fingers_[r.finger] = r.at;
         refresh_touch_keys();

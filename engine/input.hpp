@@ -80,6 +80,9 @@ class Input {
   [[nodiscard]] bool has_focus() const { return focused_; }
   [[nodiscard]] bool focus_lost() const { return focus_lost_; }
   [[nodiscard]] bool focus_gained() const { return focus_gained_; }
+  // Whether the player is using the keyboard (or a controller): since a key last went down,
+  // no finger has touched the screen.
+  [[nodiscard]] bool keyboard_in_use() const { return keyboard_in_use_; }
   // The GUI's width as the screen's shape gives it (kGuiWidth until a resize says otherwise).
   [[nodiscard]] int gui_width() const { return gui_width_; }
   // The width the screen shows the GUI at: the screen's own, or the least that the scene in
@@ -136,6 +139,7 @@ class Input {
   bool quit_ = false;
   bool focused_ = true, focus_lost_ = false, focus_gained_ = false;
   int gui_width_ = 1280;
+  bool keyboard_in_use_ = false;
   int least_width_ = 960;
   std::function<void(const InputEvent&)> listener_;
 };
