@@ -22,8 +22,11 @@ using eng::World;
 using namespace eng::literals;
 
 constexpr double W = eng::kGuiWidth, H = eng::kGuiHeight;
-// Dark enough that trees and rocks under the band do not clutter the counters.
-constexpr double kBandAlpha = 0.75;
+// Light enough that an enemy under the band shows through it; the texts stand on darker pills
+// of their own, so that trees and rocks under them do not clutter them.
+constexpr double kBandAlpha = 0.3, kPillAlpha = 0.75;
+// No character of the HUD's line is wider than this on average over a line.
+constexpr double kLineCharWidth = 12.5;
 // Counters stand this far apart on a 1280-wide screen, spread along the top of a wider screen
 // and close up on a narrower one; a value too long for its room (armor of eight digits with
 // its two decimals) pushes the counters after it along.
@@ -90,6 +93,7 @@ void counters(World& w, const Campaign& c, const HudLook& look) {
     taken = icon_x + kValueGap + kWidestDigit * static_cast<double>(value.size()) + kIconRoom;
     const bool flashing = i == kArmor && look.hit_flash_frames > 0;
     const eng::Color colour = flashing && look.hit_flash_frames % 4 < 2 ? kHitRed : eng::kYellow;
+    g.round_rect({icon_x - 16, 28, taken - kIconRoom + 8, 63}, 10, eng::kBlack, kPillAlpha, false);
     g.sprite({w.sprite(row[i].sprite), double(row[i].frame), {icon_x, 44}});
     g.text({icon_x + kValueGap, 31}, value,
            {eng::Font::F4, colour, 1, eng::HAlign::Left, eng::VAlign::Top});
@@ -180,6 +184,8 @@ void draw_hud(World& w, const Entity& self) {
   const std::string line =
       "Score: " + eng::number_text(c.score) + "    Highscore: " + eng::number_text(c.hiscore) +
       "    Enemies: " + eng::number_text(enemies) + "    Level: " + eng::number_text(c.level);
+  g.round_rect({screen.left + 2, 1, screen.left + 14 + kLineCharWidth * double(line.size()), 27},
+               10, eng::kBlack, kPillAlpha, false);
   g.text({screen.left + 8, 14}, line,
          {eng::Font::F1, eng::kWhite, 1, eng::HAlign::Left, eng::VAlign::Middle});
   counters(w, c, look);

@@ -1,6 +1,7 @@
 #include "game/battle/level_banners.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "engine/reals.hpp"
@@ -20,11 +21,30 @@ using namespace eng::literals;
 constexpr double W = eng::kGuiWidth, H = eng::kGuiHeight;
 using eng::centred;
 
+constexpr double kBriefingHalfW = 320, kBriefingHalfH = 80, kBriefingClearance = 48;
+
+// Where the briefing shows: at its place, unless that covers the player's tank; then just
+// above the tank, or below it where the HUD band leaves no room above.
+eng::Vec2 briefing_centre(World& w, const Entity& e) {
+  const eng::Vec2 at = e.pos();
+  const Entity* hull = w.first(oTank1);
+  if (!hull) return at;
+  const eng::Vec2 tank = w.scene_to_gui(hull->pos());
+  const double reach_x = kBriefingHalfW + kBriefingClearance;
+  const double reach_y = kBriefingHalfH + kBriefingClearance;
+  if (std::abs(tank.x - at.x) >= reach_x || std::abs(tank.y - at.y) >= reach_y) return at;
+  constexpr double kBand = 64;
+  const double above = tank.y - reach_y;
+  return {at.x, above - kBriefingHalfH >= kBand + 8 ? above : tank.y + reach_y};
+}
+
 void briefing_draw(World& w, Entity& e) {
-  w.canvas().round_rect({e.x() - 320, e.y() - 80, e.x() + 320, e.y() + 80}, 16, eng::kBlack, 0.5,
-                        false);
+  const eng::Vec2 at = briefing_centre(w, e);
+  w.canvas().round_rect(
+      {at.x - kBriefingHalfW, at.y - kBriefingHalfH, at.x + kBriefingHalfW, at.y + kBriefingHalfH},
+      16, eng::kBlack, 0.5, false);
   w.canvas().text(
-      {e.x() - 288, e.y()},
+      {at.x - 288, at.y},
       "Destroy all enemies to secure the area.\nEnemies include weapon placements, soldiers\n"
       "and tanks. Good luck commander.",
       {eng::Font::F3, eng::kWhite, 1, eng::HAlign::Left, eng::VAlign::Middle});
@@ -47,7 +67,7 @@ std::optional<eng::Vec2> engage_shown_at(World& w, const Entity& e) {
     if ((hull->x() < half) != (e.x() < half)) return std::nullopt;
   }
   const eng::View& v = w.view();
-  constexpr double kHalfW = 80, kHalfH = 32, kBand = 64, kPads = 288, kPadWidth = 288;
+  constexpr double kHalfW = 80, kHalfH = 32, kBand = 64, kPads = 336, kPadWidth = 336;
   eng::Vec2 at{std::clamp(e.x(), v.x + kHalfW, v.x + v.w - kHalfW),
                std::clamp(e.y(), v.y + kBand + kHalfH, v.y + v.h - kHalfH)};
   if (at.y > v.y + v.h - kPads - kHalfH)
@@ -122,6 +142,10 @@ void game_over_draw(World& w, Entity& e) {
 }
 
 }  // namespace
+
+void close_briefing(World& w) {
+  w.for_each(oNewLevel, [&](Entity& b) { w.remove(b); });
+}
 
 void register_level_banners(World& w) {
   w.define(eng::Kind(oNewLevel)

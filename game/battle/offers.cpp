@@ -5,7 +5,10 @@
 #include <string>
 
 #include "engine/keys.hpp"
+#include "game/battle/level_banners.hpp"
 #include "game/battle/pause.hpp"
+#include "game/panel_look.hpp"
+#include "game/services/overlay_screen.hpp"
 #include "game/services/score_submission.hpp"
 #include "game/services/services_entity.hpp"
 #include "game/state/game_state.hpp"
@@ -44,6 +47,8 @@ eng::Rect key_rect(const Entity& e, double left) {
 }
 
 void offer_create(World& w, Entity& self, const Offer& offer) {
+  // The offer is read alone: the briefing goes.
+  close_briefing(w);
   w.audio().stop_all();
   w.deactivate_all_except(&self);
   keep_services_running(w);
@@ -72,7 +77,7 @@ void offer_no(World& w, Entity&) {
   w.restart_game();
 }
 
-constexpr double kHalfWidth = 300;
+constexpr double kHalfWidth = 300, kFade = 0.6;
 
 // The message in lines that fill the panel, its words kept.
 std::string offer_text(const Offer& offer) {
@@ -86,7 +91,10 @@ void offer_draw(World& w, Entity& e, const Offer& offer) {
   const double x = e.x(), y = e.y();
   // The panel reaches past the YES and NO buttons on every side, so that they sit inside it,
   // and is wide enough for the message in four lines at a size a phone can read.
-  g.round_rect({x - kHalfWidth, y - 96, x + kHalfWidth, y + 112}, 16, eng::kBlack, 0.7, false);
+  // The frozen battle fades behind it, with whatever was shown over it (the briefing).
+  dim_screen(g, kFade);
+  g.round_rect({x - kHalfWidth, y - 96, x + kHalfWidth, y + 112}, 16, eng::kBlack, kPanelAlpha,
+               false);
   g.text({x - kHalfWidth + 28, y - 84}, offer_text(offer), {eng::Font::F2, eng::kWhite});
   g.sprite({w.sprite("sGui_Icons"), static_cast<double>(offer.icon_frame), {x - 16, y + 64}});
   g.text({x + 16, y + 64}, offer.reward_label, eng::centred(eng::Font::F2, eng::kYellow));

@@ -5,6 +5,7 @@
 #include "engine/keys.hpp"
 #include "game/battle/controller.hpp"
 #include "game/options/options_screen.hpp"
+#include "game/panel_look.hpp"
 #include "game/services/overlay_screen.hpp"
 #include "game/state/game_state.hpp"
 #include "game/state/kinds.hpp"
@@ -67,7 +68,7 @@ void pause_tap(World& w, Entity& self) {
 void pause_draw(World& w, Entity&) {
   eng::Canvas& g = w.canvas();
   dim_screen(g, 0.45);
-  g.round_rect(kPanel, 24, eng::kBlack, 0.75, false);
+  g.round_rect(kPanel, 24, eng::kBlack, kPanelAlpha, false);
   g.text({640, 200}, "PAUSED", eng::centred(eng::Font::F0, eng::kYellow));
   for (const Button& b : kButtons) draw_text_button(g, b.rect, b.label, eng::kWhite, eng::Font::F0);
   g.text({640, 522}, "P resumes, R saves and quits", eng::centred(eng::Font::F2, eng::kSilver));

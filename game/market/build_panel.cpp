@@ -2,6 +2,7 @@
 
 #include "engine/reals.hpp"
 #include "game/market/market_draw.hpp"
+#include "game/panel_look.hpp"
 #include "game/shown_place.hpp"
 #include "game/state/game_state.hpp"
 #include "game/state/kinds.hpp"
@@ -85,7 +86,8 @@ void panel_create(World& w, Entity& self) {
 
 void panel_draw(World& w, Entity& e) {
   eng::Canvas& g = w.canvas();
-  g.round_rect({e.x() - 400, e.y() - 256, e.x() + 400, e.y() + 256}, 80, eng::kBlack, 0.7, false);
+  g.round_rect({e.x() - 400, e.y() - 256, e.x() + 400, e.y() + 256}, 80, eng::kBlack, kPanelAlpha,
+               false);
   g.round_rect({0, 0, 680, 48}, 16, eng::kBlack, 0.7, false);
   std::array<Vec2, 6> at;
   for (std::size_t i = 0; i < at.size(); ++i) at[i] = {16.0 + 112 * static_cast<double>(i) + 8, 24};

@@ -7,6 +7,7 @@
 #include "engine/reals.hpp"
 #include "game/market/build_panel.hpp"
 #include "game/market/market_draw.hpp"
+#include "game/panel_look.hpp"
 #include "game/state/game_state.hpp"
 #include "game/state/kinds.hpp"
 
@@ -108,8 +109,8 @@ void shop_create(World& w, Entity& self) {
 }
 
 void shop_draw(World& w, Entity& e) {
-  w.canvas().round_rect({e.x() - 400, e.y() - 256, e.x() + 400, e.y() + 256}, 80, eng::kBlack, 0.7,
-                        false);
+  w.canvas().round_rect({e.x() - 400, e.y() - 256, e.x() + 400, e.y() + 256}, 80, eng::kBlack,
+                        kPanelAlpha, false);
   draw_stock_bar(w, {768, 0.7, 24, 14});
   w.canvas().text({e.x(), e.y() - 232}, "SUPPLY and EQUIPMENT SHOP",
                   {eng::Font::F0, eng::kWhite, 1, eng::HAlign::Center, eng::VAlign::Top});

@@ -8,6 +8,7 @@
 #include "engine/keys.hpp"
 #include "game/market/build_panel.hpp"
 #include "game/menu/leaderboard_button.hpp"
+#include "game/panel_look.hpp"
 #include "game/services/overlay_screen.hpp"
 #include "game/state/game_state.hpp"
 #include "game/state/kinds.hpp"
@@ -103,7 +104,7 @@ void options_tap(World& w, Entity& self) {
 
 void options_draw(World& w, Entity&) {
   eng::Canvas& g = w.canvas();
-  g.round_rect(kPanel, 24, eng::kBlack, 0.7, false);
+  g.round_rect(kPanel, 24, eng::kBlack, kPanelAlpha, false);
   g.text({640, 120}, "OPTIONS", eng::centred(eng::Font::F0, eng::kWhite));
   for (std::size_t i = 0; i < std::size(kRows); ++i) {
     const Row& row = kRows[i];

@@ -10,6 +10,7 @@
 #include "game/market/build_panel.hpp"
 #include "game/market/market_draw.hpp"
 #include "game/market/supply_shop.hpp"
+#include "game/panel_look.hpp"
 #include "game/state/game_state.hpp"
 #include "game/state/kinds.hpp"
 
@@ -132,7 +133,8 @@ void nudge(Entity& wheel, double by) { wheel.set_angle(wheel.angle() + by); }
 
 void wheel_draw(World& w, Entity& e) {
   eng::Canvas& g = w.canvas();
-  g.round_rect({e.x() - 320, e.y() - 304, e.x() + 320, e.y() + 304}, 80, eng::kBlack, 0.7, false);
+  g.round_rect({e.x() - 320, e.y() - 304, e.x() + 320, e.y() + 304}, 80, eng::kBlack, kPanelAlpha,
+               false);
   g.sprite({w.sprite("sWheelBase"), 0, e.pos()});
   w.draw_self(e);
   draw_stock_bar(w, {800, 1, 20, 8});

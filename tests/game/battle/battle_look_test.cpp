@@ -101,8 +101,10 @@ TEST_P(BattleLookTest, AnOfferShowsTheFrozenBattleDimmedBehindItUntilItCloses) {
   ASSERT_TRUE(battle.loaded() && frozen.loaded() && later.loaded());
   // Left and right of the offer's panel and below the band: the battle of the last frame
   // before the freeze, darkened (the tank and its pads among it), not bare ground.
-  EXPECT_LT(not_dimmed(battle, frozen, 0.4, 0, 80, 320, 720), 320 * 640 / 100);
-  EXPECT_LT(not_dimmed(battle, frozen, 0.4, 960, 80, 1280, 720), 320 * 640 / 100);
+  // The frozen scene's own dimming, and the offer's fade over it.
+  constexpr double kDimmed = 0.4 * 0.4;
+  EXPECT_LT(not_dimmed(battle, frozen, kDimmed, 0, 80, 320, 720), 320 * 640 / 100);
+  EXPECT_LT(not_dimmed(battle, frozen, kDimmed, 960, 80, 1280, 720), 320 * 640 / 100);
   EXPECT_EQ(differing(frozen, later, 2, 0, 0, 1280, 720), 0) << "the frozen scene stays still";
   press(eng::key::Y);
   frames(2);

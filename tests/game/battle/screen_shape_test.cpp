@@ -4,6 +4,8 @@
 // window resized in battle taking its new shape.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "../screen_fixture.hpp"
 #include "engine/keys.hpp"
 
@@ -24,23 +26,25 @@ double brightness(const Picture& p, int left, int top, int right, int bottom) {
 }
 
 // What a battle shows in a window of this shape: a frame of the window's own shape, the
-// field reaching both edges, the band dark over the whole top and the keys in the corners.
+// field reaching both edges, the HUD along the top and the keys in the corners.
 void expect_battle_fills(Screen& s, int gui_w) {
   const Picture p = s.shot();
   ASSERT_TRUE(p.loaded());
   ASSERT_EQ(p.width(), gui_w);
   ASSERT_EQ(p.height(), 720);
   EXPECT_EQ(s.world->view().w, gui_w) << "the camera's view widens with the screen";
-  for (const int x : {0, gui_w / 2, gui_w - 200}) {
-    const double field = brightness(p, x, 200, x + 40, 400);
-    EXPECT_GT(field, 20) << "the field at x " << x << " is not a bar";
-    // Most of the band is dark, around the HUD's texts.
-    int dark = 0;
-    for (int y = 0; y < 64; ++y)
-      for (int dx = 0; dx < 40; ++dx)
-        dark += brightness(p, x + dx, y, x + dx + 1, y + 1) < field * 0.5;
-    EXPECT_GT(dark, 40 * 64 / 2) << "the band at x " << x;
-  }
+  for (const int x : {0, gui_w / 2, gui_w - 200})
+    EXPECT_GT(brightness(p, x, 200, x + 40, 400), 20) << "the field at x " << x << " is not a bar";
+  // The HUD's texts spread along the top, from the left edge to past two thirds of the width.
+  double left = 1e9, right = -1e9;
+  for (const eng::DrawnText& t : s.world->drawn_texts())
+    if (t.layer == eng::Layer::Gui && t.box.bottom <= 64) {
+      left = std::min(left, t.box.left);
+      right = std::max(right, t.box.right);
+    }
+  const eng::Rect screen = s.world->gui_screen();
+  EXPECT_LT(left, screen.left + 24);
+  EXPECT_GT(right, screen.left + gui_w * 2 / 3.0);
   EXPECT_GT(brightness(p, gui_w - 40, 200, gui_w, 400), 20) << "the field reaches the right edge";
   // The left pad's turn key in the bottom-left corner, the hatch key in the bottom-right one.
   EXPECT_TRUE(s.holds({48, 576}, eng::key::A));
