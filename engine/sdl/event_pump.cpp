@@ -1,5 +1,7 @@
 #include "engine/sdl/event_pump.hpp"
 
+#include <algorithm>
+
 #include "engine/sdl/key_map.hpp"
 #include "engine/sdl/letterbox.hpp"
 #include "engine/sdl/sdl_window.hpp"
@@ -33,6 +35,14 @@ bool EventPump::pump(Input& input) {
   SDL_Event e;
   while (SDL_PollEvent(&e)) handle(e, input);
   return !closed_;
+}
+
+void EventPump::rumble(double strength, int milliseconds) {
+  const double s = std::clamp(strength, 0.0, 1.0);
+  // The heavy motor carries the strength; the light one adds a little bite.
+  const auto low = static_cast<Uint16>(s * 0xFFFF), high = static_cast<Uint16>(s * 0x9FFF);
+  for (auto& [id, pad] : controllers_)
+    SDL_GameControllerRumble(pad.get(), low, high, static_cast<Uint32>(std::max(0, milliseconds)));
 }
 
 Vec2 EventPump::gui_point(double x, double y) const {

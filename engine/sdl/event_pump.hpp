@@ -26,6 +26,8 @@ class EventPump {
 
   // Feeds every pending event into `input`. False once the window has been closed.
   [[nodiscard]] bool pump(Input& input);
+  // Rumbles every open game controller, `strength` from 0 to 1, for `milliseconds`.
+  void rumble(double strength, int milliseconds);
 
  private:
   void handle(const SDL_Event& e, Input& input);

@@ -72,7 +72,8 @@ SdlDraw::SdlDraw(SDL_Renderer* renderer, double scale, const SpriteCatalog& cata
       direct_(true),
       catalog_(catalog),
       sprites_(renderer, catalog, assets / "sprites", scale, sprites_now, sprite_cache),
-      text_(renderer, assets / "fonts", scale),
+      fonts_(assets / "fonts"),
+      text_(std::in_place, renderer, fonts_, scale),
       chunks_(renderer, kKeptChunks) {
   SDL_RendererInfo info;
   const bool software =
@@ -81,6 +82,12 @@ SdlDraw::SdlDraw(SDL_Renderer* renderer, double scale, const SpriteCatalog& cata
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   if (software) baked_.emplace(renderer_, kKeptLooks);
   SDL_AddEventWatch(&SdlDraw::watch_resets, this);
+}
+
+void SdlDraw::set_text_scale(double scale) {
+  if (!(scale > 0) || scale == text_scale_) return;
+  text_scale_ = scale;
+  text_.emplace(renderer_, fonts_, scale_ * scale);
 }
 
 TexturePtr SdlDraw::frame_texture() const {
@@ -469,7 +476,7 @@ void SdlDraw::text(Vec2 pos, std::string_view text, const TextStyle& style) {
   const std::vector<std::string_view> lines = split_lines(text);
   // Text is rasterised for the GUI; a zoomed world view scales it.
   const double k = layer_.sx / scale_;
-  const double skip = text_.line_skip(style.font) * k;
+  const double skip = text_->line_skip(style.font) * k;
   const Vec2 at = layer_.px(pos);
   double top =
       at.y - align_offset(skip * static_cast<double>(lines.size()), static_cast<int>(style.valign));
@@ -478,7 +485,7 @@ void SdlDraw::text(Vec2 pos, std::string_view text, const TextStyle& style) {
   Rect shown{at.x, top, at.x, top};
   bool any = false;
   for (std::string_view l : lines) {
-    const TextLine& line = text_.line(style.font, l);
+    const TextLine& line = text_->line(style.font, l);
     if (line.texture) {
       const double w = line.w * k, h = line.h * k;
       double left = at.x - align_offset(w, static_cast<int>(style.halign));
@@ -502,7 +509,8 @@ void SdlDraw::text(Vec2 pos, std::string_view text, const TextStyle& style) {
   const Rect seen{shown.left / px_ + left, shown.top / px_, shown.right / px_ + left,
                   shown.bottom / px_};
   if (!any || replay_target_ || into_texture_ || !seen.overlaps(gui_screen(gui_w_))) return;
-  const double size = kFonts[static_cast<std::size_t>(style.font)].size_px * scale_ * k / px_;
+  const double size =
+      kFonts[static_cast<std::size_t>(style.font)].size_px * scale_ * text_scale_ * k / px_;
   texts_.push_back({std::string(text), seen, size, size * points_per_gui_,
                     layer_is_gui_ ? Layer::Gui : Layer::World});
 }

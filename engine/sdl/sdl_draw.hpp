@@ -68,7 +68,9 @@ class SdlDraw final : public DrawBackend {
 
   // The last frame drawn, at the GUI size (its width x 720). Null on failure.
   [[nodiscard]] SurfacePtr read_frame();
-  [[nodiscard]] const TextCache& text_cache() const { return text_; }
+  [[nodiscard]] const TextCache& text_cache() const { return *text_; }
+  // Texts drawn `scale` times their size from now on, rasterised at that size.
+  void set_text_scale(double scale);
   // Rasterises one more sprite left for later; false once none is left.
   bool rasterise_next_sprite() { return sprites_.rasterise_next(); }
 
@@ -125,7 +127,9 @@ class SdlDraw final : public DrawBackend {
   std::vector<Backdrop> backdrops_;
   const SpriteCatalog& catalog_;
   SpriteTextures sprites_;
-  TextCache text_;
+  std::filesystem::path fonts_;
+  double text_scale_ = 1;
+  std::optional<TextCache> text_;
   ShapeMesh mesh_;
   std::vector<SDL_FPoint> corners_;
   Transform layer_;

@@ -36,7 +36,7 @@ struct SdlPlatform::Impl {
              o.sprite_cache),
         audio(o.silent, std::move(sounds), o.assets / "sounds"),
         pump(session.window(), o.gui_follows_window),
-        window(session.window()),
+        window(session.window(), draw, pump),
         sounds_dir(o.assets / "sounds") {
     // What rasterising the sprites freed is given back with the sounds, after the first frame.
     if (o.sounds_later) audio.await_clips();

@@ -34,11 +34,13 @@ constexpr Row kRows[] = {
     {"mute", nullptr, &Options::mute},
     {"fullscreen", nullptr, &Options::fullscreen},
     {"pause when the window loses focus", nullptr, &Options::pause_on_focus_loss},
+    {"large text", nullptr, &Options::large_text},
+    {"vibration", nullptr, &Options::vibration},
 };
 
 // Where everything stands, in GUI units.
 constexpr Rect kPanel{240, 72, 1040, 648};
-constexpr double kLabelX = 280, kFirstRowY = 196, kRowStep = 76;
+constexpr double kLabelX = 280, kFirstRowY = 170, kRowStep = 56;
 constexpr Rect kBack{560, 560, 720, 616};
 
 double row_y(std::size_t row) { return kFirstRowY + kRowStep * static_cast<double>(row); }

@@ -209,7 +209,9 @@ TEST_F(EventPumpTest, FocusMinimisingAndTheBackgroundReachTheGameAsFocus) {
 }
 
 TEST_F(EventPumpTest, TheGameAndTheFullScreenKeysShareOneFullScreen) {
-  sdl::SdlWindow window(session.window());
+  SpriteCatalog none;
+  sdl::SdlDraw draw(session.renderer(), 1, none, assets.dir);
+  sdl::SdlWindow window(session.window(), draw, pump);
   EXPECT_FALSE(window.fullscreen());
   window.set_fullscreen(true);
   EXPECT_TRUE(window.fullscreen());

@@ -96,7 +96,7 @@ TEST(DrawnTexts, EachTextIsListedWithItsBoxAndSizes) {
     draw.text({-140, 0}, "Score: 0", {Font::F1});
     draw.text({640, 360}, "GREAT JOB!\nBonus Points + 250", eng::centred(Font::F0, eng::kWhite));
     draw.end_frame();
-    const auto& texts = draw.drawn_texts();
+    const std::vector<eng::DrawnText> texts = draw.drawn_texts();
     ASSERT_EQ(texts.size(), 3u);
     EXPECT_EQ(texts[0].text, "HP 28");
     EXPECT_NEAR(texts[0].box.left, -140 + 100, 1) << "scene x 200 is GUI x -40";
@@ -111,11 +111,20 @@ TEST(DrawnTexts, EachTextIsListedWithItsBoxAndSizes) {
     EXPECT_NEAR((both.left + both.right) / 2, 640, 1);
     EXPECT_NEAR((both.top + both.bottom) / 2, 360, 2);
     EXPECT_GT(both.height(), 2 * eng::sdl::kFonts[0].size_px);
-    // The next frame lists its own.
+    // The next frame lists its own; large text is a quarter larger, rasterised at its size.
+    draw.set_text_scale(1.25);
     draw.begin_frame(view);
     draw.begin_layer(eng::Layer::Gui);
     draw.end_frame();
     EXPECT_TRUE(draw.drawn_texts().empty());
+    draw.begin_frame(view);
+    draw.begin_layer(eng::Layer::Gui);
+    draw.text({-140, 0}, "Score: 0", {Font::F1});
+    draw.end_frame();
+    ASSERT_EQ(draw.drawn_texts().size(), 1u);
+    EXPECT_NEAR(draw.drawn_texts()[0].size, f1 * 1.25, 1e-9);
+    EXPECT_NEAR(draw.drawn_texts()[0].box.width(), texts[1].box.width() * 1.25,
+                texts[1].box.width() * 0.06);
   }
 }
 
