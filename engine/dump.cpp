@@ -29,6 +29,15 @@ nlohmann::json dump_world(World& world) {
                      {"size", t.size},
                      {"px", t.px},
                      {"layer", t.layer == Layer::Gui ? "gui" : "world"}});
+  auto& keys = doc["touch_keys"] = nlohmann::json::array();
+  // Where they stand, which the recorded widths decide; not which fingers hold them, which a
+  // recording does not keep (it keeps the keys they held).
+  for (const Input::TouchKeyNow& k : world.input().touch_keys())
+    keys.push_back({{"code", k.code},
+                    {"x", k.area.left},
+                    {"y", k.area.top},
+                    {"w", k.area.width()},
+                    {"h", k.area.height()}});
   auto& list = doc["entities"] = nlohmann::json::array();
   world.for_each_entity([&](Entity& e) {
     nlohmann::json j;

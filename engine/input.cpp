@@ -73,6 +73,12 @@ Rect Input::touch_key_area(int handle) const {
   return it == touch_keys_.end() ? Rect{} : placed(it->second);
 }
 
+std::vector<Input::TouchKeyNow> Input::touch_keys() const {
+  std::vector<TouchKeyNow> out;
+  for (const auto& [handle, k] : touch_keys_) out.push_back({k.code, placed(k)});
+  return out;
+}
+
 bool Input::touch_key_held(int handle) const {
   auto it = touch_keys_.find(handle);
   return it != touch_keys_.end() && it->second.held;

@@ -65,6 +65,12 @@ class Input {
   [[nodiscard]] Rect touch_key_area(int handle) const;
   // Whether a finger holds the key of `handle`.
   [[nodiscard]] bool touch_key_held(int handle) const;
+  // Every on-screen key as it stands now, in the order registered.
+  struct TouchKeyNow {
+    int code;
+    Rect area;
+  };
+  [[nodiscard]] std::vector<TouchKeyNow> touch_keys() const;
 
   // Called at the start of each frame.
   void latch();
