@@ -131,6 +131,9 @@ class DrawBackend : public Canvas {
   // The texts of the last frame drawn, in the order drawn; none where the back-end cannot
   // measure text.
   [[nodiscard]] virtual const std::vector<DrawnText>& drawn_texts() const;
+  // The filled rounded boxes (panels, buttons) the last frame drew on the GUI layer, in GUI
+  // units, in the order drawn; none where drawn_texts lists none.
+  [[nodiscard]] virtual const std::vector<Rect>& drawn_panels() const;
 };
 
 // What DrawBackend::cached_layer does by default, on any canvas.

@@ -199,6 +199,8 @@ class World {
   [[nodiscard]] Window* window() { return platform_.window; }
   // The texts of the last frame drawn (none headless).
   [[nodiscard]] const std::vector<DrawnText>& drawn_texts() const;
+  // The panels the last frame drew on the GUI layer (none headless).
+  [[nodiscard]] const std::vector<Rect>& drawn_panels() const;
   // The canvas of the draw phases; draws nothing outside them or headless.
   [[nodiscard]] Canvas& canvas();
   [[nodiscard]] const SpriteCatalog& sprites() const { return *platform_.sprites; }

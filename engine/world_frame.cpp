@@ -495,6 +495,11 @@ const std::vector<DrawnText>& World::drawn_texts() const {
   return platform_.draw ? platform_.draw->drawn_texts() : kNone;
 }
 
+const std::vector<Rect>& World::drawn_panels() const {
+  static const std::vector<Rect> kNone;
+  return platform_.draw ? platform_.draw->drawn_panels() : kNone;
+}
+
 Vec2 World::gui_to_scene(Vec2 g) const {
   const double left = gui_screen().left;
   return {view_.x + (g.x - left) * view_.w / view_.gui_w, view_.y + g.y * view_.h / kGuiHeight};

@@ -131,6 +131,7 @@ void SdlDraw::begin_frame(const View& view) {
   }
   if (!replay_target_) {
     texts_.clear();
+    panels_.clear();
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     int points_w = w, points_h = h;
@@ -438,6 +439,7 @@ void SdlDraw::round_rect(const Rect& r, double radius, Color c, double alpha, bo
   if (!into_texture_) {
     if (recording()) record_.round_rect(r, radius, c, alpha, outline);
     lay_ground_colour();
+    if (layer_is_gui_ && !replay_target_ && !outline && alpha > 0) panels_.push_back(r);
   }
   if (!r.overlaps(visible_) || alpha <= 0) return;
   round_box_corners(layer_.px(r), radius * layer_.sx, corners_);

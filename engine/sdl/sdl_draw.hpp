@@ -65,6 +65,7 @@ class SdlDraw final : public DrawBackend {
   void circle(Vec2 centre, double radius, Color c, double alpha, bool outline) override;
   void text(Vec2 pos, std::string_view text, const TextStyle& style) override;
   [[nodiscard]] const std::vector<DrawnText>& drawn_texts() const override { return texts_; }
+  [[nodiscard]] const std::vector<Rect>& drawn_panels() const override { return panels_; }
 
   // The last frame drawn, at the GUI size (its width x 720). Null on failure.
   [[nodiscard]] SurfacePtr read_frame();
@@ -115,6 +116,7 @@ class SdlDraw final : public DrawBackend {
   double gui_w_ = kGuiWidth;              // the GUI's width in the frame being drawn
   double points_per_gui_ = 1;             // window units per GUI unit of that frame
   std::vector<DrawnText> texts_;          // of the last frame drawn live
+  std::vector<Rect> panels_;              // likewise
   bool layer_is_gui_ = false;
   std::vector<SDL_Rect> uncovered_;  // of the frame, what no square has covered yet
   bool ground_colour_due_ = false;

@@ -1,5 +1,6 @@
 // Every screen's texts as the last frame drew them, on a phone's shape and at 4:3: large enough
-// to read at a phone's arm's length, on the screen, and none over another.
+// to read at a phone's arm's length, on the screen, inside the panel each stands on, and none
+// over another.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -139,6 +140,19 @@ TEST_P(ScreenTextsTest, EveryTextIsLargeOnTheScreenAndClearOfTheOthers) {
     // The window is 720 high; a one-screen scene on a 4:3 one is letterboxed at 1280 wide.
     EXPECT_DOUBLE_EQ(t.px, t.size * std::min(1.0, width / screen.width()));
     if (!gui) continue;  // a label on the field goes where its enemy goes
+    // Within the smallest panel it stands on, if it stands on one.
+    const eng::Vec2 centre{(t.box.left + t.box.right) / 2, (t.box.top + t.box.bottom) / 2};
+    const eng::Rect* panel = nullptr;
+    for (const eng::Rect& p : s.world->drawn_panels())
+      if (p.contains(centre) &&
+          (!panel || p.width() * p.height() < panel->width() * panel->height()))
+        panel = &p;
+    if (panel) {
+      EXPECT_TRUE(t.box.left >= panel->left - 1 && t.box.right <= panel->right + 1 &&
+                  t.box.top >= panel->top - 1 && t.box.bottom <= panel->bottom + 1)
+          << describe(t) << " runs out of its panel (" << panel->left << ", " << panel->top << ", "
+          << panel->right << ", " << panel->bottom << ")";
+    }
     EXPECT_TRUE(t.box.left >= screen.left && t.box.right <= screen.right && t.box.top >= 0 &&
                 t.box.bottom <= screen.bottom)
         << describe(t) << " runs off the screen";

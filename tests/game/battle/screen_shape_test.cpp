@@ -92,6 +92,22 @@ TEST(ScreenShape, AWindowResizedInBattleTakesItsNewShape) {
 
 // The title and the market keep their middle 1280 units as they stand on a 16:9 screen; the
 // title's forest reaches the edges of a wider one.
+// On a 4:3 screen a menu shows whole, its 1280 units letterboxed, and its taps land where
+// they show; the battle behind it fills the screen (above).
+TEST(ScreenShape, AMenuOnAFourToThreeScreenShowsWhole) {
+  Screen s("menu43", 960, 720);
+  s.world->enter_scene_now("rTitle");
+  s.frames(3);
+  const Picture p = s.shot();
+  ASSERT_TRUE(p.loaded());
+  EXPECT_EQ(p.width(), 1280);
+  EXPECT_EQ(s.world->gui_screen(), (eng::Rect{0, 0, 1280, 720}));
+  // START, at the left of the middle 1280 units, still takes the player on.
+  s.tap({336, 544});
+  s.frames(2);
+  EXPECT_EQ(s.world->scene().name, "rBuy");
+}
+
 TEST(ScreenShape, TheMenusMiddleIsTheSameOnEveryScreen) {
   for (const char* scene : {"rTitle", "rBuy"}) {
     Screen narrow("menu16", 1280, 720), wide("menu19", 1560, 720);
