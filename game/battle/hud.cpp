@@ -59,8 +59,8 @@ double flash_strength(const HudLook& look) {
   return static_cast<double>(look.hit_flash_frames) / kHitFlashFrames;
 }
 
-void armor_bar(eng::Canvas& g, double left, const HudLook& look, double armor) {
-  const Rect bar{left, 54, left + 112, 60};
+void armor_bar(eng::Canvas& g, double left, double k, const HudLook& look, double armor) {
+  const Rect bar{left, 54 * k, left + 112, 60 * k};
   const double share = look.armor_full > 0 ? std::clamp(armor / look.armor_full, 0.0, 1.0) : 0;
   const eng::Color fill = share > 0.5    ? eng::Color{90, 200, 60}
                           : share > 0.25 ? eng::Color{240, 200, 40}
@@ -71,7 +71,8 @@ void armor_bar(eng::Canvas& g, double left, const HudLook& look, double armor) {
   g.rect(bar, eng::kWhite, 0.35, true);
 }
 
-void counters(World& w, const Campaign& c, const HudLook& look) {
+// `k`: the texts' scale, which the rows stand apart by.
+void counters(World& w, double k, const Campaign& c, const HudLook& look) {
   eng::Canvas& g = w.canvas();
   const Rect screen = w.gui_screen();
   const double step = kCounterStep * screen.width() / W;
@@ -90,14 +91,15 @@ void counters(World& w, const Campaign& c, const HudLook& look) {
     const double icon_x =
         std::max(screen.left + kCounterMargin + step * static_cast<double>(i), taken);
     const std::string value = eng::number_text(row[i].value);
-    taken = icon_x + kValueGap + kWidestDigit * static_cast<double>(value.size()) + kIconRoom;
+    taken = icon_x + kValueGap + kWidestDigit * k * static_cast<double>(value.size()) + kIconRoom;
     const bool flashing = i == kArmor && look.hit_flash_frames > 0;
     const eng::Color colour = flashing && look.hit_flash_frames % 4 < 2 ? kHitRed : eng::kYellow;
-    g.round_rect({icon_x - 16, 28, taken - kIconRoom + 8, 63}, 10, eng::kBlack, kPillAlpha, false);
-    g.sprite({w.sprite(row[i].sprite), double(row[i].frame), {icon_x, 44}});
-    g.text({icon_x + kValueGap, 31}, value,
+    g.round_rect({icon_x - 16, 28 * k, taken - kIconRoom + 8, 63 * k}, 10, eng::kBlack, kPillAlpha,
+                 false);
+    g.sprite({w.sprite(row[i].sprite), double(row[i].frame), {icon_x, 44 * k}});
+    g.text({icon_x + kValueGap, 31 * k}, value,
            {eng::Font::F4, colour, 1, eng::HAlign::Left, eng::VAlign::Top});
-    if (i == kArmor) armor_bar(g, icon_x - 12, look, row[i].value);
+    if (i == kArmor) armor_bar(g, icon_x - 12, k, look, row[i].value);
   }
 }
 
@@ -173,7 +175,9 @@ void draw_hud(World& w, const Entity& self) {
   // A hit's flash holds while the battle is paused.
   if (!w.paused(self)) track_hits(look, c.stat[Stat::Armor]);
   eng::Canvas& g = w.canvas();
-  const double band_bottom = self.y() + 64;
+  // Large text needs a deeper band.
+  const double k = text_scale(state(w).options);
+  const double band_bottom = self.y() + 64 * k;
   const Rect screen = w.gui_screen();
   enemy_arrows(w, band_bottom);
   edge_flash(g, screen, look);
@@ -184,11 +188,12 @@ void draw_hud(World& w, const Entity& self) {
   const std::string line =
       "Score: " + eng::number_text(c.score) + "    Highscore: " + eng::number_text(c.hiscore) +
       "    Enemies: " + eng::number_text(enemies) + "    Level: " + eng::number_text(c.level);
-  g.round_rect({screen.left + 2, 1, screen.left + 14 + kLineCharWidth * double(line.size()), 27},
-               10, eng::kBlack, kPillAlpha, false);
-  g.text({screen.left + 8, 14}, line,
+  g.round_rect(
+      {screen.left + 2, 1, screen.left + 14 + kLineCharWidth * k * double(line.size()), 27 * k}, 10,
+      eng::kBlack, kPillAlpha, false);
+  g.text({screen.left + 8, 14 * k}, line,
          {eng::Font::F1, eng::kWhite, 1, eng::HAlign::Left, eng::VAlign::Middle});
-  counters(w, c, look);
+  counters(w, k, c, look);
   draw_touch_keys(w);
 }
 

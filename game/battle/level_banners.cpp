@@ -25,26 +25,33 @@ constexpr double kBriefingHalfW = 320, kBriefingHalfH = 80, kBriefingClearance =
 
 // Where the briefing shows: at its place, unless that covers the player's tank; then just
 // above the tank, or below it where the HUD band leaves no room above.
+// The briefing's half size: larger with large text.
+eng::Vec2 briefing_half(World& w) {
+  const double k = text_scale(state(w).options);
+  return {kBriefingHalfW * k, kBriefingHalfH * k};
+}
+
 eng::Vec2 briefing_centre(World& w, const Entity& e) {
   const eng::Vec2 at = e.pos();
   const Entity* hull = w.first(oTank1);
   if (!hull) return at;
   const eng::Vec2 tank = w.scene_to_gui(hull->pos());
-  const double reach_x = kBriefingHalfW + kBriefingClearance;
-  const double reach_y = kBriefingHalfH + kBriefingClearance;
+  const eng::Vec2 half = briefing_half(w);
+  const double reach_x = half.x + kBriefingClearance;
+  const double reach_y = half.y + kBriefingClearance;
   if (std::abs(tank.x - at.x) >= reach_x || std::abs(tank.y - at.y) >= reach_y) return at;
   constexpr double kBand = 64;
   const double above = tank.y - reach_y;
-  return {at.x, above - kBriefingHalfH >= kBand + 8 ? above : tank.y + reach_y};
+  const double band = kBand * text_scale(state(w).options);
+  return {at.x, above - half.y >= band + 8 ? above : tank.y + reach_y};
 }
 
 void briefing_draw(World& w, Entity& e) {
-  const eng::Vec2 at = briefing_centre(w, e);
-  w.canvas().round_rect(
-      {at.x - kBriefingHalfW, at.y - kBriefingHalfH, at.x + kBriefingHalfW, at.y + kBriefingHalfH},
-      16, eng::kBlack, 0.5, false);
+  const eng::Vec2 at = briefing_centre(w, e), half = briefing_half(w);
+  w.canvas().round_rect({at.x - half.x, at.y - half.y, at.x + half.x, at.y + half.y}, 16,
+                        eng::kBlack, 0.5, false);
   w.canvas().text(
-      {at.x - 288, at.y},
+      {at.x - half.x + 32, at.y},
       "Destroy all enemies to secure the area.\nEnemies include weapon placements, soldiers\n"
       "and tanks. Good luck commander.",
       {eng::Font::F3, eng::kWhite, 1, eng::HAlign::Left, eng::VAlign::Middle});
@@ -114,8 +121,10 @@ void victory_timer(World& w, Entity&) {
 void victory_draw(World& w, Entity& e) {
   eng::Canvas& g = w.canvas();
   const double x = e.x(), y = e.y();
-  g.round_rect({x - 256, y - 112, x + 256, y + 112}, 40, eng::kBlack, 0.6, false);
-  g.text({x, y - 32}, "GREAT JOB! AREA SECURED!", centred(eng::Font::F0, eng::kYellow));
+  // Large text stands a little further from the line below it.
+  const double k = text_scale(state(w).options);
+  g.round_rect({x - 256 * k, y - 112, x + 256 * k, y + 112}, 40, eng::kBlack, 0.6, false);
+  g.text({x, y - 32 * k}, "GREAT JOB! AREA SECURED!", centred(eng::Font::F0, eng::kYellow));
   g.text({x, y}, "Bonus Points + " + eng::number_text(e.num("bonus"_f)),
          centred(eng::Font::F4, eng::kGreen));
   g.sprite({w.sprite("sWarFunds"), 0, {x - 192, y + 64}});

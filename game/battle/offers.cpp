@@ -80,10 +80,10 @@ void offer_no(World& w, Entity&) {
 constexpr double kHalfWidth = 300, kFade = 0.6;
 
 // The message in lines that fill the panel, its words kept.
-std::string offer_text(const Offer& offer) {
+std::string offer_text(const Offer& offer, double text_scale) {
   std::string flowing = offer.message;
   std::replace(flowing.begin(), flowing.end(), '\n', ' ');
-  return wrap_words(flowing, 44);
+  return wrap_words(flowing, static_cast<std::size_t>(44 / text_scale));
 }
 
 void offer_draw(World& w, Entity& e, const Offer& offer) {
@@ -93,9 +93,12 @@ void offer_draw(World& w, Entity& e, const Offer& offer) {
   // and is wide enough for the message in four lines at a size a phone can read.
   // The frozen battle fades behind it, with whatever was shown over it (the briefing).
   dim_screen(g, kFade);
-  g.round_rect({x - kHalfWidth, y - 96, x + kHalfWidth, y + 112}, 16, eng::kBlack, kPanelAlpha,
-               false);
-  g.text({x - kHalfWidth + 28, y - 84}, offer_text(offer), {eng::Font::F2, eng::kWhite});
+  // Large text takes a line more, above.
+  const double k = text_scale(state(w).options), taller = (k - 1) * 200;
+  g.round_rect({x - kHalfWidth, y - 96 - taller, x + kHalfWidth, y + 112}, 16, eng::kBlack,
+               kPanelAlpha, false);
+  g.text({x - kHalfWidth + 28, y - 84 - taller}, offer_text(offer, k),
+         {eng::Font::F2, eng::kWhite});
   g.sprite({w.sprite("sGui_Icons"), static_cast<double>(offer.icon_frame), {x - 16, y + 64}});
   g.text({x + 16, y + 64}, offer.reward_label, eng::centred(eng::Font::F2, eng::kYellow));
   const eng::SpriteId button = w.sprite("s64x64_2");

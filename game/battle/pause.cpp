@@ -18,8 +18,8 @@ using eng::Rect;
 using eng::World;
 namespace key = eng::key;
 
-// GUI units.
-constexpr Rect kPanel{440, 150, 840, 570};
+// GUI units: wide enough for the labels in large text.
+constexpr Rect kPanel{360, 150, 920, 570};
 
 void click(World& w) { w.audio().play("sndButtonPress", false); }
 
@@ -54,9 +54,9 @@ struct Button {
 };
 
 constexpr std::array<Button, 3> kButtons{{
-    {"RESUME", {460, 250, 820, 310}, resume},
-    {"OPTIONS", {460, 330, 820, 390}, show_options},
-    {"SAVE AND QUIT TO TITLE", {460, 410, 820, 470}, save_and_quit},
+    {"RESUME", {390, 250, 890, 310}, resume},
+    {"OPTIONS", {390, 330, 890, 390}, show_options},
+    {"SAVE AND QUIT TO TITLE", {390, 410, 890, 470}, save_and_quit},
 }};
 
 void pause_tap(World& w, Entity& self) {

@@ -139,7 +139,9 @@ void draw_touch_keys(World& w) {
   const bool crewman_out = w.exists(oPlayerSoldier);
   for (std::size_t i = 0; i < kTouchKeys.size(); ++i) {
     if ((i == kExitKey && crewman_out) || (i == kGrenadeKey && !crewman_out)) continue;
-    key_face(w, i, letters);
+    // The hatch key's state and its letter share its top: in large text the state alone.
+    const bool large = text_scale(state(w).options) > 1;
+    key_face(w, i, letters && !(i == kHatchKey && large));
   }
   const double right = shift(w, KeyAnchor::Right);
   const bool pausing = w.input().held(key::P);

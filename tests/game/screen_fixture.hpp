@@ -29,7 +29,9 @@ struct Screen {
   eng::RecordingServices services;
   std::unique_ptr<test::Screenshots> screenshots;
 
-  Screen(const std::string& name, int width, int height) : dir(test::test_temp_path(name)) {
+  // `large_text`: the options ask for large text.
+  Screen(const std::string& name, int width, int height, bool large_text = false)
+      : dir(test::test_temp_path(name)) {
     fs::remove_all(dir);
     fs::create_directories(dir / "save");
     screenshots = std::make_unique<test::Screenshots>(dir);
@@ -41,6 +43,7 @@ struct Screen {
         game::GameState{game::Campaign{}, eng::Storage(dir / "save")});
     state->services = &services;
     state->options.pause_on_focus_loss = false;
+    state->options.large_text = large_text;
     world->rng().reseed(3);
     game::register_game(*world, assets, *state);
     world->start();

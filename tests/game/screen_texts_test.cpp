@@ -121,12 +121,19 @@ bool overlap(const eng::Rect& a, const eng::Rect& b) {
          b.top + 1 < a.bottom;
 }
 
-class ScreenTextsTest : public ::testing::TestWithParam<std::tuple<int, std::size_t>> {};
+// A screen's width, and whether the options ask for large text.
+struct Look {
+  int width;
+  bool large;
+};
+
+class ScreenTextsTest : public ::testing::TestWithParam<std::tuple<Look, std::size_t>> {};
 
 TEST_P(ScreenTextsTest, EveryTextIsLargeOnTheScreenAndClearOfTheOthers) {
-  const auto [width, which] = GetParam();
+  const auto [look, which] = GetParam();
+  const int width = look.width;
   const ScreenCase& c = screens()[which];
-  Screen s(std::string("texts_") + c.name, width, 720);
+  Screen s(std::string("texts_") + c.name, width, 720, look.large);
   c.reach(s);
   const std::vector<eng::DrawnText>& texts = s.world->drawn_texts();
   ASSERT_FALSE(texts.empty()) << c.name;
@@ -165,11 +172,13 @@ TEST_P(ScreenTextsTest, EveryTextIsLargeOnTheScreenAndClearOfTheOthers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenTextsTest,
-                         ::testing::Combine(::testing::Values(1560, 960),
+                         ::testing::Combine(::testing::Values(Look{1560, false}, Look{960, false},
+                                                              Look{1560, true}),
                                             ::testing::Range<std::size_t>(0, 17)),
                          [](const auto& info) {
+                           const Look look = std::get<0>(info.param);
                            return std::string(screens()[std::get<1>(info.param)].name) + "_" +
-                                  std::to_string(std::get<0>(info.param));
+                                  std::to_string(look.width) + (look.large ? "_large" : "");
                          });
 
 TEST(ScreenTexts, EveryScreenIsListed) { EXPECT_EQ(screens().size(), 17u); }
