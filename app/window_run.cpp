@@ -20,6 +20,9 @@ eng::sdl::Options sdl_options(const Options& o, const std::filesystem::path& ass
   so.renderer = o.software ? "software" : "";
   so.offscreen = o.offscreen;
   so.sprite_cache = eng::sdl::default_sprite_cache();
+  // A replay keeps the widths it was played at, and a width asked for holds in any window.
+  if (o.view_width) so.width = *o.view_width;
+  so.gui_follows_window = !o.view_width && !o.script;
   // No sound is needed before the first frame: the sounds come after the start, made on a
   // thread of their own while the title shows (or, in a page, a piece in each browser frame
   // after the first).

@@ -31,7 +31,8 @@ target_link_libraries(particles_tests PRIVATE sf_engine GTest::gtest_main)
 gtest_discover_tests(particles_tests DISCOVERY_TIMEOUT 60)
 
 # What a player sees of a battle, on the game's own built assets.
-add_executable(game_look_tests game/battle/battle_look_test.cpp)
+add_executable(game_look_tests game/battle/battle_look_test.cpp game/battle/screen_shape_test.cpp
+  game/screen_texts_test.cpp)
 target_compile_definitions(game_look_tests PRIVATE SF_BUILT_ASSETS="${SF_ASSET_DIR}")
 target_link_libraries(game_look_tests PRIVATE sf_game sf_engine_sdl SDL2::SDL2 SDL2_image::SDL2_image
   GTest::gtest_main)

@@ -21,6 +21,24 @@ after(async () => {
   await server?.close();
 });
 
+// Where a GUI point shows on the page: the GUI is as wide as the game says (the screen's own
+// shape, or letterboxed past 21:9 and for a menu narrower than 16:9), its middle 1280 units at
+// 0 to 1280.
+async function guiToPage(page) {
+  const d = await dump(page);
+  const vp = page.viewport();
+  const gw = d.view.gui_width;
+  const scale = Math.min(vp.width / gw, vp.height / 720);
+  const ox = (vp.width - gw * scale) / 2, oy = (vp.height - 720 * scale) / 2, left = (1280 - gw) / 2;
+  return (x, y) => ({ x: ox + (x - left) * scale, y: oy + y * scale });
+}
+
+// The middle of the on-screen key of a key code, in GUI units.
+function keyCentre(d, code) {
+  const k = d.touch_keys.find((key) => key.code === code);
+  return [k.x + k.w / 2, k.y + k.h / 2];
+}
+
 // A page of its own: its own storage, as a new visitor has.
 async function freshPage() {
   const context = await browser.createBrowserContext();
@@ -103,16 +121,15 @@ describe('the web build', () => {
 
   test('on a phone, a touch on START reaches the market, and two fingers hold two battle keys', async () => {
     const page = await freshPage();
-    // A phone held sideways: the game letterboxed into a wider screen, three pixels a point.
+    // A phone held sideways, three pixels a point: the game as wide as the screen.
     const phone = { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true };
     await page.setViewport(phone);
-    const scale = Math.min(phone.width / 1280, phone.height / 720);
-    const at = (x, y) => ({ x: (phone.width - 1280 * scale) / 2 + x * scale, y: (phone.height - 720 * scale) / 2 + y * scale });
-    const tap = (x, y) => page.touchscreen.tap(at(x, y).x, at(x, y).y);
     await openGame(page, server.url, 'seed=3');
     await page.waitForFunction(() => window.steelfront.firstFrameMs !== null);
     assert.equal((await dump(page)).scene, 'rTitle');
     assert.equal(await page.$eval('#turn', (e) => getComputedStyle(e).display), 'none', 'no notice held sideways');
+    let at = await guiToPage(page);
+    const tap = (x, y) => page.touchscreen.tap(at(x, y).x, at(x, y).y);
     await tap(336, 544);
     await waitForScene(page, 'rBuy');
 
@@ -125,9 +142,10 @@ describe('the web build', () => {
     const turretAngle = (d) => d.entities.find((e) => e.kind === 'oTurret1' || e.kind.startsWith('oTurret')).angle;
     const tank = (d) => d.entities.find((e) => e.kind === 'oTank1');
     const before = await waitFrames(page, 90);  // past the briefing
+    at = await guiToPage(page);
     // W on the left pad and turret-left on the right pad, held together.
     const cdp = await page.createCDPSession();
-    const points = [{ ...at(144, 480), id: 1 }, { ...at(1040, 576), id: 2 }];
+    const points = [{ ...at(...keyCentre(before, 87)), id: 1 }, { ...at(...keyCentre(before, 37)), id: 2 }];
     await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: points });
     const held = await waitFrames(page, 45);
     await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
@@ -141,6 +159,83 @@ describe('the web build', () => {
     assert.deepEqual(page.errors, []);
     await page.browserContext().close();
   });
+
+  for (const [width, height] of [[844, 390], [932, 430]]) {
+    test(`on a ${width} x ${height} phone the game fills the screen, every button answers a tap and a held key shows it`, async () => {
+      const page = await freshPage();
+      await page.setViewport({ width, height, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true });
+      await openGame(page, server.url, 'seed=5');
+      await page.waitForFunction(() => window.steelfront.firstFrameMs !== null);
+      // The canvas takes the whole screen, and the game a GUI of the screen's own shape.
+      assert.deepEqual(await page.$eval('#canvas', (e) => [e.getBoundingClientRect().width, e.getBoundingClientRect().height]),
+                       [width, height]);
+      await page.waitForFunction((w) => window.steelfront.dump().view.gui_width === w, { timeout: 5000 },
+                                 Math.round(720 * width / height));
+      let at = await guiToPage(page);
+      const tap = async (x, y) => {
+        await page.touchscreen.tap(at(x, y).x, at(x, y).y);
+        await page.evaluate(() => new Promise((ok) => setTimeout(ok, 300)));
+      };
+      const has = (kind) => page.waitForFunction((k) => window.steelfront.dump().entities.some((e) => e.kind === k),
+                                                 { timeout: 10000, polling: 100 }, kind);
+      const gone = (kind) => page.waitForFunction((k) => !window.steelfront.dump().entities.some((e) => e.kind === k),
+                                                  { timeout: 10000, polling: 100 }, kind);
+      const place = async (kind) => {
+        const e = (await dump(page)).entities.find((x) => x.kind === kind);
+        return [e.x, e.y];
+      };
+      // The title's buttons, each opening its screen, and each screen's way back.
+      await tap(96, 250);
+      await has('oOptions');
+      await tap(640, 588);
+      await gone('oOptions');
+      await tap(1184, 250);
+      await has('oBoard');
+      await tap(640, 620);
+      await gone('oBoard');
+      await tap(640, 544);
+      await waitForScene(page, 'rCredits');
+      await tap(...(await place('oBackArrow1')));
+      await waitForScene(page, 'rTitle');
+      await tap(336, 544);
+      await waitForScene(page, 'rBuy');
+      // The market's: the catalogue, the garage and back, the supply shop and back.
+      await tap(960, 360);
+      await has('o128x64');  // the catalogue's slot buttons
+      await tap(70, 200);
+      await waitForScene(page, 'rGarage');
+      await tap(...(await place('oGarageBack')));
+      await waitForScene(page, 'rBuy');
+      await tap(70, 440);
+      await has('obj_supply_store');
+      await tap(...(await place('oStoreBack')));
+      await gone('obj_supply_store');
+      // A tank, and into battle.
+      await tap(960, 360);
+      for (const [x, y] of [[288, 384], [288, 672], [1208, 656]]) await tap(x, y);
+      await waitForScene(page, 'rLvl1');
+      await page.evaluate(() => new Promise((ok) => setTimeout(ok, 3000)));  // past the briefing
+      at = await guiToPage(page);
+      const d = await dump(page);
+      const fire = d.touch_keys.find((k) => k.code === 32);
+      const corner = at(fire.x, fire.y), far = at(fire.x + fire.w, fire.y + fire.h);
+      const clip = { x: corner.x, y: corner.y, width: far.x - corner.x, height: far.y - corner.y };
+      // The keys stand in the screen's bottom-right corner, a thumb's width each.
+      assert.ok(far.x > width - 20 - (fire.w + 16) * height / 720, `the fire key near the right edge (${far.x})`);
+      assert.ok(fire.w >= 96 && fire.h >= 96);
+      const up = await page.screenshot({ type: 'png', clip });
+      const cdp = await page.createCDPSession();
+      const centre = at(...keyCentre(d, 32));
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ ...centre, id: 1 }] });
+      await page.evaluate(() => new Promise((ok) => setTimeout(ok, 400)));
+      const down = await page.screenshot({ type: 'png', clip });
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+      const c = await comparePictures(page, up, down);
+      assert.ok(c.diff > 8, `the held key is drawn pressed (mean difference ${c.diff.toFixed(1)})`);
+      assert.deepEqual(page.errors, []);
+      await page.browserContext().close();
+    });
+  }
 
   test('the page keeps browser gestures off the game, has a fullscreen button, and starts sound at the first tap', async () => {
     const page = await freshPage();
@@ -260,7 +355,12 @@ describe('the web build', () => {
     try {
       execFileSync(desktopGame, ['--headless', '--data-dir', join(dir, 'data'), '--frames', '60', '--script',
                                  join(repo, 'tests', 'scripts', 'reach_battle.txt'), '--dump', join(dir, 'dump.json')]);
-      assertSameState(final, JSON.parse(readFileSync(join(dir, 'dump.json'), 'utf8')));
+      // What each drew is its own: the page draws its texts, the headless game none.
+      const { texts: drawn, ...played } = final;
+      const { texts: none, ...headless } = JSON.parse(readFileSync(join(dir, 'dump.json'), 'utf8'));
+      assert.ok(drawn.length > 0, 'the page lists the texts it drew');
+      assert.deepEqual(none, []);
+      assertSameState(played, headless);
     } finally {
       rmSync(dir, { recursive: true, force: true });
     }
