@@ -2,7 +2,6 @@
 find_package(SDL2 CONFIG REQUIRED)
 find_package(SDL2_image CONFIG REQUIRED)
 find_package(SDL2_ttf CONFIG REQUIRED)
-find_package(SDL2_mixer CONFIG REQUIRED)
 
 add_executable(sdl_tests
   engine/sdl/audio_test.cpp
@@ -22,7 +21,7 @@ add_executable(sdl_tests
 )
 target_compile_definitions(sdl_tests PRIVATE SF_FONT_DIR="${SF_FONT_SOURCE_DIR}")
 target_link_libraries(sdl_tests PRIVATE sf_engine_sdl SDL2::SDL2 SDL2_image::SDL2_image
-  SDL2_ttf::SDL2_ttf SDL2_mixer::SDL2_mixer GTest::gtest_main)
+  SDL2_ttf::SDL2_ttf GTest::gtest_main)
 gtest_discover_tests(sdl_tests DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${SF_SDL_TEST_ENV}")
 
 # The effects draw on any canvas and need no window.

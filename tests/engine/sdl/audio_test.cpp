@@ -193,12 +193,12 @@ TEST_F(AudioTest, AFileTakesThePlaceOfItsClipAndABrokenOneIsAnError) {
   EXPECT_EQ(siren.samples[0], 0);
   EXPECT_NEAR(siren.samples[1], 8000, 2);
 
-  test::write_file(assets.dir / "sounds" / "sndBell.ogg", "not a sound");
+  test::write_file(assets.dir / "sounds" / "sndBell.wav", "not a sound");
   try {
     (void)eng::sdl::load_sounds({tone("sndBell", 0.1)}, assets.dir / "sounds", 44100);
     ADD_FAILURE() << "a broken file was accepted";
   } catch (const std::runtime_error& e) {
-    EXPECT_NE(std::string(e.what()).find("sndBell.ogg"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("sndBell.wav"), std::string::npos) << e.what();
   }
 }
 
