@@ -22,7 +22,16 @@ add_executable(sdl_tests
 target_compile_definitions(sdl_tests PRIVATE SF_FONT_DIR="${SF_FONT_SOURCE_DIR}")
 target_link_libraries(sdl_tests PRIVATE sf_engine_sdl SDL2::SDL2 SDL2_image::SDL2_image
   SDL2_ttf::SDL2_ttf GTest::gtest_main)
-gtest_discover_tests(sdl_tests DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${SF_SDL_TEST_ENV}")
+# The drawing tests that run on each renderer and window size, with the battle's looks below,
+# are the suite's longest: labelled `renderer`, so that `ctest -L renderer` runs them as a
+# group and `-LE renderer` all the rest. Their cost starts them first, so that none of them is
+# left to the end of a parallel run while the short ones are long done. (The ENVIRONMENT, empty
+# but in sanitizer builds, comes last, where it takes no other property as its value.)
+set(SF_RENDERER_TESTS LABELS renderer COST 2)
+gtest_discover_tests(sdl_tests DISCOVERY_TIMEOUT 60 TEST_FILTER "Renderers/*"
+                     PROPERTIES ${SF_RENDERER_TESTS} ENVIRONMENT "${SF_SDL_TEST_ENV}")
+gtest_discover_tests(sdl_tests DISCOVERY_TIMEOUT 60 TEST_FILTER "-Renderers/*"
+                     PROPERTIES LABELS sdl ENVIRONMENT "${SF_SDL_TEST_ENV}")
 
 # The effects draw on any canvas and need no window.
 add_executable(particles_tests engine/particles_test.cpp)
@@ -35,7 +44,8 @@ target_compile_definitions(game_look_tests PRIVATE SF_BUILT_ASSETS="${SF_ASSET_D
 target_link_libraries(game_look_tests PRIVATE sf_game sf_engine_sdl SDL2::SDL2 SDL2_image::SDL2_image
   GTest::gtest_main)
 add_dependencies(game_look_tests sf_assets)
-gtest_discover_tests(game_look_tests DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${SF_SDL_TEST_ENV}")
+gtest_discover_tests(game_look_tests DISCOVERY_TIMEOUT 60
+                     PROPERTIES ${SF_RENDERER_TESTS} ENVIRONMENT "${SF_SDL_TEST_ENV}")
 
 # The market's card texts against the real fonts.
 add_executable(card_text_tests game/market/card_text_fit_test.cpp)
