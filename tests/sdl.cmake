@@ -24,12 +24,11 @@ target_link_libraries(sdl_tests PRIVATE sf_engine_sdl SDL2::SDL2 SDL2_image::SDL
   SDL2_ttf::SDL2_ttf GTest::gtest_main)
 # The drawing tests that run on each renderer and window size, with the battle's looks below,
 # are the suite's longest: labelled `renderer`, so that `ctest -L renderer` runs them as a
-# group and `-LE renderer` all the rest. Their cost starts them first, so that none of them is
-# left to the end of a parallel run while the short ones are long done. (The ENVIRONMENT, empty
-# but in sanitizer builds, comes last, where it takes no other property as its value.)
-set(SF_RENDERER_TESTS LABELS renderer COST 2)
+# group and `-LE renderer` all the rest; in a parallel run they mix with the others. (The
+# ENVIRONMENT, empty but in sanitizer builds, comes last, where it takes no other property as
+# its value.)
 gtest_discover_tests(sdl_tests DISCOVERY_TIMEOUT 60 TEST_FILTER "Renderers/*"
-                     PROPERTIES ${SF_RENDERER_TESTS} ENVIRONMENT "${SF_SDL_TEST_ENV}")
+                     PROPERTIES LABELS renderer ENVIRONMENT "${SF_SDL_TEST_ENV}")
 gtest_discover_tests(sdl_tests DISCOVERY_TIMEOUT 60 TEST_FILTER "-Renderers/*"
                      PROPERTIES LABELS sdl ENVIRONMENT "${SF_SDL_TEST_ENV}")
 
@@ -45,7 +44,7 @@ target_link_libraries(game_look_tests PRIVATE sf_game sf_engine_sdl SDL2::SDL2 S
   GTest::gtest_main)
 add_dependencies(game_look_tests sf_assets)
 gtest_discover_tests(game_look_tests DISCOVERY_TIMEOUT 60
-                     PROPERTIES ${SF_RENDERER_TESTS} ENVIRONMENT "${SF_SDL_TEST_ENV}")
+                     PROPERTIES LABELS renderer ENVIRONMENT "${SF_SDL_TEST_ENV}")
 
 # The market's card texts against the real fonts.
 add_executable(card_text_tests game/market/card_text_fit_test.cpp)
