@@ -58,7 +58,7 @@ std::optional<int> parse_command_line(int argc, char** argv, Options& out) {
   cli.add_flag("--verbose", out.verbose, "Write the services' debug lines to standard error");
   // Plain values for CLI11, moved into the optionals when given. Numbers are read as text and
   // checked here: CLI11 would wrap -1 round to the largest number.
-  std::string seed, frames;
+  std::string seed, frames, view_width;
   std::string data_dir, assets, scene, script, dump, record, screenshot, sounds_dir, export_to,
       import_from;
   auto* o_seed =
@@ -71,6 +71,9 @@ std::optional<int> parse_command_line(int argc, char** argv, Options& out) {
                                   "../share/games/steelfront beside the program)")
                        ->check(CLI::ExistingDirectory);
   auto* o_frames = cli.add_option("--frames", frames, "Stop after N frames");
+  auto* o_width = cli.add_option(
+      "--view-width", view_width,
+      "Play with a GUI N units wide (960 to 1680) by 720, whatever the window's shape");
   auto* o_scene =
       cli.add_option("--scene", scene, "After start-up, enter scene NAME instead of the title");
   auto* o_script =
@@ -125,6 +128,15 @@ std::optional<int> parse_command_line(int argc, char** argv, Options& out) {
                 << " needs a name, not an empty one (see --help)\n";
       return 2;
     }
+  }
+  if (o_width->count()) {
+    const auto n = whole_number(view_width);
+    if (!n || *n < 960 || *n > 1680) {
+      std::cerr << "steelfront: --view-width '" << view_width
+                << "' is not a whole number from 960 to 1680 (see --help)\n";
+      return 2;
+    }
+    out.view_width = static_cast<int>(*n);
   }
   if (o_data->count()) out.data_dir = data_dir;
   if (o_assets->count()) out.assets = assets;

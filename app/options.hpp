@@ -20,6 +20,9 @@ struct Options {
   std::optional<std::filesystem::path> data_dir;
   std::optional<std::filesystem::path> assets;
   std::optional<std::uint64_t> frames;
+  // The GUI's width (960 to 1680), whatever the window's shape: a window opens at that width
+  // by 720, and a headless run plays at it (1280 when none is given).
+  std::optional<int> view_width;
   std::optional<std::string> scene;
   std::optional<std::filesystem::path> script;
   std::optional<std::filesystem::path> dump;

@@ -51,6 +51,8 @@ Session::Session(const Options& o, const std::filesystem::path& assets, eng::Wor
     record_.open(*o.record, std::ios::trunc);
     if (!record_) throw std::runtime_error("cannot write the recording " + o.record->string());
   }
+  // Asked for, the GUI's width is the game's from the first frame on, as a recording's is.
+  if (o.view_width) world_.input().resize(*o.view_width);
   world_.start();
   if (o.scene) world_.enter_scene_now(*o.scene);
   if (o.record) {

@@ -8,11 +8,9 @@
 namespace app {
 namespace {
 
-// The game's sounds; the title music is made as it plays rather than held.
-std::vector<eng::SoundClip> make_sounds() { return game::make_sound_bank(game::Music::Streamed); }
-
-// How long one pass may spend on the sprites left for later: a part of a 60 Hz frame.
-constexpr double kSpriteSecondsPerPass = 0.006;
+// How long one pass may spend on the work left for later (the sounds, then the sprites): a
+// part of a 60 Hz frame, so that the page keeps drawing while it is done.
+constexpr double kLaterSecondsPerPass = 0.006;
 
 eng::sdl::Options sdl_options(const Options& o, const std::filesystem::path& assets,
                               const PlayerOptions& player_options) {
@@ -22,13 +20,17 @@ eng::sdl::Options sdl_options(const Options& o, const std::filesystem::path& ass
   so.renderer = o.software ? "software" : "";
   so.offscreen = o.offscreen;
   so.sprite_cache = eng::sdl::default_sprite_cache();
+  // A replay keeps the widths it was played at, and a width asked for holds in any window.
+  if (o.view_width) so.width = *o.view_width;
+  so.gui_follows_window = !o.view_width && !o.script;
   // No sound is needed before the first frame: the sounds come after the start, made on a
-  // thread of their own while the title shows (or, in a page, right after the first frame).
+  // thread of their own while the title shows (or, in a page, a piece in each browser frame
+  // after the first).
   so.sounds_later = true;
 #ifdef __EMSCRIPTEN__
   // A page plays no sound before the first tap anyway: the title shows first, the sounds are
-  // made right after. The sprites the title does not show are rasterised meanwhile, a few in
-  // each browser frame.
+  // made after it, then the sprites the title does not show are rasterised, a little of each
+  // in every browser frame.
   so.sprites_later = true;
 #endif
   return so;
@@ -45,11 +47,12 @@ WindowRun::WindowRun(const Options& o, const std::filesystem::path& assets,
       world_(sdl_.platform()),
       services_(o.verbose),
       session_(o, assets, world_, services_, std::move(script), player_options),
-      sounds_to_make_(so_.sounds_later),
       sprites_to_make_(so_.sprites_later) {
-#ifndef __EMSCRIPTEN__
-  sdl_.make_sounds(make_sounds);
-  sounds_to_make_ = false;
+#ifdef __EMSCRIPTEN__
+  sounds_in_steps_.emplace();
+#else
+  // The title music is made as it plays rather than held.
+  sdl_.make_sounds([] { return game::make_sound_bank(game::Music::Streamed); });
 #endif
 }
 
@@ -65,16 +68,21 @@ bool WindowRun::tick() {
   for (int i = 0; i < due_ && !session_.finished(); ++i) {
     session_.step(i == due_ - 1 || session_.last_allowed_frame());
   }
-  // Once a frame has been shown (it is shown when this pass returns), the sounds.
-  if (sounds_to_make_ && world_.frame() > 0 && ++passes_since_first_frame_ > 1) {
-    sdl_.add_sounds(make_sounds());
-    sounds_to_make_ = false;
-  }
-  if (sprites_to_make_ && world_.frame() > 0) {
-    const double until = sdl_.now() + kSpriteSecondsPerPass;
-    while (sprites_to_make_ && sdl_.now() < until) sprites_to_make_ = sdl_.prepare_sprite();
-  }
+  // Once a frame has been shown (it is shown when this pass returns), the sounds, then the
+  // sprites.
+  if (world_.frame() > 0 && ++passes_since_first_frame_ > 1) make_some_later_work();
   return !session_.finished();
+}
+
+void WindowRun::make_some_later_work() {
+  const double until = sdl_.now() + kLaterSecondsPerPass;
+  while (sounds_in_steps_ && sdl_.now() < until) {
+    if (sounds_in_steps_->step()) continue;
+    sdl_.add_sounds(std::move(*sounds_in_steps_).take());
+    sounds_in_steps_.reset();
+  }
+  while (!sounds_in_steps_ && sprites_to_make_ && sdl_.now() < until)
+    sprites_to_make_ = sdl_.prepare_sprite();
 }
 
 void WindowRun::lose_attention() {

@@ -10,6 +10,7 @@
 #include "engine/sdl/sdl_services.hpp"
 #include "engine/sprites.hpp"
 #include "engine/world.hpp"
+#include "game/sounds/sound_bank.hpp"
 
 namespace app {
 
@@ -38,6 +39,9 @@ class WindowRun {
   [[nodiscard]] const Session& session() const { return session_; }
 
  private:
+  // Some of what was left until after the first frame, for as long as one pass may spend.
+  void make_some_later_work();
+
   const Options& o_;
   eng::sdl::Options so_;
   eng::sdl::SdlPlatform sdl_;
@@ -46,7 +50,7 @@ class WindowRun {
   Session session_;
   eng::FramePacer pacer_;
   int due_ = 0;
-  bool sounds_to_make_;
+  std::optional<game::SoundBankInSteps> sounds_in_steps_;  // the sounds still to make (a page's)
   bool sprites_to_make_;
   int passes_since_first_frame_ = 0;
 };

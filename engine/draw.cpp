@@ -44,4 +44,14 @@ void DrawBackend::cached_layer(ChunkKey, const Rect& area, std::uint64_t,
   paint_pieces_inside(*this, area, paint);
 }
 
+const std::vector<Rect>& DrawBackend::drawn_panels() const {
+  static const std::vector<Rect> kNone;
+  return kNone;
+}
+
+const std::vector<DrawnText>& DrawBackend::drawn_texts() const {
+  static const std::vector<DrawnText> kNone;
+  return kNone;
+}
+
 }  // namespace eng

@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/color.hpp"
 #include "engine/geometry.hpp"
@@ -13,14 +15,27 @@ enum class Font { F0, F1, F2, F3, F4 };
 enum class HAlign { Left, Center, Right };
 enum class VAlign { Top, Middle, Bottom };
 
-// Camera view: the part of the scene shown, in scene units.
-struct View {
-  double x = 0, y = 0, w = 1280, h = 720;
-  [[nodiscard]] Rect rect() const { return {x, y, x + w, y + h}; }
-};
-
+// The GUI layer is always 720 units high; its width follows the screen's shape, from 4:3 to
+// 21:9. Layouts are made for the middle 1280 units, which keep their coordinates (0 to 1280)
+// at any width: on a wider screen the GUI reaches past them to both sides, into negative x on
+// the left and past 1280 on the right.
 inline constexpr double kGuiWidth = 1280;
 inline constexpr double kGuiHeight = 720;
+inline constexpr double kGuiMinWidth = 960;
+inline constexpr double kGuiMaxWidth = 1680;
+
+// The whole GUI layer of a screen `gui_w` units wide, in GUI units.
+[[nodiscard]] constexpr Rect gui_screen(double gui_w) {
+  return {(kGuiWidth - gui_w) / 2, 0, (kGuiWidth + gui_w) / 2, kGuiHeight};
+}
+
+// Camera view: the part of the scene shown, in scene units, and the width of the GUI layer
+// drawn over it.
+struct View {
+  double x = 0, y = 0, w = 1280, h = 720;
+  double gui_w = kGuiWidth;
+  [[nodiscard]] Rect rect() const { return {x, y, x + w, y + h}; }
+};
 
 struct SpriteDraw {
   SpriteId sprite = kNoSprite;
@@ -60,6 +75,17 @@ class Canvas {
 };
 
 enum class Layer { World, Gui };
+
+// A text as a frame showed it, for tests to check sizes and overlaps: its words (lines joined
+// by `\n`), its box and the height of its font in GUI units, that height in window units
+// (points on a desktop, CSS pixels in a page), and the layer it was drawn on.
+struct DrawnText {
+  std::string text;
+  Rect box;
+  double size = 0;
+  double px = 0;
+  Layer layer = Layer::Gui;  // a world text stands on the field (a label over an enemy)
+};
 
 // Cached layers are cut into squares of this many scene units: small enough that the squares
 // a view overlaps hold little more than the view.
@@ -101,6 +127,13 @@ class DrawBackend : public Canvas {
   [[nodiscard]] virtual bool push_backdrop() { return false; }
   virtual void pop_backdrop() {}
   virtual void draw_backdrop(double /*brightness*/) {}
+
+  // The texts of the last frame drawn, in the order drawn; none where the back-end cannot
+  // measure text.
+  [[nodiscard]] virtual const std::vector<DrawnText>& drawn_texts() const;
+  // The filled rounded boxes (panels, buttons) the last frame drew on the GUI layer, in GUI
+  // units, in the order drawn; none where drawn_texts lists none.
+  [[nodiscard]] virtual const std::vector<Rect>& drawn_panels() const;
 };
 
 // What DrawBackend::cached_layer does by default, on any canvas.

@@ -17,6 +17,27 @@ nlohmann::json dump_world(World& world) {
   doc["scene"] = world.scene().name;
   doc["frame"] = world.frame();
   doc["seed"] = world.rng().seed();
+  const View& v = world.view();
+  doc["view"] = {{"x", v.x}, {"y", v.y}, {"w", v.w}, {"h", v.h}, {"gui_width", v.gui_w}};
+  auto& texts = doc["texts"] = nlohmann::json::array();
+  for (const DrawnText& t : world.drawn_texts())
+    texts.push_back({{"text", t.text},
+                     {"x", t.box.left},
+                     {"y", t.box.top},
+                     {"w", t.box.width()},
+                     {"h", t.box.height()},
+                     {"size", t.size},
+                     {"px", t.px},
+                     {"layer", t.layer == Layer::Gui ? "gui" : "world"}});
+  auto& keys = doc["touch_keys"] = nlohmann::json::array();
+  // Where they stand, which the recorded widths decide; not which fingers hold them, which a
+  // recording does not keep (it keeps the keys they held).
+  for (const Input::TouchKeyNow& k : world.input().touch_keys())
+    keys.push_back({{"code", k.code},
+                    {"x", k.area.left},
+                    {"y", k.area.top},
+                    {"w", k.area.width()},
+                    {"h", k.area.height()}});
   auto& list = doc["entities"] = nlohmann::json::array();
   world.for_each_entity([&](Entity& e) {
     nlohmann::json j;
@@ -39,7 +60,8 @@ nlohmann::json dump_world(World& world) {
       if (const FieldValue* v = e.fields().find(field_key(d.name))) fields[d.name] = field_json(*v);
     }
     if (world.shows_timers(e.kind())) {
-      fields["timers"] = {e.timer(0), e.timer(1), e.timer(2), e.timer(3)};
+      auto& timers = fields["timers"] = nlohmann::json::array();
+      for (int n = 0; n < kTimerCount; ++n) timers.push_back(e.timer(n));
     }
     if (!fields.empty()) j["fields"] = fields;
     list.push_back(std::move(j));

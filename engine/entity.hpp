@@ -10,6 +10,7 @@
 #include "engine/handle.hpp"
 #include "engine/kind.hpp"
 #include "engine/sprites.hpp"
+#include "engine/timers.hpp"
 
 namespace eng {
 
@@ -71,7 +72,7 @@ class alignas(64) Entity {
   [[nodiscard]] bool solid() const { return solid_; }
 
   // Timer n fires its handler k frames after arming; -1 (or any k <= 0) disarms.
-  void arm(int n, int frames) { timers_.at(n) = frames > 0 ? frames : -1; }
+  void arm(int n, int frames) { timers_.at(n) = frames > 0 ? frames : kDisarmed; }
   [[nodiscard]] int timer(int n) const { return timers_.at(n); }
 
   // Own fields, declared with the kind. Contract: the field exists with that type.
@@ -109,7 +110,7 @@ class alignas(64) Entity {
   double speed_ = 0, direction_ = 0;
   double motion_dir_ = 0, motion_cos_ = 1, motion_sin_ = 0;  // the direction's last cos, sin
   double frame_speed_ = 1;
-  std::array<int, 4> timers_{-1, -1, -1, -1};
+  TimerCounts timers_ = kAllDisarmed;
   FieldStore fields_;
   RoleId role_ = kNoRole;
 

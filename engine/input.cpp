@@ -1,6 +1,16 @@
 #include "engine/input.hpp"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/draw.hpp"
+
 namespace eng {
+
+int clamp_gui_width(double width) {
+  if (std::isnan(width)) return static_cast<int>(kGuiWidth);
+  return static_cast<int>(std::lround(std::clamp(width, kGuiMinWidth, kGuiMaxWidth)));
+}
 
 void Input::key_down(int code) { queue_.push_back({Raw::Kind::KeyDown, code}); }
 void Input::key_up(int code) { queue_.push_back({Raw::Kind::KeyUp, code}); }
@@ -15,6 +25,8 @@ void Input::finger_move(long long id, Vec2 gui) {
   queue_.push_back({Raw::Kind::FingerMove, 0, id, gui});
 }
 void Input::finger_up(long long id) { queue_.push_back({Raw::Kind::FingerUp, 0, id}); }
+void Input::set_least_width(int width) { least_width_ = clamp_gui_width(width); }
+void Input::resize(int width) { queue_.push_back({Raw::Kind::Width, clamp_gui_width(width)}); }
 
 void Input::inject(const InputEvent& e) {
   switch (e.type) {
@@ -36,13 +48,40 @@ void Input::inject(const InputEvent& e) {
     case InputEvent::Type::Focus:
       focus(e.code != 0);
       break;
+    case InputEvent::Type::Width:
+      resize(e.code);
+      break;
   }
 }
 
-int Input::add_touch_key(const Rect& gui, int code) {
+int Input::add_touch_key(const Rect& gui, int code, KeyAnchor anchor) {
   const int handle = next_touch_handle_++;
-  touch_keys_.emplace(handle, TouchKey{gui, code, false});
+  touch_keys_.emplace(handle, TouchKey{gui, code, anchor, false});
   return handle;
+}
+
+Rect Input::placed(const TouchKey& k) const {
+  const double margin = (screen_width() - kGuiWidth) / 2;
+  const double dx = k.anchor == KeyAnchor::Left    ? -margin
+                    : k.anchor == KeyAnchor::Right ? margin
+                                                   : 0;
+  return {k.gui.left + dx, k.gui.top, k.gui.right + dx, k.gui.bottom};
+}
+
+Rect Input::touch_key_area(int handle) const {
+  auto it = touch_keys_.find(handle);
+  return it == touch_keys_.end() ? Rect{} : placed(it->second);
+}
+
+std::vector<Input::TouchKeyNow> Input::touch_keys() const {
+  std::vector<TouchKeyNow> out;
+  for (const auto& [handle, k] : touch_keys_) out.push_back({k.code, placed(k)});
+  return out;
+}
+
+bool Input::touch_key_held(int handle) const {
+  auto it = touch_keys_.find(handle);
+  return it != touch_keys_.end() && it->second.held;
 }
 
 void Input::remove_touch_key(int handle) {
@@ -81,6 +120,9 @@ void Input::emit(const InputEvent& e) {
       focused_ = e.code != 0;
       (focused_ ? focus_gained_ : focus_lost_) = true;
       break;
+    case InputEvent::Type::Width:
+      gui_width_ = e.code;
+      break;
   }
   if (listener_) listener_(e);
 }
@@ -100,7 +142,8 @@ void Input::refresh_touch_keys() {
   if (fingers_.empty() && touch_keys_held_ == 0) return;
   for (auto& [handle, k] : touch_keys_) {
     bool touched = false;
-    for (const auto& [id, at] : fingers_) touched = touched || k.gui.contains(at);
+    const Rect area = placed(k);
+    for (const auto& [id, at] : fingers_) touched = touched || area.contains(at);
     if (touched != k.held) {
       k.held = touched;
       touch_keys_held_ += touched ? 1 : -1;
@@ -119,6 +162,7 @@ void Input::latch() {
   for (const Raw& r : queue) {
     switch (r.kind) {
       case Raw::Kind::KeyDown:
+        keyboard_in_use_ = true;
         if (valid(r.code) && !keyboard_[r.code]) {
           keyboard_[r.code] = true;
           hold(r.code, true);
@@ -147,6 +191,8 @@ void Input::latch() {
         if ((r.code != 0) != focused_) emit({InputEvent::Type::Focus, r.code});
         break;
       case Raw::Kind::FingerDown:
+        keyboard_in_use_ = false;
+        [[fallthrough]];
       case Raw::Kind::FingerMove:
         fingers_[r.finger] = r.at;
         refresh_touch_keys();
@@ -155,9 +201,13 @@ void Input::latch() {
         fingers_.erase(r.finger);
         refresh_touch_keys();
         break;
+      case Raw::Kind::Width:
+        if (r.code != gui_width_) emit({InputEvent::Type::Width, r.code});
+        break;
     }
   }
-  // Keys registered since the last frame under a resting finger.
+  // Keys registered since the last frame under a resting finger, and keys moved under one by
+  // the screen's new width.
   refresh_touch_keys();
   // A key pressed and released within one frame still counts as held for that frame.
   for (int c = 1; c < key::kCount; ++c) held_[c] = hold_count_[c] > 0 || pressed_[c];

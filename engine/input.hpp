@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <array>
 #include <bitset>
 #include <functional>
@@ -13,12 +14,21 @@ namespace eng {
 
 // One event of the game's input as a frame sees it: what scripts replay and recordings write.
 struct InputEvent {
-  enum class Type { Down, Up, Tap, Point, Quit, Focus };
+  enum class Type { Down, Up, Tap, Point, Quit, Focus, Width };
   Type type = Type::Down;
-  int code = 0;  // Down, Up; Focus: 1 gained, 0 lost
+  int code = 0;  // Down, Up; Focus: 1 gained, 0 lost; Width: the GUI's width
   Vec2 at;       // Tap, Point: GUI units
   friend bool operator==(const InputEvent&, const InputEvent&) = default;
 };
+
+// Which side of the screen an on-screen key keeps its place to, as the GUI's width changes:
+// the middle 1280 units, or the left or right edge (a key registered at x on a 1280-wide
+// screen stands as far from that edge on any other).
+enum class KeyAnchor { Middle, Left, Right };
+
+// The GUI width a GUI point's x is taken at, the whole units from kGuiMinWidth to kGuiMaxWidth
+// (see draw.hpp); other widths are brought into that span.
+[[nodiscard]] int clamp_gui_width(double width);
 
 // Keys, taps and the pointer. The platform (or a script) feeds events between frames; latch()
 // turns everything fed since the last latch into this frame's state. A key is held while any
@@ -38,15 +48,29 @@ class Input {
   void finger_down(long long id, Vec2 gui);
   void finger_move(long long id, Vec2 gui);
   void finger_up(long long id);
+  // The screen's shape changed: the GUI becomes `width` units wide from the next frame. Part
+  // of the game's input, since what the wider view shows is part of the game.
+  void resize(int width);
   // Feeds a logical event as a script line gives it.
   void inject(const InputEvent& e);
 
-  // On-screen keys: a GUI rectangle that holds `code` while touched. Kept until removed or
-  // cleared (the game's restart clears them).
-  int add_touch_key(const Rect& gui, int code);
+  // On-screen keys: a GUI rectangle that holds `code` while touched, placed as on a 1280-wide
+  // screen and moved with `anchor` at other widths. Kept until removed or cleared (the game's
+  // restart clears them).
+  int add_touch_key(const Rect& gui, int code, KeyAnchor anchor = KeyAnchor::Middle);
   void remove_touch_key(int handle);
   void clear_touch_keys();
   [[nodiscard]] std::size_t touch_key_count() const { return touch_keys_.size(); }
+  // Where the key of `handle` stands now, in GUI units; empty when there is none.
+  [[nodiscard]] Rect touch_key_area(int handle) const;
+  // Whether a finger holds the key of `handle`.
+  [[nodiscard]] bool touch_key_held(int handle) const;
+  // Every on-screen key as it stands now, in the order registered.
+  struct TouchKeyNow {
+    int code;
+    Rect area;
+  };
+  [[nodiscard]] std::vector<TouchKeyNow> touch_keys() const;
 
   // Called at the start of each frame.
   void latch();
@@ -62,14 +86,25 @@ class Input {
   [[nodiscard]] bool has_focus() const { return focused_; }
   [[nodiscard]] bool focus_lost() const { return focus_lost_; }
   [[nodiscard]] bool focus_gained() const { return focus_gained_; }
+  // Whether the player is using the keyboard (or a controller): since a key last went down,
+  // no finger has touched the screen.
+  [[nodiscard]] bool keyboard_in_use() const { return keyboard_in_use_; }
+  // The GUI's width as the screen's shape gives it (kGuiWidth until a resize says otherwise).
+  [[nodiscard]] int gui_width() const { return gui_width_; }
+  // The width the screen shows the GUI at: the screen's own, or the least that the scene in
+  // view needs, letterboxed on a narrower screen. The on-screen keys stand where it puts them.
+  [[nodiscard]] int screen_width() const { return std::max(gui_width_, least_width_); }
+  // The scene needs at least `width` units (kGuiMinWidth for any).
+  void set_least_width(int width);
 
   // Receives every logical event as it is latched, in order (the recorder).
   void set_listener(std::function<void(const InputEvent&)> fn) { listener_ = std::move(fn); }
 
  private:
   struct TouchKey {
-    Rect gui;
+    Rect gui;  // at a width of 1280
     int code;
+    KeyAnchor anchor;
     bool held;
   };
   struct Raw {
@@ -83,7 +118,8 @@ class Input {
       Focus,
       FingerDown,
       FingerMove,
-      FingerUp
+      FingerUp,
+      Width
     };
     Kind kind;
     int code = 0;
@@ -94,6 +130,7 @@ class Input {
   void emit(const InputEvent& e);
   void hold(int code, bool on);
   void refresh_touch_keys();
+  [[nodiscard]] Rect placed(const TouchKey& k) const;
 
   std::vector<Raw> queue_;
   std::map<int, TouchKey> touch_keys_;
@@ -107,6 +144,9 @@ class Input {
   std::optional<Vec2> pointer_;
   bool quit_ = false;
   bool focused_ = true, focus_lost_ = false, focus_gained_ = false;
+  int gui_width_ = 1280;
+  bool keyboard_in_use_ = false;
+  int least_width_ = 960;
   std::function<void(const InputEvent&)> listener_;
 };
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/fields.hpp"
+#include "engine/timers.hpp"
 
 namespace eng {
 
@@ -43,7 +44,7 @@ struct KindRef {
 // What a kind's entities do, event by event; an empty handler is none.
 struct KindHandlers {
   Handler create;
-  std::array<Handler, 4> timers;
+  std::array<Handler, kTimerCount> timers;
   std::vector<std::pair<int, Handler>> held, pressed, released;  // by key code
   Handler any_released, tap, tap_anywhere, pointer_enter, pointer_leave;
   Handler update, end_update, draw, end_draw, gui_draw;

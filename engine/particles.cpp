@@ -19,6 +19,32 @@ constexpr std::array<SizeRule, 3> kSizes{{
     {{30, 14, 8, 9, 105}, 2.4},  // large
 }};
 
+// How one particle of each kind moves and looks. Speeds, sizes and jitter scale with the
+// burst's size; `outward` particles fly from the centre in a random direction, the others sway
+// sideways and rise.
+struct Motion {
+  Vec2 jitter;                // how far from the centre a particle starts
+  bool outward;               // flies outward; otherwise rises
+  double sway;                // rising: the sideways speed, either way
+  double speed_lo, speed_hi;  // outward: the speed; rising: the upward speed
+  bool rise_grows;            // rising: the upward speed scales with the burst's size
+  double drag;                // the share of its speed a particle keeps each frame
+  double radius_lo, radius_hi, growth, alpha;
+  int life_lo, life_hi;  // frames
+};
+// By kind: explosion, smoke, rising smoke, scorch (its puffs), fire.
+constexpr std::array<Motion, 5> kMotions{{
+    // A fast flash outward that shrinks as it slows.
+    {{0, 0}, true, 0, 1.5, 4.5, false, 0.86, 3, 6, -0.12, 0.9, 10, 22},
+    // Slow puffs that swell and thin out where they were made.
+    {{0, 0}, true, 0, 0.2, 0.9, false, 0.95, 4, 8, 0.15, 0.55, 30, 60},
+    // Puffs that drift up the screen, swelling as they go.
+    {{4, 0}, false, 0.3, 0.5, 1.2, true, 0.99, 3, 6, 0.2, 0.5, 45, 75},
+    {{4, 0}, false, 0.3, 0.5, 1.2, true, 0.99, 3, 6, 0.2, 0.5, 45, 75},
+    // A tongue of flame: rises quickly, shrinks and is gone in half a second.
+    {{6, 4}, false, 0.25, 0.6, 1.4, false, 0.97, 2.5, 4.5, -0.12, 0.85, 10, 18},
+}};
+
 std::uint8_t shade(std::uint8_t c, double k) {
   return static_cast<std::uint8_t>(std::clamp(c * k, 0.0, 255.0));
 }
@@ -29,58 +55,25 @@ ParticleEffects::ParticleEffects(std::uint64_t seed) : rng_(seed) {}
 
 ParticleEffects::Particle ParticleEffects::make(EffectKind kind, double size, Vec2 pos,
                                                 Color color) {
+  const Motion& m = kMotions[static_cast<std::size_t>(kind)];
   const double dir = rng_.random_range(0, 360);
   const double k = rng_.random_range(0.8, 1.2);  // a little light and shade in every burst
   const Color c{shade(color.r, k), shade(color.g, k), shade(color.b, k)};
   Particle p{pos, {}, 1, 0, 0, 1, 0, 1, c};
-  switch (kind) {
-    case EffectKind::Explosion: {
-      // A fast flash outward that shrinks as it slows.
-      const double speed = rng_.random_range(1.5, 4.5) * size;
-      p.vel = {speed * dcos(dir), -speed * dsin(dir)};
-      p.drag = 0.86;
-      p.radius = rng_.random_range(3, 6) * size;
-      p.growth = -0.12 * size;
-      p.alpha = 0.9;
-      p.life = static_cast<int>(rng_.irandom_range(10, 22));
-      break;
-    }
-    case EffectKind::Smoke: {
-      // Slow puffs that swell and thin out where they were made.
-      const double speed = rng_.random_range(0.2, 0.9) * size;
-      p.vel = {speed * dcos(dir), -speed * dsin(dir)};
-      p.drag = 0.95;
-      p.radius = rng_.random_range(4, 8) * size;
-      p.growth = 0.15 * size;
-      p.alpha = 0.55;
-      p.life = static_cast<int>(rng_.irandom_range(30, 60));
-      break;
-    }
-    case EffectKind::Fire: {
-      // A tongue of flame: rises quickly, shrinks and is gone in half a second.
-      p.pos.x += rng_.random_range(-6, 6) * size;
-      p.pos.y += rng_.random_range(-4, 4) * size;
-      p.vel = {rng_.random_range(-0.25, 0.25), -rng_.random_range(0.6, 1.4)};
-      p.drag = 0.97;
-      p.radius = rng_.random_range(2.5, 4.5) * size;
-      p.growth = -0.12 * size;
-      p.alpha = 0.85;
-      p.life = static_cast<int>(rng_.irandom_range(10, 18));
-      break;
-    }
-    case EffectKind::Scorch:
-    case EffectKind::RisingSmoke: {
-      // Puffs that drift up the screen, swelling as they go.
-      p.pos.x += rng_.random_range(-4, 4) * size;
-      p.vel = {rng_.random_range(-0.3, 0.3), -rng_.random_range(0.5, 1.2) * size};
-      p.drag = 0.99;
-      p.radius = rng_.random_range(3, 6) * size;
-      p.growth = 0.2 * size;
-      p.alpha = 0.5;
-      p.life = static_cast<int>(rng_.irandom_range(45, 75));
-      break;
-    }
+  if (m.jitter.x > 0) p.pos.x += rng_.random_range(-m.jitter.x, m.jitter.x) * size;
+  if (m.jitter.y > 0) p.pos.y += rng_.random_range(-m.jitter.y, m.jitter.y) * size;
+  if (m.outward) {
+    const double speed = rng_.random_range(m.speed_lo, m.speed_hi) * size;
+    p.vel = {speed * dcos(dir), -speed * dsin(dir)};
+  } else {
+    p.vel.x = rng_.random_range(-m.sway, m.sway);
+    p.vel.y = -rng_.random_range(m.speed_lo, m.speed_hi) * (m.rise_grows ? size : 1.0);
   }
+  p.drag = m.drag;
+  p.radius = rng_.random_range(m.radius_lo, m.radius_hi) * size;
+  p.growth = m.growth * size;
+  p.alpha = m.alpha;
+  p.life = static_cast<int>(rng_.irandom_range(m.life_lo, m.life_hi));
   return p;
 }
 
@@ -101,7 +94,7 @@ void ParticleEffects::feed_fires() {
     const int flames = f.frames_left > 30 ? 2 : f.frames_left % 2;
     for (int i = 0; i < flames && particles_.size() < kMaxParticles; ++i) {
       Particle p = make(EffectKind::Fire, f.size, f.pos, f.color);
-      if (rng_.irandom(2) == 0) p.color = {255, 230, 120};  // the hot heart of the flames
+      if (rng_.one_in(3)) p.color = {255, 230, 120};  // the hot heart of the flames
       particles_.push_back(p);
     }
   }

@@ -18,6 +18,9 @@ class Rng {
   long long irandom(long long n);
   // An integer from a to b inclusive, in either order.
   long long irandom_range(long long a, long long b);
+  // A chance of one in n (n >= 1): true for one of the n equally likely values irandom(n - 1)
+  // draws, so it takes one draw, as that does.
+  bool one_in(long long n) { return irandom(n - 1) == 0; }
   // A real in [a, b).
   double random_range(double a, double b);
   // A real in [0, 1).

@@ -112,11 +112,22 @@ class RecordingAudio final : public Audio {
   std::set<std::string> looping_;
 };
 
-// A window that only remembers whether it fills the screen.
+// A window that only remembers whether it fills the screen, its text scale and the vibrations
+// asked of it.
 class RecordingWindow final : public Window {
  public:
+  struct Vibration {
+    double strength;
+    int milliseconds;
+  };
+  std::vector<Vibration> vibrations;
+  double text_scale = 1;
   void set_fullscreen(bool on) override { fullscreen_ = on; }
   [[nodiscard]] bool fullscreen() const override { return fullscreen_; }
+  void set_text_scale(double scale) override { text_scale = scale; }
+  void vibrate(double strength, int milliseconds) override {
+    vibrations.push_back({strength, milliseconds});
+  }
 
  private:
   bool fullscreen_ = false;

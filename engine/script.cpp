@@ -193,6 +193,15 @@ Script parse_script(std::string_view text) {
       e.verb = ScriptEvent::Verb::Focus;
       e.code = w[2] == "gained" ? 1 : 0;
       script.events.push_back(e);
+    } else if (verb == "width") {
+      args(1, 1);
+      auto n = number<int>(w[2]);
+      if (!n || *n < kGuiMinWidth || *n > kGuiMaxWidth)
+        throw fail("width is a whole number from " + std::to_string(int(kGuiMinWidth)) + " to " +
+                   std::to_string(int(kGuiMaxWidth)));
+      e.verb = ScriptEvent::Verb::Width;
+      e.code = *n;
+      script.events.push_back(e);
     } else {
       throw fail("unknown verb '" + verb + "'");
     }
@@ -241,6 +250,9 @@ void ScriptPlayer::feed(World& world) {
         break;
       case ScriptEvent::Verb::Focus:
         in.focus(e.code != 0);
+        break;
+      case ScriptEvent::Verb::Width:
+        in.resize(e.code);
         break;
       case ScriptEvent::Verb::TapKind: {
         // The centre of the entity's shape (its position when it has none), on the screen. A
@@ -296,6 +308,9 @@ void ScriptRecorder::record(std::uint64_t frame, const InputEvent& e) {
       break;
     case InputEvent::Type::Focus:
       out_ << frame << " focus " << (e.code ? "gained" : "lost");
+      break;
+    case InputEvent::Type::Width:
+      out_ << frame << " width " << e.code;
       break;
   }
   out_ << '\n';

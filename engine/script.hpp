@@ -1,7 +1,7 @@
 #pragma once
 // Input scripts: one event a line, `FRAME VERB ARGS`, `#` starts a comment.
 //   down KEY | up KEY | press KEY | tap X Y | tapkind KIND [N] | point X Y | quit
-//   | focus lost | focus gained
+//   | focus lost | focus gained | width N (the GUI's width from then on, GUI units)
 // Lines without a frame, before the first event, say how the session started: `seed N` seeds
 // the game's generator, `scene NAME` is the scene entered after start-up, and `save TEXT` lines
 // hold the save file it started from, one line of it each (bytes that could be taken for a
@@ -24,8 +24,8 @@ class World;
 struct ScriptEvent {
   std::uint64_t frame = 0;
   int line = 0;
-  enum class Verb { Down, Up, Tap, TapKind, Point, Quit, Focus } verb = Verb::Down;
-  int code = 0;  // Focus: 1 gained, 0 lost
+  enum class Verb { Down, Up, Tap, TapKind, Point, Quit, Focus, Width } verb = Verb::Down;
+  int code = 0;  // Focus: 1 gained, 0 lost; Width: the width
   Vec2 at;
   std::string kind;  // TapKind
   int nth = 0;       // TapKind

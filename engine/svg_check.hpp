@@ -1,6 +1,8 @@
 #pragma once
-// Whether an SVG drawing is whole. The rasteriser draws what it can of a file cut short and
-// says nothing, so a sprite damaged on the way would silently vanish from the game.
+// Whether an SVG drawing is whole, as expat parses it. The rasteriser draws what it can of a
+// file cut short and says nothing, so a sprite damaged on the way would silently vanish from
+// the game. Built for the desktop only (SF_CHECK_DRAWINGS): the web's drawings are packed into
+// its page from the files the desktop's tests check.
 #include <optional>
 #include <string>
 #include <string_view>

@@ -174,28 +174,62 @@ Buffer render(const Score& score) {
 }
 
 ScoreStreams::ScoreStreams(std::shared_ptr<const Score> score, float peak)
-    : score_(std::move(score)) {
-  assert(score_->loop_length > 0 && "a loop needs at least one sample");
-  Mixdown mix(*score_);
-  const std::size_t loop = score_->loop_length;
-  Buffer start(mix.length() > loop ? std::min(mix.length() - loop, loop) : 0);
+    : ScoreStreams([&] {
+        Maker maker(std::move(score), peak);
+        while (maker.step()) {
+        }
+        return std::move(maker).take();
+      }()) {}
+
+// The score played once: its peak, and its start with the tail past the loop folded onto it.
+struct ScoreStreams::Maker::Pass {
+  Pass(std::shared_ptr<const Score> s, float p)
+      : score(std::move(s)),
+        mix(*score),
+        peak(p),
+        loop(score->loop_length),
+        start(mix.length() > loop ? std::min(mix.length() - loop, loop) : 0) {
+    assert(loop > 0 && "a loop needs at least one sample");
+  }
+
+  std::shared_ptr<const Score> score;
+  Mixdown mix;
+  float peak;
+  std::size_t loop;
+  Buffer start;
+  Buffer block = Buffer(4096);
   float top = 0;
-  Buffer block(4096);
-  for (std::size_t from = 0, n; (n = mix.next(block)) > 0; from += n) {
-    for (std::size_t i = 0; i < n; ++i) {
-      const std::size_t q = from + i;
-      if (q < start.size()) {
-        start[q] = block[i];
-      } else if (q < loop) {
-        top = std::max(top, std::fabs(block[i]));
-      } else {
-        start[q % loop] += block[i];
-      }
+  std::size_t from = 0;
+};
+
+ScoreStreams::Maker::Maker(std::shared_ptr<const Score> score, float peak)
+    : pass_(std::make_unique<Pass>(std::move(score), peak)) {}
+ScoreStreams::Maker::Maker(Maker&&) noexcept = default;
+ScoreStreams::Maker& ScoreStreams::Maker::operator=(Maker&&) noexcept = default;
+ScoreStreams::Maker::~Maker() = default;
+
+bool ScoreStreams::Maker::step() {
+  Pass& p = *pass_;
+  const std::size_t n = p.mix.next(p.block);
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::size_t q = p.from + i;
+    if (q < p.start.size()) {
+      p.start[q] = p.block[i];
+    } else if (q < p.loop) {
+      p.top = std::max(p.top, std::fabs(p.block[i]));
+    } else {
+      p.start[q % p.loop] += p.block[i];
     }
   }
-  for (float s : start) top = std::max(top, std::fabs(s));
-  if (top > 0) gain_ = peak / top;
-  folded_start_ = std::make_shared<const Buffer>(std::move(start));
+  p.from += n;
+  return n > 0;
+}
+
+ScoreStreams ScoreStreams::Maker::take() && {
+  Pass& p = *pass_;
+  for (float s : p.start) p.top = std::max(p.top, std::fabs(s));
+  const float gain = p.top > 0 ? p.peak / p.top : 1;
+  return ScoreStreams(std::move(p.score), std::make_shared<const Buffer>(std::move(p.start)), gain);
 }
 
 std::unique_ptr<SoundStream> ScoreStreams::stream() const {

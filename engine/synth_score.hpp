@@ -58,7 +58,29 @@ class ScoreStreams {
   // The loop once from its start; streams are independent of each other.
   [[nodiscard]] std::unique_ptr<SoundStream> stream() const;
 
+  // The same streams made a block of that first play at a time, for a caller with no thread to
+  // make them on: step() until it returns false, then take() them.
+  class Maker {
+   public:
+    Maker(std::shared_ptr<const Score> score, float peak);
+    Maker(Maker&&) noexcept;
+    Maker& operator=(Maker&&) noexcept;
+    ~Maker();
+    // Plays the next few thousand samples; false once the score has played through.
+    [[nodiscard]] bool step();
+    // The streams, once step() has returned false.
+    [[nodiscard]] ScoreStreams take() &&;
+
+   private:
+    struct Pass;
+    std::unique_ptr<Pass> pass_;
+  };
+
  private:
+  ScoreStreams(std::shared_ptr<const Score> score, std::shared_ptr<const Buffer> folded_start,
+               float gain)
+      : score_(std::move(score)), folded_start_(std::move(folded_start)), gain_(gain) {}
+
   std::shared_ptr<const Score> score_;
   std::shared_ptr<const Buffer> folded_start_;  // the start with the tail folded onto it
   float gain_ = 1;

@@ -54,7 +54,7 @@ void Entity::reinit() {
   sprite_ = kNoSprite;
   angle_ = 0;
   xscale_ = yscale_ = frame_speed_ = 1;
-  timers_ = {-1, -1, -1, -1};
+  timers_ = kAllDisarmed;
   frame = 0;
   tint = kWhite;
   alpha = 1;
@@ -472,7 +472,7 @@ void World::change_kind(Entity& e, KindId kind) {
   if (k.sprite != kNoSprite) e.set_sprite(k.sprite);
   if (k.def.depth_) e.depth = *k.def.depth_;
   e.fields_.reset(k.fields);
-  e.timers_ = {-1, -1, -1, -1};
+  e.timers_ = kAllDisarmed;
   lists_stale_ = true;
   join_lists(e);
   mark_dirty(e);

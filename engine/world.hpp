@@ -177,11 +177,18 @@ class World {
   [[nodiscard]] const SceneDef& scene() const;
   [[nodiscard]] double scene_width() const { return scene().width; }
   [[nodiscard]] double scene_height() const { return scene().height; }
+  // What a view of the scene can show at any GUI width: the scene itself, and where a scene
+  // that fills its view at 16:9 is narrower than the widest view (a one-screen scene), the
+  // strips beside it that view reaches. The scene's background covers it all.
+  [[nodiscard]] Rect scene_reach() const;
   // The camera follows `e` instead of the scene's `follow` kind while `e` lives; back to the
   // scene's kind when it is gone or the scene changes.
   void follow(const Entity& e);
   [[nodiscard]] View& view() { return view_; }
   [[nodiscard]] const View& view() const { return view_; }
+  // The whole GUI layer of the screen this frame, in GUI units: the middle 1280 units from 0
+  // to 1280 and, on a screen wider than 16:9, what reaches past them (see draw.hpp).
+  [[nodiscard]] Rect gui_screen() const { return eng::gui_screen(view_.gui_w); }
   // GUI point to scene point through the camera view.
   [[nodiscard]] Vec2 gui_to_scene(Vec2 gui) const;
   [[nodiscard]] Vec2 scene_to_gui(Vec2 p) const;
@@ -193,6 +200,10 @@ class World {
   [[nodiscard]] Effects& effects() { return *platform_.effects; }
   // The window the game is shown in; null when it runs headless.
   [[nodiscard]] Window* window() { return platform_.window; }
+  // The texts of the last frame drawn (none headless).
+  [[nodiscard]] const std::vector<DrawnText>& drawn_texts() const;
+  // The panels the last frame drew on the GUI layer (none headless).
+  [[nodiscard]] const std::vector<Rect>& drawn_panels() const;
   // The canvas of the draw phases; draws nothing outside them or headless.
   [[nodiscard]] Canvas& canvas();
   [[nodiscard]] const SpriteCatalog& sprites() const { return *platform_.sprites; }
@@ -221,13 +232,14 @@ class World {
   friend class Entity;
   struct KindInfo;
   struct PhaseList;
+  // The lists of entities each part of a frame visits, in the order step() runs them.
   enum Phase : int {
     kTimers,
     kInput,
     kUpdate,
-    kEndUpdate,
-    kContacts,
     kMotion,
+    kContacts,
+    kEndUpdate,
     kDraw,
     kEndDraw,
     kGuiDraw,
@@ -316,6 +328,9 @@ class World {
   void check_scenes() const;
   void discard_entities(bool keep_persistent);
   void update_camera();
+  // Sizes the view to the GUI's width: a wider screen shows more of the scene, about the same
+  // centre, and no more than the scene where it is wider than the view.
+  void fit_view();
 
   Platform platform_;
   std::vector<KindInfo> kinds_;

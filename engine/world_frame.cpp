@@ -40,30 +40,44 @@ Squares squares_over(const Rect& r) {
 // an entity created during a phase first runs in the next phase.
 void World::step(bool draw) {
   if (scene_index_ < 0) throw std::logic_error("runtime: step() before start()");
+  // What was fed since the last frame becomes this frame's keys, taps and pointer.
   input_.latch();
+  // A screen of another shape (a window resized, a phone turned) widens or narrows the view.
+  if (input_.screen_width() != view_.gui_w) fit_view();
+  // Timers that reach zero fire their handlers.
   run_timers();
+  // Keys held, pressed and released; taps on an entity and anywhere; the pointer entering and
+  // leaving.
   run_input();
+  // Each entity's own step.
   for_phase(kUpdate, [&](Entity& e) { kinds_[e.kind_].update(*this, e); });
+  // Every entity moves by its speed along its direction.
   run_motion();
+  // Contact rules, for every pair whose shapes overlap where they now stand.
   run_contacts();
+  // What must see the frame's moves and contacts (a turret kept on its hull).
   for_phase(kEndUpdate, [&](Entity& e) { kinds_[e.kind_].end_update(*this, e); });
+  // The camera follows its entity, within the scene.
   update_camera();
+  // The world in depth order, the end-of-frame draw over it, then the GUI layer.
   if (draw) run_draw();
+  // Removed entities are freed; a restart or a scene change asked for takes place (unless a
+  // screen is open over the game); the frame count moves on.
   end_of_frame();
 }
 
 void World::run_timers() {
   for_phase(kTimers, [&](Entity& e) {
-    // Count all four down first, so that a timer armed by another's handler starts next frame.
-    bool fire[4] = {};
-    for (int n = 0; n < 4; ++n) {
+    // Count them all down first, so that a timer armed by another's handler starts next frame.
+    std::array<bool, kTimerCount> fire{};
+    for (int n = 0; n < kTimerCount; ++n) {
       if (e.timers_[n] > 0 && --e.timers_[n] == 0) {
-        e.timers_[n] = -1;
+        e.timers_[n] = kDisarmed;
         fire[n] = true;
       }
     }
     const KindId kind = e.kind_;
-    for (int n = 0; n < 4; ++n) {
+    for (int n = 0; n < kTimerCount; ++n) {
       if (!fire[n]) continue;
       if (!e.active() || e.kind_ != kind || held_still(e)) return;
       if (const Handler& h = kinds_[kind].timers[n]) h(*this, e);
@@ -380,14 +394,24 @@ double World::ground_margin() const {
   return even ? margin : std::max({margin, w, h});
 }
 
-// Tiles from the scene's origin, over the part of `area` inside the scene.
+Rect World::scene_reach() const {
+  const SceneDef& s = scene();
+  // A scene that fills its view on a 16:9 screen fills any other too.
+  const double beside = s.width >= s.view.w
+                            ? std::max(0.0, (s.view.w * kGuiMaxWidth / kGuiWidth - s.width) / 2)
+                            : 0.0;
+  return {-beside, 0, s.width + beside, s.height};
+}
+
+// Tiles from the scene's origin, over the part of `area` that a view can show.
 void World::paint_background(Canvas& canvas, const Rect& area) const {
   if (background_ == kNoSprite) return;
   const SpriteInfo& tile = sprites().info(background_);
   const double w = tile.cell_w, h = tile.cell_h;
-  const double left = std::max(area.left, 0.0), top = std::max(area.top, 0.0);
-  const double right = std::min(area.right, scene().width);
-  const double bottom = std::min(area.bottom, scene().height);
+  const Rect reach = scene_reach();
+  const double left = std::max(area.left, reach.left), top = std::max(area.top, reach.top);
+  const double right = std::min(area.right, reach.right);
+  const double bottom = std::min(area.bottom, reach.bottom);
   if (w <= 0 || h <= 0 || right <= left || bottom <= top) return;
   for (double y = std::floor(top / h) * h; y < bottom; y += h)
     for (double x = std::floor(left / w) * w; x < right; x += w)
@@ -479,12 +503,24 @@ void World::draw_self_with_shadow(const Entity& e, double reach) {
   draw_self(e);
 }
 
+const std::vector<DrawnText>& World::drawn_texts() const {
+  static const std::vector<DrawnText> kNone;
+  return platform_.draw ? platform_.draw->drawn_texts() : kNone;
+}
+
+const std::vector<Rect>& World::drawn_panels() const {
+  static const std::vector<Rect> kNone;
+  return platform_.draw ? platform_.draw->drawn_panels() : kNone;
+}
+
 Vec2 World::gui_to_scene(Vec2 g) const {
-  return {view_.x + g.x * view_.w / kGuiWidth, view_.y + g.y * view_.h / kGuiHeight};
+  const double left = gui_screen().left;
+  return {view_.x + (g.x - left) * view_.w / view_.gui_w, view_.y + g.y * view_.h / kGuiHeight};
 }
 
 Vec2 World::scene_to_gui(Vec2 p) const {
-  return {(p.x - view_.x) * kGuiWidth / view_.w, (p.y - view_.y) * kGuiHeight / view_.h};
+  const double left = gui_screen().left;
+  return {left + (p.x - view_.x) * view_.gui_w / view_.w, (p.y - view_.y) * kGuiHeight / view_.h};
 }
 
 // ---- Scenes ----
@@ -573,6 +609,10 @@ void World::discard_entities(bool keep_persistent) {
 
 void World::enter_scene(const SceneDef& s) {
   view_ = s.view;
+  // A scene no wider than its view is one screen laid out in 1280 units: a screen narrower
+  // than 16:9 shows it whole, letterboxed.
+  input_.set_least_width(static_cast<int>(s.width <= s.view.w ? kGuiWidth : kGuiMinWidth));
+  fit_view();
   thaw_all();
   drawn_in_scene_ = false;
   followed_ = {};
@@ -629,6 +669,18 @@ void World::end_of_frame() {
 
 void World::follow(const Entity& e) { followed_ = e.handle(); }
 
+void World::fit_view() {
+  const SceneDef& s = scene();
+  const double gui_w = input_.screen_width();
+  const double centre = view_.x + view_.w / 2;
+  view_.gui_w = gui_w;
+  view_.w = s.view.w * gui_w / kGuiWidth;
+  view_.h = s.view.h;
+  view_.x = s.width <= view_.w ? centre - view_.w / 2
+                               : std::clamp(centre - view_.w / 2, 0.0, s.width - view_.w);
+  update_camera();
+}
+
 void World::update_camera() {
   const SceneDef& s = scene();
   const Entity* e = get(followed_);
@@ -640,7 +692,10 @@ void World::update_camera() {
   }
   if (!e) return;
   const double max_x = std::max(0.0, s.width - view_.w), max_y = std::max(0.0, s.height - view_.h);
-  view_.x = std::clamp(e->x() - view_.w / 2, 0.0, max_x);
+  // A scene no wider than the view stays where the scene's own view puts it, widened about
+  // its centre.
+  view_.x = s.width <= view_.w ? s.view.x + (s.view.w - view_.w) / 2
+                               : std::clamp(e->x() - view_.w / 2, 0.0, max_x);
   view_.y = std::clamp(e->y() - view_.h / 2, 0.0, max_y);
 }
 

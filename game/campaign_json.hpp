@@ -33,7 +33,9 @@ inline nlohmann::json options_json(const Options& o) {
           {"effects_volume", o.effects_percent},
           {"mute", o.mute},
           {"fullscreen", o.fullscreen},
-          {"pause_on_focus_loss", o.pause_on_focus_loss}};
+          {"pause_on_focus_loss", o.pause_on_focus_loss},
+          {"large_text", o.large_text},
+          {"vibration", o.vibration}};
 }
 
 }  // namespace game

@@ -5,10 +5,10 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ pkg-config python3
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libsimpleini-dev libcli11-dev nlohmann-json3-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  cmake ninja-build g++ python3
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
+  libsimpleini-dev libcli11-dev nlohmann-json3-dev libexpat1-dev
+  libgtest-dev libbenchmark-dev
   fonts-dejavu-core
   appstream desktop-file-utils
   dpkg-dev man-db

@@ -23,7 +23,7 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/deb/CMakeCache.txt)
 deb="build/deb/packages/steelfront_${version}_$(dpkg --print-architecture).deb"
 [ -f "$deb" ] || { echo "cpack made no $deb" >&2; ls build/deb/packages >&2; exit 1; }
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-ttf-2.0-0 libsdl2-mixer-2.0-0 fonts-dejavu-core; do
+for lib in libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-ttf-2.0-0 fonts-dejavu-core; do
   [[ "$depends, " == *"$lib "* || "$depends, " == *"$lib,"* ]] ||
     { echo "$deb does not depend on $lib: $depends" >&2; exit 1; }
 done

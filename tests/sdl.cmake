@@ -2,7 +2,6 @@
 find_package(SDL2 CONFIG REQUIRED)
 find_package(SDL2_image CONFIG REQUIRED)
 find_package(SDL2_ttf CONFIG REQUIRED)
-find_package(SDL2_mixer CONFIG REQUIRED)
 
 add_executable(sdl_tests
   engine/sdl/audio_test.cpp
@@ -22,8 +21,16 @@ add_executable(sdl_tests
 )
 target_compile_definitions(sdl_tests PRIVATE SF_FONT_DIR="${SF_FONT_SOURCE_DIR}")
 target_link_libraries(sdl_tests PRIVATE sf_engine_sdl SDL2::SDL2 SDL2_image::SDL2_image
-  SDL2_ttf::SDL2_ttf SDL2_mixer::SDL2_mixer GTest::gtest_main)
-gtest_discover_tests(sdl_tests DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${SF_SDL_TEST_ENV}")
+  SDL2_ttf::SDL2_ttf GTest::gtest_main)
+# The drawing tests that run on each renderer and window size, with the battle's looks below,
+# are the suite's longest: labelled `renderer`, so that `ctest -L renderer` runs them as a
+# group and `-LE renderer` all the rest; in a parallel run they mix with the others. (The
+# ENVIRONMENT, empty but in sanitizer builds, comes last, where it takes no other property as
+# its value.)
+gtest_discover_tests(sdl_tests DISCOVERY_TIMEOUT 60 TEST_FILTER "Renderers/*"
+                     PROPERTIES LABELS renderer ENVIRONMENT "${SF_SDL_TEST_ENV}")
+gtest_discover_tests(sdl_tests DISCOVERY_TIMEOUT 60 TEST_FILTER "-Renderers/*"
+                     PROPERTIES LABELS sdl ENVIRONMENT "${SF_SDL_TEST_ENV}")
 
 # The effects draw on any canvas and need no window.
 add_executable(particles_tests engine/particles_test.cpp)
@@ -31,12 +38,14 @@ target_link_libraries(particles_tests PRIVATE sf_engine GTest::gtest_main)
 gtest_discover_tests(particles_tests DISCOVERY_TIMEOUT 60)
 
 # What a player sees of a battle, on the game's own built assets.
-add_executable(game_look_tests game/battle/battle_look_test.cpp)
+add_executable(game_look_tests game/battle/battle_look_test.cpp game/battle/screen_shape_test.cpp
+  game/screen_texts_test.cpp)
 target_compile_definitions(game_look_tests PRIVATE SF_BUILT_ASSETS="${SF_ASSET_DIR}")
 target_link_libraries(game_look_tests PRIVATE sf_game sf_engine_sdl SDL2::SDL2 SDL2_image::SDL2_image
   GTest::gtest_main)
 add_dependencies(game_look_tests sf_assets)
-gtest_discover_tests(game_look_tests DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${SF_SDL_TEST_ENV}")
+gtest_discover_tests(game_look_tests DISCOVERY_TIMEOUT 60
+                     PROPERTIES LABELS renderer ENVIRONMENT "${SF_SDL_TEST_ENV}")
 
 # The market's card texts against the real fonts.
 add_executable(card_text_tests game/market/card_text_fit_test.cpp)

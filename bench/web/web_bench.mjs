@@ -1,19 +1,33 @@
-// The web build's sizes and times: the .wasm and the packed assets gzipped (budget 3 MB
-// together), the time from navigation to the first frame drawn (budget 1.5 s; run it under
-// `taskset -c 0,1` to measure on 2 cores), and the logic's pace in a battle (30 frames a second).
-//   node bench/web/web_bench.mjs [--loads N]
+// The web build's sizes and times, each beside a bare WebGL page's in the same run:
+// - what a phone downloads (brotli, as scripts/web/serve.py sends it; the page and the .js
+//   included): budget 1.5 MB, and the .wasm and packed assets gzipped: budget 3 MB;
+// - the time from navigation to the first frame drawn: budget 400 ms (run it under
+//   `taskset -c 0,1` to measure on 2 cores);
+// - the longest gap between animation frames in the 5 s after the first frame: budget 50 ms;
+// - the first frame over a fast-3G-like link (1.6 Mbit/s, 150 ms), throttled through the
+//   DevTools protocol: budget 10 s (and over a slow-3G-like one, 400 kbit/s and 400 ms, with
+//   --slow);
+// - the logic's pace in a battle (30 frames a second).
+//   node bench/web/web_bench.mjs [--loads N] [--slow]
 import { readFileSync } from 'node:fs';
-import { join } from 'node:path';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
-import { launch, openGame, serve, waitForScene, webDir } from '../../tests/web/harness.mjs';
+import { builtFile, launch, openGame, serve, waitForScene } from '../../tests/web/harness.mjs';
 
 const loadsAt = process.argv.indexOf('--loads');
 const loads = loadsAt > 0 ? Number(process.argv[loadsAt + 1]) : 5;
+const slow = process.argv.includes('--slow');
 const MB = 1024 * 1024;
 const verdict = (ok) => (ok ? 'within budget' : 'OVER BUDGET');
+const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
+const links = {
+  'fast 3G': { latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8 },
+  'slow 3G': { latency: 400, downloadThroughput: 400e3 / 8, uploadThroughput: 400e3 / 8 },
+};
 
 const sizes = ['steelfront.wasm', 'steelfront.data'].map((name) => {
-  const bytes = readFileSync(join(webDir, name));
+  const bytes = readFileSync(builtFile(name));
   return { name, raw: bytes.length, gzipped: gzipSync(bytes, { level: 9 }).length };
 });
 for (const s of sizes) {
@@ -22,25 +36,80 @@ for (const s of sizes) {
 const gzipped = sizes.reduce((sum, s) => sum + s.gzipped, 0);
 console.log(`wasm + data gzipped: ${(gzipped / MB).toFixed(2)} MB of 3 MB: ${verdict(gzipped <= 3 * MB)}`);
 
-const server = await serve();
+const bare = 'bare/bare_webgl.html';
+const server = await serve(undefined, { '/bare/': dirname(fileURLToPath(import.meta.url)) });
 const browser = await launch();
-try {
-  const firsts = [];
-  for (let i = 0; i < loads; ++i) {
-    const context = await browser.createBrowserContext();
+
+// One visit from a new profile: the first frame's time, the bytes that came over the wire until
+// then, and (when asked) every gap between the browser's animation frames for `watch_ms` after.
+async function visit(path, { link = null, watchMs = 0 } = {}) {
+  const context = await browser.createBrowserContext();
+  try {
     const page = await context.newPage();
-    await openGame(page, server.url, 'seed=1');
-    await page.waitForFunction(() => window.steelfront.firstFrameMs !== null, { timeout: 60000 });
-    firsts.push(await page.evaluate(() => ({ frame: window.steelfront.firstFrameMs, runtime: window.steelfront.runtimeMs })));
+    const cdp = await page.createCDPSession();
+    await cdp.send('Network.enable');
+    if (link) await cdp.send('Network.emulateNetworkConditions', { offline: false, ...link });
+    let wire = 0;
+    cdp.on('Network.loadingFinished', (e) => { wire += e.encodedDataLength; });
+    await page.evaluateOnNewDocument(() => {
+      window.frameTimes = [];
+      const tick = (t) => { window.frameTimes.push(t); requestAnimationFrame(tick); };
+      requestAnimationFrame(tick);
+    });
+    const game = path === '';
+    if (game) await openGame(page, server.url, 'seed=1');
+    else await page.goto(server.url + path);
+    const first = game ? 'window.steelfront.firstFrameMs' : 'window.firstFrameMs';
+    await page.waitForFunction(`${first} != null`, { timeout: 300000 });
+    const firstMs = await page.evaluate(first);
+    const bytes = wire;
+    let longestGap = null;
+    if (watchMs) {
+      await page.waitForFunction((until) => performance.now() > until, { timeout: watchMs + 60000, polling: 200 },
+                                 firstMs + watchMs);
+      longestGap = await page.evaluate((from, to) => {
+        const t = window.frameTimes.filter((x) => x >= from && x <= to);
+        let longest = 0;
+        for (let i = 1; i < t.length; ++i) longest = Math.max(longest, t[i] - t[i - 1]);
+        return longest;
+      }, firstMs, firstMs + watchMs);
+    }
+    const runtime = game ? await page.evaluate(() => window.steelfront.runtimeMs) : null;
+    return { firstMs, runtime, bytes, longestGap };
+  } finally {
     await context.close();
   }
-  firsts.sort((a, b) => a.frame - b.frame);
-  const median = firsts[Math.floor(firsts.length / 2)];
-  console.log(`first frame after navigation: median ${median.frame.toFixed(0)} ms, slowest ${firsts.at(-1).frame.toFixed(0)} ms ` +
-              `over ${loads} loads, of 1500 ms: ${verdict(firsts.at(-1).frame <= 1500)}`);
-  // The baseline: how much of it is the browser loading the page, the .wasm and the assets.
-  console.log(`  of the median load: ${median.runtime.toFixed(0)} ms loading, ` +
-              `${(median.frame - median.runtime).toFixed(0)} ms the game's start-up to its first frame`);
+}
+
+try {
+  // Over the local link, several loads each.
+  const runs = { game: [], bare: [] };
+  for (let i = 0; i < loads; ++i) {
+    runs.game.push(await visit('', { watchMs: 5000 }));
+    runs.bare.push(await visit(bare, { watchMs: 5000 }));
+  }
+  const firsts = runs.game.map((r) => r.firstMs);
+  const m = runs.game.find((r) => r.firstMs === median(firsts));
+  console.log(`first frame after navigation: median ${m.firstMs.toFixed(0)} ms, slowest ${Math.max(...firsts).toFixed(0)} ms ` +
+              `over ${loads} loads, of 400 ms: ${verdict(m.firstMs <= 400)}; ` +
+              `a bare WebGL page: median ${median(runs.bare.map((r) => r.firstMs)).toFixed(0)} ms`);
+  console.log(`  of the median load: ${m.runtime.toFixed(0)} ms loading, ` +
+              `${(m.firstMs - m.runtime).toFixed(0)} ms the game's start-up to its first frame`);
+  const gaps = runs.game.map((r) => r.longestGap);
+  console.log(`longest gap between animation frames in the 5 s after the first frame: median ${median(gaps).toFixed(0)} ms, ` +
+              `worst ${Math.max(...gaps).toFixed(0)} ms, of 50 ms: ${verdict(Math.max(...gaps) <= 50)}; ` +
+              `a bare WebGL page: worst ${Math.max(...runs.bare.map((r) => r.longestGap)).toFixed(0)} ms`);
+  console.log(`downloaded until the first frame (brotli): ${(m.bytes / MB).toFixed(2)} MB of 1.5 MB: ` +
+              `${verdict(m.bytes <= 1.5 * MB)}; a bare WebGL page: ${(runs.bare[0].bytes / 1024).toFixed(1)} kB`);
+
+  // Over a phone's network, one load each.
+  for (const name of slow ? ['fast 3G', 'slow 3G'] : ['fast 3G']) {
+    const g = await visit('', { link: links[name] });
+    const b = await visit(bare, { link: links[name] });
+    const budget = name === 'fast 3G' ? ` of 10 s: ${verdict(g.firstMs <= 10000)}` : '';
+    console.log(`first frame over a ${name}-like link: ${(g.firstMs / 1000).toFixed(1)} s${budget}; ` +
+                `a bare WebGL page: ${(b.firstMs / 1000).toFixed(1)} s`);
+  }
 
   // The pace of the logic in a battle, drawn by software WebGL.
   const context = await browser.createBrowserContext();

@@ -1,5 +1,7 @@
 #include "engine/sdl/event_pump.hpp"
 
+#include <algorithm>
+
 #include "engine/sdl/key_map.hpp"
 #include "engine/sdl/letterbox.hpp"
 #include "engine/sdl/sdl_window.hpp"
@@ -19,15 +21,34 @@ bool is_fullscreen_key(const SDL_KeyboardEvent& e) {
 }  // namespace
 
 bool EventPump::pump(Input& input) {
+  if (gui_follows_window_) {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    const int fit = fitting_gui_width(w, h);
+    if (fit != asked_gui_w_) {
+      asked_gui_w_ = fit;
+      input.resize(fit);
+    }
+  }
+  // Points go where the frame on the screen shows them.
+  gui_w_ = input.screen_width();
   SDL_Event e;
   while (SDL_PollEvent(&e)) handle(e, input);
   return !closed_;
 }
 
+void EventPump::rumble(double strength, int milliseconds) {
+  const double s = std::clamp(strength, 0.0, 1.0);
+  // The heavy motor carries the strength; the light one adds a little bite.
+  const auto low = static_cast<Uint16>(s * 0xFFFF), high = static_cast<Uint16>(s * 0x9FFF);
+  for (auto& [id, pad] : controllers_)
+    SDL_GameControllerRumble(pad.get(), low, high, static_cast<Uint32>(std::max(0, milliseconds)));
+}
+
 Vec2 EventPump::gui_point(double x, double y) const {
   int w = 0, h = 0;
   SDL_GetWindowSize(window_, &w, &h);
-  return window_to_gui({x, y}, letterbox(w, h));
+  return window_to_gui({x, y}, letterbox(w, h, gui_w_));
 }
 
 Vec2 EventPump::finger_point(const SDL_TouchFingerEvent& f) const {
@@ -94,8 +115,10 @@ void EventPump::controller(const SDL_Event& e, Input& input) {
   }
 }
 
-EventPump::EventPump(SDL_Window* window)
-    : window_(window), had_focus_((SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS) != 0) {}
+EventPump::EventPump(SDL_Window* window, bool gui_follows_window)
+    : window_(window),
+      gui_follows_window_(gui_follows_window),
+      had_focus_((SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS) != 0) {}
 
 void EventPump::lose_focus(Input& input) const {
   if (had_focus_) input.focus(false);

@@ -4,7 +4,8 @@
 // screen here and never reach the game. Focus, minimising and the app's trips to the
 // background reach it as focus events; a window loses the player's attention only once it has
 // had it (an offscreen window never has focus, and a window is hidden and shown again as its
-// renderer opens).
+// renderer opens). The window's shape, when it changes, reaches it as a resize of the GUI
+// (unless the GUI's width is pinned, as in a replay).
 #include <map>
 #include <set>
 #include <utility>
@@ -20,10 +21,14 @@ class EventPump {
   // The finger id the held left mouse button uses.
   static constexpr long long kMouseFinger = -1;
 
-  explicit EventPump(SDL_Window* window);
+  // `gui_follows_window`: the GUI takes the width that fills the window, or keeps the one the
+  // game's input gives it.
+  explicit EventPump(SDL_Window* window, bool gui_follows_window = true);
 
   // Feeds every pending event into `input`. False once the window has been closed.
   [[nodiscard]] bool pump(Input& input);
+  // Rumbles every open game controller, `strength` from 0 to 1, for `milliseconds`.
+  void rumble(double strength, int milliseconds);
 
  private:
   void handle(const SDL_Event& e, Input& input);
@@ -39,6 +44,9 @@ class EventPump {
   [[nodiscard]] Vec2 finger_point(const SDL_TouchFingerEvent& f) const;
 
   SDL_Window* window_;
+  bool gui_follows_window_;
+  int gui_w_ = 1280;      // the GUI's width points are placed in
+  int asked_gui_w_ = -1;  // the width last asked for
   bool closed_ = false;
   bool mouse_held_ = false;
   bool had_focus_;  // the window has had focus (or the app has come to the foreground) once

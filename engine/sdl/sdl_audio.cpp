@@ -1,7 +1,6 @@
 #include "engine/sdl/sdl_audio.hpp"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -21,37 +20,44 @@ bool use_dummy_driver() {
   return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
 }
 
-// Stereo floats at the mixing rate whatever the device plays: SDL converts the rest.
-bool open_mixer() {
-  return Mix_OpenAudioDevice(SdlAudio::kRate, AUDIO_F32SYS, 2, kChunkFrames, nullptr, 0) == 0;
-}
-
 }  // namespace
+
+// Stereo floats at the mixing rate whatever the device plays: SDL converts the rest. The
+// device starts paused, until there is something to mix.
+bool SdlAudio::open_stream() {
+  SDL_AudioSpec want{};
+  want.freq = kRate;
+  want.format = AUDIO_F32SYS;
+  want.channels = 2;
+  want.samples = kChunkFrames;
+  want.callback = &SdlAudio::fill;
+  want.userdata = this;
+  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+  return device_ != 0;
+}
 
 SdlAudio::SdlAudio(bool silent, std::vector<SoundClip> clips,
                    const std::filesystem::path& sounds_dir) {
   if (silent || !open_device()) return;
   open_ = true;
   mixer_.set_sounds(load_sounds(std::move(clips), sounds_dir, kRate));
-  Mix_HookMusic(&SdlAudio::fill, this);
+  SDL_PauseAudioDevice(device_, 0);
 }
 
 SdlAudio::~SdlAudio() {
   if (!open_) return;
-  Mix_HookMusic(nullptr, nullptr);
-  Mix_CloseAudio();
+  SDL_CloseAudioDevice(device_);  // waits for a fill under way
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 // A machine without a sound card is no error: the sounds play on the dummy driver. ALSA's own
 // complaints are avoided by not opening a driver that lists no device.
 bool SdlAudio::open_device() {
-  Mix_Init(MIX_INIT_OGG);
   const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   const bool no_device = !started || SDL_GetNumAudioDevices(0) == 0;
-  if (!no_device && open_mixer()) return true;
+  if (!no_device && open_stream()) return true;
   const std::string why = no_device ? "no sound device" : SDL_GetError();
-  if (use_dummy_driver() && open_mixer()) {
+  if (use_dummy_driver() && open_stream()) {
     std::fprintf(stderr, "audio: %s; sounds play silently\n", why.c_str());
     return true;
   }

@@ -1,5 +1,5 @@
 #pragma once
-// Named sounds on the game's own mixer, through the device SDL2_mixer opens. One-shots overlap
+// Named sounds on the game's own mixer, on an SDL audio device it fills itself. One-shots overlap
 // on free voices (the oldest one-shot gives way when all are busy); a loop already playing is
 // left alone. Without a sound device the sounds play on SDL's dummy driver, so that what is
 // playing still runs its course.
@@ -53,11 +53,13 @@ class SdlAudio final : public Audio {
 
  private:
   bool open_device();
+  bool open_stream();
   [[nodiscard]] int volume_for(bool music) const;
   // Fills the device's stream: the voices mixed, then limited.
   static void fill(void* self, std::uint8_t* stream, int bytes);
 
   bool open_ = false;
+  std::uint32_t device_ = 0;  // SDL_AudioDeviceID, 0 when none is open
   VoiceMixer mixer_;
   Limiter limiter_{kRate};
   std::set<std::string, std::less<>> unknown_;  // names already reported

@@ -12,16 +12,14 @@
 namespace eng::sdl {
 namespace {
 
-constexpr Rect kGuiRect{0, 0, kGuiWidth, kGuiHeight};
-
-// Square textures kept: as many as a view of the GUI's size can overlap (6 by 4), and no
+// Square textures kept: as many as a view of the GUI's widest size can overlap (8 by 4), and no
 // more, since each is a quarter megabyte or more; a square the view has just left is painted
 // again if it comes back.
 constexpr std::size_t squares_across(double span) {
   const auto whole = static_cast<std::size_t>(span / kLayerChunk);
   return whole + (static_cast<double>(whole) * kLayerChunk < span ? 1 : 0) + 1;
 }
-constexpr std::size_t kKeptChunks = squares_across(kGuiWidth) * squares_across(kGuiHeight);
+constexpr std::size_t kKeptChunks = squares_across(kGuiMaxWidth) * squares_across(kGuiHeight);
 // A second of frames at the game's pace.
 constexpr std::uint64_t kFramesToSettle = 30;
 // Baked looks kept: the trees of a view with their shadows, twice over.
@@ -75,7 +73,8 @@ SdlDraw::SdlDraw(SDL_Renderer* renderer, double scale, const SpriteCatalog& cata
       direct_(true),
       catalog_(catalog),
       sprites_(renderer, catalog, assets / "sprites", scale, sprites_now, sprite_cache),
-      text_(renderer, font_dir(assets), scale),
+      fonts_(font_dir(assets)),
+      text_(std::in_place, renderer, fonts_, scale),
       chunks_(renderer, kKeptChunks),
       present_(renderer) {
   SDL_RendererInfo info;
@@ -87,8 +86,14 @@ SdlDraw::SdlDraw(SDL_Renderer* renderer, double scale, const SpriteCatalog& cata
   SDL_AddEventWatch(&SdlDraw::watch_resets, this);
 }
 
+void SdlDraw::set_text_scale(double scale) {
+  if (!(scale > 0) || scale == text_scale_) return;
+  text_scale_ = scale;
+  text_.emplace(renderer_, fonts_, scale_ * scale);
+}
+
 TexturePtr SdlDraw::frame_texture() const {
-  const int w = static_cast<int>(std::lround(kGuiWidth * scale_));
+  const int w = static_cast<int>(std::lround(gui_w_ * scale_));
   const int h = static_cast<int>(std::lround(kGuiHeight * scale_));
   TexturePtr t(
       SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
@@ -104,7 +109,14 @@ int SdlDraw::watch_resets(void* self, SDL_Event* event) {
   return 0;
 }
 
+bool SdlDraw::frame_fits() const {
+  int w = 0, h = 0;
+  return frame_ && SDL_QueryTexture(frame_.get(), nullptr, nullptr, &w, &h) == 0 &&
+         w == std::lround(gui_w_ * scale_) && h == std::lround(kGuiHeight * scale_);
+}
+
 void SdlDraw::begin_frame(const View& view) {
+  gui_w_ = view.gui_w;
   int w = 0, h = 0;
   if (replay_target_) {
     SDL_SetRenderTarget(renderer_, replay_target_);
@@ -120,18 +132,25 @@ void SdlDraw::begin_frame(const View& view) {
     }
   }
   if (!replay_target_) {
+    texts_.clear();
+    panels_.clear();
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_GetRendererOutputSize(renderer_, &w, &h);
-    const Letterbox box = letterbox(w, h);
+    int points_w = w, points_h = h;
+    if (SDL_Window* window = SDL_RenderGetWindow(renderer_))
+      SDL_GetWindowSize(window, &points_w, &points_h);
+    points_per_gui_ = letterbox(points_w, points_h, gui_w_).scale;
+    const Letterbox box = letterbox(w, h, gui_w_);
     viewport_ = {static_cast<int>(std::lround(box.x)), static_cast<int>(std::lround(box.y)),
-                 static_cast<int>(std::lround(kGuiWidth * box.scale)),
+                 static_cast<int>(std::lround(gui_w_ * box.scale)),
                  static_cast<int>(std::lround(kGuiHeight * box.scale))};
     // The software renderer draws straight only where the window holds the frame at the
     // scale its sprites are made at; elsewhere it draws into the frame texture, to be scaled.
-    const bool at_own_scale = viewport_.w == std::lround(kGuiWidth * scale_) &&
+    const bool at_own_scale = viewport_.w == std::lround(gui_w_ * scale_) &&
                               viewport_.h == std::lround(kGuiHeight * scale_);
     direct_ = accelerated_ || at_own_scale;
-    if (!direct_ && !frame_) frame_ = frame_texture();
+    // The screen changed shape: a frame texture of the new size.
+    if (!direct_ && !frame_fits()) frame_ = frame_texture();
     if (!frame_) direct_ = true;
   }
   if (recording()) {
@@ -145,7 +164,7 @@ void SdlDraw::begin_frame(const View& view) {
     SDL_RenderSetViewport(renderer_, &viewport_);
     w = viewport_.w;
     h = viewport_.h;
-    px_ = viewport_.w / kGuiWidth;
+    px_ = viewport_.w / gui_w_;
   } else if (!replay_target_) {
     SDL_SetRenderTarget(renderer_, frame_.get());
     SDL_QueryTexture(frame_.get(), nullptr, nullptr, &w, &h);
@@ -153,7 +172,7 @@ void SdlDraw::begin_frame(const View& view) {
   }
   ground_colour_due_ = true;
   uncovered_.assign(1, SDL_Rect{0, 0, w, h});
-  layer_ = {view.x, view.y, px_ * kGuiWidth / view.w, px_ * kGuiHeight / view.h};
+  layer_ = {view.x, view.y, px_ * gui_w_ / view.w, px_ * kGuiHeight / view.h};
   visible_ = view.rect();
 }
 
@@ -221,10 +240,11 @@ void SdlDraw::draw_backdrop(double brightness) {
 
 void SdlDraw::begin_layer(Layer layer) {
   if (recording()) record_.layer(layer);
+  layer_is_gui_ = layer == Layer::Gui;
   if (layer == Layer::Gui) {
     lay_ground_colour();
-    layer_ = {0, 0, px_, px_};
-    visible_ = kGuiRect;
+    visible_ = gui_screen(gui_w_);
+    layer_ = {visible_.left, 0, px_, px_};
   }
 }
 
@@ -243,9 +263,9 @@ void SdlDraw::end_frame() {
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
-  const Letterbox box = letterbox(w, h);
+  const Letterbox box = letterbox(w, h, gui_w_);
   const SDL_FRect to{static_cast<float>(box.x), static_cast<float>(box.y),
-                     static_cast<float>(kGuiWidth * box.scale),
+                     static_cast<float>(gui_w_ * box.scale),
                      static_cast<float>(kGuiHeight * box.scale)};
   // Bars only where the frame leaves some of the window.
   if (to.x > 0 || to.y > 0 || to.x + to.w < static_cast<float>(w) ||
@@ -421,6 +441,7 @@ void SdlDraw::round_rect(const Rect& r, double radius, Color c, double alpha, bo
   if (!into_texture_) {
     if (recording()) record_.round_rect(r, radius, c, alpha, outline);
     lay_ground_colour();
+    if (layer_is_gui_ && !replay_target_ && !outline && alpha > 0) panels_.push_back(r);
   }
   if (!r.overlaps(visible_) || alpha <= 0) return;
   round_box_corners(layer_.px(r), radius * layer_.sx, corners_);
@@ -459,13 +480,16 @@ void SdlDraw::text(Vec2 pos, std::string_view text, const TextStyle& style) {
   const std::vector<std::string_view> lines = split_lines(text);
   // Text is rasterised for the GUI; a zoomed world view scales it.
   const double k = layer_.sx / scale_;
-  const double skip = text_.line_skip(style.font) * k;
+  const double skip = text_->line_skip(style.font) * k;
   const Vec2 at = layer_.px(pos);
   double top =
       at.y - align_offset(skip * static_cast<double>(lines.size()), static_cast<int>(style.valign));
   const SDL_Color color = sdl_color(style.color, style.alpha);
+  // What the frame shows of it, in target pixels.
+  Rect shown{at.x, top, at.x, top};
+  bool any = false;
   for (std::string_view l : lines) {
-    const TextLine& line = text_.line(style.font, l);
+    const TextLine& line = text_->line(style.font, l);
     if (line.texture) {
       const double w = line.w * k, h = line.h * k;
       double left = at.x - align_offset(w, static_cast<int>(style.halign));
@@ -474,17 +498,31 @@ void SdlDraw::text(Vec2 pos, std::string_view text, const TextStyle& style) {
         left = std::round(left);
         y = std::round(y);
       }
+      shown = any ? Rect{std::min(shown.left, left), std::min(shown.top, y),
+                         std::max(shown.right, left + w), std::max(shown.bottom, y + h)}
+                  : Rect{left, y, left + w, y + h};
+      any = true;
       const auto l0 = static_cast<float>(left), t0 = static_cast<float>(y);
       const auto r0 = static_cast<float>(left + w), b0 = static_cast<float>(y + h);
       quad(line.texture, {{l0, t0}, {r0, t0}, {r0, b0}, {l0, b0}}, color);
     }
     top += skip;
   }
+  // Listed where the frame shows some of it, in GUI units.
+  const double left = gui_screen(gui_w_).left;
+  const Rect seen{shown.left / px_ + left, shown.top / px_, shown.right / px_ + left,
+                  shown.bottom / px_};
+  if (!any || replay_target_ || into_texture_ || !seen.overlaps(gui_screen(gui_w_))) return;
+  const double size =
+      kFonts[static_cast<std::size_t>(style.font)].size_px * scale_ * text_scale_ * k / px_;
+  texts_.push_back({std::string(text), seen, size, size * points_per_gui_,
+                    layer_is_gui_ ? Layer::Gui : Layer::World});
 }
 
 SurfacePtr SdlDraw::read_frame() {
-  SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(
-      0, static_cast<int>(kGuiWidth), static_cast<int>(kGuiHeight), 32, SDL_PIXELFORMAT_ARGB8888));
+  SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(std::lround(gui_w_)),
+                                                static_cast<int>(kGuiHeight), 32,
+                                                SDL_PIXELFORMAT_ARGB8888));
   if (!out) return nullptr;
   // A frame drawn straight into the window is drawn again into a texture to be read.
   TexturePtr replayed;

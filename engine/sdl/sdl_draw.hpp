@@ -65,10 +65,14 @@ class SdlDraw final : public DrawBackend {
   void line(Vec2 a, Vec2 b, double width, Color c, double alpha) override;
   void circle(Vec2 centre, double radius, Color c, double alpha, bool outline) override;
   void text(Vec2 pos, std::string_view text, const TextStyle& style) override;
+  [[nodiscard]] const std::vector<DrawnText>& drawn_texts() const override { return texts_; }
+  [[nodiscard]] const std::vector<Rect>& drawn_panels() const override { return panels_; }
 
-  // The last frame drawn, at the GUI size (1280 x 720). Null on failure.
+  // The last frame drawn, at the GUI size (its width x 720). Null on failure.
   [[nodiscard]] SurfacePtr read_frame();
-  [[nodiscard]] const TextCache& text_cache() const { return text_; }
+  [[nodiscard]] const TextCache& text_cache() const { return *text_; }
+  // Texts drawn `scale` times their size from now on, rasterised at that size.
+  void set_text_scale(double scale);
   // Rasterises one more sprite left for later; false once none is left.
   bool rasterise_next_sprite() { return sprites_.rasterise_next(); }
 
@@ -85,6 +89,8 @@ class SdlDraw final : public DrawBackend {
   // frame is drawn again into.
   [[nodiscard]] bool recording() const { return direct_ && !replay_target_; }
   [[nodiscard]] TexturePtr frame_texture() const;
+  // Whether the frame texture is there, of the GUI's present size.
+  [[nodiscard]] bool frame_fits() const;
   // Draws the last frame again into `target`.
   void replay_into(SDL_Texture* target);
   // Before anything but the ground's squares is drawn on the frame: the bare ground colour
@@ -108,7 +114,12 @@ class SdlDraw final : public DrawBackend {
   SDL_Texture* replay_target_ = nullptr;  // while the last frame is drawn again
   SDL_Rect viewport_{};                   // the frame's place in the window, drawn straight into it
   double px_ = 1;                         // target pixels per GUI unit of the frame being drawn
-  std::vector<SDL_Rect> uncovered_;       // of the frame, what no square has covered yet
+  double gui_w_ = kGuiWidth;              // the GUI's width in the frame being drawn
+  double points_per_gui_ = 1;             // window units per GUI unit of that frame
+  std::vector<DrawnText> texts_;          // of the last frame drawn live
+  std::vector<Rect> panels_;              // likewise
+  bool layer_is_gui_ = false;
+  std::vector<SDL_Rect> uncovered_;  // of the frame, what no square has covered yet
   bool ground_colour_due_ = false;
   // Frames kept under overlays, the top one last; each holds its frame unless the renderer
   // lost its targets since.
@@ -119,7 +130,9 @@ class SdlDraw final : public DrawBackend {
   std::vector<Backdrop> backdrops_;
   const SpriteCatalog& catalog_;
   SpriteTextures sprites_;
-  TextCache text_;
+  std::filesystem::path fonts_;
+  double text_scale_ = 1;
+  std::optional<TextCache> text_;
   ShapeMesh mesh_;
   std::vector<SDL_FPoint> corners_;
   Transform layer_;

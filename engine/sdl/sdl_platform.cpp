@@ -35,8 +35,8 @@ struct SdlPlatform::Impl {
         draw(session.renderer(), session.output_scale(), catalog, o.assets, !o.sprites_later,
              o.sprite_cache),
         audio(o.silent, std::move(sounds), o.assets / "sounds"),
-        pump(session.window()),
-        window(session.window()),
+        pump(session.window(), o.gui_follows_window),
+        window(session.window(), draw, pump),
         sounds_dir(o.assets / "sounds") {
     // What rasterising the sprites freed is given back with the sounds, after the first frame.
     if (o.sounds_later) audio.await_clips();

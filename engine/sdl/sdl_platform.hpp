@@ -25,6 +25,9 @@ struct Options {
   std::string renderer;                // "" for the default accelerated renderer, "software"
   std::filesystem::path sprite_cache;  // where rasterised sprites are kept; empty: nowhere
   int width = 1280, height = 720;
+  // The GUI takes the width that fills the window as it changes shape; otherwise it keeps the
+  // width the game's input gives it (a replay's, or one asked for), letterboxed.
+  bool gui_follows_window = true;
 };
 
 class SdlPlatform {

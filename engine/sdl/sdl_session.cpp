@@ -111,7 +111,8 @@ SdlSession::SdlSession(const Options& o) : libraries_(o.offscreen) {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
   // In quarter steps, so that the frame has whole pixels.
-  output_scale_ = std::clamp(std::round(letterbox(w, h).scale * 4) / 4, 1.0, kMaxOutputScale);
+  output_scale_ = std::clamp(std::round(letterbox(w, h, fitting_gui_width(w, h)).scale * 4) / 4,
+                             1.0, kMaxOutputScale);
 }
 
 }  // namespace eng::sdl

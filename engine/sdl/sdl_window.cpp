@@ -2,7 +2,14 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdio>
+
+#include "engine/sdl/event_pump.hpp"
+#include "engine/sdl/sdl_draw.hpp"
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#endif
 
 namespace eng::sdl {
 
@@ -33,6 +40,27 @@ void set_window_icon(SDL_Window* window, const std::filesystem::path& svg) {
     return;
   }
   SDL_SetWindowIcon(window, icon.get());
+}
+
+#ifdef __EMSCRIPTEN__
+// The body is JavaScript, which clang-format would take for C++.
+// clang-format off
+EM_JS(void, vibrate_phone, (int milliseconds), {
+  if (navigator.vibrate) navigator.vibrate(milliseconds);
+});
+// clang-format on
+#endif
+
+void SdlWindow::set_text_scale(double scale) { draw_.set_text_scale(scale); }
+
+void SdlWindow::vibrate(double strength, int milliseconds) {
+  pump_.rumble(strength, milliseconds);
+#ifdef __EMSCRIPTEN__
+  // A phone's browser vibrates for a time; it has no strength of its own, so a weak one is
+  // shorter.
+  const int ms = static_cast<int>(milliseconds * std::clamp(strength, 0.0, 1.0));
+  vibrate_phone(ms);
+#endif
 }
 
 }  // namespace eng::sdl

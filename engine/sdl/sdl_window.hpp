@@ -18,14 +18,23 @@ void set_fullscreen(SDL_Window* window, bool on);
 // error and leaves the platform's default.
 void set_window_icon(SDL_Window* window, const std::filesystem::path& svg);
 
+class SdlDraw;
+class EventPump;
+
+// The window, with the drawing whose texts it sizes and the controllers it rumbles.
 class SdlWindow final : public Window {
  public:
-  explicit SdlWindow(SDL_Window* window) : window_(window) {}
+  SdlWindow(SDL_Window* window, SdlDraw& draw, EventPump& pump)
+      : window_(window), draw_(draw), pump_(pump) {}
   void set_fullscreen(bool on) override { sdl::set_fullscreen(window_, on); }
   [[nodiscard]] bool fullscreen() const override { return is_fullscreen(window_); }
+  void set_text_scale(double scale) override;
+  void vibrate(double strength, int milliseconds) override;
 
  private:
   SDL_Window* window_;
+  SdlDraw& draw_;
+  EventPump& pump_;
 };
 
 }  // namespace eng::sdl

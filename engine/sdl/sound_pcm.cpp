@@ -1,11 +1,11 @@
 #include "engine/sdl/sound_pcm.hpp"
 
-#include <SDL_mixer.h>
+#include <SDL.h>
 
+#include <algorithm>
 #include <cstring>
+#include <memory>
 #include <stdexcept>
-
-#include "engine/sdl/sdl_handles.hpp"
 
 namespace eng::sdl {
 namespace {
@@ -14,11 +14,12 @@ namespace {
   throw std::runtime_error("audio: " + what + ": " + SDL_GetError());
 }
 
-// `bytes` of samples in `from` converted to 16 bits at `rate`, with as many channels.
-Pcm convert(const void* samples, std::size_t bytes, SDL_AudioFormat from, int channels,
-            int from_rate, int rate, const std::string& what) {
+// `bytes` of samples in `from`, `from_channels` of them to a frame, converted to 16 bits at
+// `rate` with `channels`.
+Pcm convert(const void* samples, std::size_t bytes, SDL_AudioFormat from, int from_channels,
+            int from_rate, int channels, int rate, const std::string& what) {
   SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, from, static_cast<Uint8>(channels), from_rate, AUDIO_S16SYS,
+  if (SDL_BuildAudioCVT(&cvt, from, static_cast<Uint8>(from_channels), from_rate, AUDIO_S16SYS,
                         static_cast<Uint8>(channels), rate) < 0)
     fail("cannot convert " + what);
   std::vector<Uint8> work(std::max<std::size_t>(bytes * static_cast<std::size_t>(cvt.len_mult), 1));
@@ -46,13 +47,21 @@ void keep_mono_as_mono(Pcm& pcm) {
   pcm.channels = 1;
 }
 
-Pcm pcm_from_file(const std::filesystem::path& file) {
-  const ChunkPtr chunk(Mix_LoadWAV(file.string().c_str()));
-  if (!chunk) fail("cannot load " + file.string());
-  int rate = 0, channels = 0;
-  Uint16 format = 0;
-  if (Mix_QuerySpec(&rate, &format, &channels) == 0) fail("no mixer to load " + file.string());
-  Pcm pcm = convert(chunk->abuf, chunk->alen, format, channels, rate, rate, file.string());
+struct WavFree {
+  void operator()(Uint8* p) const { SDL_FreeWAV(p); }
+};
+
+// Any WAV file SDL reads, at `rate`: mono stays mono, and more than two channels are mixed
+// down to stereo.
+Pcm pcm_from_file(const std::filesystem::path& file, int rate) {
+  SDL_AudioSpec spec;
+  Uint8* data = nullptr;
+  Uint32 bytes = 0;
+  if (!SDL_LoadWAV(file.string().c_str(), &spec, &data, &bytes))
+    fail("cannot load " + file.string());
+  const std::unique_ptr<Uint8, WavFree> samples(data);
+  Pcm pcm = convert(samples.get(), bytes, spec.format, spec.channels, spec.freq,
+                    std::min<int>(spec.channels, 2), rate, file.string());
   keep_mono_as_mono(pcm);
   return pcm;
 }
@@ -61,7 +70,7 @@ Pcm pcm_from_file(const std::filesystem::path& file) {
 
 Pcm pcm_from_clip(const SoundClip& clip, int rate) {
   return convert(clip.samples.data(), clip.samples.size() * sizeof(float), AUDIO_F32SYS, 1,
-                 clip.rate, rate, "the clip " + clip.name);
+                 clip.rate, 1, rate, "the clip " + clip.name);
 }
 
 std::unordered_map<std::string, MixerSound> load_sounds(std::vector<SoundClip> clips,
@@ -71,13 +80,9 @@ std::unordered_map<std::string, MixerSound> load_sounds(std::vector<SoundClip> c
   for (SoundClip& clip : clips) {
     MixerSound s;
     s.music = clip.music;
-    bool from_file = false;
-    for (const char* ext : {".wav", ".ogg"}) {
-      const auto file = dir / (clip.name + ext);
-      if (from_file || !std::filesystem::exists(file)) continue;
-      s.pcm = pcm_from_file(file);
-      from_file = true;
-    }
+    const auto file = dir / (clip.name + ".wav");
+    const bool from_file = std::filesystem::exists(file);
+    if (from_file) s.pcm = pcm_from_file(file, rate);
     if (!from_file && clip.stream) {
       if (clip.rate != rate)
         throw std::runtime_error("audio: the stream " + clip.name + " is not at the mixer's rate");

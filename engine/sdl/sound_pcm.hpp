@@ -15,10 +15,9 @@ namespace eng::sdl {
 // A clip as 16-bit mono samples at `rate`. Throws std::runtime_error when SDL cannot convert it.
 [[nodiscard]] Pcm pcm_from_clip(const SoundClip& clip, int rate);
 
-// Every clip by its name, a file `<dir>/NAME.wav` or `<dir>/NAME.ogg` in place of the clip
-// where one exists; each clip's samples are let go once converted. Files are read through the
-// open mixer, whose format they come in. A file that does not load throws std::runtime_error
-// naming it.
+// Every clip by its name, a WAV file `<dir>/NAME.wav` in place of the clip where one exists;
+// each clip's samples are let go once converted. A file that does not load throws
+// std::runtime_error naming it.
 [[nodiscard]] std::unordered_map<std::string, MixerSound> load_sounds(
     std::vector<SoundClip> clips, const std::filesystem::path& dir, int rate);
 

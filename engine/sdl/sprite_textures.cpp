@@ -14,7 +14,9 @@
 #include <thread>
 
 #include "engine/file_commit.hpp"
+#ifdef SF_CHECK_DRAWINGS
 #include "engine/svg_check.hpp"
+#endif
 
 namespace eng::sdl {
 namespace {
@@ -29,9 +31,11 @@ std::string read_drawing(const std::filesystem::path& file) {
   if (svg.status != FileRead::Status::Read)
     throw std::runtime_error("sprites: cannot read " + file.string() +
                              (svg.status == FileRead::Status::Missing ? "" : ": " + svg.why));
+#ifdef SF_CHECK_DRAWINGS
   // A drawing cut short would rasterise to part of itself, or to nothing, without a word.
   if (const auto problem = svg_problem(svg.bytes))
     throw std::runtime_error("sprites: " + file.string() + " is not a whole drawing: " + *problem);
+#endif
   return std::move(svg.bytes);
 }
 

@@ -21,14 +21,16 @@ struct FontSpec {
   int size_px;       // at the GUI's own scale
 };
 
-// Sized so that every panel and button keeps its text inside: button labels and banners,
-// the HUD line, small print, briefings, notices.
+// Large enough to read on a phone held sideways at arm's length (22 GUI units are 12 CSS
+// pixels on a phone 390 high), and every panel and button keeps its text inside: button
+// labels, titles and banners; the HUD's line and the cards' lines; small print; briefings;
+// notices and the HUD's counters.
 inline constexpr std::array<FontSpec, 5> kFonts{{
-    {"DejaVuSans-Bold.ttf", 20},
-    {"DejaVuSans.ttf", 18},
-    {"DejaVuSans.ttf", 14},
-    {"DejaVuSans.ttf", 20},
+    {"DejaVuSans-Bold.ttf", 24},
     {"DejaVuSans.ttf", 22},
+    {"DejaVuSans.ttf", 22},
+    {"DejaVuSans.ttf", 24},
+    {"DejaVuSans.ttf", 26},
 }};
 
 // One line rasterised in white (drawn in any colour through the vertex colours).

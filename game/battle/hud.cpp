@@ -8,10 +8,10 @@
 #include "engine/reals.hpp"
 #include "game/battle/controller.hpp"
 #include "game/battle/touch_keys.hpp"
-#include "game/inked_line.hpp"
 #include "game/state/asset_names.hpp"
 #include "game/state/game_state.hpp"
 #include "game/state/kinds.hpp"
+#include "game/ui/inked_line.hpp"
 
 namespace game {
 namespace {
@@ -23,11 +23,18 @@ using eng::World;
 using namespace eng::literals;
 
 constexpr double W = eng::kGuiWidth, H = eng::kGuiHeight;
-// Dark enough that trees and rocks under the band do not clutter the counters.
-constexpr double kBandAlpha = 0.75;
-// Counters stand this far apart, so that eight digits, and armor of eight digits with its two
-// decimals, end before the next icon.
-constexpr double kCounterStep = 160, kValueGap = 20;
+// Light enough that an enemy under the band shows through it; the texts stand on darker pills
+// of their own, so that trees and rocks under them do not clutter them.
+constexpr double kBandAlpha = 0.3, kPillAlpha = 0.75;
+// No character of the HUD's line is wider than this on average over a line.
+constexpr double kLineCharWidth = 12.5;
+// Counters stand this far apart on a 1280-wide screen, spread along the top of a wider screen
+// and close up on a narrower one; a value too long for its room (armor of eight digits with
+// its two decimals) pushes the counters after it along.
+constexpr double kCounterStep = 160, kValueGap = 20, kCounterMargin = 16;
+// No glyph of a number in the counters' font is wider than this; the next icon, 24 across,
+// keeps this much more from a value.
+constexpr double kWidestDigit = 16.6, kIconRoom = 24;
 constexpr int kHitFlashFrames = 12;
 constexpr eng::Color kHitRed{220, 30, 20};
 constexpr eng::Color kArrowColour{255, 90, 50};
@@ -53,8 +60,8 @@ double flash_strength(const HudLook& look) {
   return static_cast<double>(look.hit_flash_frames) / kHitFlashFrames;
 }
 
-void armor_bar(eng::Canvas& g, double left, const HudLook& look, double armor) {
-  const Rect bar{left, 54, left + 112, 60};
+void armor_bar(eng::Canvas& g, double left, double k, const HudLook& look, double armor) {
+  const Rect bar{left, 54 * k, left + 112, 60 * k};
   const double share = look.armor_full > 0 ? std::clamp(armor / look.armor_full, 0.0, 1.0) : 0;
   const eng::Color fill = share > 0.5    ? eng::Color{90, 200, 60}
                           : share > 0.25 ? eng::Color{240, 200, 40}
@@ -65,8 +72,13 @@ void armor_bar(eng::Canvas& g, double left, const HudLook& look, double armor) {
   g.rect(bar, eng::kWhite, 0.35, true);
 }
 
-void counters(World& w, const Campaign& c, const HudLook& look) {
+// `k`: the texts' scale, which the rows stand apart by.
+void counters(World& w, double k, const Campaign& c, const HudLook& look) {
   eng::Canvas& g = w.canvas();
+  const Rect screen = w.gui_screen();
+  const double step = kCounterStep * screen.width() / W;
+  // Where the last value ends, at its widest: a long one pushes the next counter along.
+  double taken = screen.left;
   const std::array<Counter, 6> row{{
       {sStar, 0, c.stars},
       {sWarFunds, 0, c.funds},
@@ -77,33 +89,41 @@ void counters(World& w, const Campaign& c, const HudLook& look) {
   }};
   constexpr std::size_t kArmor = 3;
   for (std::size_t i = 0; i < row.size(); ++i) {
-    const double icon_x = 16 + kCounterStep * static_cast<double>(i);
+    const double icon_x =
+        std::max(screen.left + kCounterMargin + step * static_cast<double>(i), taken);
+    const std::string value = eng::number_text(row[i].value);
+    taken = icon_x + kValueGap + kWidestDigit * k * static_cast<double>(value.size()) + kIconRoom;
     const bool flashing = i == kArmor && look.hit_flash_frames > 0;
     const eng::Color colour = flashing && look.hit_flash_frames % 4 < 2 ? kHitRed : eng::kYellow;
-    g.sprite({w.sprite(row[i].sprite), double(row[i].frame), {icon_x, 44}});
-    g.text({icon_x + kValueGap, 32}, eng::number_text(row[i].value),
-           {eng::Font::F1, colour, 1, eng::HAlign::Left, eng::VAlign::Top});
-    if (i == kArmor) armor_bar(g, icon_x - 12, look, row[i].value);
+    g.round_rect({icon_x - 16, 28 * k, taken - kIconRoom + 8, 63 * k}, 10, eng::kBlack, kPillAlpha,
+                 false);
+    g.sprite({w.sprite(row[i].sprite), double(row[i].frame), {icon_x, 44 * k}});
+    g.text({icon_x + kValueGap, 31 * k}, value,
+           {eng::Font::F4, colour, 1, eng::HAlign::Left, eng::VAlign::Top});
+    if (i == kArmor) armor_bar(g, icon_x - 12, k, look, row[i].value);
   }
 }
 
 // The screen's edges glow red for a moment after a hit.
-void edge_flash(eng::Canvas& g, const HudLook& look) {
+void edge_flash(eng::Canvas& g, const Rect& screen, const HudLook& look) {
   const double a = 0.45 * flash_strength(look);
   if (a <= 0) return;
   constexpr double t = 20;
-  g.rect({0, 0, W, t}, kHitRed, a, false);
-  g.rect({0, H - t, W, H}, kHitRed, a, false);
-  g.rect({0, t, t, H - t}, kHitRed, a, false);
-  g.rect({W - t, t, W, H - t}, kHitRed, a, false);
+  const double l = screen.left, r = screen.right;
+  g.rect({l, 0, r, t}, kHitRed, a, false);
+  g.rect({l, H - t, r, H}, kHitRed, a, false);
+  g.rect({l, t, l + t, H - t}, kHitRed, a, false);
+  g.rect({r - t, t, r, H - t}, kHitRed, a, false);
 }
 
 // Where the field shows clear of the HUD band and the touch pads, with room for an arrow.
-bool in_clear_view(Vec2 p, double band_bottom) {
+bool in_clear_view(const World& w, Vec2 p, double band_bottom) {
   constexpr double kInset = 22;
-  if (p.x < kInset || p.x > W - kInset || p.y < band_bottom + kInset || p.y > H - kInset)
+  const Rect screen = w.gui_screen();
+  if (p.x < screen.left + kInset || p.x > screen.right - kInset || p.y < band_bottom + kInset ||
+      p.y > H - kInset)
     return false;
-  for (const Rect& pad : touch_pad_areas())
+  for (const Rect& pad : touch_pad_areas(w))
     if (p.x > pad.left - kInset && p.x < pad.right + kInset && p.y > pad.top - kInset) return false;
   return true;
 }
@@ -128,14 +148,14 @@ void enemy_arrows(World& w, double band_bottom) {
     const double dx = enemy.x() - hull->x(), dy = enemy.y() - hull->y();
     if (dx * dx + dy * dy > kTurretReach * kTurretReach) return;
     const Vec2 at = w.scene_to_gui(enemy.pos());
-    if (in_clear_view(at, band_bottom)) return;
+    if (in_clear_view(w, at, band_bottom)) return;
     const double angle = std::atan2(at.y - centre.y, at.x - centre.x);
     const double length = std::hypot(at.x - centre.x, at.y - centre.y);
     // Out from the centre until the view is no longer clear.
     Vec2 tip = centre;
     for (double d = 0; d < length; d += 6) {
       const Vec2 p{centre.x + d * std::cos(angle), centre.y + d * std::sin(angle)};
-      if (!in_clear_view(p, band_bottom)) break;
+      if (!in_clear_view(w, p, band_bottom)) break;
       tip = p;
     }
     arrow(w.canvas(), tip, angle);
@@ -156,18 +176,25 @@ void draw_hud(World& w, const Entity& self) {
   // A hit's flash holds while the battle is paused.
   if (!w.paused(self)) track_hits(look, c.stat[Stat::Armor]);
   eng::Canvas& g = w.canvas();
-  const double band_bottom = self.y() + 64;
+  // Large text needs a deeper band.
+  const double k = text_scale(state(w).options);
+  const double band_bottom = self.y() + 64 * k;
+  const Rect screen = w.gui_screen();
   enemy_arrows(w, band_bottom);
-  edge_flash(g, look);
-  g.rect({0, 0, W, band_bottom}, eng::kBlack, kBandAlpha, false);
+  edge_flash(g, screen, look);
+  g.rect({screen.left, 0, screen.right, band_bottom}, eng::kBlack, kBandAlpha, false);
   // A kill before the tally is first counted takes one off that was never added: the HUD never
   // shows fewer enemies than stand on the field.
   const double enemies = std::max(c.enemies, enemies_on_field(w));
   const std::string line =
       "Score: " + eng::number_text(c.score) + "    Highscore: " + eng::number_text(c.hiscore) +
       "    Enemies: " + eng::number_text(enemies) + "    Level: " + eng::number_text(c.level);
-  g.text({8, 12}, line, {eng::Font::F1, eng::kWhite, 1, eng::HAlign::Left, eng::VAlign::Middle});
-  counters(w, c, look);
+  g.round_rect(
+      {screen.left + 2, 1, screen.left + 14 + kLineCharWidth * k * double(line.size()), 27 * k}, 10,
+      eng::kBlack, kPillAlpha, false);
+  g.text({screen.left + 8, 14 * k}, line,
+         {eng::Font::F1, eng::kWhite, 1, eng::HAlign::Left, eng::VAlign::Middle});
+  counters(w, k, c, look);
   draw_touch_keys(w);
 }
 

@@ -1,15 +1,16 @@
 #include "game/battle/level_banners.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "engine/reals.hpp"
 #include "game/services/score_submission.hpp"
-#include "game/shown_place.hpp"
 #include "game/state/asset_names.hpp"
 #include "game/state/game_state.hpp"
 #include "game/state/kinds.hpp"
 #include "game/state/usable_stats.hpp"
+#include "game/ui/shown_place.hpp"
 
 namespace game {
 namespace {
@@ -21,11 +22,37 @@ using namespace eng::literals;
 constexpr double W = eng::kGuiWidth, H = eng::kGuiHeight;
 using eng::centred;
 
+constexpr double kBriefingHalfW = 320, kBriefingHalfH = 80, kBriefingClearance = 48;
+
+// Where the briefing shows: at its place, unless that covers the player's tank; then just
+// above the tank, or below it where the HUD band leaves no room above.
+// The briefing's half size: larger with large text.
+eng::Vec2 briefing_half(World& w) {
+  const double k = text_scale(state(w).options);
+  return {kBriefingHalfW * k, kBriefingHalfH * k};
+}
+
+eng::Vec2 briefing_centre(World& w, const Entity& e) {
+  const eng::Vec2 at = e.pos();
+  const Entity* hull = w.first(oTank1);
+  if (!hull) return at;
+  const eng::Vec2 tank = w.scene_to_gui(hull->pos());
+  const eng::Vec2 half = briefing_half(w);
+  const double reach_x = half.x + kBriefingClearance;
+  const double reach_y = half.y + kBriefingClearance;
+  if (std::abs(tank.x - at.x) >= reach_x || std::abs(tank.y - at.y) >= reach_y) return at;
+  constexpr double kBand = 64;
+  const double above = tank.y - reach_y;
+  const double band = kBand * text_scale(state(w).options);
+  return {at.x, above - half.y >= band + 8 ? above : tank.y + reach_y};
+}
+
 void briefing_draw(World& w, Entity& e) {
-  w.canvas().round_rect({e.x() - 320, e.y() - 80, e.x() + 320, e.y() + 80}, 16, eng::kBlack, 0.5,
-                        false);
+  const eng::Vec2 at = briefing_centre(w, e), half = briefing_half(w);
+  w.canvas().round_rect({at.x - half.x, at.y - half.y, at.x + half.x, at.y + half.y}, 16,
+                        eng::kBlack, 0.5, false);
   w.canvas().text(
-      {e.x() - 288, e.y()},
+      {at.x - half.x + 32, at.y},
       "Destroy all enemies to secure the area.\nEnemies include weapon placements, soldiers\n"
       "and tanks. Good luck commander.",
       {eng::Font::F3, eng::kWhite, 1, eng::HAlign::Left, eng::VAlign::Middle});
@@ -54,7 +81,7 @@ std::optional<eng::Vec2> engage_shown_at(World& w, const Entity& e) {
     if ((hull->x() < half) != (e.x() < half)) return std::nullopt;
   }
   const eng::View& v = w.view();
-  constexpr double kHalfW = 80, kHalfH = 32, kBand = 64, kPads = 288, kPadWidth = 288;
+  constexpr double kHalfW = 80, kHalfH = 32, kBand = 64, kPads = 336, kPadWidth = 336;
   eng::Vec2 at{std::clamp(e.x(), v.x + kHalfW, v.x + v.w - kHalfW),
                std::clamp(e.y(), v.y + kBand + kHalfH, v.y + v.h - kHalfH)};
   if (at.y > v.y + v.h - kPads - kHalfH)
@@ -101,8 +128,10 @@ void victory_timer(World& w, Entity&) {
 void victory_draw(World& w, Entity& e) {
   eng::Canvas& g = w.canvas();
   const double x = e.x(), y = e.y();
-  g.round_rect({x - 256, y - 112, x + 256, y + 112}, 40, eng::kBlack, 0.6, false);
-  g.text({x, y - 32}, "GREAT JOB! AREA SECURED!", centred(eng::Font::F0, eng::kYellow));
+  // Large text stands a little further from the line below it.
+  const double k = text_scale(state(w).options);
+  g.round_rect({x - 256 * k, y - 112, x + 256 * k, y + 112}, 40, eng::kBlack, 0.6, false);
+  g.text({x, y - 32 * k}, "GREAT JOB! AREA SECURED!", centred(eng::Font::F0, eng::kYellow));
   g.text({x, y}, "Bonus Points + " + eng::number_text(e.num("bonus"_f)),
          centred(eng::Font::F4, eng::kGreen));
   g.sprite({w.sprite(sWarFunds), 0, {x - 192, y + 64}});
@@ -129,6 +158,10 @@ void game_over_draw(World& w, Entity& e) {
 }
 
 }  // namespace
+
+void close_briefing(World& w) {
+  w.for_each(oNewLevel, [&](Entity& b) { w.remove(b); });
+}
 
 void register_level_banners(World& w) {
   w.define(eng::Kind(oNewLevel)

@@ -1,14 +1,20 @@
 #include "game/battle/offers.hpp"
 
+#include <algorithm>
 #include <array>
+#include <string>
 
 #include "engine/keys.hpp"
+#include "game/battle/level_banners.hpp"
 #include "game/battle/pause.hpp"
+#include "game/services/overlay_screen.hpp"
 #include "game/services/score_submission.hpp"
 #include "game/services/services_entity.hpp"
 #include "game/state/asset_names.hpp"
 #include "game/state/game_state.hpp"
 #include "game/state/kinds.hpp"
+#include "game/ui/panel_look.hpp"
+#include "game/ui/text_wrap.hpp"
 
 namespace game {
 namespace {
@@ -42,6 +48,8 @@ eng::Rect key_rect(const Entity& e, double left) {
 }
 
 void offer_create(World& w, Entity& self, const Offer& offer) {
+  // The offer is read alone: the briefing goes.
+  close_briefing(w);
   w.audio().stop_all();
   w.deactivate_all_except(&self);
   keep_services_running(w);
@@ -70,13 +78,28 @@ void offer_no(World& w, Entity&) {
   w.restart_game();
 }
 
+constexpr double kHalfWidth = 300, kFade = 0.6;
+
+// The message in lines that fill the panel, its words kept.
+std::string offer_text(const Offer& offer, double text_scale) {
+  std::string flowing = offer.message;
+  std::replace(flowing.begin(), flowing.end(), '\n', ' ');
+  return wrap_words(flowing, static_cast<std::size_t>(44 / text_scale));
+}
+
 void offer_draw(World& w, Entity& e, const Offer& offer) {
   eng::Canvas& g = w.canvas();
   const double x = e.x(), y = e.y();
-  // The panel reaches 16 units past the YES and NO buttons on every side, so that they sit
-  // inside it.
-  g.round_rect({x - 240, y - 96, x + 240, y + 112}, 16, eng::kBlack, 0.7, false);
-  g.text({x - 212, y - 84}, offer.message, {eng::Font::F2, eng::kWhite});
+  // The panel reaches past the YES and NO buttons on every side, so that they sit inside it,
+  // and is wide enough for the message in four lines at a size a phone can read.
+  // The frozen battle fades behind it, with whatever was shown over it (the briefing).
+  dim_screen(g, kFade);
+  // Large text takes a line more, above.
+  const double k = text_scale(state(w).options), taller = (k - 1) * 200;
+  g.round_rect({x - kHalfWidth, y - 96 - taller, x + kHalfWidth, y + 112}, 16, eng::kBlack,
+               kPanelAlpha, false);
+  g.text({x - kHalfWidth + 28, y - 84 - taller}, offer_text(offer, k),
+         {eng::Font::F2, eng::kWhite});
   g.sprite({w.sprite(sGui_Icons), static_cast<double>(offer.icon_frame), {x - 16, y + 64}});
   g.text({x + 16, y + 64}, offer.reward_label, eng::centred(eng::Font::F2, eng::kYellow));
   const eng::SpriteId button = w.sprite("s64x64_2");

@@ -9,6 +9,7 @@
 #include "game/state/asset_names.hpp"
 #include "game/state/game_state.hpp"
 #include "game/state/kinds.hpp"
+#include "game/ui/panel_look.hpp"
 
 namespace game {
 namespace {
@@ -18,8 +19,8 @@ using eng::Rect;
 using eng::World;
 namespace key = eng::key;
 
-// GUI units.
-constexpr Rect kPanel{440, 150, 840, 570};
+// GUI units: wide enough for the labels in large text.
+constexpr Rect kPanel{360, 150, 920, 570};
 
 void click(World& w) { w.audio().play(sndButtonPress, false); }
 
@@ -54,9 +55,9 @@ struct Button {
 };
 
 constexpr std::array<Button, 3> kButtons{{
-    {"RESUME", {460, 250, 820, 310}, resume},
-    {"OPTIONS", {460, 330, 820, 390}, show_options},
-    {"SAVE AND QUIT TO TITLE", {460, 410, 820, 470}, save_and_quit},
+    {"RESUME", {390, 250, 890, 310}, resume},
+    {"OPTIONS", {390, 330, 890, 390}, show_options},
+    {"SAVE AND QUIT TO TITLE", {390, 410, 890, 470}, save_and_quit},
 }};
 
 void pause_tap(World& w, Entity& self) {
@@ -68,7 +69,7 @@ void pause_tap(World& w, Entity& self) {
 void pause_draw(World& w, Entity&) {
   eng::Canvas& g = w.canvas();
   dim_screen(g, 0.45);
-  g.round_rect(kPanel, 24, eng::kBlack, 0.75, false);
+  g.round_rect(kPanel, 24, eng::kBlack, kPanelAlpha, false);
   g.text({640, 200}, "PAUSED", eng::centred(eng::Font::F0, eng::kYellow));
   for (const Button& b : kButtons) draw_text_button(g, b.rect, b.label, eng::kWhite, eng::Font::F0);
   g.text({640, 522}, "P resumes, R saves and quits", eng::centred(eng::Font::F2, eng::kSilver));

@@ -17,49 +17,90 @@ using namespace eng::literals;
 namespace key = eng::key;
 
 constexpr double W = eng::kGuiWidth, H = eng::kGuiHeight;
-constexpr double kKey = 96;
+// Keys a thumb can find: 96 across, 16 apart, the pads 8 in from the screen's corners.
+constexpr double kKey = 96, kPitch = kKey + 16, kEdge = 8;
 
+// Each key is placed as on a 1280-wide screen and keeps its distance from its own side of the
+// screen at any width: the left pad from the left edge, the rest from the right.
+using eng::KeyAnchor;
 struct TouchKey {
   int code;
   double left, top;
+  KeyAnchor anchor;
+  const char* letter;  // the keyboard's key, shown once the keyboard is in use
 };
-// In the order they are registered: the left pad, the right pad, then the crewman's keys in a
-// row on top of the right pad (E leaves the tank, over the turret's right key; G throws a
-// grenade, over the cannon).
+
+// The cell in column `c` and row `r` (0 at the top) of a pad 3 keys high in a bottom corner.
+constexpr double pad_top(int r) { return H - kEdge - kKey - kPitch * (2 - r); }
+constexpr double left_pad(int c) { return kEdge + kPitch * c; }
+constexpr double right_pad(int c) { return W - kEdge - kKey - kPitch * (2 - c); }
+
+// In the order they are registered, each the frame of sTouchKeys of its index: the left pad,
+// the right pad, then the crewman's keys in a row on top of the right pad (E leaves the tank,
+// over the turret's right key; G throws a grenade, over the cannon).
 constexpr std::array<TouchKey, 13> kTouchKeys{{
-    {key::W, 96, H - 288},
-    {key::S, 96, H - 96},
-    {key::A, 0, H - 192},
-    {key::D, 192, H - 192},
-    {key::Q, 96, H - 192},
-    {key::T, W - 288, H - 96},
-    {key::Left, W - 288, H - 192},
-    {key::Right, W - 96, H - 192},
-    {key::Space, W - 192, H - 192},
-    {key::M, W - 192, H - 96},
-    {key::O, W - 96, H - 96},
-    {key::E, W - 96, H - 288},
-    {key::G, W - 192, H - 288},
+    {key::W, left_pad(1), pad_top(0), KeyAnchor::Left, "W"},
+    {key::S, left_pad(1), pad_top(2), KeyAnchor::Left, "S"},
+    {key::A, left_pad(0), pad_top(1), KeyAnchor::Left, "A"},
+    {key::D, left_pad(2), pad_top(1), KeyAnchor::Left, "D"},
+    {key::Q, left_pad(1), pad_top(1), KeyAnchor::Left, "Q"},
+    {key::T, right_pad(0), pad_top(2), KeyAnchor::Right, "T"},
+    {key::Left, right_pad(0), pad_top(1), KeyAnchor::Right, "\u2190"},
+    {key::Right, right_pad(2), pad_top(1), KeyAnchor::Right, "\u2192"},
+    {key::Space, right_pad(1), pad_top(1), KeyAnchor::Right, "Space"},
+    {key::M, right_pad(1), pad_top(2), KeyAnchor::Right, "M"},
+    {key::O, right_pad(2), pad_top(2), KeyAnchor::Right, "O"},
+    {key::E, right_pad(2), pad_top(0), KeyAnchor::Right, "E"},
+    {key::G, right_pad(1), pad_top(0), KeyAnchor::Right, "G"},
 }};
-constexpr TouchKey kExitKey = kTouchKeys[11], kGrenadeKey = kTouchKeys[12];
-constexpr TouchKey kTruckKey = kTouchKeys[5], kHatchKey = kTouchKeys[10];
+constexpr std::size_t kExitKey = 11, kGrenadeKey = 12, kTruckKey = 5, kHatchKey = 10;
 
+// As on a 1280-wide screen.
 constexpr std::array<eng::Rect, 3> kPads{{
-    {0, H - 288, 288, H},            // the left pad
-    {W - 288, H - 192, W, H},        // the right pad
-    {W - 192, H - 288, W, H - 192},  // the crewman's keys above it
+    {left_pad(0), pad_top(0), left_pad(2) + kKey, pad_top(2) + kKey},    // the left pad
+    {right_pad(0), pad_top(1), right_pad(2) + kKey, pad_top(2) + kKey},  // the right pad
+    {right_pad(1), pad_top(0), right_pad(2) + kKey, pad_top(0) + kKey},  // the crewman's keys
 }};
+constexpr std::array<KeyAnchor, 3> kPadAnchors{KeyAnchor::Left, KeyAnchor::Right, KeyAnchor::Right};
 
-// The pause key, in the top right corner of the HUD band: its face, and a touch area a little
-// larger for a fingertip.
+// The pause key, in the top right corner of the HUD band: its face, and a touch area of a
+// whole key for a fingertip.
 constexpr eng::Vec2 kPauseFace{W - 72, 0};
-constexpr eng::Rect kPauseKey{W - 88, 0, W, 72};
+constexpr eng::Rect kPauseKey{W - kKey, 0, W, kKey};
 
-constexpr double kPadAlpha = 0.5;
+constexpr double kPadAlpha = 0.5, kHeldAlpha = 0.95;
+constexpr eng::Color kHeldGlow{255, 220, 90};
 
-void key_face(World& w, const TouchKey& k, int frame) {
-  w.canvas().sprite(
-      {w.sprite(sPadKeys), double(frame), {k.left, k.top}, 1, 1, 0, eng::kWhite, kPadAlpha});
+// How far what keeps to `anchor` moves from where it stands on a 1280-wide screen.
+double shift(const World& w, KeyAnchor anchor) {
+  const eng::Rect screen = w.gui_screen();
+  return anchor == KeyAnchor::Left    ? screen.left
+         : anchor == KeyAnchor::Right ? screen.right - W
+                                      : 0;
+}
+
+// A key's top-left corner on this screen.
+eng::Vec2 corner(const World& w, const TouchKey& k) { return {k.left + shift(w, k.anchor), k.top}; }
+
+eng::TextStyle top_left(eng::Font f, eng::Color c) {
+  return {f, c, 1, eng::HAlign::Left, eng::VAlign::Top};
+}
+
+// A key's face, lit while it is held (by a finger, or by its key on the keyboard), and its
+// keyboard letter once the keyboard is in use.
+void key_face(World& w, std::size_t index, bool letters) {
+  const TouchKey& k = kTouchKeys[index];
+  const eng::Vec2 at = corner(w, k);
+  eng::Canvas& g = w.canvas();
+  const bool held = w.input().held(k.code);
+  if (held)
+    g.round_rect({at.x + 2, at.y + 2, at.x + kKey - 2, at.y + kKey - 2}, 20, kHeldGlow, 0.45,
+                 false);
+  g.sprite({w.sprite(sTouchKeys), double(index), at, 1, 1, 0, eng::kWhite,
+            held ? kHeldAlpha : kPadAlpha});
+  if (held)
+    g.round_rect({at.x + 4, at.y + 4, at.x + kKey - 4, at.y + kKey - 4}, 18, kHeldGlow, 1, true);
+  if (letters) g.text({at.x + 10, at.y + 4}, k.letter, top_left(eng::Font::F2, eng::kWhite));
 }
 
 // The hatch key says how the hatch stands: its label, and a lit rim while it is open.
@@ -67,37 +108,59 @@ void hatch_state(World& w) {
   const Entity* turret = w.first(oTurret1);
   const bool open = turret && turret->num("observe"_f) != 0;
   eng::Canvas& g = w.canvas();
-  const double cx = kHatchKey.left + kKey / 2;
-  if (open)
-    g.round_rect({kHatchKey.left + 5, kHatchKey.top + 5, kHatchKey.left + 91, kHatchKey.top + 91},
-                 18, eng::kYellow, 0.9, true);
-  g.text({cx, kHatchKey.top + 16}, open ? "OPEN" : "SHUT",
-         eng::centred(eng::Font::F2, open ? eng::kYellow : eng::kWhite, 0.85));
+  const eng::Vec2 at = corner(w, kTouchKeys[kHatchKey]);
+  if (open) g.round_rect({at.x + 5, at.y + 5, at.x + 91, at.y + 91}, 18, eng::kYellow, 0.9, true);
+  g.text({at.x + kKey - 4, at.y + 4}, open ? "OPEN" : "SHUT",
+         {eng::Font::F2, open ? eng::kYellow : eng::kWhite, 0.85, eng::HAlign::Right,
+          eng::VAlign::Top});
 }
 
 }  // namespace
 
 void register_touch_keys(World& w) {
   for (const TouchKey& k : kTouchKeys)
-    w.input().add_touch_key({k.left, k.top, k.left + kKey, k.top + kKey}, k.code);
-  w.input().add_touch_key(kPauseKey, key::P);
+    w.input().add_touch_key({k.left, k.top, k.left + kKey, k.top + kKey}, k.code, k.anchor);
+  w.input().add_touch_key(kPauseKey, key::P, KeyAnchor::Right);
 }
 
-std::span<const eng::Rect> touch_pad_areas() { return kPads; }
+std::array<eng::Rect, 3> touch_pad_areas(const World& w) {
+  std::array<eng::Rect, 3> out = kPads;
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    const double dx = shift(w, kPadAnchors[i]);
+    out[i] = {out[i].left + dx, out[i].top, out[i].right + dx, out[i].bottom};
+  }
+  return out;
+}
 
 void draw_touch_keys(World& w) {
   eng::Canvas& g = w.canvas();
-  g.sprite({w.sprite(sDpad3), 0, {0, H - 288}, 1, 1, 0, eng::kWhite, kPadAlpha});
-  g.sprite({w.sprite(sDpad96), 0, {W - 288, H - 192}, 1, 1, 0, eng::kWhite, kPadAlpha});
-  g.sprite({w.sprite(sPauseKey), 0, kPauseFace, 1, 1, 0, eng::kWhite, kPadAlpha});
+  const bool letters = w.input().keyboard_in_use();
   // E leaves the tank (he boards it again by walking into it) and the grenade is his alone:
   // each key shows only while it does something.
   const bool crewman_out = w.exists(oPlayerSoldier);
-  if (!crewman_out) key_face(w, kExitKey, 0);
-  if (crewman_out) key_face(w, kGrenadeKey, 1);
+  for (std::size_t i = 0; i < kTouchKeys.size(); ++i) {
+    if ((i == kExitKey && crewman_out) || (i == kGrenadeKey && !crewman_out)) continue;
+    // The hatch key's state and its letter share its top: in large text the state alone.
+    const bool large = text_scale(state(w).options) > 1;
+    key_face(w, i, letters && !(i == kHatchKey && large));
+  }
+  const double right = shift(w, KeyAnchor::Right);
+  const bool pausing = w.input().held(key::P);
+  g.sprite({w.sprite(sPauseKey),
+            0,
+            {kPauseFace.x + right, kPauseFace.y},
+            1,
+            1,
+            0,
+            eng::kWhite,
+            pausing ? kHeldAlpha : kPadAlpha});
+  if (letters)
+    g.text({kPauseFace.x + right - 22, kPauseFace.y + 4}, "P",
+           top_left(eng::Font::F2, eng::kWhite));
   hatch_state(w);
   // The count in the key's top right corner, clear of its letter in the top left.
-  g.text({kTruckKey.left + 86, kTruckKey.top + 8}, eng::number_text(campaign(w).trucks),
+  const eng::Vec2 truck = corner(w, kTouchKeys[kTruckKey]);
+  g.text({truck.x + 86, truck.y + 4}, eng::number_text(campaign(w).trucks),
          {eng::Font::F1, eng::kYellow, 1, eng::HAlign::Right, eng::VAlign::Top});
 }
 

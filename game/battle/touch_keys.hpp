@@ -1,6 +1,6 @@
 #pragma once
 // The battle's on-screen keys: where they lie, and how their faces are drawn.
-#include <span>
+#include <array>
 
 #include "engine/world.hpp"
 
@@ -9,8 +9,8 @@ namespace game {
 // Registers every battle key (the pads, the crewman's keys and the pause key in the HUD band);
 // each holds its key code while touched, as the keyboard does.
 void register_touch_keys(eng::World& w);
-// The blocks of keys in the screen's bottom corners (GUI units).
-std::span<const eng::Rect> touch_pad_areas();
+// The blocks of keys in the screen's bottom corners (GUI units, on this screen).
+std::array<eng::Rect, 3> touch_pad_areas(const eng::World& w);
 // The pads and what their keys show now: the hatch open or closed, the trucks left, the
 // crewman's keys.
 void draw_touch_keys(eng::World& w);

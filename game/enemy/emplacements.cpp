@@ -140,7 +140,7 @@ void emplacement_create(World&, Entity& self, const Emplacement& e) {
 void emplacement_fire(World& w, Entity& self, const Emplacement& e) {
   const bool manned = player_has_armor(w) && self.num("hp"_f) > 0;
   const Entity* tank = player_tank(w);
-  if (manned && tank && clear_line(w, self.pos(), tank->pos()) && w.rng().irandom(2) == 0) {
+  if (manned && tank && clear_line(w, self.pos(), tank->pos()) && w.rng().one_in(3)) {
     Entity& shot = w.create(e.shot, self.x(), self.y(), 1.0);
     if (e.damage > 0) shot.num("damage"_f) = e.damage_field ? self.num(kShotDamage) : e.damage;
     aim_at(shot, tank->pos(), kEnemyShotSpeed);

@@ -61,10 +61,10 @@ void soldier_fire(World& w, Entity& self) {
   if (campaign(w).stat[Stat::Armor] <= 0) return;
   if (const Entity* tank = player_tank(w)) {
     const double gap = w.gap(self, *tank);
-    if (gap <= kGrenadeReach && w.rng().irandom(1) == 0)
+    if (gap <= kGrenadeReach && w.rng().one_in(2))
       launch(w, self, *tank, oGrenade1, kGrenadeSpeed, false);
     const bool seen = w.on_segment(oStatics, self.pos(), tank->pos()) == nullptr;
-    if (seen && w.rng().irandom(5) == 0) {
+    if (seen && w.rng().one_in(6)) {
       if (is_rifleman(self))
         launch(w, self, *tank, oRifleBullet1, kShotSpeed, true);
       else if (gap <= kBazookaReach)

@@ -2,10 +2,11 @@
 
 #include "engine/reals.hpp"
 #include "game/market/market_draw.hpp"
-#include "game/shown_place.hpp"
 #include "game/state/asset_names.hpp"
 #include "game/state/game_state.hpp"
 #include "game/state/kinds.hpp"
+#include "game/ui/panel_look.hpp"
+#include "game/ui/shown_place.hpp"
 
 namespace game {
 namespace {
@@ -70,8 +71,8 @@ void labelled_draw(World& w, Entity& e, const char* label) {
 }
 
 void no_armor_draw(World& w, Entity& e) {
-  w.canvas().round_rect({e.x() - 288, e.y() - 64, e.x() + 288, e.y()}, 12, eng::kBlack, 0.7, false);
-  w.canvas().text({e.x(), e.y() - 32}, "No armor! Select a new body or purchase more armor.",
+  w.canvas().round_rect({e.x() - 288, e.y() - 80, e.x() + 288, e.y()}, 12, eng::kBlack, 0.7, false);
+  w.canvas().text({e.x(), e.y() - 40}, "No armor! Select a new body or purchase\nmore armor.",
                   eng::centred(eng::Font::F2, eng::kYellow));
 }
 
@@ -86,7 +87,8 @@ void panel_create(World& w, Entity& self) {
 
 void panel_draw(World& w, Entity& e) {
   eng::Canvas& g = w.canvas();
-  g.round_rect({e.x() - 400, e.y() - 256, e.x() + 400, e.y() + 256}, 80, eng::kBlack, 0.7, false);
+  g.round_rect({e.x() - 400, e.y() - 256, e.x() + 400, e.y() + 256}, 80, eng::kBlack, kPanelAlpha,
+               false);
   g.round_rect({0, 0, 680, 48}, 16, eng::kBlack, 0.7, false);
   std::array<Vec2, 6> at;
   for (std::size_t i = 0; i < at.size(); ++i) at[i] = {16.0 + 112 * static_cast<double>(i) + 8, 24};
@@ -139,7 +141,7 @@ void register_build_panel(World& w) {
                  draw_current_tank(ww, {e.x(), e.y() - 48});
                }));
   w.define(eng::Kind(oBuyTankButton).sprite(sBuyTankButton).on_draw([](World& ww, Entity& e) {
-    labelled_draw(ww, e, "BUY TANK");
+    labelled_draw(ww, e, "BUY\nTANK");
   }));
   w.define(eng::Kind(oStoreBack)
                .sprite(sStoreBack)

@@ -84,9 +84,13 @@ void draw_letters(World& w, Classes letters, double right, double top) {
   }
 }
 
+// A card's box reaches past its 256 units into the gaps beside it, so that its lines, at a
+// size a phone can read, fit the longest weapon's name.
+constexpr double kCardWiden = 16, kCardRight = 40;
+
 void draw_card_lines(World& w, const CardLines& lines, double x, double y) {
   for (std::size_t i = 0; i < lines.size(); ++i)
-    w.canvas().text({x + 12, y + 114 + 20.0 * static_cast<double>(i)}, lines[i],
+    w.canvas().text({x - kCardWiden + 12, y + 100 + 26.0 * static_cast<double>(i)}, lines[i],
                     {eng::Font::F1, eng::kWhite, 1, eng::HAlign::Left, eng::VAlign::Middle});
 }
 
@@ -97,7 +101,8 @@ void draw_prices(World& w, const std::string& funds, const std::string& stars, d
 
 void card_draw(World& w, Entity& e) {
   const double x = e.x(), y = e.y();
-  w.canvas().round_rect({x, y - 20, x + 256, y + 256}, 16, eng::kBlack, 0.5, false);
+  w.canvas().round_rect({x - kCardWiden, y - 20, x + 256 + kCardRight, y + 256}, 16, eng::kBlack,
+                        0.5, false);
   const auto slot = slot_of(e);
   if (!slot) return;
   const int id = id_at(static_cast<int>(page_of_header(w)), slot->column);
@@ -108,14 +113,14 @@ void card_draw(World& w, Entity& e) {
     const int info_page = arrow && eng::real_eq(arrow->num("page"_f), 2) ? 2 : 1;
     w.canvas().text({x + 104, y}, h.title, eng::centred(eng::Font::F0, eng::kCyan));
     draw_part(w, hull_picture(id, PictureUse::Card), picture, hull_tint(id));
-    draw_letters(w, h.letters, x + 256, y - 20);
+    draw_letters(w, h.letters, x + 256 + kCardRight, y - 20);
     draw_card_lines(w, hull_card(h, info_page), x, y);
     if (is_premium(id)) draw_prices(w, funds_price_text(h.price), stars_price_text(h.price), x, y);
   } else {
     const TurretEntry& t = turret_entry(id);
     w.canvas().text({x + 104, y}, t.title, eng::centred(eng::Font::F0, eng::kCyan));
     draw_part(w, turret_picture(id, PictureUse::Card), {x + 80, y + 62}, turret_tint(id));
-    draw_letters(w, t.letters, x + 256, y - 20);
+    draw_letters(w, t.letters, x + 256 + kCardRight, y - 20);
     draw_card_lines(w, turret_card(t), x, y);
     if (is_premium(id)) draw_prices(w, funds_price_text(t.price), stars_price_text(t.price), x, y);
   }

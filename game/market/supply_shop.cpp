@@ -10,6 +10,7 @@
 #include "game/state/asset_names.hpp"
 #include "game/state/game_state.hpp"
 #include "game/state/kinds.hpp"
+#include "game/ui/panel_look.hpp"
 
 namespace game {
 namespace {
@@ -46,23 +47,27 @@ struct Item {
 
 constexpr int kSlots = 11;
 constexpr int kCombatPack = 8;
+// Two rows of tiles far enough apart that their labels, at a size a phone can read, stand
+// clear of each other; the back button keeps the lower row's left.
+constexpr double kColumn0 = -270, kColumnStep = 120, kRow0 = -110, kRow1 = 96;
+constexpr Vec2 at(int column, double row) { return {kColumn0 + kColumnStep * column, row}; }
 const std::array<Item, kSlots> kItems{{
-    {{-332, -128}, "40x", "MG", nullptr, 100, {{{rounds, 40}}}},
-    {{-248, -128}, "20x", "Ammo", nullptr, 200, {{{shells, 20}}}},
-    {{-164, -128}, "10x", "Armor", nullptr, 300, {{{armor, 10}}}},
-    {{-80, -128}, "50x", "Fuel", nullptr, 150, {{{fuel, 50}}}},
-    {{4, -128}, "80x", "Crate", "MG rounds", 175, {{{rounds, 80}}}},
-    {{88, -128}, "40x", "Crate", "Shells", 375, {{{shells, 40}}}},
-    {{172, -128}, "20x", "Crate", "Armor", 550, {{{armor, 20}}}},
-    {{256, -128}, "5x", "Armor", nullptr, 200, {{{armor, 5}}}},
-    {{340, -128},
+    {at(0, kRow0), "40x", "MG", nullptr, 100, {{{rounds, 40}}}},
+    {at(1, kRow0), "20x", "Ammo", nullptr, 200, {{{shells, 20}}}},
+    {at(2, kRow0), "10x", "Armor", nullptr, 300, {{{armor, 10}}}},
+    {at(3, kRow0), "50x", "Fuel", nullptr, 150, {{{fuel, 50}}}},
+    {at(4, kRow0), "80x", "Crate", "MG rounds", 175, {{{rounds, 80}}}},
+    {at(5, kRow0), "40x", "Crate", "Shells", 375, {{{shells, 40}}}},
+    {at(1, kRow1), "20x", "Crate", "Armor", 550, {{{armor, 20}}}},
+    {at(2, kRow1), "5x", "Armor", nullptr, 200, {{{armor, 5}}}},
+    {at(3, kRow1),
      "6x",
      "Combat\nPack",
      nullptr,
      400,
      {{{rounds, 6}, {shells, 6}, {fuel, 6}, {armor, 6}}}},
-    {{-332, 48}, "1x", "Trucks", nullptr, 800, {{{trucks, 1}}}},
-    {{-248, 48}, "1x", "Buy", "Combat star", 1000, {{{stars, 1}}}},
+    {at(4, kRow1), "1x", "Trucks", nullptr, 800, {{{trucks, 1}}}},
+    {at(5, kRow1), "1x", "Buy", "Combat star", 1000, {{{stars, 1}}}},
 }};
 
 const Item& item_of(const Entity& tile) {
@@ -86,7 +91,7 @@ void store_button_tap(World& w, Entity& self) {
 
 void store_button_draw(World& w, Entity& e) {
   w.draw_self(e);
-  w.canvas().text({e.x(), e.y() + 44}, "SUPPLY SHOP", eng::centred(eng::Font::F2, eng::kWhite));
+  w.canvas().text({e.x(), e.y() + 58}, "SUPPLY\nSHOP", eng::centred(eng::Font::F2, eng::kWhite));
 }
 
 // ---- The shop ----
@@ -105,8 +110,8 @@ void shop_create(World& w, Entity& self) {
 }
 
 void shop_draw(World& w, Entity& e) {
-  w.canvas().round_rect({e.x() - 400, e.y() - 256, e.x() + 400, e.y() + 256}, 80, eng::kBlack, 0.7,
-                        false);
+  w.canvas().round_rect({e.x() - 400, e.y() - 256, e.x() + 400, e.y() + 256}, 80, eng::kBlack,
+                        kPanelAlpha, false);
   draw_stock_bar(w, {768, 0.7, 24, 14});
   w.canvas().text({e.x(), e.y() - 232}, "SUPPLY and EQUIPMENT SHOP",
                   {eng::Font::F0, eng::kWhite, 1, eng::HAlign::Center, eng::VAlign::Top});
@@ -136,7 +141,7 @@ void tile_labels_draw(World& w, Entity& e) {
   eng::Canvas& g = w.canvas();
   const bool two_lines = static_cast<int>(e.frame) == kCombatPack;
   g.text({e.x(), e.y() - 28}, item.quantity, eng::centred(eng::Font::F2, eng::kYellow));
-  g.text({e.x(), e.y() + (two_lines ? -64 : 28)}, item.name,
+  g.text({e.x(), e.y() + (two_lines ? -70 : 28)}, item.name,
          eng::centred(eng::Font::F2, eng::kWhite));
   if (item.holds) g.text({e.x(), e.y() - 60}, item.holds, eng::centred(eng::Font::F2, eng::kWhite));
   g.sprite({w.sprite(sWarFunds), 0, {e.x(), e.y() + 64}});

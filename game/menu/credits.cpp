@@ -1,10 +1,12 @@
 #include "game/menu/credits.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "game/state/asset_names.hpp"
 #include "game/state/game_state.hpp"
 #include "game/state/kinds.hpp"
+#include "game/ui/text_wrap.hpp"
 
 namespace game {
 namespace {
@@ -17,6 +19,10 @@ constexpr const char* kThanks =
     "tell a friend "
     "and rate us\nso we can continue making these games. Have a great day!";
 
+// The characters of body text the parchment holds across, and its lines' step.
+constexpr std::size_t kCharsAcross = 96;
+constexpr double kLineStep = 26;
+
 eng::TextStyle top_left(eng::Font f, eng::Color c) {
   return {f, c, 1, eng::HAlign::Left, eng::VAlign::Top};
 }
@@ -27,14 +33,17 @@ void credits_draw(World& w, Entity& e) {
   w.draw_self(e);
   const Settings& s = state(w).settings;
   eng::Canvas& g = w.canvas();
-  g.text({48, 148}, "CREDITS:", top_left(eng::Font::F0, eng::kBlack));
+  g.text({48, 146}, "CREDITS:", top_left(eng::Font::F0, eng::kBlack));
   const auto ink = top_left(eng::Font::F1, eng::kBlack);
-  g.text({48, 188}, "Developed and Published by: Tarnwick", ink);
-  g.text({48, 216}, "Game Design: " + s.design, ink);
-  g.text({48, 244}, "Artwork: " + s.artwork, ink);
-  g.text({48, 272}, "Sound Effects: " + s.sound_effects, ink);
-  g.text({48, 300}, "Music Attribution: " + s.music, ink);
-  g.text({48, 340}, kThanks, ink);
+  // The names as one block, each long one broken between its words across the panel, and the
+  // thanks below them.
+  const std::string names = "Developed and Published by: Tarnwick\nGame Design: " + s.design +
+                            "\nArtwork: " + s.artwork + "\nSound Effects: " + s.sound_effects +
+                            "\nMusic Attribution: " + s.music;
+  const std::string block = wrap_words(names, kCharsAcross);
+  g.text({48, 178}, block, ink);
+  const auto lines = static_cast<double>(std::count(block.begin(), block.end(), '\n') + 1);
+  g.text({48, 186 + lines * kLineStep}, wrap_words(kThanks, kCharsAcross), ink);
 }
 
 // A link button: its sprite, then its label; a tap opens its address, chosen from the settings.

@@ -14,11 +14,15 @@ namespace {
 using eng::Entity;
 using eng::World;
 
+// `count` for each 1280 units of width, over all that the widest screen shows, whatever the
+// screen now: the forest is the same on every screen, and reaches the edges of each.
 void plant(World& w, GameKind kind, int count, double depth) {
-  for (int i = 0; i < count; ++i) {
+  const eng::Rect reach = w.scene_reach();
+  const auto total = static_cast<int>(count * reach.width() / eng::kGuiWidth);
+  for (int i = 0; i < total; ++i) {
     // One after the other: the order of a call's arguments differs between compilers.
-    const double x = w.rng().random_range(0, w.scene_width());
-    const double y = w.rng().random_range(0, w.scene_height());
+    const double x = w.rng().random_range(reach.left, reach.right);
+    const double y = w.rng().random_range(reach.top, reach.bottom);
     w.create(kind, x, y, depth);
   }
 }
@@ -45,7 +49,7 @@ void title_flash(World& w, Entity&) {
 void title_draw(World& w, Entity& e) {
   w.canvas().sprite({e.sprite(), 0, {e.x() + 4, e.y() - 4}, 1, 1, 0, eng::kBlack, 0.5});
   w.draw_self(e);
-  w.canvas().text({48, eng::kGuiHeight - 32}, version_label(),
+  w.canvas().text({64, eng::kGuiHeight - 32}, version_label(),
                   eng::centred(eng::Font::F2, eng::kWhite));
 }
 

@@ -12,6 +12,7 @@
 #include "game/state/asset_names.hpp"
 #include "game/state/game_state.hpp"
 #include "game/state/kinds.hpp"
+#include "game/ui/panel_look.hpp"
 
 namespace game {
 namespace {
@@ -34,11 +35,13 @@ constexpr Row kRows[] = {
     {"mute", nullptr, &Options::mute},
     {"fullscreen", nullptr, &Options::fullscreen},
     {"pause when the window loses focus", nullptr, &Options::pause_on_focus_loss},
+    {"large text", nullptr, &Options::large_text},
+    {"vibration", nullptr, &Options::vibration},
 };
 
 // Where everything stands, in GUI units.
 constexpr Rect kPanel{240, 72, 1040, 648};
-constexpr double kLabelX = 280, kFirstRowY = 196, kRowStep = 76;
+constexpr double kLabelX = 280, kFirstRowY = 170, kRowStep = 56;
 constexpr Rect kBack{560, 560, 720, 616};
 
 double row_y(std::size_t row) { return kFirstRowY + kRowStep * static_cast<double>(row); }
@@ -104,7 +107,7 @@ void options_tap(World& w, Entity& self) {
 
 void options_draw(World& w, Entity&) {
   eng::Canvas& g = w.canvas();
-  g.round_rect(kPanel, 24, eng::kBlack, 0.7, false);
+  g.round_rect(kPanel, 24, eng::kBlack, kPanelAlpha, false);
   g.text({640, 120}, "OPTIONS", eng::centred(eng::Font::F0, eng::kWhite));
   for (std::size_t i = 0; i < std::size(kRows); ++i) {
     const Row& row = kRows[i];

@@ -3,6 +3,8 @@
 // tank, and so does every later hit on the wreck: fire already in flight still lands.
 #include "game/player/hull_damage.hpp"
 
+#include <algorithm>
+
 #include "engine/world.hpp"
 #include "game/state/asset_names.hpp"
 #include "game/state/game_state.hpp"
@@ -44,6 +46,7 @@ void lose_tank(World& w, Entity& hull, eng::Vec2 impact) {
   hull.arm(kWreckSmokeTimer, static_cast<int>(w.rng().irandom_range(4, 30)));
   w.create(oGameOver, eng::kGuiWidth / 2, eng::kGuiHeight / 2 - 64, 0.0);
   hull.set_speed(0);
+  vibrate(w, 1, 600);
 }
 
 void projectile_hit(World& w, Entity& hull, Entity& shot, const EnemyHit& h) {
@@ -51,7 +54,11 @@ void projectile_hit(World& w, Entity& hull, Entity& shot, const EnemyHit& h) {
   const eng::Vec2 impact = shot.pos();
   if (armor > 0) {
     puff(w, impact);
-    armor -= armor_cost(h, shot);
+    const double cost = armor_cost(h, shot);
+    // A shell's blow is felt harder and longer than a bullet's.
+    vibrate(w, std::clamp(cost / 8, 0.25, 1.0),
+            static_cast<int>(std::clamp(60 + 20 * cost, 60.0, 260.0)));
+    armor -= cost;
     if (hatch_open(w, hull)) armor -= h.hatch_extra;
   }
   if (armor <= 0) lose_tank(w, hull, impact);

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "game/inked_line.hpp"
 #include "game/state/kinds.hpp"
+#include "game/ui/inked_line.hpp"
 
 namespace game {
 namespace {

@@ -66,6 +66,7 @@ void cannon_held(World& w, Entity& self) {
     self.num("cannonshot"_f) = 1;
     c.ammo -= 1;
     fire_pattern(w, self, cannon_pattern(c.turret));
+    vibrate(w, 0.3, 35);
     self.arm(kCannonReloadTimer, reload_frames(c));
   }
   if (c.ammo <= 0) {

@@ -8,6 +8,7 @@
 #include "game/services/overlay_screen.hpp"
 #include "game/state/asset_names.hpp"
 #include "game/state/kinds.hpp"
+#include "game/ui/panel_look.hpp"
 
 namespace game {
 namespace {
@@ -65,7 +66,7 @@ void draw_row(eng::Canvas& g, std::size_t rank, const BoardRun& r, bool newest) 
 void board_draw(World& w, Entity&) {
   eng::Canvas& g = w.canvas();
   dim_screen(g, 0.5);
-  g.round_rect(kPanel, 32, eng::kBlack, 0.85, false);
+  g.round_rect(kPanel, 32, eng::kBlack, kPanelAlpha, false);
   g.sprite({w.sprite(sLeaderboard), 0, {476, 96}, 0.6, 0.6});
   g.text({640, 96}, "LEADERBOARD", eng::centred(Font::F0, eng::kYellow));
   draw_close_cross(g, kCross, kCrossRadius);

@@ -35,7 +35,8 @@ bool on_close_cross(eng::Vec2 tap, eng::Vec2 c, double r) {
 }
 
 void dim_screen(eng::Canvas& g, double alpha) {
-  g.rect({0, 0, eng::kGuiWidth, eng::kGuiHeight}, eng::kBlack, alpha, false);
+  // Over the widest screen: each screen shows its own part of it.
+  g.rect(eng::gui_screen(eng::kGuiMaxWidth), eng::kBlack, alpha, false);
 }
 
 void draw_text_button(eng::Canvas& g, const eng::Rect& r, std::string_view label, eng::Color ink,

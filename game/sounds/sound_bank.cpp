@@ -54,6 +54,18 @@ constexpr Entry kSounds[] = {
 constexpr double kEdgeFadeIn_s = 0.001;
 constexpr double kEdgeFadeOut_s = 0.005;
 
+// A clip as the bank holds it: faded at its edges unless it loops, brought to its peak.
+eng::SoundClip finished_clip(const Entry& e, Buffer x) {
+  if (!e.loops) eng::synth::fade(x, kEdgeFadeIn_s, kEdgeFadeOut_s);
+  eng::synth::normalise(x, e.peak);
+  return {e.name, eng::synth::kRate, std::move(x), e.music};
+}
+
+eng::SoundClip streamed_clip(const Entry& e, eng::synth::ScoreStreams streams) {
+  auto shared = std::make_shared<const eng::synth::ScoreStreams>(std::move(streams));
+  return {e.name, eng::synth::kRate, {}, e.music, [shared] { return shared->stream(); }};
+}
+
 }  // namespace
 
 std::vector<eng::SoundClip> make_sound_bank(Music music) {
@@ -61,18 +73,33 @@ std::vector<eng::SoundClip> make_sound_bank(Music music) {
   bank.reserve(std::size(kSounds));
   for (const Entry& e : kSounds) {
     if (e.score && music == Music::Streamed) {
-      auto streams = std::make_shared<const eng::synth::ScoreStreams>(
-          std::make_shared<const eng::synth::Score>(e.score()), e.peak);
-      bank.push_back(
-          {e.name, eng::synth::kRate, {}, e.music, [streams] { return streams->stream(); }});
-      continue;
+      bank.push_back(streamed_clip(
+          e,
+          eng::synth::ScoreStreams(std::make_shared<const eng::synth::Score>(e.score()), e.peak)));
+    } else {
+      bank.push_back(finished_clip(e, e.score ? eng::synth::render(e.score()) : e.recipe()));
     }
-    Buffer x = e.score ? eng::synth::render(e.score()) : e.recipe();
-    if (!e.loops) eng::synth::fade(x, kEdgeFadeIn_s, kEdgeFadeOut_s);
-    eng::synth::normalise(x, e.peak);
-    bank.push_back({e.name, eng::synth::kRate, std::move(x), e.music});
   }
   return bank;
+}
+
+SoundBankInSteps::SoundBankInSteps() { bank_.reserve(std::size(kSounds)); }
+
+bool SoundBankInSteps::step() {
+  if (next_ == std::size(kSounds)) return false;
+  const Entry& e = kSounds[next_];
+  if (!e.score) {
+    bank_.push_back(finished_clip(e, e.recipe()));
+  } else if (!music_) {
+    music_.emplace(std::make_shared<const eng::synth::Score>(e.score()), e.peak);
+    return true;
+  } else if (music_->step()) {
+    return true;
+  } else {
+    bank_.push_back(streamed_clip(e, std::move(*music_).take()));
+    music_.reset();
+  }
+  return ++next_ < std::size(kSounds);
 }
 
 const std::vector<std::string>& sound_names() {

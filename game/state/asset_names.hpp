@@ -14,18 +14,18 @@ namespace game {
   X(sAiTurretBullet2) X(sAiTurretBullet3) X(sAnitTankGun) X(sBackArrow1) X(sBazooka) \
   X(sBazookaBullet) X(sBeginButton) X(sBinoculars) X(sBlood) X(sBuildBlock) X(sBuildTankButton) \
   X(sBuilding1) X(sBuilding2) X(sBunker2) X(sBunkerMG) X(sBuySupplies) X(sBuyTankButton) \
-  X(sCreativeCommons) X(sCredits) X(sDirtRoad) X(sDiscord) X(sDoomsday) X(sDownArrow) X(sDpad3) \
-  X(sDpad96) X(sEngageButton) X(sFatBoy) X(sFoundation) X(sFragments) X(sGarageBack) \
+  X(sCreativeCommons) X(sCredits) X(sDirtRoad) X(sDiscord) X(sDoomsday) X(sDownArrow) \
+  X(sEngageButton) X(sFatBoy) X(sFoundation) X(sFragments) X(sGarageBack) \
   X(sGrenade) X(sGrenadeExplode) X(sGrimReaper) X(sGui_Icons) X(sGullmereBanner) X(sHavoc) \
   X(sHeavyBunker) X(sHedgehog) X(sHellRaiser) X(sHvyMG) X(sLeaderboard) X(sMenuButton) \
   X(sMgMount) X(sMissile) X(sMissileExplosion) X(sObserve1) X(sObserve2) X(sOptionsButton) \
-  X(sPadKeys) X(sPauseKey) X(sPickUps) X(sPlayerGrenadeExplode) X(sPlayerRifleBullet) \
+  X(sPauseKey) X(sPickUps) X(sPlayerGrenadeExplode) X(sPlayerRifleBullet) \
   X(sRateUsButton) X(sRifle1) X(sRifleBullet1) X(sRightArrow) X(sRocks) X(sSandbagMount) \
   X(sScorpion) X(sShrubs) X(sSoldier1) X(sSoldierStand) X(sSoldierWalk) X(sSpeedIndicator) \
   X(sStar) X(sStoreBack) X(sStoreButton) X(sStructureHit) X(sStructureHole) X(sSupplyTruck) \
   X(sTank1) X(sTank1TwinMg) X(sTank1mg) X(sTank2) X(sTank3) X(sTankGarageButton) \
   X(sTankHeavyMg) X(sTankPage2) X(sTankX) X(sTarnwick) X(sTent) X(sTheBeast) X(sTheButcher) \
-  X(sThundrake) X(sTitle) X(sTower) X(sTracks) X(sTracksTruck) X(sTracks_fatboy) \
+  X(sThundrake) X(sTitle) X(sTouchKeys) X(sTower) X(sTracks) X(sTracksTruck) X(sTracks_fatboy) \
   X(sTracks_hellraiser) X(sTracks_tankx) X(sTracks_thebeast) X(sTracks_widowmaker) X(sTree) \
   X(sTurret1) X(sTurret2) X(sTurret3) X(sTurretAftermath) X(sTurretBullet1) X(sTurretBullet2) \
   X(sTurretBullet3) X(sTurretDoomsday) X(sTurretFatBoy) X(sTurretGrimReaper) X(sTurretHavoc) \

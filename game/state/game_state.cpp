@@ -38,7 +38,15 @@ void save_campaign(eng::World& w) {
 void apply_options(eng::World& w) {
   const Options& o = state(w).options;
   w.audio().set_mix(audio_mix(o));
-  if (eng::Window* window = w.window()) window->set_fullscreen(o.fullscreen);
+  if (eng::Window* window = w.window()) {
+    window->set_fullscreen(o.fullscreen);
+    window->set_text_scale(text_scale(o));
+  }
+}
+
+void vibrate(eng::World& w, double strength, int milliseconds) {
+  eng::Window* window = w.window();
+  if (window && state(w).options.vibration) window->vibrate(strength, milliseconds);
 }
 
 void change_options(eng::World& w, const std::function<void(Options&)>& change) {

@@ -69,6 +69,8 @@ void save_campaign(eng::World& w);
 
 // Sends the options in use to the audio and the window.
 void apply_options(eng::World& w);
+// A short vibration (see eng::Window), unless the options turn vibration off.
+void vibrate(eng::World& w, double strength, int milliseconds);
 // Changes options for this run and in options.ini, and applies them at once. A failed write is
 // said once on standard error; the run goes on with the change.
 void change_options(eng::World& w, const std::function<void(Options&)>& change);

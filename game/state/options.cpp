@@ -33,6 +33,8 @@ Options load_options(const eng::Storage& storage) {
   o.mute = read_switch(f, "mute", d.mute);
   o.fullscreen = read_switch(f, "fullscreen", d.fullscreen);
   o.pause_on_focus_loss = read_switch(f, "pause_on_focus_loss", d.pause_on_focus_loss);
+  o.large_text = read_switch(f, "large_text", d.large_text);
+  o.vibration = read_switch(f, "vibration", d.vibration);
   return o;
 }
 
@@ -43,6 +45,8 @@ bool save_options(const Options& o, const eng::Storage& storage) {
   f.write_real(kSection, "mute", o.mute ? 1 : 0);
   f.write_real(kSection, "fullscreen", o.fullscreen ? 1 : 0);
   f.write_real(kSection, "pause_on_focus_loss", o.pause_on_focus_loss ? 1 : 0);
+  f.write_real(kSection, "large_text", o.large_text ? 1 : 0);
+  f.write_real(kSection, "vibration", o.vibration ? 1 : 0);
   return f.close();
 }
 

@@ -16,6 +16,8 @@ struct Options {
   bool mute = false;
   bool fullscreen = false;
   bool pause_on_focus_loss = true;
+  bool large_text = false;  // every text a quarter larger
+  bool vibration = true;    // hits, the cannon and a lost tank are felt
   friend bool operator==(const Options&, const Options&) = default;
 };
 
@@ -35,5 +37,10 @@ struct RunOverrides {
 [[nodiscard]] Options with_overrides(Options options, const RunOverrides& overrides);
 // The volumes the audio back-end plays at.
 [[nodiscard]] eng::Mix audio_mix(const Options& options);
+// How much larger than made the texts are drawn.
+inline constexpr double kLargeTextScale = 1.25;
+[[nodiscard]] inline double text_scale(const Options& o) {
+  return o.large_text ? kLargeTextScale : 1;
+}
 
 }  // namespace game

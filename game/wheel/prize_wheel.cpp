@@ -13,6 +13,7 @@
 #include "game/state/asset_names.hpp"
 #include "game/state/game_state.hpp"
 #include "game/state/kinds.hpp"
+#include "game/ui/panel_look.hpp"
 
 namespace game {
 namespace {
@@ -91,7 +92,7 @@ void icon_tap(World& w, Entity&) {
 
 void labelled_icon_draw(World& w, Entity& e) {
   w.draw_self(e);
-  w.canvas().text({e.x(), e.y() + 44}, "PRIZE WHEEL", eng::centred(eng::Font::F2, eng::kWhite));
+  w.canvas().text({e.x(), e.y() + 58}, "PRIZE\nWHEEL", eng::centred(eng::Font::F2, eng::kWhite));
 }
 
 void wheel_create(World& w, Entity& self) {
@@ -133,7 +134,8 @@ void nudge(Entity& wheel, double by) { wheel.set_angle(wheel.angle() + by); }
 
 void wheel_draw(World& w, Entity& e) {
   eng::Canvas& g = w.canvas();
-  g.round_rect({e.x() - 320, e.y() - 304, e.x() + 320, e.y() + 304}, 80, eng::kBlack, 0.7, false);
+  g.round_rect({e.x() - 320, e.y() - 304, e.x() + 320, e.y() + 304}, 80, eng::kBlack, kPanelAlpha,
+               false);
   g.sprite({w.sprite(sWheelBase), 0, e.pos()});
   w.draw_self(e);
   draw_stock_bar(w, {800, 1, 20, 8});

@@ -167,8 +167,8 @@ void destroy_tent(World& w, Entity& self, TentHit by) {
     self.arm(kSmoulderTimer, between(w, 1, 30));
   }
   if (by == TentHit::Burst) {
-    if (w.rng().irandom(9) == 0) w.create(oPickUps, self.x(), self.y(), -1.0);
-    if (w.rng().irandom(24) == 0) rare_drop(w, self.pos());
+    if (w.rng().one_in(10)) w.create(oPickUps, self.x(), self.y(), -1.0);
+    if (w.rng().one_in(25)) rare_drop(w, self.pos());
     self.arm(kWreckTimer, kWreckFrames);
   }
 }
@@ -239,8 +239,8 @@ void destroy_block(World& w, Entity& self, eng::Vec2 struck_at) {
   smoke(w, struck_at, eng::EffectSize::Medium, eng::kDarkGrey);
   explosion(w, self.pos());
   fragments(w, self.pos(), 2);
-  if (w.rng().irandom(11) == 0) w.create(oPickUps, self.x(), self.y(), -1.0);
-  if (w.rng().irandom(29) == 0) rare_drop(w, self.pos());
+  if (w.rng().one_in(12)) w.create(oPickUps, self.x(), self.y(), -1.0);
+  if (w.rng().one_in(30)) rare_drop(w, self.pos());
   w.remove(self);
 }
 

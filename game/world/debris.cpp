@@ -58,7 +58,7 @@ void fragment_create(World& w, Entity& self) {
 // A fragment at rest smokes now and then, one time in three.
 void fragment_smoulder(World& w, Entity& self) {
   self.set_speed(0);
-  if (w.rng().irandom(2) == 0)
+  if (w.rng().one_in(3))
     w.effects().burst(eng::EffectKind::RisingSmoke, eng::EffectSize::Small, self.pos(), eng::kGrey);
   self.arm(kEmberTimer, between(w, 15, 30));
 }

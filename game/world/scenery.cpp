@@ -40,7 +40,7 @@ void tree_create(World& w, Entity& self) {
     w.remove(self);
     return;
   }
-  if (w.scene().has(kBattlefield) && w.rng().irandom(9) == 0) {
+  if (w.scene().has(kBattlefield) && w.rng().one_in(10)) {
     w.remove(self);
     w.create(oHedgehog, self.x(), self.y(), -1.0);
     return;
@@ -52,7 +52,7 @@ void tree_create(World& w, Entity& self) {
   if (lies_on(w, self, oTank1) || lies_on(w, self, oDirtRoad) || covers_enemy_tank(w, self))
     w.remove(self);
   // A tree brings a soldier now and then, even one that was just cleared off the road.
-  if (w.rng().irandom(499) == 0) {
+  if (w.rng().one_in(500)) {
     const double x = self.x() + w.rng().random_range(-24, 24);
     const double y = self.y() + w.rng().random_range(-24, 24);
     w.create(oSoldier1, x, y, 0.0);

@@ -69,8 +69,8 @@ void dark_smoke(World& w, eng::Vec2 at) { smoke(w, at, eng::EffectSize::Medium, 
 // Ten fragments, a supply crate one time in four and the rare drop one time in twelve.
 void leave_remains(World& w, eng::Vec2 centre, double crate_depth) {
   fragments(w, centre, 10);
-  if (w.rng().irandom(3) == 0) w.create(oPickUps, centre.x, centre.y, crate_depth);
-  if (w.rng().irandom(11) == 0) rare_drop(w, centre);
+  if (w.rng().one_in(4)) w.create(oPickUps, centre.x, centre.y, crate_depth);
+  if (w.rng().one_in(12)) rare_drop(w, centre);
 }
 
 void blow_up(World& w, Entity& self, double points) {

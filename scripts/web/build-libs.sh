@@ -13,7 +13,6 @@ declare -A versions=(
   [libsdl2]="$(src_version libsdl2-dev)"
   [libsdl2-image]="$(src_version libsdl2-image-dev)"
   [libsdl2-ttf]="$(src_version libsdl2-ttf-dev)"
-  [libsdl2-mixer]="$(src_version libsdl2-mixer-dev)"
 )
 emcc_version="$(src_version emscripten)"
 # Every library's version and this script's text make the key: any of them changed, all build anew.
@@ -88,10 +87,6 @@ for f in AVIF GIF JPG JXL LBM PCX PNM QOI TGA TIF WEBP XCF XPM XV; do image_off+
 build libsdl2-image -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_BACKEND_STB=ON \
   -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_SVG=ON -DSDL2IMAGE_BMP=ON -DSDL2IMAGE_SAMPLES=OFF "${image_off[@]}"
 build libsdl2-ttf -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
-mixer_off=()
-for f in CMD FLAC MOD MIDI OPUS VORBIS MP3 GME WAVPACK; do mixer_off+=("-DSDL2MIXER_$f=OFF"); done
-build libsdl2-mixer -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_WAVE=ON \
-  -DSDL2MIXER_SAMPLES=OFF "${mixer_off[@]}"
 
 # The header-only libraries come from the host's Debian packages, headers and CMake files only.
 mkdir -p "$prefix/include" "$prefix/share/cmake"

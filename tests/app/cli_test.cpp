@@ -267,23 +267,19 @@ TEST_F(Executable, AReplayStartsFromItsRecordedSaveAndSceneAndLeavesThePlayersSa
   EXPECT_EQ(read(dir / "other" / "savedata.ini"), "[save1]\nwarfunds = 5\n");
 }
 
+// The title at 16:9, and at a phone's shape when asked for.
 TEST_F(Executable, TheOffscreenWindowWritesItsLastFrameAsAPicture) {
-  const fs::path png = dir / "title.png";
-  const Outcome r = run("--offscreen --data-dir " + (dir / "data").string() +
-                        " --frames 40 --screenshot " + png.string());
-  ASSERT_EQ(r.status, 0) << r.err;
-  const std::string bytes = read(png);
-  ASSERT_GT(bytes.size(), 24u);
-  EXPECT_EQ(bytes.substr(1, 3), "PNG");
-  auto be32 = [&](std::size_t at) {
-    return (static_cast<unsigned char>(bytes[at]) << 24) |
-           (static_cast<unsigned char>(bytes[at + 1]) << 16) |
-           (static_cast<unsigned char>(bytes[at + 2]) << 8) |
-           static_cast<unsigned char>(bytes[at + 3]);
-  };
-  EXPECT_EQ(be32(16), 1280u);
-  EXPECT_EQ(be32(20), 720u);
-  EXPECT_GT(bytes.size(), 100000u);  // a title full of detail, not a blank frame
+  for (const auto& [args, width] : {std::pair{"", 1280u}, std::pair{"--view-width 1560 ", 1560u}}) {
+    const fs::path png = dir / "title.png";
+    const Outcome r = run(std::string("--offscreen ") + args + "--data-dir " +
+                          (dir / "data").string() + " --frames 40 --screenshot " + png.string());
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string bytes = read(png);
+    ASSERT_GT(bytes.size(), 24u);
+    EXPECT_EQ(bytes.substr(1, 3), "PNG");
+    EXPECT_EQ(png_size(bytes), (std::pair{width, 720u}));
+    EXPECT_GT(bytes.size(), 100000u);  // a title full of detail, not a blank frame
+  }
 }
 
 // The offscreen window never has focus, so it never loses it: the battle plays on to the same
@@ -298,9 +294,14 @@ TEST_F(Executable, AnOffscreenBattlePlaysOnAsItDoesHeadless) {
   ASSERT_EQ(r.status, 0) << r.err;
   fs::remove_all(dir / "data");
   ASSERT_EQ(run(headless(battle + headless_dump.string())).status, 0);
-  const auto doc = nlohmann::json::parse(read(dump));
+  auto doc = nlohmann::json::parse(read(dump));
   for (const auto& e : doc["entities"]) ASSERT_NE(e["kind"], "oPause");
-  EXPECT_EQ(doc, nlohmann::json::parse(read(headless_dump)));
+  // Only a window draws texts; the game's state is the same.
+  EXPECT_FALSE(doc["texts"].empty());
+  doc.erase("texts");
+  auto headless_doc = nlohmann::json::parse(read(headless_dump));
+  headless_doc.erase("texts");
+  EXPECT_EQ(doc, headless_doc);
   EXPECT_EQ(read(rec).find("focus"), std::string::npos) << read(rec);
 }
 
@@ -335,7 +336,7 @@ TEST_F(Executable, ADamagedOptionsFileStartsTheGameWithTheDefaults) {
   write("data/options.ini", std::string("\0\x01[options\nmute = = 1\n", 22));
   const fs::path script = write("options.txt",
                                 "5 tap 96 250    # the title's options button\n"
-                                "10 tap 672 196  # music volume down\n");
+                                "10 tap 672 170  # music volume down\n");
   const fs::path dump = dir / "dump.json";
   const Outcome r =
       run(headless("--frames 15 --script " + script.string() + " --dump " + dump.string()));
@@ -357,6 +358,51 @@ TEST_F(Executable, AFocusLossIsRecordedAndReplayed) {
   const std::string recorded = read(rec);
   EXPECT_NE(recorded.find("3 focus lost\n"), std::string::npos) << recorded;
   EXPECT_NE(recorded.find("6 focus gained\n"), std::string::npos) << recorded;
+}
+
+// The GUI's width is part of what a session played: headless plays at 1280 unless told, a
+// recording carries the width and each change of it, and replays to the same state in a
+// window of another shape.
+TEST_F(Executable, TheGuiWidthIsRecordedAndReplayedWhateverTheWindow) {
+  auto view_of = [&](const fs::path& dump) { return nlohmann::json::parse(read(dump))["view"]; };
+  const fs::path plain = dir / "plain.json";
+  ASSERT_EQ(run(headless("--seed 5 --scene rLvl1 --frames 3 --dump " + plain.string())).status, 0);
+  EXPECT_EQ(view_of(plain)["gui_width"], 1280);
+  EXPECT_EQ(view_of(plain)["w"], 1280);
+  const fs::path script = write("turn.txt", "0 down W\n40 width 960\n");
+  const fs::path rec = dir / "rec.txt", dump1 = dir / "first.json", dump2 = dir / "second.json",
+                 dump3 = dir / "third.json";
+  const std::string common = "--scene rLvl1 --frames 80 ";
+  ASSERT_EQ(run(headless(common + "--seed 7 --view-width 1560 --script " + script.string() +
+                         " --record " + rec.string() + " --dump " + dump1.string()))
+                .status,
+            0);
+  const std::string recorded = read(rec);
+  EXPECT_NE(recorded.find("0 width 1560\n"), std::string::npos) << recorded;
+  EXPECT_NE(recorded.find("40 width 960\n"), std::string::npos) << recorded;
+  EXPECT_EQ(view_of(dump1)["gui_width"], 960);
+  EXPECT_EQ(view_of(dump1)["w"], 960);
+  fs::remove_all(dir / "data");
+  fs::create_directories(dir / "data");
+  ASSERT_EQ(run(headless(common + "--script " + rec.string() + " --dump " + dump2.string())).status,
+            0);
+  EXPECT_TRUE(nlohmann::json::parse(read(dump1)) == nlohmann::json::parse(read(dump2)));
+  // In a 16:9 window, offscreen, the replay keeps its own widths. (A window may lose focus
+  // as it opens; the battle must not pause for it.)
+  fs::create_directories(dir / "shown");
+  write("shown/options.ini", "[options]\npause_on_focus_loss = 0\n");
+  const Outcome shown = run("--offscreen --data-dir " + (dir / "shown").string() + " " + common +
+                            "--script " + rec.string() + " --dump " + dump3.string());
+  ASSERT_EQ(shown.status, 0) << shown.err;
+  auto first = nlohmann::json::parse(read(dump1)), third = nlohmann::json::parse(read(dump3));
+  // The window's own options, and the texts it drew (a headless run draws none).
+  for (auto* doc : {&first, &third}) {
+    doc->erase("options");
+    doc->erase("texts");
+  }
+  EXPECT_TRUE(first == third);
+  for (const char* bad : {"959", "1681", "wide"})
+    EXPECT_EQ(run(headless(std::string("--frames 1 --view-width ") + bad)).status, 2) << bad;
 }
 
 TEST_F(Executable, VersionAndHelp) {

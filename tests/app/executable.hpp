@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "../temp_path.hpp"
 
@@ -48,6 +49,16 @@ class Executable : public ::testing::Test {
                             " >/dev/null";
     const int status = std::system(cmd.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, read(err)};
+  }
+  // A PNG's width and height, from its header.
+  static std::pair<unsigned, unsigned> png_size(const std::string& bytes) {
+    auto be32 = [&](std::size_t at) {
+      return (static_cast<unsigned>(static_cast<unsigned char>(bytes[at])) << 24) |
+             (static_cast<unsigned>(static_cast<unsigned char>(bytes[at + 1])) << 16) |
+             (static_cast<unsigned>(static_cast<unsigned char>(bytes[at + 2])) << 8) |
+             static_cast<unsigned>(static_cast<unsigned char>(bytes[at + 3]));
+    };
+    return {be32(16), be32(20)};
   }
   std::string headless(const std::string& more) {
     return "--headless --data-dir " + (dir / "data").string() + " " + more;

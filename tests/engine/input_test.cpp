@@ -102,6 +102,82 @@ TEST(Input, OnScreenKeysHoldLikeTheKeyboardWithSeveralFingers) {
   EXPECT_EQ(events, expected);
 }
 
+TEST(Input, OnScreenKeysKeepToTheirSideOfAScreenOfAnyWidth) {
+  eng::Input in;
+  std::vector<InputEvent> events;
+  in.set_listener([&](const InputEvent& e) { events.push_back(e); });
+  const int drive = in.add_touch_key({96, 432, 192, 528}, key::W, eng::KeyAnchor::Left);
+  const int fire = in.add_touch_key({1088, 528, 1184, 624}, key::Space, eng::KeyAnchor::Right);
+  const int yes = in.add_touch_key({600, 400, 700, 450}, key::Y);
+  // A 19.5:9 screen: 140 units more on each side of the middle 1280.
+  in.resize(1560);
+  in.latch();
+  EXPECT_EQ(in.gui_width(), 1560);
+  EXPECT_EQ(in.touch_key_area(drive), (eng::Rect{-44, 432, 52, 528}));
+  EXPECT_EQ(in.touch_key_area(fire), (eng::Rect{1228, 528, 1324, 624}));
+  EXPECT_EQ(in.touch_key_area(yes), (eng::Rect{600, 400, 700, 450}));
+  // Where the keys stood at 1280 nothing is held; where they stand now, they are.
+  in.finger_down(1, {100, 500});
+  in.finger_down(2, {1100, 600});
+  in.latch();
+  EXPECT_FALSE(in.held(key::W) || in.held(key::Space));
+  in.finger_move(1, {0, 500});
+  in.finger_move(2, {1300, 600});
+  in.latch();
+  EXPECT_TRUE(in.held(key::W) && in.held(key::Space));
+  EXPECT_TRUE(in.touch_key_held(drive) && !in.touch_key_held(yes));
+  // Turned to 4:3 under resting fingers: the keys slide away from them and let go; the width
+  // is told once, however often it is asked for, and kept within 4:3 to 21:9.
+  in.resize(900);
+  in.resize(900);
+  in.latch();
+  EXPECT_EQ(in.gui_width(), 960);
+  EXPECT_FALSE(in.held(key::W) || in.held(key::Space));
+  // At 21:9 the fire key comes back under the finger on the right.
+  in.resize(2000);
+  in.latch();
+  EXPECT_EQ(in.gui_width(), 1680);
+  EXPECT_TRUE(in.pressed(key::Space));
+  const std::vector<InputEvent> expected{
+      {InputEvent::Type::Width, 1560},      {InputEvent::Type::Down, key::W},
+      {InputEvent::Type::Down, key::Space}, {InputEvent::Type::Width, 960},
+      {InputEvent::Type::Up, key::W},       {InputEvent::Type::Up, key::Space},
+      {InputEvent::Type::Width, 1680},      {InputEvent::Type::Down, key::Space}};
+  EXPECT_EQ(events, expected);
+}
+
+TEST(Input, AWiderScreenShowsMoreOfTheFieldAndCentresAOneScreenScene) {
+  TestWorld t;
+  std::vector<double> taps;
+  t.world.define(Kind("oButton").sprite("sBox").on_tap(
+      [&](World& w, Entity&) { taps.push_back(w.tap_point().x); }));
+  t.world.define(Kind("oScout"));
+  t.world.add_scene({"rMenu", 1280, 720, {0, 0, 1280, 720}, {}, {{"oButton", 10, 100}}});
+  t.world.add_scene({"rField", 4000, 2000, {0, 0, 1280, 720}, "oScout", {{"oScout", 2000, 1000}}});
+  t.world.input().resize(1560);
+  t.world.start("rMenu");
+  t.frames(1);
+  // The menu keeps its GUI units: its scene sits in the middle, the screen reaching past it.
+  EXPECT_EQ(t.world.view().rect(), (eng::Rect{-140, 0, 1420, 720}));
+  EXPECT_EQ(t.world.gui_screen(), (eng::Rect{-140, 0, 1420, 720}));
+  EXPECT_EQ(t.world.gui_to_scene({10, 100}), (eng::Vec2{10, 100}));
+  EXPECT_EQ(t.world.scene_reach(), (eng::Rect{-200, 0, 1480, 720}));
+  t.world.input().tap({10, 100});
+  t.frames(1);
+  EXPECT_EQ(taps, (std::vector<double>{10}));
+  // The field's view is as wide as the screen, about the scout, and narrows with it.
+  t.world.goto_scene("rField");
+  t.frames(1);
+  EXPECT_EQ(t.world.view().rect(), (eng::Rect{1220, 640, 2780, 1360}));
+  EXPECT_EQ(t.world.scene_to_gui({2000, 1000}), (eng::Vec2{640, 360}));
+  EXPECT_EQ(t.world.scene_to_gui({1220, 640}), (eng::Vec2{-140, 0}));
+  EXPECT_EQ(t.world.scene_reach(), (eng::Rect{0, 0, 4000, 2000}));
+  t.world.input().resize(960);
+  t.frames(1);
+  EXPECT_EQ(t.world.view().rect(), (eng::Rect{1520, 640, 2480, 1360}));
+  EXPECT_EQ(t.world.scene_to_gui({1520, 640}), (eng::Vec2{160, 0}));
+}
+
 TEST(Input, OnScreenKeysSurviveASceneChangeAndVanishAtARestart) {
   TestWorld t;
   int w_frames = 0;

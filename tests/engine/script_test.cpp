@@ -23,6 +23,7 @@ TEST(Script, ParsesEveryVerbAndSortsByFrame) {
       "17 tapkind oBuyBox 2\n"
       "18 point 1 2\n"
       "19 focus lost\n"
+      "19 width 1560\n"
       "20 quit\n");
   ASSERT_EQ(s.seed, 77u);
   std::vector<std::pair<std::uint64_t, Verb>> got;
@@ -30,13 +31,14 @@ TEST(Script, ParsesEveryVerbAndSortsByFrame) {
   const std::vector<std::pair<std::uint64_t, Verb>> expected{
       {3, Verb::Down},   {4, Verb::Up},       {10, Verb::Down},    {12, Verb::Up},
       {15, Verb::Tap},   {16, Verb::TapKind}, {17, Verb::TapKind}, {18, Verb::Point},
-      {19, Verb::Focus}, {20, Verb::Quit}};
+      {19, Verb::Focus}, {19, Verb::Width},   {20, Verb::Quit}};
   EXPECT_EQ(got, expected);
   EXPECT_EQ(s.events[0].code, eng::key::Space);
   EXPECT_EQ(s.events[3].code, eng::key::W);
   EXPECT_EQ(s.events[4].at, (eng::Vec2{640, 360.5}));
   EXPECT_EQ(s.events[6].kind, "oBuyBox");
   EXPECT_EQ(s.events[6].nth, 2);
+  EXPECT_EQ(s.events[9].code, 1560);
 }
 
 TEST(Script, MalformedLinesNameTheirLine) {
@@ -50,6 +52,10 @@ TEST(Script, MalformedLinesNameTheirLine) {
       {"1 quit now\n", 1},
       {"1 focus\n", 1},
       {"1 focus away\n", 1},
+      {"1 width\n", 1},
+      {"1 width 959\n", 1},  // narrower than 4:3
+      {"1 width 1681\n", 1},
+      {"1 width 1560.5\n", 1},
       {"1 down W\nseed 3\n", 2},
       {"seed -4\n", 1},
       {"1 tapkind oX -1\n", 1},
@@ -150,9 +156,12 @@ TEST(Script, RecorderWritesWhatTheParserReadsBack) {
   rec.record(6, {eng::InputEvent::Type::Focus, 0});
   rec.record(6, {eng::InputEvent::Type::Focus, 1});
   rec.record(7, {eng::InputEvent::Type::Quit});
+  rec.record(7, {eng::InputEvent::Type::Width, 960});
   const auto s = eng::parse_script(out.str());
   EXPECT_EQ(s.seed, 1234u);
-  ASSERT_EQ(s.events.size(), 6u);
+  ASSERT_EQ(s.events.size(), 7u);
+  EXPECT_EQ(s.events[6].verb, Verb::Width);
+  EXPECT_EQ(s.events[6].code, 960);
   EXPECT_EQ(s.events[0].code, eng::key::Left);
   EXPECT_EQ(s.events[1].verb, Verb::Up);
   EXPECT_EQ(s.events[2].at, (eng::Vec2{640.25, 0.1 + 0.2}));  // exactly

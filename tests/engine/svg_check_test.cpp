@@ -39,6 +39,8 @@ TEST(SvgCheck, MalformedDrawingsSayWhatIsWrong) {
       {"just text", "no <svg>"},
       {"<svg>\n<g>\n<rect", "line 3"},
       {"<svg><!-- unfinished", "comment"},
+      {"<svg><text>&nbsp;</text></svg>", "undefined entity"},
+      {"<svg width='1' width='2'></svg>", "duplicate attribute"},
   };
   for (const Case& c : cases) {
     const auto problem = eng::svg_problem(c.svg);

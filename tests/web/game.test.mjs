@@ -6,7 +6,7 @@ import { execFileSync } from 'node:child_process';
 import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { dump, launch, openGame, repo, serve, waitFinished, waitForScene } from './harness.mjs';
+import { dump, launch, openGame, repo, serve, waitBrowserFrames, waitFinished, waitForScene, waitFrames } from './harness.mjs';
 
 const desktopGame = process.env.SF_DESKTOP_GAME || join(repo, 'build', 'ci', 'app', 'steelfront');
 
@@ -20,6 +20,24 @@ after(async () => {
   await browser?.close();
   await server?.close();
 });
+
+// Where a GUI point shows on the page: the GUI is as wide as the game says (the screen's own
+// shape, or letterboxed past 21:9 and for a menu narrower than 16:9), its middle 1280 units at
+// 0 to 1280.
+async function guiToPage(page) {
+  const d = await dump(page);
+  const vp = page.viewport();
+  const gw = d.view.gui_width;
+  const scale = Math.min(vp.width / gw, vp.height / 720);
+  const ox = (vp.width - gw * scale) / 2, oy = (vp.height - 720 * scale) / 2, left = (1280 - gw) / 2;
+  return (x, y) => ({ x: ox + (x - left) * scale, y: oy + y * scale });
+}
+
+// The middle of the on-screen key of a key code, in GUI units.
+function keyCentre(d, code) {
+  const k = d.touch_keys.find((key) => key.code === code);
+  return [k.x + k.w / 2, k.y + k.h / 2];
+}
 
 // A page of its own: its own storage, as a new visitor has.
 async function freshPage() {
@@ -103,36 +121,34 @@ describe('the web build', () => {
 
   test('on a phone, a touch on START reaches the market, and two fingers hold two battle keys', async () => {
     const page = await freshPage();
-    // A phone held sideways: the game letterboxed into a wider screen, three pixels a point.
+    // A phone held sideways, three pixels a point: the game as wide as the screen.
     const phone = { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true };
     await page.setViewport(phone);
-    const scale = Math.min(phone.width / 1280, phone.height / 720);
-    const at = (x, y) => ({ x: (phone.width - 1280 * scale) / 2 + x * scale, y: (phone.height - 720 * scale) / 2 + y * scale });
-    const tap = (x, y) => page.touchscreen.tap(at(x, y).x, at(x, y).y);
     await openGame(page, server.url, 'seed=3');
     await page.waitForFunction(() => window.steelfront.firstFrameMs !== null);
     assert.equal((await dump(page)).scene, 'rTitle');
     assert.equal(await page.$eval('#turn', (e) => getComputedStyle(e).display), 'none', 'no notice held sideways');
+    let at = await guiToPage(page);
+    const tap = (x, y) => page.touchscreen.tap(at(x, y).x, at(x, y).y);
     await tap(336, 544);
     await waitForScene(page, 'rBuy');
 
     // Into a battle with the catalogue's first tank, by taps.
     for (const [x, y] of [[960, 360], [288, 384], [288, 672], [1208, 656]]) {
       await tap(x, y);
-      await page.evaluate(() => new Promise((ok) => setTimeout(ok, 250)));
+      await waitFrames(page, 8);
     }
     await waitForScene(page, 'rLvl1');
     const turretAngle = (d) => d.entities.find((e) => e.kind === 'oTurret1' || e.kind.startsWith('oTurret')).angle;
     const tank = (d) => d.entities.find((e) => e.kind === 'oTank1');
-    await page.evaluate(() => new Promise((ok) => setTimeout(ok, 3000)));  // past the briefing
-    const before = await dump(page);
+    const before = await waitFrames(page, 90);  // past the briefing
+    at = await guiToPage(page);
     // W on the left pad and turret-left on the right pad, held together.
     const cdp = await page.createCDPSession();
-    const points = [{ ...at(144, 480), id: 1 }, { ...at(1040, 576), id: 2 }];
+    const points = [{ ...at(...keyCentre(before, 87)), id: 1 }, { ...at(...keyCentre(before, 37)), id: 2 }];
     await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: points });
-    await page.evaluate(() => new Promise((ok) => setTimeout(ok, 1500)));
+    const held = await waitFrames(page, 45);
     await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-    const held = await dump(page);
     assert.ok(tank(held).speed > tank(before).speed, `the tank speeds up (${tank(before).speed} -> ${tank(held).speed})`);
     assert.notEqual(turretAngle(held), turretAngle(before), 'the turret turns at the same time');
 
@@ -143,6 +159,83 @@ describe('the web build', () => {
     assert.deepEqual(page.errors, []);
     await page.browserContext().close();
   });
+
+  for (const [width, height] of [[844, 390], [932, 430]]) {
+    test(`on a ${width} x ${height} phone the game fills the screen, every button answers a tap and a held key shows it`, async () => {
+      const page = await freshPage();
+      await page.setViewport({ width, height, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true });
+      await openGame(page, server.url, 'seed=5');
+      await page.waitForFunction(() => window.steelfront.firstFrameMs !== null);
+      // The canvas takes the whole screen, and the game a GUI of the screen's own shape.
+      assert.deepEqual(await page.$eval('#canvas', (e) => [e.getBoundingClientRect().width, e.getBoundingClientRect().height]),
+                       [width, height]);
+      await page.waitForFunction((w) => window.steelfront.dump().view.gui_width === w, { timeout: 5000 },
+                                 Math.round(720 * width / height));
+      let at = await guiToPage(page);
+      const tap = async (x, y) => {
+        await page.touchscreen.tap(at(x, y).x, at(x, y).y);
+        await page.evaluate(() => new Promise((ok) => setTimeout(ok, 300)));
+      };
+      const has = (kind) => page.waitForFunction((k) => window.steelfront.dump().entities.some((e) => e.kind === k),
+                                                 { timeout: 10000, polling: 100 }, kind);
+      const gone = (kind) => page.waitForFunction((k) => !window.steelfront.dump().entities.some((e) => e.kind === k),
+                                                  { timeout: 10000, polling: 100 }, kind);
+      const place = async (kind) => {
+        const e = (await dump(page)).entities.find((x) => x.kind === kind);
+        return [e.x, e.y];
+      };
+      // The title's buttons, each opening its screen, and each screen's way back.
+      await tap(96, 250);
+      await has('oOptions');
+      await tap(640, 588);
+      await gone('oOptions');
+      await tap(1184, 250);
+      await has('oBoard');
+      await tap(640, 620);
+      await gone('oBoard');
+      await tap(640, 544);
+      await waitForScene(page, 'rCredits');
+      await tap(...(await place('oBackArrow1')));
+      await waitForScene(page, 'rTitle');
+      await tap(336, 544);
+      await waitForScene(page, 'rBuy');
+      // The market's: the catalogue, the garage and back, the supply shop and back.
+      await tap(960, 360);
+      await has('o128x64');  // the catalogue's slot buttons
+      await tap(70, 200);
+      await waitForScene(page, 'rGarage');
+      await tap(...(await place('oGarageBack')));
+      await waitForScene(page, 'rBuy');
+      await tap(70, 440);
+      await has('obj_supply_store');
+      await tap(...(await place('oStoreBack')));
+      await gone('obj_supply_store');
+      // A tank, and into battle.
+      await tap(960, 360);
+      for (const [x, y] of [[288, 384], [288, 672], [1208, 656]]) await tap(x, y);
+      await waitForScene(page, 'rLvl1');
+      await page.evaluate(() => new Promise((ok) => setTimeout(ok, 3000)));  // past the briefing
+      at = await guiToPage(page);
+      const d = await dump(page);
+      const fire = d.touch_keys.find((k) => k.code === 32);
+      const corner = at(fire.x, fire.y), far = at(fire.x + fire.w, fire.y + fire.h);
+      const clip = { x: corner.x, y: corner.y, width: far.x - corner.x, height: far.y - corner.y };
+      // The keys stand in the screen's bottom-right corner, a thumb's width each.
+      assert.ok(far.x > width - 20 - (fire.w + 16) * height / 720, `the fire key near the right edge (${far.x})`);
+      assert.ok(fire.w >= 96 && fire.h >= 96);
+      const up = await page.screenshot({ type: 'png', clip });
+      const cdp = await page.createCDPSession();
+      const centre = at(...keyCentre(d, 32));
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ ...centre, id: 1 }] });
+      await page.evaluate(() => new Promise((ok) => setTimeout(ok, 400)));
+      const down = await page.screenshot({ type: 'png', clip });
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+      const c = await comparePictures(page, up, down);
+      assert.ok(c.diff > 8, `the held key is drawn pressed (mean difference ${c.diff.toFixed(1)})`);
+      assert.deepEqual(page.errors, []);
+      await page.browserContext().close();
+    });
+  }
 
   test('the page keeps browser gestures off the game, has a fullscreen button, and starts sound at the first tap', async () => {
     const page = await freshPage();
@@ -171,7 +264,7 @@ describe('the web build', () => {
 
     const sound = () => page.evaluate(() => Module.SDL2.audioContext.state);
     await page.waitForFunction(() => Module.SDL2 && Module.SDL2.audioContext, { timeout: 10000 });
-    await page.evaluate(() => new Promise((ok) => setTimeout(ok, 300)));
+    await waitFrames(page, 10);
     assert.equal(await sound(), 'suspended', 'no sound before a tap');
     await page.touchscreen.tap(640, 200);
     await page.waitForFunction(() => Module.SDL2.audioContext.state === 'running', { timeout: 5000 });
@@ -194,7 +287,6 @@ describe('the web build', () => {
       Object.defineProperty(document, 'visibilityState', { value: h ? 'hidden' : 'visible', configurable: true });
       document.dispatchEvent(new Event('visibilitychange'));
     }, hidden);
-    const wait = (ms) => page.evaluate((t) => new Promise((ok) => setTimeout(ok, t)), ms);
     const paused = (d) => d.entities.some((e) => e.kind === 'oPause');
     const tank = (d) => d.entities.find((e) => e.kind === 'oTank1');
     await page.evaluate(() => { try { Module.FS.unlink('/save/savedata.ini'); } catch (e) { /* none yet */ } });
@@ -203,21 +295,17 @@ describe('the web build', () => {
     assert.ok(paused(hidden), 'the pause screen is up as the page hides');
     await page.waitForFunction(() => !window.steelfront.savesPending);
     assert.match(await page.evaluate(() => Module.FS.readFile('/save/savedata.ini', { encoding: 'utf8' })), /\[save1\]/);
-    await wait(1000);
+    await waitBrowserFrames(page, 30);
     assert.equal((await dump(page)).frame, hidden.frame, 'no frames while hidden');
 
     await setHidden(false);
-    await wait(1000);
-    const shown = await dump(page);
-    const ran = shown.frame - hidden.frame;
-    assert.ok(ran > 10 && ran < 40, `about 30 frames a second again (${ran})`);
+    const shown = await waitFrames(page, 30);
     assert.ok(paused(shown), 'the battle waits for the player');
     assert.equal(tank(shown).x, tank(hidden).x, 'the tank held still under the pause screen');
     await page.touchscreen.tap(640, 280);  // RESUME
     await page.waitForFunction(() => !window.steelfront.dump().entities.some((e) => e.kind === 'oPause'),
                                { timeout: 5000, polling: 100 });
-    await wait(500);
-    assert.notEqual(tank(await dump(page)).x, tank(shown).x, 'the tank drives on');
+    assert.notEqual(tank(await waitFrames(page, 15)).x, tank(shown).x, 'the tank drives on');
     assert.deepEqual(page.errors, []);
     await page.browserContext().close();
   });
@@ -267,7 +355,12 @@ describe('the web build', () => {
     try {
       execFileSync(desktopGame, ['--headless', '--data-dir', join(dir, 'data'), '--frames', '60', '--script',
                                  join(repo, 'tests', 'scripts', 'reach_battle.txt'), '--dump', join(dir, 'dump.json')]);
-      assertSameState(final, JSON.parse(readFileSync(join(dir, 'dump.json'), 'utf8')));
+      // What each drew is its own: the page draws its texts, the headless game none.
+      const { texts: drawn, ...played } = final;
+      const { texts: none, ...headless } = JSON.parse(readFileSync(join(dir, 'dump.json'), 'utf8'));
+      assert.ok(drawn.length > 0, 'the page lists the texts it drew');
+      assert.deepEqual(none, []);
+      assertSameState(played, headless);
     } finally {
       rmSync(dir, { recursive: true, force: true });
     }

@@ -1,8 +1,8 @@
 // What the web tests and the web benchmark share: a local server for the built page (and the
 // game's input scripts), Debian's Chromium through puppeteer-core, and the page's own hooks.
-import { createServer } from 'node:http';
-import { readFile } from 'node:fs/promises';
-import { extname, join, normalize, resolve, sep } from 'node:path';
+import { spawn } from 'node:child_process';
+import { readdirSync } from 'node:fs';
+import { join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import puppeteer from 'puppeteer-core';
 
@@ -10,28 +10,33 @@ export const repo = resolve(fileURLToPath(new URL('../..', import.meta.url)));
 export const webDir = process.env.SF_WEB_DIR || join(repo, 'build', 'web');
 const scriptsDir = join(repo, 'tests', 'scripts');
 
-const types = {
-  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
-  '.data': 'application/octet-stream', '.txt': 'text/plain; charset=utf-8',
-};
-
-// Serves build/web at / and the input scripts at /scripts/, on 127.0.0.1 only.
-export async function serve() {
-  const server = createServer(async (req, res) => {
-    const path = decodeURIComponent(new URL(req.url, 'http://x').pathname);
-    const [root, rest] = path.startsWith('/scripts/') ? [scriptsDir, path.slice(9)] : [webDir, path.slice(1) || 'index.html'];
-    const file = normalize(join(root, rest));
-    if (!file.startsWith(root + sep)) { res.writeHead(403).end(); return; }
-    try {
-      const body = await readFile(file);
-      res.writeHead(200, { 'Content-Type': types[extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-store' });
-      res.end(body);
-    } catch {
-      res.writeHead(404).end();
-    }
+// Serves a build (build/web unless another folder is given) at / and the input scripts at
+// /scripts/ (and any other folders at the prefixes `mounts` names), on 127.0.0.1 only, through
+// the game's own server script: the files compressed and with the cache lifetimes a web site
+// gives them.
+export async function serve(dir = webDir, mounts = {}) {
+  const folders = { '/scripts/': scriptsDir, ...mounts };
+  const args = Object.entries(folders).flatMap(([prefix, folder]) => ['--mount', `${prefix}=${folder}`]);
+  const server = spawn('python3', [join(repo, 'scripts', 'web', 'serve.py'), '--port', '0', '--quiet', ...args, dir],
+                       { stdio: ['ignore', 'pipe', 'inherit'] });
+  const url = await new Promise((ok, fail) => {
+    let out = '';
+    server.stdout.on('data', (chunk) => {
+      out += chunk;
+      if (out.includes('\n')) ok(out.split('\n')[0].trim());
+    });
+    server.on('exit', (code) => fail(new Error(`the server stopped (${code})`)));
   });
-  await new Promise((ok) => server.listen(0, '127.0.0.1', ok));
-  return { url: `http://127.0.0.1:${server.address().port}/`, close: () => new Promise((ok) => server.close(ok)) };
+  const stopped = new Promise((ok) => server.on('exit', ok));
+  return { url, close: () => { server.kill(); return stopped; } };
+}
+
+// The build's files by their plain names (steelfront.wasm for steelfront.0123456789ab.wasm).
+export function builtFile(name, dir = webDir) {
+  const [stem, ext] = name.split('.');
+  const found = readdirSync(dir).find((f) => new RegExp(`^${stem}\\.[0-9a-f]{12}\\.${ext}$`).test(f));
+  if (!found) throw new Error(`no ${name} in ${dir}`);
+  return join(dir, found);
 }
 
 // Headless Chromium drawing WebGL on SwiftShader; without the sandbox only when run as root,
@@ -66,5 +71,18 @@ export async function waitFinished(page, timeout = 60000) {
 }
 
 export const dump = (page) => page.evaluate(() => window.steelfront.dump());
+// Waits until the game has run `frames` more logic frames (30 to a second of play), however
+// slowly the machine draws them.
+export async function waitFrames(page, frames, timeout = 60000) {
+  const from = (await dump(page)).frame;
+  await page.waitForFunction((f) => window.steelfront.dump().frame >= f, { timeout, polling: 50 }, from + frames);
+  return dump(page);
+}
+// Waits for `count` of the browser's animation frames: each would run the game if it were
+// running.
+export const waitBrowserFrames = (page, count) => page.evaluate((n) => new Promise((ok) => {
+  const next = () => { if (--n <= 0) ok(); else requestAnimationFrame(next); };
+  requestAnimationFrame(next);
+}), count);
 export const waitForScene = (page, scene, timeout = 20000) =>
   page.waitForFunction((s) => window.steelfront.dump().scene === s, { timeout, polling: 100 }, scene);

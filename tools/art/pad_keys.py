@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
-"""Draws the crewman's touch keys, sPadKeys, as an SVG sprite: 96 x 96 cells that match the
-battle's pads (a dark rounded key with a white rim, its letter in the top left corner and a
-white icon with a dark rim); and the smaller pause key of the HUD band, sPauseKey, 64 x 64 in
-the same look.
+"""Draws the crewman's touch keys for sTouchKeys (tools/art/touch_keys.py): 96 x 96 faces that
+match the battle's pads (a dark rounded key with a white rim, its letter in the top left corner
+and a white icon with a dark rim); and writes the smaller pause key of the HUD band, sPauseKey,
+64 x 64 in the same look, without its letter (the game prints it once the keyboard is in use).
 
-sPadKeys frame 0, E: leave the tank (a crewman stepping out of the hatch); frame 1, G: throw a
-grenade. sPauseKey, P: pause (two upright bars).
+E: leave the tank (a crewman stepping out of the hatch); G: throw a grenade. sPauseKey, P:
+pause (two upright bars).
 Only plain shapes: no text, filters, masks, clip paths or styles.
 
 Usage: python3 tools/art/pad_keys.py [SPRITES_DIR]   (default: the repository's assets/sprites/)
@@ -69,13 +69,11 @@ def pause():
     for x in (23, 36):
         bars += [rect(x - 1.5, 22.5, 9, 29, rx=2.5, fill=RIM, fill_opacity=0.55),
                  rect(x, 24, 6, 26, rx=1.5, fill=INK)]
-    return key_face(PAUSE_KEY) + letter(LETTER_P) + bars
+    return key_face(PAUSE_KEY) + bars
 
 
 def main(argv):
     folder = sprites_folder(argv)
-    write_strip(folder, "sPadKeys", KEY, KEY,
-                [("E: leave the tank", leave_tank()), ("G: throw a grenade", grenade())])
     write_strip(folder, "sPauseKey", PAUSE_KEY, PAUSE_KEY, [("P: pause", pause())])
 
 

@@ -155,9 +155,9 @@ TEST_F(AudioTest, ClipsAreHeldAs16BitMonoAtTheMixingRate) {
   EXPECT_NEAR(static_cast<double>(half_rate.frames()), 44100, 64);
 }
 
-// A minimal 16-bit WAV of `frames` frames; in stereo the right channel is `right`, the left
-// silent.
-std::string wav(int frames, int channels = 1, std::int16_t right = 0) {
+// A minimal 16-bit WAV of `frames` frames at `rate`; in stereo the right channel is `right`,
+// the left silent.
+std::string wav(int frames, int channels = 1, std::int16_t right = 0, std::uint32_t rate = 44100) {
   auto u32 = [](std::uint32_t v) {
     return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)};
   };
@@ -168,7 +168,7 @@ std::string wav(int frames, int channels = 1, std::int16_t right = 0) {
   for (int f = 0; f < frames; ++f)
     samples += channels == 1 ? u16(0) : u16(0) + u16(static_cast<std::uint16_t>(right));
   return "RIFF" + u32(36 + data) + "WAVEfmt " + u32(16) + u16(1) +
-         u16(static_cast<std::uint16_t>(channels)) + u32(44100) + u32(44100u * block) + u16(block) +
+         u16(static_cast<std::uint16_t>(channels)) + u32(rate) + u32(rate * block) + u16(block) +
          u16(16) + "data" + u32(data) + samples;
 }
 
@@ -193,12 +193,20 @@ TEST_F(AudioTest, AFileTakesThePlaceOfItsClipAndABrokenOneIsAnError) {
   EXPECT_EQ(siren.samples[0], 0);
   EXPECT_NEAR(siren.samples[1], 8000, 2);
 
-  test::write_file(assets.dir / "sounds" / "sndBell.ogg", "not a sound");
+  test::write_file(assets.dir / "sounds" / "sndSiren.wav", wav(441, 2, 8000, 22050));
+  const eng::sdl::Pcm low =
+      eng::sdl::load_sounds({tone("sndSiren")}, assets.dir / "sounds", 44100).at("sndSiren").pcm;
+  EXPECT_EQ(low.channels, 2);
+  EXPECT_NEAR(static_cast<double>(low.frames()), 882, 2) << "a file at half the rate, brought up";
+  EXPECT_NEAR(low.samples[low.samples.size() / 2 + 1], 8000, 80)
+      << "within the resampling's ripple";
+
+  test::write_file(assets.dir / "sounds" / "sndBell.wav", "not a sound");
   try {
     (void)eng::sdl::load_sounds({tone("sndBell", 0.1)}, assets.dir / "sounds", 44100);
     ADD_FAILURE() << "a broken file was accepted";
   } catch (const std::runtime_error& e) {
-    EXPECT_NE(std::string(e.what()).find("sndBell.ogg"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("sndBell.wav"), std::string::npos) << e.what();
   }
 }
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/sdl/sdl_draw.hpp"
-#include "test_assets.hpp"
+#include "renderers.hpp"
 
 namespace {
 
@@ -16,8 +16,6 @@ using eng::Kind;
 using eng::Vec2;
 using eng::World;
 using test::Pixel;
-
-using test::Setup;
 
 const Pixel kRed{255, 0, 0}, kBlue{0, 0, 255}, kGreen{0, 255, 0}, kMagenta{255, 0, 255};
 const Pixel kTile{0x33, 0x66, 0x33};
@@ -49,18 +47,9 @@ int unmatched(const test::Picture& a, const test::Picture& b) {
   return n;
 }
 
-class CachedDrawingTest : public ::testing::TestWithParam<Setup> {
+class CachedDrawingTest : public test::RendererTest {
  protected:
-  test::TestAssets assets{"cached"};
-  test::Screenshots screenshots{assets.dir};
-
-  CachedDrawingTest() { assets.add("sTile", 64, 64, {0, 0}, {"#336633"}); }
-
-  eng::sdl::Options options() const { return test::offscreen_options(assets, GetParam()); }
-  test::Picture shot(eng::sdl::SdlPlatform& sdl) { return screenshots.take(sdl); }
-  eng::SpriteDraw at(const char* name, Vec2 pos) const {
-    return test::sprite_at(assets.sprites, name, pos);
-  }
+  CachedDrawingTest() : RendererTest("cached") { assets.add("sTile", 64, 64, {0, 0}, {"#336633"}); }
 };
 
 // The ground pieces of the field, as the world draws them: over square borders, turned,
@@ -280,11 +269,7 @@ TEST_P(CachedDrawingTest, StillTurnedAndTintedSpritesLookTheSameFrameAfterFrame)
   EXPECT_EQ(differing(frames[1], frames[2], 0), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Renderers, CachedDrawingTest,
-                         ::testing::Values(Setup{"software", 1280, 720},
-                                           Setup{"software", 2560, 1440},
-                                           Setup{"software", 1366, 768}, Setup{"", 1280, 720},
-                                           Setup{"", 1600, 900}),
+INSTANTIATE_TEST_SUITE_P(Renderers, CachedDrawingTest, ::testing::ValuesIn(test::kScaledSizes),
                          ::testing::PrintToStringParamName());
 
 }  // namespace

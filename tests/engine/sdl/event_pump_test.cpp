@@ -229,7 +229,9 @@ TEST_F(EventPumpTest, AWindowThatNeverHadFocusLosesNone) {
 }
 
 TEST_F(EventPumpTest, TheGameAndTheFullScreenKeysShareOneFullScreen) {
-  sdl::SdlWindow window(session.window());
+  SpriteCatalog none;
+  sdl::SdlDraw draw(session.renderer(), 1, none, assets.dir);
+  sdl::SdlWindow window(session.window(), draw, pump);
   EXPECT_FALSE(window.fullscreen());
   window.set_fullscreen(true);
   EXPECT_TRUE(window.fullscreen());
@@ -237,6 +239,29 @@ TEST_F(EventPumpTest, TheGameAndTheFullScreenKeysShareOneFullScreen) {
   key(SDL_KEYDOWN, SDL_SCANCODE_F11);
   frame();
   EXPECT_FALSE(window.fullscreen()) << "F11 leaves the fullscreen the options chose";
+}
+
+// A window turned or resized while the game runs: the GUI takes its new shape at the next
+// frame, once, unless it is pinned.
+TEST_F(EventPumpTest, AResizedWindowResizesTheGui) {
+  frame();
+  EXPECT_EQ(input.gui_width(), 1280);
+  std::vector<InputEvent> events;
+  input.set_listener([&](const InputEvent& e) { events.push_back(e); });
+  SDL_SetWindowSize(session.window(), 1560, 720);
+  frame();
+  frame();
+  EXPECT_EQ(input.gui_width(), 1560);
+  SDL_SetWindowSize(session.window(), 1000, 750);
+  frame();
+  EXPECT_EQ(input.gui_width(), 960);
+  EXPECT_EQ(events, (std::vector<InputEvent>{{InputEvent::Type::Width, 1560},
+                                             {InputEvent::Type::Width, 960}}));
+  sdl::EventPump pinned{session.window(), false};
+  SDL_SetWindowSize(session.window(), 1680, 720);
+  (void)pinned.pump(input);
+  input.latch();
+  EXPECT_EQ(input.gui_width(), 960);
 }
 
 TEST_F(EventPumpTest, ClosingTheWindowQuits) {
@@ -253,26 +278,39 @@ namespace {
 
 // A window wider than the frame, drawn into straight: a finger lands where the frame shows,
 // whatever viewport the drawing set.
+// A 4:3 window: filled by a GUI 960 wide, or, with the width pinned at 1280, letterboxed.
 TEST(EventPumpLetterboxed, AFingerLandsWhereTheFrameShowsIt) {
-  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-  test::TestAssets assets{"letterboxed"};
-  eng::sdl::SdlSession session{test::offscreen_options(assets.dir, "", 1600, 720)};
-  eng::sdl::SdlDraw draw(session.renderer(), session.output_scale(), assets.sprites, assets.dir);
-  draw.begin_frame({});
-  draw.begin_layer(eng::Layer::World);
-  draw.end_frame();
-  eng::sdl::EventPump pump{session.window()};
-  eng::Input input;
-  SDL_Event e{};
-  e.type = SDL_FINGERDOWN;
-  e.tfinger.x = (160.f + 640.f) / 1600;  // the middle of the frame, between bars 160 wide
-  e.tfinger.y = 0.5f;
-  SDL_PushEvent(&e);
-  (void)pump.pump(input);
-  input.latch();
-  ASSERT_EQ(input.taps().size(), 1u);
-  EXPECT_NEAR(input.taps()[0].x, 640, 1);
-  EXPECT_NEAR(input.taps()[0].y, 360, 1);
+  struct Case {
+    bool follows;
+    int gui_w;
+    Vec2 middle, corner;  // where the window's middle and top-left corner land
+  };
+  for (const Case& c :
+       {Case{true, 960, {640, 360}, {160, 0}}, Case{false, 1280, {640, 360}, {0, -120}}}) {
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    test::TestAssets assets{"letterboxed"};
+    eng::sdl::SdlSession session{test::offscreen_options(assets.dir, "", 1280, 960)};
+    eng::sdl::EventPump pump{session.window(), c.follows};
+    eng::Input input;
+    // The first frame takes the window's shape.
+    (void)pump.pump(input);
+    input.latch();
+    for (const float x : {0.5f, 0.f}) {
+      SDL_Event e{};
+      e.type = SDL_FINGERDOWN;
+      e.tfinger.fingerId = x > 0 ? 1 : 2;
+      e.tfinger.x = e.tfinger.y = x;
+      SDL_PushEvent(&e);
+    }
+    (void)pump.pump(input);
+    input.latch();
+    EXPECT_EQ(input.gui_width(), c.gui_w);
+    ASSERT_EQ(input.taps().size(), 2u);
+    EXPECT_NEAR(input.taps()[0].x, c.middle.x, 1e-3);
+    EXPECT_NEAR(input.taps()[0].y, c.middle.y, 1e-3);
+    EXPECT_NEAR(input.taps()[1].x, c.corner.x, 1e-3);
+    EXPECT_NEAR(input.taps()[1].y, c.corner.y, 1e-3);
+  }
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/sdl/sdl_draw.hpp"
-#include "test_assets.hpp"
+#include "renderers.hpp"
 
 namespace {
 
@@ -11,7 +11,6 @@ using eng::Entity;
 using eng::Kind;
 using eng::World;
 using test::Pixel;
-using test::Setup;
 
 const Pixel kRed{255, 0, 0}, kBlue{0, 0, 255};
 constexpr double kDim = 0.4;
@@ -20,13 +19,11 @@ Pixel dimmed(Pixel p, double k) {
   return {static_cast<int>(p.r * k), static_cast<int>(p.g * k), static_cast<int>(p.b * k)};
 }
 
-class FrozenBackdropTest : public ::testing::TestWithParam<Setup> {
+class FrozenBackdropTest : public test::RendererTest {
  protected:
-  test::TestAssets assets{"frozen"};
-  test::Screenshots screenshots{assets.dir};
+  FrozenBackdropTest() : RendererTest("frozen") {}
 
-  eng::sdl::Options options() const { return test::offscreen_options(assets, GetParam()); }
-  Pixel at(eng::sdl::SdlPlatform& sdl, int x, int y) { return screenshots.take(sdl).at(x, y); }
+  Pixel at(eng::sdl::SdlPlatform& sdl, int x, int y) { return shot(sdl).at(x, y); }
 };
 
 // A red crate at GUI (100, 100); panel A paints a blue square at (400, 100), panel B nothing.
@@ -70,11 +67,7 @@ TEST_P(FrozenBackdropTest, EachOverlayShowsWhatItFroze) {
   EXPECT_TRUE(test::near(at(sdl, 100, 100), kRed)) << "awake again";
 }
 
-INSTANTIATE_TEST_SUITE_P(Renderers, FrozenBackdropTest,
-                         ::testing::Values(Setup{"software", 1280, 720},
-                                           Setup{"software", 2560, 1440},
-                                           Setup{"software", 1366, 768}, Setup{"", 1280, 720},
-                                           Setup{"", 1600, 900}),
+INSTANTIATE_TEST_SUITE_P(Renderers, FrozenBackdropTest, ::testing::ValuesIn(test::kScaledSizes),
                          ::testing::PrintToStringParamName());
 
 }  // namespace

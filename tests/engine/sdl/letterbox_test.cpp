@@ -1,4 +1,5 @@
-// Window points to GUI units through the letterbox bars.
+// The GUI's width a window's shape gives, and window points to GUI units through the
+// letterbox bars.
 #include "engine/sdl/letterbox.hpp"
 
 #include <gtest/gtest.h>
@@ -6,12 +7,14 @@
 namespace {
 
 using eng::Vec2;
+using eng::sdl::fitting_gui_width;
 using eng::sdl::letterbox;
 using eng::sdl::window_to_gui;
 
 struct Case {
   const char* what;
   double w, h;
+  double gui_w;        // the GUI's width in that window
   double x, y, scale;  // the frame's corner and scale
   Vec2 window, gui;    // a point and where it lands
 };
@@ -20,7 +23,8 @@ class LetterboxTest : public ::testing::TestWithParam<Case> {};
 
 TEST_P(LetterboxTest, FitsTheFrameAndMapsPointsThroughIt) {
   const Case& c = GetParam();
-  const auto box = letterbox(c.w, c.h);
+  EXPECT_EQ(fitting_gui_width(c.w, c.h), c.gui_w);
+  const auto box = letterbox(c.w, c.h, c.gui_w);
   EXPECT_DOUBLE_EQ(box.x, c.x);
   EXPECT_DOUBLE_EQ(box.y, c.y);
   EXPECT_DOUBLE_EQ(box.scale, c.scale);
@@ -31,15 +35,23 @@ TEST_P(LetterboxTest, FitsTheFrameAndMapsPointsThroughIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Windows, LetterboxTest,
-    ::testing::Values(Case{"exact", 1280, 720, 0, 0, 1, {640, 360}, {640, 360}},
-                      Case{"twice", 2560, 1440, 0, 0, 2, {2560, 0}, {1280, 0}},
-                      // Bars left and right: 1920 x 720 holds a 1280 x 720 frame 320 in.
-                      Case{"wider", 1920, 720, 320, 0, 1, {320, 720}, {0, 720}},
-                      Case{"wider, in the bar", 1920, 720, 320, 0, 1, {100, 10}, {-220, 10}},
-                      // Bars above and below: 640 x 720 holds a 640 x 360 frame 180 down.
-                      Case{"taller", 640, 720, 0, 180, 0.5, {320, 360}, {640, 360}},
-                      Case{"taller, in the bar", 640, 720, 0, 180, 0.5, {0, 700}, {0, 1040}},
-                      Case{"phone", 2400, 1080, 240, 0, 1.5, {1440, 540}, {800, 360}}),
+    ::testing::Values(
+        Case{"exact", 1280, 720, 1280, 0, 0, 1, {640, 360}, {640, 360}},
+        Case{"twice", 2560, 1440, 1280, 0, 0, 2, {2560, 0}, {1280, 0}},
+        // 19.5:9 and 4:3 are filled: the middle 1280 units keep their place, the
+        // rest reaches past them on both sides.
+        Case{"19.5 to 9", 1560, 720, 1560, 0, 0, 1, {0, 0}, {-140, 0}},
+        Case{"19.5 to 9, right edge", 1560, 720, 1560, 0, 0, 1, {1560, 720}, {1420, 720}},
+        Case{"4 to 3", 960, 720, 960, 0, 0, 1, {0, 0}, {160, 0}},
+        Case{"phone", 2400, 1080, 1600, 0, 0, 1.5, {1200, 540}, {640, 360}},
+        // Past 21:9, bars left and right: 2560 x 720 holds a 1680 x 720 frame
+        // 440 in.
+        Case{"wider", 2560, 720, 1680, 440, 0, 1, {440, 720}, {-200, 720}},
+        Case{"wider, in the bar", 2560, 720, 1680, 440, 0, 1, {100, 10}, {-540, 10}},
+        // Past 4:3, bars above and below: 640 x 720 holds a 640 x 480 frame 120
+        // down.
+        Case{"taller", 640, 720, 960, 0, 120, 2.0 / 3, {320, 360}, {640, 360}},
+        Case{"taller, in the bar", 640, 720, 960, 0, 120, 2.0 / 3, {0, 700}, {160, 870}}),
     [](const auto& info) {
       std::string name = info.param.what;
       for (char& ch : name)
@@ -48,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(Letterbox, AWindowOfNoSizeGivesAUsableBox) {
-  const auto box = letterbox(0, 0);
+  EXPECT_EQ(fitting_gui_width(0, 0), 1280);
+  const auto box = letterbox(0, 0, 1280);
   EXPECT_GT(box.scale, 0);
 }
 

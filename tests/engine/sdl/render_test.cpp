@@ -4,28 +4,20 @@
 #include <gtest/gtest.h>
 
 #include "engine/sdl/sdl_draw.hpp"
-#include "test_assets.hpp"
+#include "renderers.hpp"
 
 namespace {
 
 using eng::Vec2;
 using test::Pixel;
 
-using test::Setup;
-
 const Pixel kGround{eng::sdl::kGroundColor.r, eng::sdl::kGroundColor.g, eng::sdl::kGroundColor.b};
 const Pixel kRed{255, 0, 0}, kBlue{0, 0, 255}, kGreen{0, 255, 0}, kMagenta{255, 0, 255};
 const Pixel kBlack{0, 0, 0}, kWhite{255, 255, 255};
 
-class RenderTest : public ::testing::TestWithParam<Setup> {
+class RenderTest : public test::RendererTest {
  protected:
-  test::TestAssets assets{"render"};
-  test::Screenshots screenshots{assets.dir};
-
-  eng::sdl::Options options() const { return test::offscreen_options(assets, GetParam()); }
-  eng::SpriteDraw at(const char* name, Vec2 pos) const {
-    return test::sprite_at(assets.sprites, name, pos);
-  }
+  RenderTest() : RendererTest("render") {}
 };
 
 // The view starts at (1000, 500), so a scene point (1000 + x, 500 + y) shows at GUI (x, y).
@@ -153,11 +145,7 @@ TEST_P(RenderTest, AWorldDrawsItsEntitiesThroughTheBackEnd) {
   EXPECT_TRUE(test::near(shot.at(640, 200), kGround));
 }
 
-INSTANTIATE_TEST_SUITE_P(Renderers, RenderTest,
-                         ::testing::Values(Setup{"software", 1280, 720},
-                                           Setup{"software", 1000, 1000},
-                                           Setup{"software", 2560, 1440}, Setup{"", 1280, 720},
-                                           Setup{"", 1920, 800}),
+INSTANTIATE_TEST_SUITE_P(Renderers, RenderTest, ::testing::ValuesIn(test::kWindowShapes),
                          ::testing::PrintToStringParamName());
 
 TEST(SdlPlatformTest, AMissingOrBrokenSpriteStopsStartUpNamingTheFile) {

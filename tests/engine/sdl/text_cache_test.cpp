@@ -78,6 +78,56 @@ TEST_F(TextCacheTest, AHudDrawnEveryFrameRasterisesItsLinesOnce) {
   EXPECT_EQ(draw.text_cache().rasterised(), 3);
 }
 
+// What the frame showed of each text, for the dump: its box and font size in GUI units, and
+// that size in window units, on a screen wider than 16:9 and in a window twice the GUI's size.
+TEST(DrawnTexts, EachTextIsListedWithItsBoxAndSizes) {
+  test::TestAssets assets{"drawn_texts"};
+  for (const double scale : {1.0, 2.0}) {
+    eng::sdl::SdlSession session{test::offscreen_options(
+        assets.dir, "software", static_cast<int>(1560 * scale), static_cast<int>(720 * scale))};
+    eng::SpriteCatalog none;
+    eng::sdl::SdlDraw draw(session.renderer(), session.output_scale(), none, assets.dir);
+    const double f1 = eng::sdl::kFonts[1].size_px;
+    eng::View view{0, 0, 3120, 1440, 1560};  // the world at half size
+    draw.begin_frame(view);
+    draw.begin_layer(eng::Layer::World);
+    draw.text({200, 200}, "HP 28", {Font::F1});
+    draw.begin_layer(eng::Layer::Gui);
+    draw.text({-140, 0}, "Score: 0", {Font::F1});
+    draw.text({640, 360}, "GREAT JOB!\nBonus Points + 250", eng::centred(Font::F0, eng::kWhite));
+    draw.end_frame();
+    const std::vector<eng::DrawnText> texts = draw.drawn_texts();
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[0].text, "HP 28");
+    EXPECT_NEAR(texts[0].box.left, -140 + 100, 1) << "scene x 200 is GUI x -40";
+    EXPECT_NEAR(texts[0].size, f1 / 2, 1e-9);
+    EXPECT_NEAR(texts[1].box.left, -140, 1e-9);
+    EXPECT_NEAR(texts[1].box.top, 0, 1e-9);
+    EXPECT_GT(texts[1].box.width(), 40);
+    EXPECT_NEAR(texts[1].size, f1, 1e-9);
+    EXPECT_NEAR(texts[1].px, f1 * scale, 1e-9);
+    // Two lines, centred on the middle: one box over both.
+    const eng::Rect both = texts[2].box;
+    EXPECT_NEAR((both.left + both.right) / 2, 640, 1);
+    EXPECT_NEAR((both.top + both.bottom) / 2, 360, 2);
+    EXPECT_GT(both.height(), 2 * eng::sdl::kFonts[0].size_px);
+    // The next frame lists its own; large text is a quarter larger, rasterised at its size.
+    draw.set_text_scale(1.25);
+    draw.begin_frame(view);
+    draw.begin_layer(eng::Layer::Gui);
+    draw.end_frame();
+    EXPECT_TRUE(draw.drawn_texts().empty());
+    draw.begin_frame(view);
+    draw.begin_layer(eng::Layer::Gui);
+    draw.text({-140, 0}, "Score: 0", {Font::F1});
+    draw.end_frame();
+    ASSERT_EQ(draw.drawn_texts().size(), 1u);
+    EXPECT_NEAR(draw.drawn_texts()[0].size, f1 * 1.25, 1e-9);
+    EXPECT_NEAR(draw.drawn_texts()[0].box.width(), texts[1].box.width() * 1.25,
+                texts[1].box.width() * 0.06);
+  }
+}
+
 TEST_F(TextCacheTest, TheGameTextsFitTheirBoxes) {
   eng::sdl::TextCache cache(session.renderer(), assets.dir / "fonts", 1);
   struct Case {
@@ -86,15 +136,16 @@ TEST_F(TextCacheTest, TheGameTextsFitTheirBoxes) {
     int room;  // the width the text has inside its box
   };
   const Case table[] = {
-      {Font::F0, "BUY TANK", 120},  // labels on 128-wide buttons
-      {Font::F0, "ENGAGE!", 120},
+      {Font::F0, "BUY", 120},  // labels on 128-wide buttons ("BUY TANK" in two lines)
+      {Font::F0, "TANK", 120},
+      {Font::F0, "ENGAGE", 120},
       {Font::F0, "SELECT", 120},
       {Font::F0, "GREAT JOB! AREA SECURED!", 496},  // the victory banner
       {Font::F0, "Game Over", 232},
       {Font::F1, "Score: 99999999    Highscore: 99999999    Enemies: 999    Level: 999", 1264},
-      {Font::F1, "near road meet up and protect it!", 464},            // the truck notice
-      {Font::F2, "to watch a short video to get more FUEL now", 424},  // the offers
-      {Font::F2, "No armor! Select a new body or purchase more armor.", 560},
+      {Font::F1, "near road meet up and protect it!", 464},              // the truck notice
+      {Font::F2, "Your tank has ran out of FUEL! Do you wish to", 544},  // the offers
+      {Font::F2, "No armor! Select a new body or purchase", 560},
       {Font::F2, "Not enough funds/stars", 280},
       {Font::F3, "Enemies include weapon placements, soldiers", 600},  // the briefing
       {Font::F4, "You can still browse the shop, however if you select", 760},

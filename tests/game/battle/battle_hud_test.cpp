@@ -15,8 +15,8 @@ namespace key = eng::key;
 
 namespace {
 
-// DejaVu Sans at the HUD's 18 px: no glyph of a number is wider than this.
-constexpr double kWidestGlyph = 11.6;
+// DejaVu Sans at the counters' 26 px: no glyph of a number is wider than this.
+constexpr double kWidestGlyph = 16.6;
 const eng::Color kArrowInk{255, 90, 50};
 
 class BattleHud : public test::QuietBattle {
@@ -50,7 +50,7 @@ TEST_F(BattleHud, CountersOfEightDigitsEndBeforeTheNextIcon) {
   ASSERT_EQ(icons.size(), 6u);
   std::vector<const DrawOp*> values;
   for (const DrawOp* op : gui_ops(DrawOp::Type::Text))
-    if (op->rect.top == 32 && (op->color == eng::kYellow)) values.push_back(op);
+    if (op->rect.top == 31 && (op->color == eng::kYellow)) values.push_back(op);
   ASSERT_EQ(values.size(), 6u);
   EXPECT_EQ(values[3]->text, "12345678.50");
   for (std::size_t i = 0; i + 1 < values.size(); ++i) {
@@ -58,13 +58,22 @@ TEST_F(BattleHud, CountersOfEightDigitsEndBeforeTheNextIcon) {
         values[i]->rect.left + kWidestGlyph * static_cast<double>(values[i]->text.size());
     EXPECT_LT(right, icons[i + 1] - 12) << values[i]->text;  // icons are 24 across
   }
-  // The band is dark enough to read them over any scenery.
+  // The band lets an enemy under it show; each value stands on a pill dark enough to read it
+  // over any scenery.
   const auto rects = gui_ops(DrawOp::Type::Rect);
   const auto band = std::find_if(rects.begin(), rects.end(), [](const DrawOp* r) {
     return r->rect.top == 0 && r->rect.right == 1280 && r->rect.bottom == 64;
   });
   ASSERT_NE(band, rects.end());
-  EXPECT_GE((*band)->alpha, 0.75);
+  EXPECT_LE((*band)->alpha, 0.35);
+  const auto pills = gui_ops(DrawOp::Type::RoundRect);
+  for (const DrawOp* v : values) {
+    const double right = v->rect.left + kWidestGlyph * static_cast<double>(v->text.size());
+    EXPECT_TRUE(std::any_of(pills.begin(), pills.end(), [&](const DrawOp* p) {
+      return p->alpha >= 0.75 && p->rect.left <= v->rect.left && p->rect.right >= right &&
+             p->rect.top <= 31 && p->rect.bottom >= 31 + 26;
+    })) << v->text;
+  }
 }
 
 TEST_F(BattleHud, AHitFlashesTheArmorAndTheEdgesAndTheBarShowsWhatIsLeft) {

@@ -11,6 +11,7 @@
 
 #include "../../engine/sdl/offscreen.hpp"
 #include "../../temp_path.hpp"
+#include "../battle_tank.hpp"
 #include "engine/keys.hpp"
 #include "engine/recording_services.hpp"
 #include "engine/sdl/sdl_platform.hpp"
@@ -49,13 +50,7 @@ class BattleLookTest : public ::testing::TestWithParam<const char*> {
     world->rng().reseed(3);
     game::register_game(*world, assets, *state);
     world->start();
-    state->campaign.body = 1;
-    state->campaign.turret = 1;
-    state->campaign.stat[game::Stat::Armor] = 24;
-    state->campaign.stat[game::Stat::TopSpeed] = 4;
-    state->campaign.stat[game::Stat::TurretRotation] = 2;
-    state->campaign.stat[game::Stat::Reload] = 30;
-    state->campaign.stat[game::Stat::FuelBurn] = 1;
+    test::give_battle_tank(state->campaign);
     world->enter_scene_now("rLvl1");
   }
   void TearDown() override {
@@ -121,15 +116,17 @@ TEST_P(BattleLookTest, AnOfferShowsTheFrozenBattleDimmedBehindItUntilItCloses) {
   frames(5);
   const Picture later = shot();
   ASSERT_TRUE(battle.loaded() && frozen.loaded() && later.loaded());
-  // Left of the offer's panel and below the band: the battle of the last frame before the
-  // freeze, darkened (the tank and its pads among it), not bare ground.
-  EXPECT_LT(not_dimmed(battle, frozen, 0.4, 0, 80, 380, 720), 380 * 640 / 100);
-  EXPECT_LT(not_dimmed(battle, frozen, 0.4, 900, 80, 1280, 720), 380 * 640 / 100);
+  // Left and right of the offer's panel and below the band: the battle of the last frame
+  // before the freeze, darkened (the tank and its pads among it), not bare ground.
+  // The frozen scene's own dimming, and the offer's fade over it.
+  constexpr double kDimmed = 0.4 * 0.4;
+  EXPECT_LT(not_dimmed(battle, frozen, kDimmed, 0, 80, 320, 720), 320 * 640 / 100);
+  EXPECT_LT(not_dimmed(battle, frozen, kDimmed, 960, 80, 1280, 720), 320 * 640 / 100);
   EXPECT_EQ(differing(frozen, later, 2, 0, 0, 1280, 720), 0) << "the frozen scene stays still";
   press(eng::key::Y);
   frames(2);
   const Picture resumed = shot();
-  EXPECT_GT(differing(frozen, resumed, 30, 0, 80, 380, 720), 380 * 640 / 4) << "bright again";
+  EXPECT_GT(differing(frozen, resumed, 30, 0, 80, 320, 720), 320 * 640 / 4) << "bright again";
 }
 
 TEST_P(BattleLookTest, TheTankShowsThroughACanopyOverIt) {

@@ -1,4 +1,6 @@
 // The battle spine: the controller's set-up, timers and keys, the level banners.
+#include <optional>
+
 #include "../game_fixture.hpp"
 #include "game/state/kinds.hpp"
 #include "game/world/shot_families.hpp"
@@ -430,4 +432,37 @@ TEST_F(Battle, ANewEnemyKindCountsInTheTallyHoldsOffVictoryAndTakesThePlayersFir
   EXPECT_EQ(world.get(drone.handle()), nullptr);
   frames(130);
   EXPECT_EQ(count(game::oNextLevel), 1);
+}
+
+// The briefing never hides the player's tank, at either end of the road and on any screen, and
+// goes when an offer opens over the battle.
+TEST_F(Battle, TheBriefingStandsOffTheTankAndGoesWhenAnOfferOpens) {
+  auto briefing_panel = [&]() -> std::optional<eng::Rect> {
+    for (const eng::DrawOp& op : draw.ops)
+      if (op.layer == eng::Layer::Gui && op.type == eng::DrawOp::Type::RoundRect &&
+          op.rect.width() == 640 && op.rect.height() == 160)
+        return op.rect;
+    return std::nullopt;
+  };
+  for (const int width : {960, 1560}) {
+    for (std::uint64_t seed = 1; seed <= 4; ++seed) {
+      world.rng().reseed(seed);
+      world.input().resize(width);
+      start_battle();
+      frames(1);
+      const auto panel = briefing_panel();
+      ASSERT_TRUE(panel.has_value());
+      const eng::Vec2 tank = world.scene_to_gui(first("oTank1")->pos());
+      // The hull, 64 by 40, and a margin.
+      const eng::Rect hull{tank.x - 48, tank.y - 36, tank.x + 48, tank.y + 36};
+      EXPECT_FALSE(panel->overlaps(hull)) << width << " seed " << seed;
+      EXPECT_GE(panel->top, 64) << "below the HUD band";
+    }
+  }
+  campaign().ammo = 0;
+  world.input().key_down(eng::key::Space);
+  frames(2);
+  ASSERT_EQ(count("oOutOfAmmo"), 1);
+  EXPECT_EQ(count("oNewLevel"), 0);
+  EXPECT_FALSE(briefing_panel().has_value());
 }

@@ -78,15 +78,18 @@ TEST_F(Offers, RunningDryFreezesTheBattleAndDrawsTheOffer) {
         EXPECT_EQ(op.sprite.sprite, world.sprite("sGrass"));
     }
     EXPECT_EQ(text_containing("Score:"), nullptr);
-    ASSERT_FALSE(gui.empty());
-    const eng::DrawOp& panel = gui.front();
+    // The battle fades behind the offer's panel, which hides what is under it.
+    ASSERT_GE(gui.size(), 2u);
+    EXPECT_EQ(gui[0].type, eng::DrawOp::Type::Rect);
+    EXPECT_EQ(gui[0].color, eng::kBlack);
+    const eng::DrawOp& panel = gui[1];
     EXPECT_EQ(panel.type, eng::DrawOp::Type::RoundRect);
-    EXPECT_EQ(panel.rect.left, 400);
+    EXPECT_EQ(panel.rect.left, 340);  // wide enough for the message in four lines
     EXPECT_EQ(panel.rect.bottom, 472);
-    EXPECT_TRUE(eng::real_eq(panel.alpha, 0.7));
+    EXPECT_GE(panel.alpha, 0.9);
     const eng::DrawOp* message = text_containing(std::string("ran out of ") + c.supply + "!");
     ASSERT_NE(message, nullptr);
-    EXPECT_EQ(message->rect.left, 428);
+    EXPECT_EQ(message->rect.left, 368);
     EXPECT_EQ(message->rect.top, 276);
     const auto icons = sprites_of("sGui_Icons");
     ASSERT_EQ(icons.size(), 1u);

@@ -15,8 +15,9 @@ TEST(CardTexts, EveryLineOfEveryCardFitsTheCard) {
   test::TestAssets assets{"cards"};
   eng::sdl::SdlSession session{test::offscreen_options(assets.dir)};
   eng::sdl::TextCache cache(session.renderer(), assets.dir / "fonts", 1);
-  // Lines start 12 in from the card's left edge and keep as much from its right.
-  constexpr int kRoom = 256 - 2 * 12;
+  // Lines start 12 in from the card's left edge and keep as much from its right; the card's
+  // box reaches 16 to the left of its 256 units and 40 to the right.
+  constexpr int kRoom = 16 + 256 + 40 - 2 * 12;
   for (int id = 1; id <= game::kPartCount; ++id) {
     std::vector<std::string> lines;
     for (int page : {1, 2})

@@ -179,7 +179,8 @@ TEST_F(Market, EveryCardShowsWhatThePartCostsAndDoes) {
       const eng::Vec2 at = op.type == eng::DrawOp::Type::Sprite
                                ? op.sprite.pos
                                : eng::Vec2{op.rect.left, op.rect.top};
-      if (at.x < x || at.x > x + 256 || at.y < y - 20 || at.y > y + 256) continue;
+      // The card's box reaches 16 to the left of its place and 40 past its 256 units.
+      if (at.x < x - 16 || at.x > x + 296 || at.y < y - 20 || at.y > y + 256) continue;
       if (op.type == eng::DrawOp::Type::Sprite && op.sprite.sprite == icon) {
         out.icons_bottom = std::max(
             out.icons_bottom, at.y + (icon_art.cell_h - icon_art.origin.y) * op.sprite.yscale);
@@ -397,7 +398,7 @@ TEST_F(Market, BeginNeedsArmor) {
   EXPECT_EQ(world.scene().name, "rBuy");
   ASSERT_EQ(count(game::oNoArmor), 1);
   EXPECT_EQ(first(game::oNoArmor)->pos(), (eng::Vec2{640, 280}));
-  EXPECT_TRUE(texts().count("No armor! Select a new body or purchase more armor."));
+  EXPECT_TRUE(texts().count("No armor! Select a new body or purchase\nmore armor."));
   tap_slot(1, true);
   tap_on(*first(game::oBeginButton));
   EXPECT_EQ(world.scene().name, "rLvl1");

@@ -69,10 +69,11 @@ TEST_F(Shop, OpeningFreezesTheMarketAndLaysOutElevenTiles) {
   struct Expected {
     double dx, dy, price;
   };
-  const Expected expected[11] = {{-332, -128, 100}, {-248, -128, 200}, {-164, -128, 300},
-                                 {-80, -128, 150},  {4, -128, 175},    {88, -128, 375},
-                                 {172, -128, 550},  {256, -128, 200},  {340, -128, 400},
-                                 {-332, 48, 800},   {-248, 48, 1000}};
+  // Two rows, six tiles and five, 120 apart: their labels at a size a phone reads keep clear.
+  const Expected expected[11] = {{-270, -110, 100}, {-150, -110, 200}, {-30, -110, 300},
+                                 {90, -110, 150},   {210, -110, 175},  {330, -110, 375},
+                                 {-150, 96, 550},   {-30, 96, 200},    {90, 96, 400},
+                                 {210, 96, 800},    {330, 96, 1000}};
   for (int slot = 0; slot < 11; ++slot) {
     Entity& t = tile(slot);
     EXPECT_EQ(t.pos(), (eng::Vec2{640 + expected[slot].dx, 360 + expected[slot].dy})) << slot;
@@ -195,9 +196,10 @@ TEST_F(Shop, TheBackButtonStandsClearOfThePricesAndAnswersWhereItIsDrawn) {
     if (op.type == eng::DrawOp::Type::Sprite && op.sprite.sprite == world.sprite("sStoreBack"))
       picture = &op;
   ASSERT_NE(picture, nullptr);
-  // Its picture, 64 square about its centre, is below the trucks' "$800" (font2, 14 high).
-  const double price_bottom = tile(9).y() + 96 + 7;
-  EXPECT_GT(picture->sprite.pos.y - 32, price_bottom);
+  // Its picture, 64 square about its centre, stands left of the lower row's first tile and its
+  // "$550" (font2, 22 high, four glyphs of at most 14 across), below the upper row's "$100".
+  EXPECT_LT(picture->sprite.pos.x + 32, tile(6).x() - 2 * 14);
+  EXPECT_GT(picture->sprite.pos.y - 32, tile(0).y() + 96 + 11);
   // A tap on the lower part of the picture, below its own place, closes the shop too.
   tap_at(picture->sprite.pos.x, picture->sprite.pos.y + 28);
   EXPECT_EQ(count(game::obj_supply_store), 0);

@@ -1,5 +1,7 @@
 // The credits scene and the outward links: the credits text, the link buttons, the back arrow,
 // and the title's own links (MORE GAMES, the leaderboard button's place).
+#include <algorithm>
+
 #include "../game_fixture.hpp"
 #include "game/campaign_json.hpp"
 #include "game/state/save_file.hpp"
@@ -44,17 +46,27 @@ TEST_F(Credits, TheCreditsNameWhoMadeTheGame) {
       EXPECT_GE(op.rect.top, panel.top + 16) << op.text;
       EXPECT_GE(op.rect.left, panel.left + 16) << op.text;
     }
-  expect_text("CREDITS:", {48, 148}, eng::kBlack);
-  expect_text("Developed and Published by: Tarnwick", {48, 188}, eng::kBlack);
-  expect_text("Game Design: " + s.design, {48, 216}, eng::kBlack);
-  expect_text("Artwork: " + s.artwork, {48, 244}, eng::kBlack);
-  expect_text("Sound Effects: " + s.sound_effects, {48, 272}, eng::kBlack);
-  expect_text("Music Attribution: " + s.music, {48, 300}, eng::kBlack);
-  expect_text(
-      "Thank you for downloading our game! We're a small developer. If you like our games, please "
-      "tell a "
-      "friend and rate us\nso we can continue making these games. Have a great day!",
-      {48, 340}, eng::kBlack);
+  expect_text("CREDITS:", {48, 146}, eng::kBlack);
+  // The names in one block below the heading, and the thanks below them, each broken between
+  // its words to fit the panel.
+  std::vector<std::string> blocks;
+  for (const eng::DrawOp& op : draw.ops)
+    if (op.type == eng::DrawOp::Type::Text && op.color == eng::kBlack && op.rect.left == 48 &&
+        op.rect.top > 150 && op.rect.top < 410) {
+      std::string joined = op.text;
+      std::replace(joined.begin(), joined.end(), '\n', ' ');
+      blocks.push_back(joined);
+    }
+  ASSERT_EQ(blocks.size(), 2u);
+  for (const std::string& name :
+       {std::string("Developed and Published by: Tarnwick"), "Game Design: " + s.design,
+        "Artwork: " + s.artwork, "Sound Effects: " + s.sound_effects,
+        "Music Attribution: " + s.music})
+    EXPECT_NE(blocks[0].find(name), std::string::npos) << name;
+  EXPECT_EQ(blocks[1],
+            "Thank you for downloading our game! We're a small developer. If you like our games, "
+            "please tell a friend and rate us so we can continue making these games. Have a great "
+            "day!");
 }
 
 TEST_F(Credits, LinkButtonsOpenTheirAddressesAndChangeNothing) {

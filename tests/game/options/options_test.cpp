@@ -32,8 +32,9 @@ class OptionsTest : public test::GameFixture {
     ASSERT_NE(first(game::oOptions), nullptr);
   }
   std::filesystem::path file() const { return dir / game::kOptionsFile; }
-  // Rows from the top: music, effects, mute, fullscreen, pause on focus loss.
-  static double row(int n) { return 196 + 76 * n; }
+  // Rows from the top: music, effects, mute, fullscreen, pause on focus loss, large text,
+  // vibration.
+  static double row(int n) { return 170 + 56 * n; }
   void tap_minus(int r) { tap_at(672, row(r)); }
   void tap_plus(int r) { tap_at(920, row(r)); }
   void tap_switch(int r) { tap_at(920, row(r)); }
@@ -45,8 +46,11 @@ TEST(OptionsFile, RoundTripsEveryOption) {
   const eng::Storage storage(dir);
   EXPECT_EQ(game::load_options(storage), Options{}) << "no file: the defaults";
   EXPECT_TRUE(Options{}.pause_on_focus_loss);
-  for (const Options& o : {Options{0, 100, true, false, false}, Options{30, 0, false, true, true},
-                           Options{100, 70, true, true, false}}) {
+  EXPECT_TRUE(Options{}.vibration);
+  EXPECT_FALSE(Options{}.large_text);
+  for (const Options& o :
+       {Options{0, 100, true, false, false, true, false}, Options{30, 0, false, true, true},
+        Options{100, 70, true, true, false, false, true}}) {
     ASSERT_TRUE(game::save_options(o, storage));
     EXPECT_EQ(game::load_options(storage), o);
   }
@@ -117,13 +121,18 @@ TEST_F(OptionsTest, EveryChangeAppliesAtOnceAndIsKeptInItsOwnFile) {
   EXPECT_TRUE(window.fullscreen());
   tap_switch(4);
   EXPECT_FALSE(state.options.pause_on_focus_loss);
-  EXPECT_EQ(plays("sndButtonPress"), clicks + 9) << "every tap on a control clicks";
+  tap_switch(5);
+  EXPECT_DOUBLE_EQ(window.text_scale, 1.25) << "large text at once";
+  tap_switch(6);
+  EXPECT_FALSE(state.options.vibration);
+  EXPECT_EQ(plays("sndButtonPress"), clicks + 11) << "every tap on a control clicks";
   tap_at(400, 620);  // the panel's empty corner
-  EXPECT_EQ(plays("sndButtonPress"), clicks + 9);
+  EXPECT_EQ(plays("sndButtonPress"), clicks + 11);
 
-  EXPECT_EQ(game::load_options(state.storage), (Options{30, 100, true, true, false}));
+  EXPECT_EQ(game::load_options(state.storage), (Options{30, 100, true, true, false, true, false}));
   const std::string text = read_file(file());
-  for (const char* line : {"[options]", "music_volume = 30", "mute = 1", "pause_on_focus_loss = 0"})
+  for (const char* line : {"[options]", "music_volume = 30", "mute = 1", "pause_on_focus_loss = 0",
+                           "large_text = 1", "vibration = 0"})
     EXPECT_NE(text.find(line), std::string::npos) << line << " in " << text;
   EXPECT_FALSE(std::filesystem::exists(dir / game::kSaveFile)) << "options never go in the save";
   // A fresh start reads them back.

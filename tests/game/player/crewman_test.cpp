@@ -363,12 +363,12 @@ TEST_F(Crewman, TheGrenadeKeyShowsOnlyWhileHeIsOutAndTheExitKeyWhileHeIsIn) {
   quiet_battle();
   auto key_drawn = [&](int frame) {
     for (const eng::DrawOp& op : draw.ops)
-      if (op.type == eng::DrawOp::Type::Sprite && op.sprite.sprite == world.sprite("sPadKeys") &&
+      if (op.type == eng::DrawOp::Type::Sprite && op.sprite.sprite == world.sprite("sTouchKeys") &&
           op.sprite.frame == frame)
         return true;
     return false;
   };
-  constexpr int kExitFace = 0, kGrenadeFace = 1;
+  constexpr int kExitFace = 11, kGrenadeFace = 12;
   frames(1);
   EXPECT_TRUE(key_drawn(kExitFace));
   EXPECT_FALSE(key_drawn(kGrenadeFace));

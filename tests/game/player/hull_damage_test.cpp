@@ -181,3 +181,47 @@ TEST_F(HullDamage, SoldiersFireWearsTheArmorDownUntilTheyStop) {
 }
 
 }  // namespace
+
+// The player feels the fight: a shell's hit harder and longer than a bullet's, the cannon's
+// shot briefly, the tank's loss hardest; and nothing once the options turn vibration off.
+TEST_F(HullDamage, HitsTheCannonAndTheLossAreFeltUnlessVibrationIsOff) {
+  auto felt = [&](auto&& act) {
+    window.vibrations.clear();
+    act();
+    EXPECT_EQ(window.vibrations.size(), 1u);
+    return window.vibrations.empty() ? eng::RecordingWindow::Vibration{0, 0}
+                                     : window.vibrations.back();
+  };
+  Entity& hull = quiet_battle(50);
+  const auto bullet = felt([&] {
+    shot_on(hull, game::oRifleBullet1);
+    frames(1);
+  });
+  const auto shell = felt([&] {
+    shot_on(hull, game::oAiTurretBullet1, 8);
+    frames(1);
+  });
+  EXPECT_GT(shell.strength, bullet.strength);
+  EXPECT_GT(shell.milliseconds, bullet.milliseconds);
+  const auto cannon = felt([&] {
+    world.input().key_down(eng::key::Space);
+    frames(1);
+    world.input().key_up(eng::key::Space);
+  });
+  EXPECT_LT(cannon.milliseconds, bullet.milliseconds) << "very short";
+  campaign().stat[game::Stat::Armor] = 1;
+  window.vibrations.clear();
+  shot_on(hull, game::oAiTurretBullet1, 8);
+  frames(1);
+  ASSERT_EQ(count("oGameOver"), 1);
+  ASSERT_FALSE(window.vibrations.empty());
+  EXPECT_DOUBLE_EQ(window.vibrations.back().strength, 1);
+  EXPECT_GT(window.vibrations.back().milliseconds, shell.milliseconds);
+
+  Entity& again = quiet_battle(50);
+  state.options.vibration = false;
+  window.vibrations.clear();
+  shot_on(again, game::oAiTurretBullet1, 8);
+  frames(1);
+  EXPECT_TRUE(window.vibrations.empty());
+}

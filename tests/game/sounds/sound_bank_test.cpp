@@ -164,28 +164,38 @@ TEST_F(SoundBank, LoopsJoinTheirEndToTheirStartWithoutAJump) {
 }
 
 // The game plays the title music as a stream, made as it plays: its samples are those of the
-// rendered clip, from the first to the last, and then it ends.
+// rendered clip, from the first to the last, and then it ends. A page makes that bank a piece
+// at a time between its frames, to the same clips.
 TEST_F(SoundBank, TheStreamedMusicPlaysExactlyTheRenderedOne) {
-  const std::vector<eng::SoundClip> streamed = game::make_sound_bank(game::Music::Streamed);
-  ASSERT_EQ(streamed.size(), bank().size());
-  for (std::size_t i = 0; i < streamed.size(); ++i) {
-    SCOPED_TRACE(streamed[i].name);
-    EXPECT_EQ(streamed[i].name, bank()[i].name);
-    EXPECT_EQ(static_cast<bool>(streamed[i].stream), streamed[i].name == "sndTitleMusic");
-    if (!streamed[i].stream) {
-      EXPECT_EQ(streamed[i].samples, bank()[i].samples);
+  game::SoundBankInSteps steps;
+  std::size_t pieces = 1;
+  while (steps.step()) ++pieces;
+  EXPECT_GT(pieces, bank().size() + 10) << "the music is played through over many steps";
+  EXPECT_FALSE(steps.step()) << "a complete bank stays complete";
+  const std::vector<std::vector<eng::SoundClip>> banks = {
+      game::make_sound_bank(game::Music::Streamed), std::move(steps).take()};
+  for (const std::vector<eng::SoundClip>& streamed : banks) {
+    SCOPED_TRACE(&streamed == &banks[0] ? "made at once" : "made in steps");
+    ASSERT_EQ(streamed.size(), bank().size());
+    for (std::size_t i = 0; i < streamed.size(); ++i) {
+      SCOPED_TRACE(streamed[i].name);
+      EXPECT_EQ(streamed[i].name, bank()[i].name);
+      EXPECT_EQ(static_cast<bool>(streamed[i].stream), streamed[i].name == "sndTitleMusic");
+      if (!streamed[i].stream) {
+        EXPECT_EQ(streamed[i].samples, bank()[i].samples);
+      }
     }
+    const auto& music = *std::find_if(streamed.begin(), streamed.end(),
+                                      [](const eng::SoundClip& c) { return c.stream != nullptr; });
+    EXPECT_TRUE(music.samples.empty()) << "nothing of it is held";
+    EXPECT_TRUE(music.music);
+    const auto& rendered = clip("sndTitleMusic").samples;
+    const auto stream = music.stream();
+    std::vector<float> played, block(1000);
+    while (const std::size_t n = stream->read(block))
+      played.insert(played.end(), block.begin(), block.begin() + n);
+    EXPECT_EQ(played, rendered);
   }
-  const auto& music = *std::find_if(streamed.begin(), streamed.end(),
-                                    [](const eng::SoundClip& c) { return c.stream != nullptr; });
-  EXPECT_TRUE(music.samples.empty()) << "nothing of it is held";
-  EXPECT_TRUE(music.music);
-  const auto& rendered = clip("sndTitleMusic").samples;
-  const auto stream = music.stream();
-  std::vector<float> played, block(1000);
-  while (const std::size_t n = stream->read(block))
-    played.insert(played.end(), block.begin(), block.begin() + n);
-  EXPECT_EQ(played, rendered);
 }
 
 TEST_F(SoundBank, TitleMusicRunsAtLeastHalfAMinute) {
