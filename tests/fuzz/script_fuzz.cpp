@@ -36,6 +36,9 @@ bool as_input(const eng::ScriptEvent& e, eng::InputEvent& out) {
     case Verb::Focus:
       out = {eng::InputEvent::Type::Focus, e.code, {}};
       return true;
+    case Verb::Width:
+      out = {eng::InputEvent::Type::Width, e.code, {}};
+      return true;
     case Verb::TapKind:
       return false;
   }
