@@ -151,14 +151,10 @@ constexpr std::pair<std::string_view, HeaderParser> kHeaders[] = {
 // rest and adds the events it stands for.
 using VerbParser = void (*)(const Line&, ScriptEvent e, std::vector<ScriptEvent>& out);
 
-void parse_down(const Line& l, ScriptEvent e, std::vector<ScriptEvent>& out) {
-  e.verb = ScriptEvent::Verb::Down;
-  e.code = l.key_arg();
-  out.push_back(e);
-}
-
-void parse_up(const Line& l, ScriptEvent e, std::vector<ScriptEvent>& out) {
-  e.verb = ScriptEvent::Verb::Up;
+// down KEY, up KEY.
+template <ScriptEvent::Verb kVerb>
+void parse_key(const Line& l, ScriptEvent e, std::vector<ScriptEvent>& out) {
+  e.verb = kVerb;
   e.code = l.key_arg();
   out.push_back(e);
 }
@@ -175,14 +171,10 @@ void parse_press(const Line& l, ScriptEvent e, std::vector<ScriptEvent>& out) {
   out.push_back(e);
 }
 
-void parse_tap(const Line& l, ScriptEvent e, std::vector<ScriptEvent>& out) {
-  e.verb = ScriptEvent::Verb::Tap;
-  e.at = l.point_arg();
-  out.push_back(e);
-}
-
-void parse_point(const Line& l, ScriptEvent e, std::vector<ScriptEvent>& out) {
-  e.verb = ScriptEvent::Verb::Point;
+// tap X Y, point X Y.
+template <ScriptEvent::Verb kVerb>
+void parse_at(const Line& l, ScriptEvent e, std::vector<ScriptEvent>& out) {
+  e.verb = kVerb;
   e.at = l.point_arg();
   out.push_back(e);
 }
@@ -226,9 +218,16 @@ void parse_width(const Line& l, ScriptEvent e, std::vector<ScriptEvent>& out) {
 }
 
 constexpr std::pair<std::string_view, VerbParser> kVerbs[] = {
-    {"down", parse_down}, {"up", parse_up},       {"press", parse_press},
-    {"tap", parse_tap},   {"point", parse_point}, {"tapkind", parse_tapkind},
-    {"quit", parse_quit}, {"focus", parse_focus}, {"width", parse_width}};
+    {"down", parse_key<ScriptEvent::Verb::Down>},
+    {"up", parse_key<ScriptEvent::Verb::Up>},
+    {"press", parse_press},
+    {"tap", parse_at<ScriptEvent::Verb::Tap>},
+    {"point", parse_at<ScriptEvent::Verb::Point>},
+    {"tapkind", parse_tapkind},
+    {"quit", parse_quit},
+    {"focus", parse_focus},
+    {"width", parse_width},
+};
 
 template <class Parser, std::size_t N>
 Parser find_parser(const std::pair<std::string_view, Parser> (&table)[N], std::string_view name) {
