@@ -90,6 +90,154 @@ std::string_view after_first_word(std::string_view line) {
 
 }  // namespace
 
+namespace {
+
+// One line of a script being read: its words, and the checks every verb's arguments share.
+struct Line {
+  const std::vector<std::string>& w;
+  std::string_view text;  // the line without its comment
+  int line_no;
+
+  [[nodiscard]] ScriptError fail(const std::string& what) const { return {line_no, what}; }
+  // Contract on the count of a verb's arguments (after the frame and the verb).
+  void args(std::size_t lo, std::size_t hi) const {
+    if (w.size() - 2 < lo || w.size() - 2 > hi)
+      throw fail(
+          w[1] + " takes " +
+          (lo == hi ? std::to_string(lo) : std::to_string(lo) + " or " + std::to_string(hi)) +
+          " argument" + (hi == 1 ? "" : "s"));
+  }
+  [[nodiscard]] int key_arg() const {
+    args(1, 1);
+    auto code = key_from_name(w[2]);
+    if (!code) throw fail("unknown key '" + w[2] + "'");
+    return *code;
+  }
+  [[nodiscard]] Vec2 point_arg() const {
+    args(2, 2);
+    auto x = number<double>(w[2]), y = number<double>(w[3]);
+    if (!x || !y) throw fail(w[1] + " needs two numbers");
+    return Vec2{*x, *y};
+  }
+};
+
+// How the session started: lines without a frame, before the first event.
+using HeaderParser = void (*)(const Line&, Script&);
+
+void parse_save(const Line& l, Script& script) {
+  const auto bytes = unescaped(after_first_word(l.text));
+  if (!bytes) throw l.fail("save line with a % not followed by two hex digits");
+  script.save = script.save.value_or("") + *bytes + "\n";
+}
+
+void parse_scene(const Line& l, Script& script) {
+  if (l.w.size() != 2) throw l.fail("scene takes one name");
+  if (script.scene) throw l.fail("scene given twice");
+  script.scene = l.w[1];
+}
+
+void parse_seed(const Line& l, Script& script) {
+  if (l.w.size() != 2) throw l.fail("seed takes one number");
+  if (script.seed) throw l.fail("seed given twice");
+  auto s = number<std::uint64_t>(l.w[1]);
+  if (!s) throw l.fail("seed '" + l.w[1] + "' is not a whole number");
+  script.seed = *s;
+}
+
+constexpr std::pair<std::string_view, HeaderParser> kHeaders[] = {
+    {"save", parse_save}, {"scene", parse_scene}, {"seed", parse_seed}};
+
+// An event line, `FRAME VERB ARGS`: `e` comes with its frame and line; each verb fills in the
+// rest and adds the events it stands for.
+using VerbParser = void (*)(const Line&, ScriptEvent e, std::vector<ScriptEvent>& out);
+
+// down KEY, up KEY.
+template <ScriptEvent::Verb kVerb>
+void parse_key(const Line& l, ScriptEvent e, std::vector<ScriptEvent>& out) {
+  e.verb = kVerb;
+  e.code = l.key_arg();
+  out.push_back(e);
+}
+
+void parse_press(const Line& l, ScriptEvent e, std::vector<ScriptEvent>& out) {
+  e.verb = ScriptEvent::Verb::Down;
+  e.code = l.key_arg();
+  // Its release comes a frame later, and there is none after the last.
+  if (e.frame == std::numeric_limits<std::uint64_t>::max())
+    throw l.fail("press needs a frame after it");
+  out.push_back(e);
+  e.verb = ScriptEvent::Verb::Up;
+  e.frame += 1;
+  out.push_back(e);
+}
+
+// tap X Y, point X Y.
+template <ScriptEvent::Verb kVerb>
+void parse_at(const Line& l, ScriptEvent e, std::vector<ScriptEvent>& out) {
+  e.verb = kVerb;
+  e.at = l.point_arg();
+  out.push_back(e);
+}
+
+void parse_tapkind(const Line& l, ScriptEvent e, std::vector<ScriptEvent>& out) {
+  l.args(1, 2);
+  e.verb = ScriptEvent::Verb::TapKind;
+  e.kind = l.w[2];
+  if (l.w.size() == 4) {
+    auto n = number<int>(l.w[3]);
+    if (!n || *n < 0) throw l.fail("tapkind's N must be a whole number from 0");
+    e.nth = *n;
+  }
+  out.push_back(e);
+}
+
+void parse_quit(const Line& l, ScriptEvent e, std::vector<ScriptEvent>& out) {
+  l.args(0, 0);
+  e.verb = ScriptEvent::Verb::Quit;
+  out.push_back(e);
+}
+
+void parse_focus(const Line& l, ScriptEvent e, std::vector<ScriptEvent>& out) {
+  l.args(1, 1);
+  if (l.w[2] != "lost" && l.w[2] != "gained")
+    throw l.fail("focus is 'lost' or 'gained', not '" + l.w[2] + "'");
+  e.verb = ScriptEvent::Verb::Focus;
+  e.code = l.w[2] == "gained" ? 1 : 0;
+  out.push_back(e);
+}
+
+void parse_width(const Line& l, ScriptEvent e, std::vector<ScriptEvent>& out) {
+  l.args(1, 1);
+  auto n = number<int>(l.w[2]);
+  if (!n || *n < kGuiMinWidth || *n > kGuiMaxWidth)
+    throw l.fail("width is a whole number from " + std::to_string(int(kGuiMinWidth)) + " to " +
+                 std::to_string(int(kGuiMaxWidth)));
+  e.verb = ScriptEvent::Verb::Width;
+  e.code = *n;
+  out.push_back(e);
+}
+
+constexpr std::pair<std::string_view, VerbParser> kVerbs[] = {
+    {"down", parse_key<ScriptEvent::Verb::Down>},
+    {"up", parse_key<ScriptEvent::Verb::Up>},
+    {"press", parse_press},
+    {"tap", parse_at<ScriptEvent::Verb::Tap>},
+    {"point", parse_at<ScriptEvent::Verb::Point>},
+    {"tapkind", parse_tapkind},
+    {"quit", parse_quit},
+    {"focus", parse_focus},
+    {"width", parse_width},
+};
+
+template <class Parser, std::size_t N>
+Parser find_parser(const std::pair<std::string_view, Parser> (&table)[N], std::string_view name) {
+  for (const auto& [word, parser] : table)
+    if (word == name) return parser;
+  return nullptr;
+}
+
+}  // namespace
+
 Script parse_script(std::string_view text) {
   Script script;
   int line_no = 0;
@@ -105,106 +253,21 @@ Script parse_script(std::string_view text) {
       if (end == text.size()) break;
       continue;
     }
-    auto fail = [&](const std::string& what) -> ScriptError { return ScriptError(line_no, what); };
-    if ((w[0] == "seed" || w[0] == "scene" || w[0] == "save") && !script.events.empty())
-      throw fail(w[0] + " must come before the first event");
-    if (w[0] == "save") {
-      const auto bytes = unescaped(after_first_word(line));
-      if (!bytes) throw fail("save line with a % not followed by two hex digits");
-      script.save = script.save.value_or("") + *bytes + "\n";
-      continue;
-    }
-    if (w[0] == "scene") {
-      if (w.size() != 2) throw fail("scene takes one name");
-      if (script.scene) throw fail("scene given twice");
-      script.scene = w[1];
-      continue;
-    }
-    if (w[0] == "seed") {
-      if (w.size() != 2) throw fail("seed takes one number");
-      if (script.seed) throw fail("seed given twice");
-      auto s = number<std::uint64_t>(w[1]);
-      if (!s) throw fail("seed '" + w[1] + "' is not a whole number");
-      script.seed = *s;
+    const Line l{w, line, line_no};
+    if (const HeaderParser header = find_parser(kHeaders, w[0])) {
+      if (!script.events.empty()) throw l.fail(w[0] + " must come before the first event");
+      header(l, script);
       continue;
     }
     auto frame = number<std::uint64_t>(w[0]);
-    if (!frame) throw fail("expected a frame number or 'seed', found '" + w[0] + "'");
-    if (w.size() < 2) throw fail("a frame number needs a verb after it");
+    if (!frame) throw l.fail("expected a frame number or 'seed', found '" + w[0] + "'");
+    if (w.size() < 2) throw l.fail("a frame number needs a verb after it");
+    const VerbParser verb = find_parser(kVerbs, w[1]);
+    if (!verb) throw l.fail("unknown verb '" + w[1] + "'");
     ScriptEvent e;
     e.frame = *frame;
     e.line = line_no;
-    const std::string& verb = w[1];
-    auto args = [&](std::size_t lo, std::size_t hi) {
-      if (w.size() - 2 < lo || w.size() - 2 > hi)
-        throw fail(
-            verb + " takes " +
-            (lo == hi ? std::to_string(lo) : std::to_string(lo) + " or " + std::to_string(hi)) +
-            " argument" + (hi == 1 ? "" : "s"));
-    };
-    auto key_arg = [&]() {
-      args(1, 1);
-      auto code = key_from_name(w[2]);
-      if (!code) throw fail("unknown key '" + w[2] + "'");
-      return *code;
-    };
-    auto point_arg = [&]() {
-      args(2, 2);
-      auto x = number<double>(w[2]), y = number<double>(w[3]);
-      if (!x || !y) throw fail(verb + " needs two numbers");
-      return Vec2{*x, *y};
-    };
-    if (verb == "down" || verb == "up") {
-      e.verb = verb == "down" ? ScriptEvent::Verb::Down : ScriptEvent::Verb::Up;
-      e.code = key_arg();
-      script.events.push_back(e);
-    } else if (verb == "press") {
-      e.verb = ScriptEvent::Verb::Down;
-      e.code = key_arg();
-      // Its release comes a frame later, and there is none after the last.
-      if (e.frame == std::numeric_limits<std::uint64_t>::max())
-        throw fail("press needs a frame after it");
-      script.events.push_back(e);
-      e.verb = ScriptEvent::Verb::Up;
-      e.frame += 1;
-      script.events.push_back(e);
-    } else if (verb == "tap" || verb == "point") {
-      e.verb = verb == "tap" ? ScriptEvent::Verb::Tap : ScriptEvent::Verb::Point;
-      e.at = point_arg();
-      script.events.push_back(e);
-    } else if (verb == "tapkind") {
-      args(1, 2);
-      e.verb = ScriptEvent::Verb::TapKind;
-      e.kind = w[2];
-      if (w.size() == 4) {
-        auto n = number<int>(w[3]);
-        if (!n || *n < 0) throw fail("tapkind's N must be a whole number from 0");
-        e.nth = *n;
-      }
-      script.events.push_back(e);
-    } else if (verb == "quit") {
-      args(0, 0);
-      e.verb = ScriptEvent::Verb::Quit;
-      script.events.push_back(e);
-    } else if (verb == "focus") {
-      args(1, 1);
-      if (w[2] != "lost" && w[2] != "gained")
-        throw fail("focus is 'lost' or 'gained', not '" + w[2] + "'");
-      e.verb = ScriptEvent::Verb::Focus;
-      e.code = w[2] == "gained" ? 1 : 0;
-      script.events.push_back(e);
-    } else if (verb == "width") {
-      args(1, 1);
-      auto n = number<int>(w[2]);
-      if (!n || *n < kGuiMinWidth || *n > kGuiMaxWidth)
-        throw fail("width is a whole number from " + std::to_string(int(kGuiMinWidth)) + " to " +
-                   std::to_string(int(kGuiMaxWidth)));
-      e.verb = ScriptEvent::Verb::Width;
-      e.code = *n;
-      script.events.push_back(e);
-    } else {
-      throw fail("unknown verb '" + verb + "'");
-    }
+    verb(l, e, script.events);
     if (end == text.size()) break;
   }
   std::stable_sort(script.events.begin(), script.events.end(),

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -220,9 +221,13 @@ class World {
   template <class T>
   void set_state(T* state) {
     state_ = state;
+    state_type_ = &kStateType<T>;
   }
+  // Contract: the world was given a state of type T (std::logic_error otherwise).
   template <class T>
   [[nodiscard]] T& state() {
+    if (state_type_ != &kStateType<T>)
+      throw std::logic_error("runtime: the game's state was asked for as another type");
     return *static_cast<T*>(state_);
   }
 
@@ -422,7 +427,12 @@ class World {
   void drop_stale_freezes();
   // The same, then pictures the new ones.
   void settle_freezes();
+  // One address for each type the state may have: what set_state() was given is checked
+  // against it.
+  template <class T>
+  static constexpr char kStateType = 0;
   void* state_ = nullptr;
+  const char* state_type_ = nullptr;
 };
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 
 #include "engine/reals.hpp"
 #include "game/market/market_draw.hpp"
+#include "game/overlay/freeze.hpp"
 #include "game/state/asset_names.hpp"
 #include "game/state/game_state.hpp"
 #include "game/state/kinds.hpp"
@@ -113,11 +114,6 @@ void back_tap(World& w, Entity& self) {
 }
 
 }  // namespace
-
-void freeze_behind(World& w, const Entity& overlay) {
-  w.deactivate_all_except(&overlay);
-  w.for_each(obj_googleservices, [&](Entity& s) { w.activate(s); });
-}
 
 void register_build_panel(World& w) {
   w.define(eng::Kind(oBuildTankMessage).on_create(notice_create).on_draw(notice_draw));

@@ -7,7 +7,4 @@ namespace game {
 // armor test, the build panel overlay and the overlays' back button.
 void register_build_panel(eng::World& w);
 
-// Freezes everything but the services entity behind a modal overlay.
-void freeze_behind(eng::World& w, const eng::Entity& overlay);
-
 }  // namespace game

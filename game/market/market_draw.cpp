@@ -52,28 +52,9 @@ void draw_header(eng::World& w, eng::Vec2 at, const char* title) {
   draw_current_tank(w, {640, 64});
 }
 
-void button_sound(eng::World& w) { w.audio().play(sndButtonPress, false); }
-
-void replace_short_funds_notice(eng::World& w, eng::Vec2 at) {
-  w.for_each(oNotEnoughFunds, [&](eng::Entity& n) { w.remove(n); });
-  w.create(oNotEnoughFunds, at.x, at.y, -10.0);
-}
-
 void lift_notice(eng::World&, eng::Entity& notice) {
   notice.set_y(notice.y() - 80);
   notice.arm(kNoticeTimer, 90);
-}
-
-namespace {
-constexpr GameKind kCatalogueKinds[] = {oBuyBox, o128x64, oRightArrow};
-}
-
-void hide_catalogue(eng::World& w) {
-  for (GameKind k : kCatalogueKinds) w.deactivate_kind(k);
-}
-
-void show_catalogue(eng::World& w) {
-  for (GameKind k : kCatalogueKinds) w.for_each(k, [&](eng::Entity& e) { w.activate(e); });
 }
 
 }  // namespace game

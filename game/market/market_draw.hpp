@@ -2,6 +2,8 @@
 #include <array>
 
 #include "engine/world.hpp"
+#include "game/overlay/catalogue_cover.hpp"
+#include "game/overlay/notices.hpp"
 #include "game/state/catalogue.hpp"
 
 namespace game {
@@ -25,19 +27,8 @@ void draw_current_tank(eng::World& w, eng::Vec2 at);
 // Draws a catalogue picture tinted as the part is in battle; nothing for no part.
 void draw_part(eng::World& w, Picture p, eng::Vec2 at, eng::Color tint);
 
-// The click every market button makes.
-void button_sound(eng::World& w);
-
-// Shows "Not enough funds/stars" at a point, in place of any such notice already shown.
-void replace_short_funds_notice(eng::World& w, eng::Vec2 at);
-
 // A short notice: it stands 80 above where it was made and lives 90 frames, until its timer.
 void lift_notice(eng::World& w, eng::Entity& notice);
 inline constexpr int kNoticeTimer = 0;
-
-// The catalogue's widgets that the build notice and the overlays hide: cards, slot buttons,
-// card arrows.
-void hide_catalogue(eng::World& w);
-void show_catalogue(eng::World& w);
 
 }  // namespace game

@@ -5,8 +5,9 @@
 #include <string>
 
 #include "engine/reals.hpp"
-#include "game/market/build_panel.hpp"
 #include "game/market/market_draw.hpp"
+#include "game/overlay/freeze.hpp"
+#include "game/overlay/stock_bar.hpp"
 #include "game/state/asset_names.hpp"
 #include "game/state/game_state.hpp"
 #include "game/state/kinds.hpp"
@@ -20,14 +21,7 @@ using eng::Vec2;
 using eng::World;
 using namespace eng::literals;
 
-using Stock = double& (*)(Campaign&);
-double& stars(Campaign& c) { return c.stars; }
-double& funds(Campaign& c) { return c.funds; }
-double& fuel(Campaign& c) { return c.fuel; }
-double& armor(Campaign& c) { return c.stat[Stat::Armor]; }
-double& rounds(Campaign& c) { return c.mgrnds; }
-double& shells(Campaign& c) { return c.ammo; }
-double& trucks(Campaign& c) { return c.trucks; }
+using namespace stock;
 
 struct Grant {
   Stock stock = nullptr;  // null in the unused places of a bundle
@@ -150,28 +144,6 @@ void tile_labels_draw(World& w, Entity& e) {
 }
 
 }  // namespace
-
-void draw_stock_bar(World& w, const StockBar& bar) {
-  struct Counter {
-    const char* icon;
-    int frame;
-    double icon_x, number_x;
-    Stock stock;
-  };
-  static constexpr Counter kCounters[] = {
-      {sStar, 0, 16, 40, stars},         {sWarFunds, 0, 128, 160, funds},
-      {sGui_Icons, 0, 240, 272, fuel},   {sGui_Icons, 1, 352, 384, armor},
-      {sGui_Icons, 2, 464, 496, rounds}, {sGui_Icons, 3, 576, 608, shells},
-      {sGui_Icons, 4, 688, 720, trucks},
-  };
-  eng::Canvas& g = w.canvas();
-  Campaign& c = campaign(w);
-  g.round_rect({0, 0, bar.width, 48}, 16, eng::kBlack, bar.alpha, false);
-  for (const Counter& k : kCounters) {
-    g.sprite({w.sprite(k.icon), static_cast<double>(k.frame), {k.icon_x, bar.icon_y}});
-    g.text({k.number_x, bar.number_y}, eng::number_text(k.stock(c)), {eng::Font::F1, eng::kYellow});
-  }
-}
 
 void register_supply_shop(World& w) {
   w.define(eng::Kind(oStoreButton)

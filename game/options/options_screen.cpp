@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/keys.hpp"
-#include "game/market/build_panel.hpp"
 #include "game/menu/leaderboard_button.hpp"
+#include "game/overlay/freeze.hpp"
 #include "game/services/overlay_screen.hpp"
 #include "game/state/asset_names.hpp"
 #include "game/state/game_state.hpp"

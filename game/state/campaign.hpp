@@ -29,7 +29,8 @@ struct Stats {
 };
 
 // The values every scene shares: currencies, supplies, the current tank and the run's score.
-// They start as on a fresh install; the campaign load replaces them from the save file.
+// They start as on a fresh install, the one place those values are written: the campaign load
+// replaces them from the save file, and a key the file lacks reads as its value here.
 struct Campaign {
   double funds = 100;   // war funds
   double stars = 0;     // combat stars

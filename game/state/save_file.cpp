@@ -14,11 +14,11 @@ using Letters = Classes Campaign::*;
 
 constexpr double kAnyValue = std::numeric_limits<double>::infinity();
 
-// One key of the save file: what it holds and whether it is written and read.
+// One key of the save file: what it holds and whether it is written and read. A key the file
+// lacks reads as a fresh campaign's value (the `Campaign` initialisers).
 struct SaveKey {
   const char* key;
   std::variant<Real, Whole, Letters, Stat> value;
-  double fallback;
   bool written, read;
   // A counter the game spends or shows is read into 0 to this: a hand-edited save of a million
   // trucks would bury the field in crates. Other values are kept as read.
@@ -36,27 +36,27 @@ constexpr double kMostTrucks = 999;
 
 // In the order the file is written and read ("fuel" is read after "trucks", never written).
 constexpr SaveKey kKeys[] = {
-    {"hiscore", &Campaign::hiscore, 5000, true, true},
-    {"warfunds", &Campaign::funds, 100, true, true, kMostFunds},
-    {"stars", &Campaign::stars, 0, true, true, kMostStars},
-    {"spins", &Campaign::spins, 2, true, true, kMostSpins},
-    {"ammo", &Campaign::ammo, 120, true, true, kMostShells},
-    {"mgrounds", &Campaign::mgrnds, 350, true, true, kMostRounds},
-    {"level", &Campaign::level, 0, true, true},
-    {"enemies", &Campaign::enemies, 0, true, false},
-    {"trucks", &Campaign::trucks, 3, true, true, kMostTrucks},
-    {"fuel", &Campaign::fuel, 100, false, true, kMostFuel},
-    {"stat0", Stat::Armor, 0, true, true},
-    {"stat1", Stat::TopSpeed, 0, true, true},
-    {"stat2", Stat::Maneuverability, 0, true, true},
-    {"stat3", Stat::TurretRotation, 0, true, true},
-    {"stat4", Stat::Firepower, 0, true, true},
-    {"stat5", Stat::Reload, 0, true, true},
-    {"stat6", Stat::FuelBurn, 0, true, true},
-    {"body", &Campaign::body, 0, true, true},
-    {"bodytype", &Campaign::bodytype, 0, true, true},
-    {"turret", &Campaign::turret, 0, true, true},
-    {"turrettype", &Campaign::turrettype, 0, true, true},
+    {"hiscore", &Campaign::hiscore, true, true},
+    {"warfunds", &Campaign::funds, true, true, kMostFunds},
+    {"stars", &Campaign::stars, true, true, kMostStars},
+    {"spins", &Campaign::spins, true, true, kMostSpins},
+    {"ammo", &Campaign::ammo, true, true, kMostShells},
+    {"mgrounds", &Campaign::mgrnds, true, true, kMostRounds},
+    {"level", &Campaign::level, true, true},
+    {"enemies", &Campaign::enemies, true, false},
+    {"trucks", &Campaign::trucks, true, true, kMostTrucks},
+    {"fuel", &Campaign::fuel, false, true, kMostFuel},
+    {"stat0", Stat::Armor, true, true},
+    {"stat1", Stat::TopSpeed, true, true},
+    {"stat2", Stat::Maneuverability, true, true},
+    {"stat3", Stat::TurretRotation, true, true},
+    {"stat4", Stat::Firepower, true, true},
+    {"stat5", Stat::Reload, true, true},
+    {"stat6", Stat::FuelBurn, true, true},
+    {"body", &Campaign::body, true, true},
+    {"bodytype", &Campaign::bodytype, true, true},
+    {"turret", &Campaign::turret, true, true},
+    {"turrettype", &Campaign::turrettype, true, true},
 };
 
 double& real_of(Campaign& c, const SaveKey& k) {
@@ -77,14 +77,15 @@ void campaign_load(Campaign& c, const eng::Storage& storage) {
   c.score = 0;
   c.enemies = 0;
   const eng::IniFile ini = storage.open(kSaveFile);
+  Campaign fresh;  // what a key the file lacks reads as
   for (const SaveKey& k : kKeys) {
     if (!k.read) continue;
     if (const Letters* l = std::get_if<Letters>(&k.value)) {
-      c.** l = classes_from_text(ini.read_string(kSaveSection, k.key, classes_text({})));
+      c.** l = classes_from_text(ini.read_string(kSaveSection, k.key, classes_text(fresh.**l)));
     } else if (const Whole* n = std::get_if<Whole>(&k.value)) {
-      c.** n = whole_of(ini.read_real(kSaveSection, k.key, k.fallback));
+      c.** n = whole_of(ini.read_real(kSaveSection, k.key, fresh.**n));
     } else {
-      const double read = ini.read_real(kSaveSection, k.key, k.fallback);
+      const double read = ini.read_real(kSaveSection, k.key, real_of(fresh, k));
       real_of(c, k) = k.most == kAnyValue ? read : std::clamp(read, 0.0, k.most);
     }
   }

@@ -7,9 +7,10 @@
 
 #include "engine/keys.hpp"
 #include "engine/reals.hpp"
-#include "game/market/build_panel.hpp"
-#include "game/market/market_draw.hpp"
-#include "game/market/supply_shop.hpp"
+#include "game/overlay/catalogue_cover.hpp"
+#include "game/overlay/freeze.hpp"
+#include "game/overlay/notices.hpp"
+#include "game/overlay/stock_bar.hpp"
 #include "game/state/asset_names.hpp"
 #include "game/state/game_state.hpp"
 #include "game/state/kinds.hpp"

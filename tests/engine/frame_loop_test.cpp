@@ -251,3 +251,22 @@ TEST(Drawing, ManyPiecesAtMixedDepthsDrawInOrderWithAndWithoutShortcuts) {
     }
   }
 }
+
+TEST(FrameLoop, HandlersGetTheGamesStateAsTheTypeItWasGiven) {
+  struct Campaign {
+    int level = 3;
+  };
+  struct Other {};
+  TestWorld t;
+  Campaign campaign;
+  EXPECT_THROW((void)t.world.state<Campaign>(), std::logic_error) << "no state yet";
+  t.world.set_state(&campaign);
+  int seen = 0;
+  t.world.define(
+      Kind("oReader").on_create([&](World& w, Entity&) { seen = ++w.state<Campaign>().level; }));
+  t.world.add_scene({"rState", 1000, 1000, {}, {}, {{"oReader", 10, 10}}});
+  t.world.start("rState");
+  EXPECT_EQ(seen, 4);
+  EXPECT_EQ(campaign.level, 4);
+  EXPECT_THROW((void)t.world.state<Other>(), std::logic_error);
+}
