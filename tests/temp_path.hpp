@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -14,9 +15,12 @@ inline std::filesystem::path temp_path(const std::string& name) {
   return std::filesystem::temp_directory_path() / ("sf_" + name + "_" + std::to_string(::getpid()));
 }
 
-// <temp>/sf_<prefix>_<test>_<pid>, one for each test of a run.
+// <temp>/sf_<prefix>_<test>_<pid>, one for each test of a run. A parameterised test's name
+// holds a '/', which would leave a folder behind the one removed.
 inline std::filesystem::path test_temp_path(const std::string& prefix) {
-  return temp_path(prefix + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  std::replace(test.begin(), test.end(), '/', '_');
+  return temp_path(prefix + "_" + test);
 }
 
 }  // namespace test

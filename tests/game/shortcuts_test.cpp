@@ -69,6 +69,9 @@ struct Session {
 
 TEST(Shortcuts, ARecordedBattleReplaysToTheSameDumpWithAndWithoutThem) {
   const fs::path base = test::temp_path("game_shortcuts");
+  // Each session removes its own folder; this removes theirs, whatever way the test ends.
+  const std::unique_ptr<const fs::path, void (*)(const fs::path*)> base_removed(
+      &base, [](const fs::path* p) { fs::remove_all(*p); });
   auto with = std::make_unique<Session>(base / "with", eng::Shortcuts::On);
   auto without = std::make_unique<Session>(base / "without", eng::Shortcuts::Off);
   bool fought = false;
