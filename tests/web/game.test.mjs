@@ -174,7 +174,7 @@ describe('the web build', () => {
       let at = await guiToPage(page);
       const tap = async (x, y) => {
         await page.touchscreen.tap(at(x, y).x, at(x, y).y);
-        await page.evaluate(() => new Promise((ok) => setTimeout(ok, 300)));
+        await waitFrames(page, 6);
       };
       const has = (kind) => page.waitForFunction((k) => window.steelfront.dump().entities.some((e) => e.kind === k),
                                                  { timeout: 10000, polling: 100 }, kind);
@@ -210,13 +210,17 @@ describe('the web build', () => {
       await has('obj_supply_store');
       await tap(...(await place('oStoreBack')));
       await gone('obj_supply_store');
+      // The prize wheel and back.
+      await tap(...(await place('oWheelIcon')));
+      await has('oWheel');
+      await tap(...(await place('oWheelBack')));
+      await gone('oWheel');
       // A tank, and into battle.
       await tap(960, 360);
       for (const [x, y] of [[288, 384], [288, 672], [1208, 656]]) await tap(x, y);
       await waitForScene(page, 'rLvl1');
-      await page.evaluate(() => new Promise((ok) => setTimeout(ok, 3000)));  // past the briefing
+      const d = await waitFrames(page, 90);  // past the briefing
       at = await guiToPage(page);
-      const d = await dump(page);
       const fire = d.touch_keys.find((k) => k.code === 32);
       const corner = at(fire.x, fire.y), far = at(fire.x + fire.w, fire.y + fire.h);
       const clip = { x: corner.x, y: corner.y, width: far.x - corner.x, height: far.y - corner.y };
@@ -227,7 +231,7 @@ describe('the web build', () => {
       const cdp = await page.createCDPSession();
       const centre = at(...keyCentre(d, 32));
       await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ ...centre, id: 1 }] });
-      await page.evaluate(() => new Promise((ok) => setTimeout(ok, 400)));
+      await waitFrames(page, 8);
       const down = await page.screenshot({ type: 'png', clip });
       await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
       const c = await comparePictures(page, up, down);
