@@ -60,12 +60,13 @@ int Input::add_touch_key(const Rect& gui, int code, KeyAnchor anchor) {
   return handle;
 }
 
+double anchor_shift(KeyAnchor anchor, double width) {
+  const double margin = (width - kGuiWidth) / 2;
+  return anchor == KeyAnchor::Left ? -margin : anchor == KeyAnchor::Right ? margin : 0;
+}
+
 Rect Input::placed(const TouchKey& k) const {
-  const double margin = (screen_width() - kGuiWidth) / 2;
-  const double dx = k.anchor == KeyAnchor::Left    ? -margin
-                    : k.anchor == KeyAnchor::Right ? margin
-                                                   : 0;
-  return {k.gui.left + dx, k.gui.top, k.gui.right + dx, k.gui.bottom};
+  return k.gui.translated(anchor_shift(k.anchor, screen_width()), 0);
 }
 
 Rect Input::touch_key_area(int handle) const {

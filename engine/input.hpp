@@ -26,6 +26,10 @@ struct InputEvent {
 // screen stands as far from that edge on any other).
 enum class KeyAnchor { Middle, Left, Right };
 
+// How far what keeps to `anchor` stands from where it stands on a 1280-wide screen, on a screen
+// `width` GUI units wide: the margin beside the middle 1280 units, to the left or the right.
+[[nodiscard]] double anchor_shift(KeyAnchor anchor, double width);
+
 // The GUI width a GUI point's x is taken at, the whole units from kGuiMinWidth to kGuiMaxWidth
 // (see draw.hpp); other widths are brought into that span.
 [[nodiscard]] int clamp_gui_width(double width);

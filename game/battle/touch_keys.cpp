@@ -71,12 +71,10 @@ constexpr eng::Rect kPauseKey{W - kKey, 0, W, kKey};
 constexpr double kPadAlpha = 0.5, kHeldAlpha = 0.95;
 constexpr eng::Color kHeldGlow{255, 220, 90};
 
-// How far what keeps to `anchor` moves from where it stands on a 1280-wide screen.
+// How far what keeps to `anchor` moves from where it stands on a 1280-wide screen: as the
+// keys' touch areas move.
 double shift(const World& w, KeyAnchor anchor) {
-  const eng::Rect screen = w.gui_screen();
-  return anchor == KeyAnchor::Left    ? screen.left
-         : anchor == KeyAnchor::Right ? screen.right - W
-                                      : 0;
+  return eng::anchor_shift(anchor, w.gui_screen().width());
 }
 
 // A key's top-left corner on this screen.
@@ -125,10 +123,8 @@ void register_touch_keys(World& w) {
 
 std::array<eng::Rect, 3> touch_pad_areas(const World& w) {
   std::array<eng::Rect, 3> out = kPads;
-  for (std::size_t i = 0; i < out.size(); ++i) {
-    const double dx = shift(w, kPadAnchors[i]);
-    out[i] = {out[i].left + dx, out[i].top, out[i].right + dx, out[i].bottom};
-  }
+  for (std::size_t i = 0; i < out.size(); ++i)
+    out[i] = out[i].translated(shift(w, kPadAnchors[i]), 0);
   return out;
 }
 
