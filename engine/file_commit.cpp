@@ -80,6 +80,17 @@ bool commit_file(const std::filesystem::path& file, std::string_view bytes, std:
   return true;
 }
 
+bool taken(const std::filesystem::path& path) {
+  std::error_code ec;
+  return std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found;
+}
+
+std::filesystem::path unused_name(const std::string& base) {
+  std::filesystem::path p = base;
+  for (int n = 2; taken(p); ++n) p = base + "-" + std::to_string(n);
+  return p;
+}
+
 FileRead read_file(const std::filesystem::path& file, std::size_t most_bytes) {
   FileRead out;
   // Non-blocking, so that a pipe put in the file's place cannot hang the game.

@@ -15,6 +15,13 @@ namespace eng {
 [[nodiscard]] bool commit_file(const std::filesystem::path& file, std::string_view bytes,
                                std::string* why = nullptr);
 
+// Whether anything stands at `path`, a dangling link included.
+[[nodiscard]] bool taken(const std::filesystem::path& path);
+
+// `base`, or `base` followed by -2, -3 ..., the first of them that nothing holds yet: where a
+// file is set aside without ever writing over another.
+[[nodiscard]] std::filesystem::path unused_name(const std::string& base);
+
 // What reading a file found.
 struct FileRead {
   enum class Status { Missing, Read, Unreadable } status = Status::Missing;

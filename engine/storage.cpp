@@ -104,13 +104,7 @@ std::string without_nul_bytes(std::string bytes) {
 
 // A name beside `file` that nothing holds yet.
 std::filesystem::path aside_name(const std::filesystem::path& file) {
-  const std::string base = file.string() + ".unreadable-" + utc_stamp();
-  std::filesystem::path p = base;
-  std::error_code ec;
-  for (int n = 2;
-       std::filesystem::symlink_status(p, ec).type() != std::filesystem::file_type::not_found; ++n)
-    p = base + "-" + std::to_string(n);
-  return p;
+  return unused_name(file.string() + ".unreadable-" + utc_stamp());
 }
 
 // What the game reads of a data-folder file: the text of a commit that failed, or the file.

@@ -20,11 +20,6 @@ bool campaign_file(std::string_view name) {
          std::end(kCampaignFiles);
 }
 
-bool taken(const fs::path& p) {
-  std::error_code ec;
-  return fs::symlink_status(p, ec).type() != fs::file_type::not_found;
-}
-
 }  // namespace
 
 std::string write_bundle(const CampaignFiles& files, std::string_view when) {
@@ -87,10 +82,8 @@ Moves set_campaign_aside(const fs::path& dir) {
   Moves moves;
   for (std::string_view name : kCampaignFiles) {
     const fs::path from = dir / name;
-    if (!taken(from)) continue;
-    const std::string base = from.string() + ".old-" + stamp;
-    fs::path to = base;
-    for (int n = 2; taken(to); ++n) to = base + "-" + std::to_string(n);
+    if (!eng::taken(from)) continue;
+    const fs::path to = eng::unused_name(from.string() + ".old-" + stamp);
     std::error_code ec;
     fs::rename(from, to, ec);
     if (ec) {

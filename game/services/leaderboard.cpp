@@ -7,6 +7,10 @@
 #include <limits>
 #include <system_error>
 
+#include "engine/file_commit.hpp"
+
+#include "engine/file_commit.hpp"
+
 namespace game {
 namespace {
 
@@ -131,15 +135,10 @@ bool write_board(const Board& board, const eng::Storage& storage) {
 
 fs::path set_board_aside(const eng::Storage& storage) {
   const fs::path file = storage.dir() / kBoardFile;
-  for (int n = 1; n <= 1000; ++n) {
-    fs::path aside = file;
-    aside += n == 1 ? ".damaged" : ".damaged-" + std::to_string(n);
-    std::error_code ec;
-    if (fs::symlink_status(aside, ec).type() != fs::file_type::not_found) continue;
-    fs::rename(file, aside, ec);
-    return ec ? fs::path() : aside;
-  }
-  return {};
+  const fs::path aside = eng::unused_name(file.string() + ".damaged");
+  std::error_code ec;
+  fs::rename(file, aside, ec);
+  return ec ? fs::path() : aside;
 }
 
 }  // namespace game
