@@ -9,8 +9,6 @@
 
 #include "engine/file_commit.hpp"
 
-#include "engine/file_commit.hpp"
-
 namespace game {
 namespace {
 
