@@ -38,6 +38,13 @@ nlohmann::json dump_world(World& world) {
                     {"y", k.area.top},
                     {"w", k.area.width()},
                     {"h", k.area.height()}});
+  if (const auto& f = world.focus(); f && world.get(f->owner)) {
+    const Entity& owner = *world.get(f->owner);
+    doc["focus"] = {
+        {"kind", world.kind_name(owner.kind())}, {"id", owner.serial()}, {"button", f->id}};
+  } else {
+    doc["focus"] = nullptr;
+  }
   auto& list = doc["entities"] = nlohmann::json::array();
   world.for_each_entity([&](Entity& e) {
     nlohmann::json j;

@@ -164,6 +164,7 @@ void Input::latch() {
     switch (r.kind) {
       case Raw::Kind::KeyDown:
         keyboard_in_use_ = true;
+        controller_in_use_ = is_button(r.code);
         if (valid(r.code) && !keyboard_[r.code]) {
           keyboard_[r.code] = true;
           hold(r.code, true);
@@ -212,6 +213,49 @@ void Input::latch() {
   refresh_touch_keys();
   // A key pressed and released within one frame still counts as held for that frame.
   for (int c = 1; c < key::kCount; ++c) held_[c] = hold_count_[c] > 0 || pressed_[c];
+  // A swallowed key is free again once let go.
+  for (int c = 1; c < key::kCount; ++c)
+    if (swallowed_[c] && hold_count_[c] == 0 && !pressed_[c]) swallowed_[c] = false;
+  raw_held_ = held_;
+  raw_pressed_ = pressed_;
+  raw_released_ = released_;
+  derive_bound();
+}
+
+void Input::derive_bound() {
+  for (int b = 0; b < key::kBoundCount; ++b) {
+    const int code = key::kFirstBound + b;
+    held_[code] = raw_held_[code];
+    pressed_[code] = raw_pressed_[code];
+    released_[code] = raw_released_[code];
+    bool still_held = hold_count_[code] > 0;
+    for (int source : bindings_[b]) {
+      if (swallowed_[source]) continue;
+      held_[code] = held_[code] || held_[source];
+      pressed_[code] = pressed_[code] || pressed_[source];
+      released_[code] = released_[code] || released_[source];
+      still_held = still_held || hold_count_[source] > 0;
+    }
+    // Let go only when nothing holds it any more.
+    if (still_held) released_[code] = false;
+  }
+}
+
+void Input::swallow(int bound) {
+  for (int source : sources(bound))
+    if (held_[source]) swallowed_[source] = true;
+  derive_bound();
+}
+
+void Input::bind(int bound, std::vector<int> sources) {
+  if (!is_bound(bound)) return;
+  std::erase_if(sources, [](int c) { return !valid(c) || is_bound(c); });
+  bindings_[static_cast<std::size_t>(bound - key::kFirstBound)] = std::move(sources);
+}
+
+const std::vector<int>& Input::sources(int bound) const {
+  static const std::vector<int> kNone;
+  return is_bound(bound) ? bindings_[static_cast<std::size_t>(bound - key::kFirstBound)] : kNone;
 }
 
 }  // namespace eng

@@ -79,8 +79,12 @@ class Input {
   // Called at the start of each frame.
   void latch();
 
-  [[nodiscard]] bool held(int code) const { return valid(code) && held_[code]; }
-  [[nodiscard]] bool pressed(int code) const { return valid(code) && pressed_[code]; }
+  [[nodiscard]] bool held(int code) const {
+    return valid(code) && held_[code] && !swallowed_[code];
+  }
+  [[nodiscard]] bool pressed(int code) const {
+    return valid(code) && pressed_[code] && !swallowed_[code];
+  }
   [[nodiscard]] bool released(int code) const { return valid(code) && released_[code]; }
   [[nodiscard]] bool any_released() const { return released_.any(); }
   [[nodiscard]] const std::vector<Vec2>& taps() const { return taps_; }
@@ -93,6 +97,17 @@ class Input {
   // Whether the player is using the keyboard (or a controller): since a key last went down,
   // no finger has touched the screen.
   [[nodiscard]] bool keyboard_in_use() const { return keyboard_in_use_; }
+  // Whether that key was a controller's button.
+  [[nodiscard]] bool controller_in_use() const { return keyboard_in_use_ && controller_in_use_; }
+
+  // A bound code (key::kFirstBound on) is held while any of `sources` is, or while something
+  // holds the code itself (an on-screen key); it is pressed when one of them is pressed and
+  // released when the last lets go. Binding again replaces the sources.
+  void bind(int bound, std::vector<int> sources);
+  [[nodiscard]] const std::vector<int>& sources(int bound) const;
+  // The keys holding `bound` now did their work (they pressed a button): until each is let go,
+  // neither it nor anything bound to it reads as held or pressed, from this frame on.
+  void swallow(int bound);
   // The GUI's width as the screen's shape gives it (kGuiWidth until a resize says otherwise).
   [[nodiscard]] int gui_width() const { return gui_width_; }
   // The width the screen shows the GUI at: the screen's own, or the least that the scene in
@@ -134,6 +149,7 @@ class Input {
   void emit(const InputEvent& e);
   void hold(int code, bool on);
   void refresh_touch_keys();
+  void derive_bound();
   [[nodiscard]] Rect placed(const TouchKey& k) const;
 
   std::vector<Raw> queue_;
@@ -144,12 +160,15 @@ class Input {
   std::array<int, key::kCount> hold_count_{};
   std::bitset<key::kCount> keyboard_{};
   std::bitset<key::kCount> held_{}, pressed_{}, released_{};
+  std::bitset<key::kCount> raw_held_{}, raw_pressed_{}, raw_released_{};  // before binding
+  std::bitset<key::kCount> swallowed_{};
   std::vector<Vec2> taps_;
   std::optional<Vec2> pointer_;
   bool quit_ = false;
   bool focused_ = true, focus_lost_ = false, focus_gained_ = false;
   int gui_width_ = 1280;
-  bool keyboard_in_use_ = false;
+  bool keyboard_in_use_ = false, controller_in_use_ = false;
+  std::array<std::vector<int>, key::kBoundCount> bindings_{};
   int least_width_ = 960;
   std::function<void(const InputEvent&)> listener_;
 };

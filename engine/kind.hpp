@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/fields.hpp"
+#include "engine/focus.hpp"
 #include "engine/timers.hpp"
 
 namespace eng {
@@ -27,6 +28,8 @@ inline constexpr RoleId kNoRole = -1;
 using Handler = std::function<void(World&, Entity&)>;
 // `self` is the entity whose kind has the rule, `other` the partner it touches.
 using ContactHandler = std::function<void(World&, Entity& self, Entity& other)>;
+// Adds the buttons an entity draws itself, for the keyboard's and the controller's focus.
+using FocusHandler = std::function<void(World&, Entity&, std::vector<FocusButton>&)>;
 // Paints what an entity that looks so casts onto the ground.
 using GroundShadow = std::function<void(Canvas&, const GroundLook&)>;
 
@@ -48,6 +51,7 @@ struct KindHandlers {
   std::vector<std::pair<int, Handler>> held, pressed, released;  // by key code
   Handler any_released, tap, tap_anywhere, pointer_enter, pointer_leave;
   Handler update, end_update, draw, end_draw, gui_draw;
+  FocusHandler focus;
 };
 
 // The definition of an entity kind: data and handlers, built fluently:
@@ -154,6 +158,16 @@ class Kind {
   Kind& on_tap_anywhere(Handler h) {
     on_.tap_anywhere = std::move(h);
     return *this;
+  }
+  // The buttons its entities offer the focus (see focus.hpp). Without it, an entity with a tap
+  // handler is one button where it stands, while it is visible.
+  Kind& on_focus(FocusHandler h) {
+    on_.focus = std::move(h);
+    return *this;
+  }
+  // Takes taps but is no button (a banner a tap closes, a field tapped to aim).
+  Kind& unfocusable() {
+    return on_focus([](World&, Entity&, std::vector<FocusButton>&) {});
   }
   Kind& on_pointer_enter(Handler h) {
     on_.pointer_enter = std::move(h);

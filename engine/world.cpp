@@ -304,6 +304,7 @@ void World::merge_handlers(KindInfo& k, const KindInfo* group) {
         &KindHandlers::update, &KindHandlers::end_update, &KindHandlers::draw,
         &KindHandlers::end_draw, &KindHandlers::gui_draw})
     k.*h = own.*h ? own.*h : inherited.*h;
+  k.focus = own.focus ? own.focus : inherited.focus;
   for (std::size_t n = 0; n < k.timers.size(); ++n)
     k.timers[n] = own.timers[n] ? own.timers[n] : inherited.timers[n];
   using KeyHandlers = std::vector<std::pair<int, Handler>>;
@@ -344,7 +345,7 @@ void World::note_phases(KindInfo& k) {
   bool timers = std::any_of(k.timers.begin(), k.timers.end(), [](auto& h) { return bool(h); });
   if (timers) m |= 1u << kTimers;
   if (!k.held.empty() || !k.pressed.empty() || !k.released.empty() || k.any_released || k.tap ||
-      k.tap_anywhere || k.pointer_enter || k.pointer_leave)
+      k.tap_anywhere || k.pointer_enter || k.pointer_leave || k.focus)
     m |= 1u << kInput;
   if (k.update) m |= 1u << kUpdate;
   if (k.end_update) m |= 1u << kEndUpdate;

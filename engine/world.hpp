@@ -193,6 +193,8 @@ class World {
   // GUI point to scene point through the camera view.
   [[nodiscard]] Vec2 gui_to_scene(Vec2 gui) const;
   [[nodiscard]] Vec2 scene_to_gui(Vec2 p) const;
+  // An entity's box on the GUI layer.
+  [[nodiscard]] Rect gui_box(const Entity& e) const;
 
   // ---- Services ----
   [[nodiscard]] Input& input() { return input_; }
@@ -216,6 +218,15 @@ class World {
   // The tap being handled by a tap handler, in scene units.
   [[nodiscard]] Vec2 tap_point() const { return tap_point_; }
   [[nodiscard]] Vec2 tap_point_gui() const { return tap_point_gui_; }
+
+  // ---- The focus (see focus.hpp) ----
+  // The codes that steer it; none steer it until they are set.
+  void set_navigation(const Navigation& keys) { navigation_ = keys; }
+  // The focused button as this frame's input found it; empty when the screen has none.
+  [[nodiscard]] const std::optional<FocusNow>& focus() const { return focus_; }
+  [[nodiscard]] bool focused(const Entity& owner, int id = 0) const;
+  // Gives the focus to that button of `owner` from the next frame on, if it is one then.
+  void set_focus(const Entity& owner, int id = 0);
 
   // The game's own state, owned elsewhere (the campaign); handlers reach it through the world.
   template <class T>
@@ -303,6 +314,19 @@ class World {
   void for_phase(int phase, Fn&& fn);
   void run_timers();
   void run_input();
+  // Finds the screen's buttons, moves the focus as the navigation keys say and presses the
+  // focused button (adding its tap to `taps`).
+  void run_focus(std::vector<Vec2>& taps);
+  struct FocusTarget {
+    Handle owner;
+    FocusButton button;
+  };
+  std::vector<FocusTarget> focus_targets();
+  std::optional<std::size_t> choose_focus(const std::vector<FocusTarget>& targets);
+  void settle_focus(const std::vector<FocusTarget>& targets, std::optional<std::size_t> now);
+  // Where the focus stands once the frame has opened and closed what it did.
+  void refresh_focus();
+  void draw_focus();
   void run_motion();
   void run_contacts();
   void run_draw();
@@ -404,6 +428,11 @@ class World {
   Input input_;
   Rng rng_;
   Vec2 tap_point_, tap_point_gui_;
+  Navigation navigation_;
+  std::optional<FocusNow> focus_;
+  // Where the focus was before, the latest last, to go back to when a screen over them closes.
+  std::vector<std::pair<Handle, int>> focus_history_;
+  std::optional<std::pair<Handle, int>> focus_wanted_;
   bool drawing_ = false;
   // The owners of the open overlays, and the creation number of the newest one: entities made
   // before it are paused (0: no overlay is open).

@@ -64,6 +64,8 @@ void World::step(bool draw) {
   // Removed entities are freed; a restart or a scene change asked for takes place (unless a
   // screen is open over the game); the frame count moves on.
   end_of_frame();
+  // The focus on what the screen now shows.
+  refresh_focus();
 }
 
 void World::run_timers() {
@@ -86,7 +88,8 @@ void World::run_timers() {
 }
 
 void World::run_input() {
-  const auto& taps = input_.taps();
+  std::vector<Vec2> taps = input_.taps();
+  run_focus(taps);
   const auto pointer = input_.pointer();
   for_phase(kInput, [&](Entity& e) {
     const KindId kind = e.kind_;
@@ -243,6 +246,7 @@ void World::run_draw() {
   if (platform_.draw) platform_.draw->begin_layer(Layer::Gui);
   collect(kGuiDraw);
   draw_items(&KindInfo::gui_draw, false);
+  draw_focus();
   if (gui_overlay_) gui_overlay_(*this);
   if (platform_.draw) platform_.draw->end_frame();
   drawing_ = false;

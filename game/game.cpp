@@ -65,6 +65,7 @@ void register_game(eng::World& world, const std::filesystem::path& assets, GameS
   for (const char* name : kSceneOrder)
     world.add_scene(checked(eng::load_scene(assets / "scenes" / (std::string(name) + ".json"))));
   apply_options(world);
+  load_controls(world);
 }
 
 }  // namespace game

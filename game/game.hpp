@@ -14,7 +14,8 @@ namespace game {
 inline constexpr const char* kSceneOrder[] = {"rTitle", "rBuy", "rLvl1", "rGarage", "rCredits"};
 
 // Every file the game writes in its data folder.
-inline constexpr std::string_view kDataFiles[] = {kSaveFile, kOptionsFile, kBoardFile};
+inline constexpr std::string_view kDataFiles[] = {kSaveFile, kOptionsFile, kBoardFile,
+                                                  kControlsFile};
 
 // Registers every entity kind, loads the scenes from `assets`/scenes and ties the world to the
 // game's state, whose start-up then runs at every start of the game.

@@ -10,12 +10,26 @@ std::optional<int> key_for_scancode(SDL_Scancode sc) {
       return '0';
     case SDL_SCANCODE_SPACE:
       return key::Space;
+    case SDL_SCANCODE_TAB:
+      return key::Tab;
+    case SDL_SCANCODE_LSHIFT:
+    case SDL_SCANCODE_RSHIFT:
+      return key::Shift;
+    case SDL_SCANCODE_PAGEUP:
+      return key::PageUp;
+    case SDL_SCANCODE_PAGEDOWN:
+      return key::PageDown;
+    // The keypad's arrows, whether Num Lock is on or not.
+    case SDL_SCANCODE_KP_4:
     case SDL_SCANCODE_LEFT:
       return key::Left;
+    case SDL_SCANCODE_KP_6:
     case SDL_SCANCODE_RIGHT:
       return key::Right;
+    case SDL_SCANCODE_KP_8:
     case SDL_SCANCODE_UP:
       return key::Up;
+    case SDL_SCANCODE_KP_2:
     case SDL_SCANCODE_DOWN:
       return key::Down;
     case SDL_SCANCODE_ESCAPE:
@@ -32,32 +46,8 @@ std::optional<int> key_for_scancode(SDL_Scancode sc) {
 }
 
 std::optional<int> key_for_button(SDL_GameControllerButton button) {
-  switch (button) {
-    case SDL_CONTROLLER_BUTTON_DPAD_UP:
-      return key::W;
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
-      return key::S;
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
-      return key::A;
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
-      return key::D;
-    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
-      return key::Left;
-    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
-      return key::Right;
-    case SDL_CONTROLLER_BUTTON_A:
-      return key::Space;
-    case SDL_CONTROLLER_BUTTON_B:
-      return key::M;
-    case SDL_CONTROLLER_BUTTON_X:
-      return key::O;
-    case SDL_CONTROLLER_BUTTON_Y:
-      return key::T;
-    case SDL_CONTROLLER_BUTTON_START:
-      return key::P;
-    default:
-      return std::nullopt;
-  }
+  if (button < 0 || button >= key::kButtonCount) return std::nullopt;
+  return key::kFirstButton + static_cast<int>(button);
 }
 
 std::array<bool, 4> stick_keys(int x_axis, int y_axis) {

@@ -10,17 +10,20 @@
 namespace eng::sdl {
 
 // The game's code for a key by its position on the keyboard (so W is W on every layout):
-// letters and digits as their upper-case ASCII codes, Space, the arrows, Esc, Enter and
-// Backspace; the phone's Back button is Backspace. Other keys have no code.
+// letters and digits as their upper-case ASCII codes, Space, the arrows (and the keypad's),
+// Tab, Shift, Page Up, Page Down, Esc, Enter and Backspace; the phone's Back button is
+// Backspace. Other keys have no code.
 [[nodiscard]] std::optional<int> key_for_scancode(SDL_Scancode scancode);
 
-// The d-pad drives like W, S, A, D; the shoulders turn the turret; A fires the cannon, B the
-// machine gun, X opens the hatch, Y calls a truck; Start is P, which pauses a battle.
+// A controller button's code (key::kFirstButton on, in SDL's order); what it does is the
+// game's binding.
 [[nodiscard]] std::optional<int> key_for_button(SDL_GameControllerButton button);
 
-// Which of W, S, A, D the left stick holds, in that order; within the dead zone it holds none.
+// Which way the left stick is pushed, up, down, left, right: it holds the d-pad's buttons;
+// within the dead zone it holds none.
 inline constexpr int kStickDeadZone = 10000;  // of 32767
 [[nodiscard]] std::array<bool, 4> stick_keys(int x_axis, int y_axis);
-inline constexpr std::array<int, 4> kStickCodes{key::W, key::S, key::A, key::D};
+inline constexpr std::array<int, 4> kStickCodes{key::ButtonUp, key::ButtonDown, key::ButtonLeft,
+                                                key::ButtonRight};
 
 }  // namespace eng::sdl

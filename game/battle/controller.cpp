@@ -105,7 +105,7 @@ void register_controller(World& w) {
       .on_timer(kTallyTimer, enemy_tally)
       .on_timer(kSettleTimer, [](World& ww, Entity&) { clear_scenery_off_buildings(ww); })
       .on_update(controller_update)
-      .on_key_pressed(key::P, pause_key)
+      .on_key_pressed(act(Action::Pause), pause_key)
       .on_gui_draw([](World& ww, Entity& e) { draw_hud(ww, e); });
   for (int code : {key::R, key::Esc, key::Backspace})
     k.on_key_pressed(code, [](World& ww, Entity&) { save_and_restart(ww); });

@@ -10,6 +10,7 @@
 #include "game/state/game_state.hpp"
 #include "game/state/kinds.hpp"
 #include "game/state/usable_stats.hpp"
+#include "game/ui/focus_buttons.hpp"
 #include "game/ui/shown_place.hpp"
 
 namespace game {
@@ -180,6 +181,14 @@ void register_level_banners(World& w) {
                })
                .on_tap(engage_tap)
                .on_tap_anywhere(engage_tap_shown)
+               // The one the player sees is the briefing's only button. The battle runs
+               // under the briefing: the cannon's key (Space, A) fires as it engages.
+               .on_focus([](World& ww, Entity& e, std::vector<eng::FocusButton>& out) {
+                 const auto at = engage_shown_at(ww, e);
+                 if (!at) return;
+                 out.push_back(shown_button(ww, e, *at, true));
+                 out.back().passes_key = true;
+               })
                .on_draw(engage_draw));
   w.define(eng::Kind(oNextLevel)
                .shown_field("bonus", 0.0)

@@ -55,6 +55,7 @@ void offer_create(World& w, Entity& self, const Offer& offer) {
   keep_services_running(w);
   self.set_pos(eng::kGuiWidth / 2, eng::kGuiHeight / 2);
   self.depth = -9;
+  self.num("opened"_f) = static_cast<double>(w.frame());
   set_video_reward(w, offer.reward);
   self.num("yes_key"_f) = w.input().add_touch_key(key_rect(self, -224), key::Y);
   self.num("no_key"_f) = w.input().add_touch_key(key_rect(self, 160), key::N);
@@ -76,6 +77,32 @@ void offer_no(World& w, Entity&) {
   save_campaign(w);
   submit_score(w);
   w.restart_game();
+}
+
+// The keys and buttons that answer take no press in the offer's first half second: the cannon
+// and the machine gun share buttons with YES and NO, and a shot meant for the battle must not
+// answer a question the player has not read (NO restarts the game).
+constexpr double kDeafFrames = 15;
+
+eng::Handler answer(void (*act_on)(World&, Entity&)) {
+  return [act_on](World& w, Entity& self) {
+    if (static_cast<double>(w.frame()) - self.num("opened"_f) >= kDeafFrames) act_on(w, self);
+  };
+}
+
+// YES first, then NO, as the buttons are drawn.
+void offer_buttons(World&, Entity& self, std::vector<eng::FocusButton>& out) {
+  out.push_back({key_rect(self, -224), 0, true, answer(offer_yes)});
+  out.push_back({key_rect(self, 160), 1, false, answer(offer_no)});
+}
+
+// Which key answers, beside each button, once the keyboard or a controller is in use.
+void answer_keys_draw(World& w, double x, double y) {
+  if (!w.input().keyboard_in_use()) return;
+  const bool pad = w.input().controller_in_use();
+  const auto style = eng::centred(eng::Font::F2, eng::kYellow);
+  w.canvas().text({x - 258, y + 64}, pad ? "A" : "Y", style);
+  w.canvas().text({x + 258, y + 64}, pad ? "B" : "N", style);
 }
 
 constexpr double kHalfWidth = 300, kFade = 0.6;
@@ -107,6 +134,7 @@ void offer_draw(World& w, Entity& e, const Offer& offer) {
   g.text({x - 192, y + 64}, "YES", eng::centred(eng::Font::F0, eng::kBlack));
   g.sprite({button, 1, {x + 192, y + 64}});
   g.text({x + 192, y + 64}, "NO", eng::centred(eng::Font::F0, eng::kBlack));
+  answer_keys_draw(w, x, y);
 }
 
 }  // namespace
@@ -116,11 +144,14 @@ void register_offers(World& w) {
     w.define(eng::Kind(offer.kind)
                  .field("yes_key", 0.0)
                  .field("no_key", 0.0)
+                 .field("opened", 0.0)
                  .on_create([&offer](World& ww, Entity& e) { offer_create(ww, e, offer); })
                  // The battle is frozen already, but its progress is still to be kept.
                  .on_update([](World& ww, Entity&) { keep_battle_on_focus_loss(ww, false); })
-                 .on_key_pressed(key::Y, offer_yes)
-                 .on_key_pressed(key::N, offer_no)
+                 .on_key_pressed(key::Y, answer(offer_yes))
+                 .on_key_pressed(key::N, answer(offer_no))
+                 .on_key_pressed(nav::kBack, answer(offer_no))
+                 .on_focus(offer_buttons)
                  .on_gui_draw([&offer](World& ww, Entity& e) { offer_draw(ww, e, offer); }));
   }
 }

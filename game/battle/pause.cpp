@@ -75,11 +75,23 @@ void pause_draw(World& w, Entity&) {
   g.text({640, 522}, "P resumes, R saves and quits", eng::centred(eng::Font::F2, eng::kSilver));
 }
 
+// RESUME is the first focus; Enter or A presses the focused button.
+void pause_buttons(World&, Entity&, std::vector<eng::FocusButton>& out) {
+  for (std::size_t i = 0; i < kButtons.size(); ++i)
+    out.push_back({kButtons[i].rect, static_cast<int>(i), i == 0});
+}
+
 }  // namespace
 
 void register_pause(World& w) {
   eng::Kind k = overlay_kind(oPause, pause_create);
-  k.on_key_pressed(key::P, resume).on_tap_anywhere(pause_tap).on_gui_draw(pause_draw);
+  // The pause key (P, the controller's Start) resumes, and so does B, the controller's way
+  // back; R, Esc and Backspace save and quit, as they do in battle.
+  k.on_key_pressed(act(Action::Pause), resume)
+      .on_key_pressed(eng::key::ButtonB, resume)
+      .on_tap_anywhere(pause_tap)
+      .on_focus(pause_buttons)
+      .on_gui_draw(pause_draw);
   for (int code : {key::R, key::Esc, key::Backspace}) k.on_key_pressed(code, save_and_quit);
   w.define(std::move(k));
 }

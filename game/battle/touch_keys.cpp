@@ -14,7 +14,6 @@ namespace {
 using eng::Entity;
 using eng::World;
 using namespace eng::literals;
-namespace key = eng::key;
 
 constexpr double W = eng::kGuiWidth, H = eng::kGuiHeight;
 // Keys a thumb can find: 96 across, 16 apart, the pads 8 in from the screen's corners.
@@ -24,10 +23,9 @@ constexpr double kKey = 96, kPitch = kKey + 16, kEdge = 8;
 // screen at any width: the left pad from the left edge, the rest from the right.
 using eng::KeyAnchor;
 struct TouchKey {
-  int code;
+  Action action;
   double left, top;
   KeyAnchor anchor;
-  const char* letter;  // the keyboard's key, shown once the keyboard is in use
 };
 
 // The cell in column `c` and row `r` (0 at the top) of a pad 3 keys high in a bottom corner.
@@ -39,19 +37,19 @@ constexpr double right_pad(int c) { return W - kEdge - kKey - kPitch * (2 - c); 
 // the right pad, then the crewman's keys in a row on top of the right pad (E leaves the tank,
 // over the turret's right key; G throws a grenade, over the cannon).
 constexpr std::array<TouchKey, 13> kTouchKeys{{
-    {key::W, left_pad(1), pad_top(0), KeyAnchor::Left, "W"},
-    {key::S, left_pad(1), pad_top(2), KeyAnchor::Left, "S"},
-    {key::A, left_pad(0), pad_top(1), KeyAnchor::Left, "A"},
-    {key::D, left_pad(2), pad_top(1), KeyAnchor::Left, "D"},
-    {key::Q, left_pad(1), pad_top(1), KeyAnchor::Left, "Q"},
-    {key::T, right_pad(0), pad_top(2), KeyAnchor::Right, "T"},
-    {key::Left, right_pad(0), pad_top(1), KeyAnchor::Right, "\u2190"},
-    {key::Right, right_pad(2), pad_top(1), KeyAnchor::Right, "\u2192"},
-    {key::Space, right_pad(1), pad_top(1), KeyAnchor::Right, "Space"},
-    {key::M, right_pad(1), pad_top(2), KeyAnchor::Right, "M"},
-    {key::O, right_pad(2), pad_top(2), KeyAnchor::Right, "O"},
-    {key::E, right_pad(2), pad_top(0), KeyAnchor::Right, "E"},
-    {key::G, right_pad(1), pad_top(0), KeyAnchor::Right, "G"},
+    {Action::Forward, left_pad(1), pad_top(0), KeyAnchor::Left},
+    {Action::Back, left_pad(1), pad_top(2), KeyAnchor::Left},
+    {Action::TurnLeft, left_pad(0), pad_top(1), KeyAnchor::Left},
+    {Action::TurnRight, left_pad(2), pad_top(1), KeyAnchor::Left},
+    {Action::Stop, left_pad(1), pad_top(1), KeyAnchor::Left},
+    {Action::Truck, right_pad(0), pad_top(2), KeyAnchor::Right},
+    {Action::TurretLeft, right_pad(0), pad_top(1), KeyAnchor::Right},
+    {Action::TurretRight, right_pad(2), pad_top(1), KeyAnchor::Right},
+    {Action::Cannon, right_pad(1), pad_top(1), KeyAnchor::Right},
+    {Action::MachineGun, right_pad(1), pad_top(2), KeyAnchor::Right},
+    {Action::Hatch, right_pad(2), pad_top(2), KeyAnchor::Right},
+    {Action::LeaveTank, right_pad(2), pad_top(0), KeyAnchor::Right},
+    {Action::Grenade, right_pad(1), pad_top(0), KeyAnchor::Right},
 }};
 constexpr std::size_t kExitKey = 11, kGrenadeKey = 12, kTruckKey = 5, kHatchKey = 10;
 
@@ -84,13 +82,20 @@ eng::TextStyle top_left(eng::Font f, eng::Color c) {
   return {f, c, 1, eng::HAlign::Left, eng::VAlign::Top};
 }
 
-// A key's face, lit while it is held (by a finger, or by its key on the keyboard), and its
-// keyboard letter once the keyboard is in use.
+// The key or the controller's button that does `a`, as the player now plays.
+std::string bound_name(World& w, Action a) {
+  const Controls& c = state(w).controls;
+  const auto i = static_cast<std::size_t>(a);
+  return shown_key_name(w.input().controller_in_use() ? c.buttons[i] : c.keys[i]);
+}
+
+// A key's face, lit while it is held (by a finger, by its key or by its button), and the key
+// or button that does the same once the keyboard or a controller is in use.
 void key_face(World& w, std::size_t index, bool letters) {
   const TouchKey& k = kTouchKeys[index];
   const eng::Vec2 at = corner(w, k);
   eng::Canvas& g = w.canvas();
-  const bool held = w.input().held(k.code);
+  const bool held = w.input().held(act(k.action));
   if (held)
     g.round_rect({at.x + 2, at.y + 2, at.x + kKey - 2, at.y + kKey - 2}, 20, kHeldGlow, 0.45,
                  false);
@@ -98,7 +103,8 @@ void key_face(World& w, std::size_t index, bool letters) {
             held ? kHeldAlpha : kPadAlpha});
   if (held)
     g.round_rect({at.x + 4, at.y + 4, at.x + kKey - 4, at.y + kKey - 4}, 18, kHeldGlow, 1, true);
-  if (letters) g.text({at.x + 10, at.y + 4}, k.letter, top_left(eng::Font::F2, eng::kWhite));
+  if (letters)
+    g.text({at.x + 10, at.y + 4}, bound_name(w, k.action), top_left(eng::Font::F2, eng::kWhite));
 }
 
 // The hatch key says how the hatch stands: its label, and a lit rim while it is open.
@@ -117,8 +123,8 @@ void hatch_state(World& w) {
 
 void register_touch_keys(World& w) {
   for (const TouchKey& k : kTouchKeys)
-    w.input().add_touch_key({k.left, k.top, k.left + kKey, k.top + kKey}, k.code, k.anchor);
-  w.input().add_touch_key(kPauseKey, key::P, KeyAnchor::Right);
+    w.input().add_touch_key({k.left, k.top, k.left + kKey, k.top + kKey}, act(k.action), k.anchor);
+  w.input().add_touch_key(kPauseKey, act(Action::Pause), KeyAnchor::Right);
 }
 
 std::array<eng::Rect, 3> touch_pad_areas(const World& w) {
@@ -141,7 +147,7 @@ void draw_touch_keys(World& w) {
     key_face(w, i, letters && !(i == kHatchKey && large));
   }
   const double right = shift(w, KeyAnchor::Right);
-  const bool pausing = w.input().held(key::P);
+  const bool pausing = w.input().held(act(Action::Pause));
   g.sprite({w.sprite(sPauseKey),
             0,
             {kPauseFace.x + right, kPauseFace.y},
@@ -151,8 +157,8 @@ void draw_touch_keys(World& w) {
             eng::kWhite,
             pausing ? kHeldAlpha : kPadAlpha});
   if (letters)
-    g.text({kPauseFace.x + right - 22, kPauseFace.y + 4}, "P",
-           top_left(eng::Font::F2, eng::kWhite));
+    g.text({kPauseFace.x + right - 22, kPauseFace.y + 4}, bound_name(w, Action::Pause),
+           {eng::Font::F2, eng::kWhite, 1, eng::HAlign::Right, eng::VAlign::Top});
   hatch_state(w);
   // The count in the key's top right corner, clear of its letter in the top left.
   const eng::Vec2 truck = corner(w, kTouchKeys[kTruckKey]);

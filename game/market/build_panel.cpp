@@ -6,6 +6,7 @@
 #include "game/state/asset_names.hpp"
 #include "game/state/game_state.hpp"
 #include "game/state/kinds.hpp"
+#include "game/ui/focus_buttons.hpp"
 #include "game/ui/panel_look.hpp"
 #include "game/ui/shown_place.hpp"
 
@@ -117,7 +118,10 @@ void back_tap(World& w, Entity& self) {
 
 void register_build_panel(World& w) {
   w.define(eng::Kind(oBuildTankMessage).on_create(notice_create).on_draw(notice_draw));
-  w.define(eng::Kind(oBuildTankButton).sprite(sBuildTankButton).on_tap(uncover_tap));
+  w.define(eng::Kind(oBuildTankButton)
+               .sprite(sBuildTankButton)
+               .on_tap(uncover_tap)
+               .on_focus(own_button(always_first)));
   w.define(eng::Kind(oBeginButton)
                .sprite(sBeginButton)
                .on_create([](World&, Entity& e) {
@@ -125,6 +129,8 @@ void register_build_panel(World& w) {
                  e.frame = 2;
                })
                .on_tap(begin_tap)
+               .on_focus(own_button(
+                   [](World& ww, const Entity&) { return campaign(ww).stat[Stat::Armor] > 0; }))
                .on_draw([](World& ww, Entity& e) { labelled_draw(ww, e, "BEGIN"); }));
   w.define(eng::Kind(oNoArmor)
                .on_create(lift_notice)
@@ -144,6 +150,10 @@ void register_build_panel(World& w) {
                .on_tap(back_tap)
                .on_tap_anywhere([](World& ww, Entity& e) {
                  if (tapped_where_shown(ww, e, back_shown_at(e))) back_tap(ww, e);
+               })
+               .on_key_pressed(nav::kBack, back_tap)
+               .on_focus([](World& ww, Entity& e, std::vector<eng::FocusButton>& out) {
+                 out.push_back(shown_button(ww, e, back_shown_at(e)));
                })
                .on_draw([](World& ww, Entity& e) {
                  ww.canvas().sprite({e.sprite(), e.frame, back_shown_at(e)});

@@ -5,6 +5,7 @@
 #include "game/state/asset_names.hpp"
 #include "game/state/game_state.hpp"
 #include "game/state/kinds.hpp"
+#include "game/ui/focus_buttons.hpp"
 
 namespace game {
 namespace {
@@ -68,10 +69,15 @@ void register_garage(World& w) {
                  ww.goto_scene("rGarage");
                })
                .on_draw(garage_button_draw));
-  w.define(eng::Kind(oGarageBack).sprite(sGarageBack).on_tap([](World& ww, Entity&) {
+  const eng::Handler back = [](World& ww, Entity&) {
     button_sound(ww);
     ww.goto_scene("rBuy");
-  }));
+  };
+  w.define(eng::Kind(oGarageBack)
+               .sprite(sGarageBack)
+               .on_tap(back)
+               .on_key_pressed(nav::kBack, back)
+               .on_focus(own_button(always_first)));
 }
 
 }  // namespace game

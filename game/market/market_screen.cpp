@@ -9,6 +9,7 @@
 #include "game/state/game_state.hpp"
 #include "game/state/kinds.hpp"
 #include "game/state/roles.hpp"
+#include "game/ui/focus_buttons.hpp"
 
 namespace game {
 namespace {
@@ -197,6 +198,16 @@ void slot_draw(World& w, Entity& e) {
   }
 }
 
+// The cards' buttons and BEGIN take the focus (the tab labels are no buttons): the first card's
+// while the player has no tank, BEGIN once he has one.
+void slot_focus(World& w, Entity& e, std::vector<eng::FocusButton>& out) {
+  if (!e.visible || tab_label(e)) return;
+  const bool has_tank = campaign(w).stat[Stat::Armor] > 0;
+  const bool first =
+      is_begin(e) ? has_tank : !has_tank && role_of<SlotRole>(e) == SlotRole::HullLeft;
+  out.push_back({w.gui_box(e), 0, first});
+}
+
 // ---- Page arrows ----
 
 bool points_up(const Entity& arrow) { return role_of<PageArrowRole>(arrow) == PageArrowRole::Up; }
@@ -243,6 +254,7 @@ void register_market_screen(World& w) {
   w.define(eng::Kind(o128x64)
                .sprite("s128x64")
                .roles(kSlotRoleNames)
+               .on_focus(slot_focus)
                .on_create([](World&, Entity& e) {
                  e.set_frame_speed(0);
                  e.frame = is_begin(e) ? 2 : 0;
@@ -257,7 +269,15 @@ void register_market_screen(World& w) {
                  // The arrow that pages back points up: the same picture mirrored.
                  if (points_up(e)) e.set_scale(1, -1);
                })
-               .on_tap(page_arrow_tap));
+               .on_tap(page_arrow_tap)
+               // Page Up, Page Down and the shoulders turn the pages as the arrows do.
+               .on_key_pressed(nav::kPageUp,
+                               [](World& ww, Entity& e) {
+                                 if (points_up(e)) page_arrow_tap(ww, e);
+                               })
+               .on_key_pressed(nav::kPageDown, [](World& ww, Entity& e) {
+                 if (!points_up(e)) page_arrow_tap(ww, e);
+               }));
   w.define(eng::Kind(oNotEnoughFunds)
                .on_create(lift_notice)
                .on_timer(kNoticeTimer, [](World& ww, Entity& e) { ww.remove(e); })

@@ -6,6 +6,7 @@
 #include "game/state/asset_names.hpp"
 #include "game/state/game_state.hpp"
 #include "game/state/kinds.hpp"
+#include "game/ui/focus_buttons.hpp"
 #include "game/ui/text_wrap.hpp"
 
 namespace game {
@@ -92,10 +93,16 @@ void link_draw(World& w, const Entity& e, const Link& link) {
 
 void register_credits(World& w) {
   w.define(eng::Kind(oCredits).sprite(sCredits).on_draw(credits_draw));
-  w.define(eng::Kind(oBackArrow1).sprite(sBackArrow1).on_tap([](World& ww, Entity&) {
+  // Back to the title, by the arrow or by the keys that go back (Esc, Backspace, B).
+  const eng::Handler back = [](World& ww, Entity&) {
     ww.audio().play(sndButtonPress, false);
     ww.goto_scene("rTitle");
-  }));
+  };
+  w.define(eng::Kind(oBackArrow1)
+               .sprite(sBackArrow1)
+               .on_tap(back)
+               .on_key_pressed(nav::kBack, back)
+               .on_focus(own_button(always_first)));
   for (const Link& link : kLinks) {
     w.define(eng::Kind(link.kind)
                  .sprite(link.sprite)

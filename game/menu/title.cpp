@@ -6,6 +6,7 @@
 #include "game/state/game_state.hpp"
 #include "game/state/kinds.hpp"
 #include "game/state/roles.hpp"
+#include "game/ui/focus_buttons.hpp"
 #include "steelfront/version.hpp"
 
 namespace game {
@@ -116,12 +117,14 @@ void register_title(World& w) {
                .on_timer(kFlashTimer, title_flash)
                .on_key_pressed(eng::key::R, [](World& ww, Entity&) { ww.restart_game(); })
                .on_draw(title_draw));
-  w.define(eng::Kind(oMenuButton)
-               .sprite(sMenuButton)
-               .roles({"start", "credits", "exit", "more-games"})
-               .on_create([](World&, Entity& e) { e.set_frame_speed(0); })
-               .on_tap(menu_tap)
-               .on_draw(menu_draw));
+  w.define(
+      eng::Kind(oMenuButton)
+          .sprite(sMenuButton)
+          .roles({"start", "credits", "exit", "more-games"})
+          .on_create([](World&, Entity& e) { e.set_frame_speed(0); })
+          .on_tap(menu_tap)
+          .on_focus(own_button([](World&, const Entity& e) { return menu_of(e) == Menu::Start; }))
+          .on_draw(menu_draw));
 }
 
 }  // namespace game

@@ -132,6 +132,25 @@ void options_draw(World& w, Entity&) {
   draw_text_button(g, kBack, "BACK", eng::kWhite);
 }
 
+// Each line's control, then BACK; a volume is a slider that Left and Right move.
+void options_buttons(World&, Entity&, std::vector<eng::FocusButton>& out) {
+  for (std::size_t i = 0; i < std::size(kRows); ++i) {
+    const Row& row = kRows[i];
+    const double y = row_y(i);
+    eng::FocusButton b{row.percent ? minus_box(y).united(plus_box(y)) : switch_box(y),
+                       static_cast<int>(i), i == 0};
+    if (row.percent) {
+      b.press = [](World&, Entity&) {};
+      b.adjust = [&row](World& w, Entity&, int step) {
+        set_percent(w, row, state(w).options.*row.percent + step * kVolumeStep);
+        w.audio().play(sndButtonPress, false);
+      };
+    }
+    out.push_back(std::move(b));
+  }
+  out.push_back({kBack, static_cast<int>(std::size(kRows))});
+}
+
 void options_button_tap(World& w, Entity&) {
   w.audio().play(sndButtonPress, false);
   open_options(w);
@@ -154,13 +173,14 @@ void open_options(World& w) {
 }
 
 void register_options_screen(World& w) {
-  // Esc, Backspace (the phone's Back) and P (the controller's Start) close it as BACK does.
+  // Esc, Backspace (the phone's Back), the controller's B and the pause key close it as BACK
+  // does.
   w.define(eng::Kind(oOptions)
                .depth(-10)
                .on_tap_anywhere(options_tap)
-               .on_key_pressed(eng::key::Esc, close_options)
-               .on_key_pressed(eng::key::Backspace, close_options)
-               .on_key_pressed(eng::key::P, close_options)
+               .on_key_pressed(nav::kBack, close_options)
+               .on_key_pressed(act(Action::Pause), close_options)
+               .on_focus(options_buttons)
                .on_gui_draw(options_draw));
   w.define(eng::Kind(oOptionsButton)
                .sprite(sOptionsButton)

@@ -4,11 +4,11 @@
 #include "game/player/crewman.hpp"
 
 #include "engine/geometry.hpp"
-#include "engine/keys.hpp"
 #include "engine/reals.hpp"
 #include "game/player/scene_margin.hpp"
 #include "game/player/see_through.hpp"
 #include "game/state/asset_names.hpp"
+#include "game/state/controls.hpp"
 #include "game/state/kinds.hpp"
 #include "game/world/shot_families.hpp"
 #include "game/world/shot_rules.hpp"
@@ -19,7 +19,6 @@ namespace {
 using eng::Entity;
 using eng::World;
 using namespace eng::literals;
-namespace key = eng::key;
 
 constexpr int kReadyFrames = 90;
 constexpr int kBulletLife = 60, kGrenadeFuse = 60;
@@ -116,23 +115,25 @@ void burst_grow(World& w, Entity& self) {
 }  // namespace
 
 void register_crewman(World& w) {
-  w.define(eng::Kind(oPlayerSoldier)
-               .sprite(sSoldierStand)
-               .depth(-1)
-               .shown_field("can_shoot", 1.0)
-               .on_create(crewman_create)
-               .on_timer(kReadyTimer, [](World&, Entity& e) { e.num("can_shoot"_f) = 1; })
-               .on_key_held(key::A, [](World& ww, Entity& e) { turn(ww, e, kTurnStep); })
-               .on_key_held(key::D, [](World& ww, Entity& e) { turn(ww, e, -kTurnStep); })
-               .on_key_held(key::W, [](World& ww, Entity& e) { walk(ww, e, 1); })
-               .on_key_held(key::S, [](World& ww, Entity& e) { walk(ww, e, -1); })
-               .on_key_held(key::Space, rifle_held)
-               .on_key_pressed(key::Q, stand)
-               .on_key_pressed(key::G, grenade_pressed)
-               .on_any_key_released([](World&, Entity& e) { e.set_speed(0); })
-               .on_contact(oTank1, board)
-               .on_end_update(hold_inside_scene)
-               .on_end_draw([](World& ww, Entity& e) { draw_crewman_marker(ww, e); }));
+  w.define(
+      eng::Kind(oPlayerSoldier)
+          .sprite(sSoldierStand)
+          .depth(-1)
+          .shown_field("can_shoot", 1.0)
+          .on_create(crewman_create)
+          .on_timer(kReadyTimer, [](World&, Entity& e) { e.num("can_shoot"_f) = 1; })
+          .on_key_held(act(Action::TurnLeft), [](World& ww, Entity& e) { turn(ww, e, kTurnStep); })
+          .on_key_held(act(Action::TurnRight),
+                       [](World& ww, Entity& e) { turn(ww, e, -kTurnStep); })
+          .on_key_held(act(Action::Forward), [](World& ww, Entity& e) { walk(ww, e, 1); })
+          .on_key_held(act(Action::Back), [](World& ww, Entity& e) { walk(ww, e, -1); })
+          .on_key_held(act(Action::Cannon), rifle_held)
+          .on_key_pressed(act(Action::Stop), stand)
+          .on_key_pressed(act(Action::Grenade), grenade_pressed)
+          .on_any_key_released([](World&, Entity& e) { e.set_speed(0); })
+          .on_contact(oTank1, board)
+          .on_end_update(hold_inside_scene)
+          .on_end_draw([](World& ww, Entity& e) { draw_crewman_marker(ww, e); }));
   w.define(player_shot(oPlayerRifleBullet, Strike::Rifle)
                .sprite(sPlayerRifleBullet)
                .on_create([](World& ww, Entity& e) {

@@ -13,6 +13,7 @@
 #include "game/player/see_through.hpp"
 #include "game/state/asset_names.hpp"
 #include "game/state/catalogue.hpp"
+#include "game/state/controls.hpp"
 #include "game/state/game_state.hpp"
 #include "game/state/kinds.hpp"
 #include "game/state/usable_stats.hpp"
@@ -67,8 +68,9 @@ void drive_poll(World& w, Entity& self) {
   if (c.fuel > 0 && crew_aboard(self)) {
     const double top = top_speed(c);
     // Both keys held cancel out, even at the top speed where only one of them could step.
-    const bool both = w.input().held(eng::key::W) && w.input().held(eng::key::S);
-    for (auto [key, sign] : {std::pair{eng::key::W, 1.0}, std::pair{eng::key::S, -1.0}}) {
+    const int forward = act(Action::Forward), back = act(Action::Back);
+    const bool both = w.input().held(forward) && w.input().held(back);
+    for (auto [key, sign] : {std::pair{forward, 1.0}, std::pair{back, -1.0}}) {
       if (!w.input().held(key)) continue;
       if (both) {
         start_engine(w);
@@ -179,16 +181,16 @@ void register_hull(World& w) {
                     [](World& ww, Entity& e) { smoulder(ww, e, kWreckSmokeTimer); })
           .on_timer(kDrivePollTimer, drive_poll)
           .on_timer(kFuelTickTimer, fuel_tick)
-          .on_key_held(eng::key::A, [](World& w, Entity& e) { turn(w, e, 1); })
-          .on_key_held(eng::key::D, [](World& w, Entity& e) { turn(w, e, -1); })
-          .on_key_pressed(eng::key::Q,
+          .on_key_held(act(Action::TurnLeft), [](World& w, Entity& e) { turn(w, e, 1); })
+          .on_key_held(act(Action::TurnRight), [](World& w, Entity& e) { turn(w, e, -1); })
+          .on_key_pressed(act(Action::Stop),
                           [](World& w, Entity& e) {
                             if (!crew_aboard(e)) return;
                             e.set_speed(0);
                             stop_engines(w);
                           })
-          .on_key_pressed(eng::key::T, call_truck)
-          .on_key_pressed(eng::key::E, crew_out)
+          .on_key_pressed(act(Action::Truck), call_truck)
+          .on_key_pressed(act(Action::LeaveTank), crew_out)
           .on_update(hull_update)
           // After the frame's motion, so that no frame ends nearer the edge than the margin.
           .on_end_update(hold_inside_scene)

@@ -1,9 +1,9 @@
 #include "game/player/turret.hpp"
 
 #include "engine/geometry.hpp"
-#include "engine/keys.hpp"
 #include "game/state/asset_names.hpp"
 #include "game/state/catalogue.hpp"
+#include "game/state/controls.hpp"
 #include "game/state/game_state.hpp"
 #include "game/state/kinds.hpp"
 #include "game/state/usable_stats.hpp"
@@ -14,7 +14,6 @@ namespace {
 using eng::Entity;
 using eng::World;
 using namespace eng::literals;
-namespace key = eng::key;
 
 constexpr int kMachineGunReload = 10;
 // Each weapon may fire again when its reload runs out.
@@ -119,11 +118,11 @@ void register_turret(World& w) {
                .on_create(turret_create)
                .on_timer(kCannonReloadTimer, [](World&, Entity& e) { e.num("cannonshot"_f) = 0; })
                .on_timer(kMachineGunReloadTimer, [](World&, Entity& e) { e.num("mgshot"_f) = 0; })
-               .on_key_held(key::Left, [](World& ww, Entity& e) { turn(ww, e, +1); })
-               .on_key_held(key::Right, [](World& ww, Entity& e) { turn(ww, e, -1); })
-               .on_key_held(key::Space, cannon_held)
-               .on_key_held(key::M, machine_gun_held)
-               .on_key_pressed(key::O, hatch_pressed)
+               .on_key_held(act(Action::TurretLeft), [](World& ww, Entity& e) { turn(ww, e, +1); })
+               .on_key_held(act(Action::TurretRight), [](World& ww, Entity& e) { turn(ww, e, -1); })
+               .on_key_held(act(Action::Cannon), cannon_held)
+               .on_key_held(act(Action::MachineGun), machine_gun_held)
+               .on_key_pressed(act(Action::Hatch), hatch_pressed)
                .on_end_update(follow_hull)
                .on_draw(turret_draw));
 }

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "engine/keys.hpp"
 #include "engine/reals.hpp"
 #include "game/services/local_services.hpp"
 #include "game/services/overlay_screen.hpp"
 #include "game/state/asset_names.hpp"
+#include "game/state/controls.hpp"
 #include "game/state/kinds.hpp"
 #include "game/ui/panel_look.hpp"
 
@@ -103,11 +103,14 @@ void board_draw(World& w, Entity&) {
 }  // namespace
 
 void register_board_screen(World& w) {
-  // The controller's B and Start (which arrive as M and P) close it too. The reel takes
-  // neither: a press meant for the machine gun or the pause must not forfeit a reward.
+  // The controller's B and the pause key close it too. The reel takes neither: a press meant
+  // for the machine gun or the pause must not forfeit a reward.
   w.define(overlay_screen_kind(oBoard, close_board)
-               .on_key_pressed(eng::key::M, close_board)
-               .on_key_pressed(eng::key::P, close_board)
+               .on_key_pressed(nav::kBack, close_board)
+               .on_key_pressed(act(Action::Pause), close_board)
+               .on_focus([](World&, Entity&, std::vector<eng::FocusButton>& out) {
+                 out.push_back({kCloseRect, 0, true});
+               })
                .on_tap_anywhere(board_tap)
                .on_gui_draw(board_draw));
 }

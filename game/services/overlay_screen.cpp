@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/keys.hpp"
+#include "game/state/controls.hpp"
 
 namespace game {
 

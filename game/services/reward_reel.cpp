@@ -139,6 +139,9 @@ void register_reward_reel(World& w) {
                .field("tip", 0.0)
                .on_update(reel_update)
                .on_tap_anywhere(reel_tap)
+               // Its one button forfeits the reward: no press of A or Enter meant for
+               // something else may reach it (Esc and Backspace still close it).
+               .unfocusable()
                .on_gui_draw(reel_draw));
 }
 

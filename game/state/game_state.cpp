@@ -1,7 +1,9 @@
 #include "game/state/game_state.hpp"
 
+#include <filesystem>
 #include <iostream>
 
+#include "engine/file_commit.hpp"
 #include "engine/offline_services.hpp"
 #include "game/state/asset_names.hpp"
 
@@ -57,6 +59,38 @@ void change_options(eng::World& w, const std::function<void(Options&)>& change) 
   if (!save_options(g.saved_options, g.storage) && !g.options_failure_told) {
     g.options_failure_told = true;
     tell_failed_write(g.storage, kOptionsFile, "the options hold until the game ends");
+  }
+}
+
+void load_controls(eng::World& w) {
+  GameState& g = state(w);
+  const ControlsRead read = read_controls(g.storage);
+  g.controls = read.controls;
+  apply_controls(g.controls, w.input());
+  w.set_navigation(navigation_keys());
+  if (!read.damaged || !g.storage.not_claimed().empty()) return;
+  const std::filesystem::path file = g.storage.dir() / kControlsFile;
+  const std::filesystem::path aside = eng::unused_name(file.string() + ".damaged");
+  std::error_code ec;
+  std::filesystem::copy_file(file, aside, ec);
+  std::cerr << "steelfront: " << file.string() << " could not be read whole; "
+            << (ec ? std::string("the keys it could not name are the defaults")
+                   : "kept as " + aside.string() +
+                         ", and the keys it could not name are the defaults")
+            << '\n';
+  if (!ec && !write_controls(g.controls, g.storage)) {
+    g.controls_failure_told = true;
+    tell_failed_write(g.storage, kControlsFile, "the controls hold until the game ends");
+  }
+}
+
+void change_controls(eng::World& w, const Controls& controls) {
+  GameState& g = state(w);
+  g.controls = controls;
+  apply_controls(g.controls, w.input());
+  if (!write_controls(g.controls, g.storage) && !g.controls_failure_told) {
+    g.controls_failure_told = true;
+    tell_failed_write(g.storage, kControlsFile, "the controls hold until the game ends");
   }
 }
 

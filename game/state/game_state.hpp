@@ -8,6 +8,7 @@
 #include "engine/storage.hpp"
 #include "engine/world.hpp"
 #include "game/state/campaign.hpp"
+#include "game/state/controls.hpp"
 #include "game/state/options.hpp"
 #include "game/state/save_file.hpp"
 #include "game/state/save_notice.hpp"
@@ -50,6 +51,8 @@ struct GameState {
   Options options;         // as this run uses them (the command line may override the file)
   Options saved_options;   // as options.ini holds them
   bool options_failure_told = false;
+  Controls controls;  // as controls.ini holds them
+  bool controls_failure_told = false;
   // What the open options screen froze, to wake again when it closes.
   std::vector<eng::Handle> frozen_by_options;
   // Counts the starts of the running score (every start-up): the local leaderboard keeps one
@@ -74,6 +77,12 @@ void vibrate(eng::World& w, double strength, int milliseconds);
 // Changes options for this run and in options.ini, and applies them at once. A failed write is
 // said once on standard error; the run goes on with the change.
 void change_options(eng::World& w, const std::function<void(Options&)>& change);
+
+// Reads controls.ini and binds the keys and buttons it gives. A damaged file is kept aside
+// (controls.ini.damaged), said once on standard error, and written afresh.
+void load_controls(eng::World& w);
+// Changes the bindings in use and in controls.ini, as change_options does the options.
+void change_controls(eng::World& w, const Controls& controls);
 
 // Start-up's campaign side: score and tally to 0 and the save file read; a new run begins.
 void start_up(eng::World& w);

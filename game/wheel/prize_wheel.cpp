@@ -241,13 +241,27 @@ void register_prize_wheel(World& w) {
         e.set_frame_speed(0);
         e.frame = 0;
       }));
-  w.define(eng::Kind(oWheelSpin).sprite(sWheelSpin).depth(-1).on_tap(spin_tap).on_draw(spin_draw));
+  // SPIN is the first focus, and Left and Right, which nudge the wheel, leave the focus on it.
+  w.define(eng::Kind(oWheelSpin)
+               .sprite(sWheelSpin)
+               .depth(-1)
+               .on_tap(spin_tap)
+               .on_focus([](World& ww, Entity& e, std::vector<eng::FocusButton>& out) {
+                 eng::FocusButton b{ww.gui_box(e), 0, true};
+                 b.adjust = [](World&, Entity&, int) {};
+                 out.push_back(std::move(b));
+               })
+               .on_draw(spin_draw));
   w.define(eng::Kind(oWheelBuySpins)
                .sprite(sWheelBuySpins)
                .depth(-1)
                .on_tap(buy_spins_tap)
                .on_draw(buy_spins_draw));
-  w.define(eng::Kind(oWheelBack).sprite(sWheelBack).depth(-1).on_tap(back_tap));
+  w.define(eng::Kind(oWheelBack)
+               .sprite(sWheelBack)
+               .depth(-1)
+               .on_tap(back_tap)
+               .on_key_pressed(nav::kBack, back_tap));
   // Draws on the screen only: the gauge and the number of its own speed.
   w.define(eng::Kind(oSpeedIndicator)
                .sprite(sSpeedIndicator)

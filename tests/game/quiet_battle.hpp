@@ -58,6 +58,8 @@ class QuietBattle : public GameFixture {
       campaign().ammo = 0;
       press(eng::key::Space);
     }
+    // The offer takes its answer once it has been up half a second.
+    if (first(offer)) frames(15);
     return first(offer);
   }
   void press(int code) {

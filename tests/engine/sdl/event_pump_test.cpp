@@ -148,39 +148,43 @@ TEST_F(EventPumpTest, ControllersHoldKeysFromButtonsAndTheStick) {
   pad(SDL_CONTROLLERBUTTONDOWN, 3, SDL_CONTROLLER_BUTTON_A);
   pad(SDL_CONTROLLERAXISMOTION, 3, SDL_CONTROLLER_AXIS_LEFTY, -30000);
   frame();
-  EXPECT_TRUE(input.pressed(key::Space));
-  EXPECT_TRUE(input.held(key::W));
+  EXPECT_TRUE(input.pressed(key::ButtonA));
+  EXPECT_TRUE(input.held(key::ButtonUp)) << "the stick pushed up holds the d-pad's up";
+  EXPECT_TRUE(input.controller_in_use());
   pad(SDL_CONTROLLERBUTTONDOWN, 3, SDL_CONTROLLER_BUTTON_DPAD_UP);
   pad(SDL_CONTROLLERAXISMOTION, 3, SDL_CONTROLLER_AXIS_LEFTY, 0);
   frame();
-  EXPECT_TRUE(input.held(key::W)) << "the d-pad still holds W";
+  EXPECT_TRUE(input.held(key::ButtonUp)) << "the d-pad still holds it";
   pad(SDL_CONTROLLERBUTTONUP, 3, SDL_CONTROLLER_BUTTON_DPAD_UP);
   pad(SDL_CONTROLLERBUTTONUP, 3, SDL_CONTROLLER_BUTTON_A);
   frame();
-  EXPECT_TRUE(input.released(key::W));
-  EXPECT_TRUE(input.released(key::Space));
+  EXPECT_TRUE(input.released(key::ButtonUp));
+  EXPECT_TRUE(input.released(key::ButtonA));
 }
 
-TEST_F(EventPumpTest, TheControllersStartPressesPWhichPausesABattle) {
+// What a button does is the game's binding: Start held as P's bound code, as the keyboard's P.
+TEST_F(EventPumpTest, AButtonDoesWhatItIsBoundTo) {
+  constexpr int kPause = key::kFirstBound;
+  input.bind(kPause, {key::P, key::ButtonStart});
   pad(SDL_CONTROLLERBUTTONDOWN, 2, SDL_CONTROLLER_BUTTON_START);
   frame();
-  EXPECT_TRUE(input.pressed(key::P));
-  EXPECT_FALSE(input.pressed(key::Esc)) << "Start no longer saves and restarts";
+  EXPECT_TRUE(input.pressed(kPause));
+  EXPECT_FALSE(input.pressed(key::P)) << "the button is not the key";
   pad(SDL_CONTROLLERBUTTONUP, 2, SDL_CONTROLLER_BUTTON_START);
   frame();
-  EXPECT_TRUE(input.released(key::P));
+  EXPECT_TRUE(input.released(kPause));
 }
 
 TEST_F(EventPumpTest, AnUnpluggedControllerLetsGo) {
   pad(SDL_CONTROLLERBUTTONDOWN, 5, SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
   frame();
-  ASSERT_TRUE(input.held(key::Left));
+  ASSERT_TRUE(input.held(key::ButtonLeftShoulder));
   SDL_Event e{};
   e.type = SDL_CONTROLLERDEVICEREMOVED;
   e.cdevice.which = 5;
   SDL_PushEvent(&e);
   frame();
-  EXPECT_FALSE(input.held(key::Left));
+  EXPECT_FALSE(input.held(key::ButtonLeftShoulder));
 }
 
 TEST_F(EventPumpTest, FocusMinimisingAndTheBackgroundReachTheGameAsFocus) {

@@ -36,35 +36,41 @@ TEST(KeyMap, KeysMapByTheirPlaceOnTheKeyboard) {
       {SDL_SCANCODE_AC_BACK, key::Backspace},
       {SDL_SCANCODE_RETURN, key::Enter},
       {SDL_SCANCODE_KP_ENTER, key::Enter},
+      {SDL_SCANCODE_TAB, key::Tab},
+      {SDL_SCANCODE_LSHIFT, key::Shift},
+      {SDL_SCANCODE_RSHIFT, key::Shift},
+      {SDL_SCANCODE_PAGEUP, key::PageUp},
+      {SDL_SCANCODE_PAGEDOWN, key::PageDown},
+      {SDL_SCANCODE_KP_8, key::Up},
+      {SDL_SCANCODE_KP_2, key::Down},
+      {SDL_SCANCODE_KP_4, key::Left},
+      {SDL_SCANCODE_KP_6, key::Right},
   };
   for (const auto& [scancode, code] : table)
     EXPECT_EQ(key_for_scancode(scancode), code) << SDL_GetScancodeName(scancode);
 }
 
 TEST(KeyMap, KeysTheGameDoesNotUseHaveNoCode) {
-  for (SDL_Scancode sc : {SDL_SCANCODE_F11, SDL_SCANCODE_LSHIFT, SDL_SCANCODE_LALT,
-                          SDL_SCANCODE_TAB, SDL_SCANCODE_UNKNOWN})
+  for (SDL_Scancode sc :
+       {SDL_SCANCODE_F11, SDL_SCANCODE_LALT, SDL_SCANCODE_CAPSLOCK, SDL_SCANCODE_UNKNOWN})
     EXPECT_FALSE(key_for_scancode(sc)) << SDL_GetScancodeName(sc);
 }
 
-TEST(KeyMap, ControllerButtonsPlayLikeTheirKeys) {
-  const std::pair<SDL_GameControllerButton, std::optional<int>> table[] = {
-      {SDL_CONTROLLER_BUTTON_DPAD_UP, key::W},
-      {SDL_CONTROLLER_BUTTON_DPAD_DOWN, key::S},
-      {SDL_CONTROLLER_BUTTON_DPAD_LEFT, key::A},
-      {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, key::D},
-      {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, key::Left},
-      {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, key::Right},
-      {SDL_CONTROLLER_BUTTON_A, key::Space},
-      {SDL_CONTROLLER_BUTTON_B, key::M},
-      {SDL_CONTROLLER_BUTTON_X, key::O},
-      {SDL_CONTROLLER_BUTTON_Y, key::T},
-      {SDL_CONTROLLER_BUTTON_START, key::P},
-      {SDL_CONTROLLER_BUTTON_GUIDE, std::nullopt},
-      {SDL_CONTROLLER_BUTTON_LEFTSTICK, std::nullopt},
-  };
-  for (const auto& [button, code] : table)
-    EXPECT_EQ(key_for_button(button), code) << SDL_GameControllerGetStringForButton(button);
+// Every button is its own code, named as SDL's mappings name it: scripts and controls.ini
+// write `button:a`, `start`, `dpup`.
+TEST(KeyMap, EveryControllerButtonHasItsCodeAndSdlsName) {
+  for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX; ++b) {
+    const auto button = static_cast<SDL_GameControllerButton>(b);
+    const auto code = key_for_button(button);
+    ASSERT_TRUE(code) << b;
+    EXPECT_TRUE(is_button(*code));
+    EXPECT_EQ(button_name(*code), SDL_GameControllerGetStringForButton(button));
+    EXPECT_EQ(key_from_name("button:" + button_name(*code)), code);
+  }
+  EXPECT_EQ(key_for_button(SDL_CONTROLLER_BUTTON_A), key::ButtonA);
+  EXPECT_EQ(key_for_button(SDL_CONTROLLER_BUTTON_DPAD_UP), key::ButtonUp);
+  EXPECT_EQ(key_for_button(SDL_CONTROLLER_BUTTON_START), key::ButtonStart);
+  EXPECT_FALSE(key_for_button(SDL_CONTROLLER_BUTTON_INVALID));
 }
 
 TEST(KeyMap, TheStickHoldsDirectionsOutsideItsDeadZone) {
@@ -81,7 +87,9 @@ TEST(KeyMap, TheStickHoldsDirectionsOutsideItsDeadZone) {
   };
   for (const Case& c : table)
     EXPECT_EQ(stick_keys(c.x, c.y), c.wsad) << "stick at " << c.x << ", " << c.y;
-  EXPECT_EQ(kStickCodes, (std::array<int, 4>{key::W, key::S, key::A, key::D}));
+  EXPECT_EQ(kStickCodes,
+            (std::array<int, 4>{key::ButtonUp, key::ButtonDown, key::ButtonLeft, key::ButtonRight}))
+      << "the stick is a second d-pad";
 }
 
 }  // namespace

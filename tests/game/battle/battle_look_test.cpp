@@ -113,7 +113,7 @@ TEST_P(BattleLookTest, AnOfferShowsTheFrozenBattleDimmedBehindItUntilItCloses) {
   press(eng::key::Space);
   ASSERT_NE(world->first(game::oOutOfAmmo), nullptr);
   const Picture frozen = shot();
-  frames(5);
+  frames(15);  // the offer takes an answer after half a second
   const Picture later = shot();
   ASSERT_TRUE(battle.loaded() && frozen.loaded() && later.loaded());
   // Left and right of the offer's panel and below the band: the battle of the last frame

@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "../screen_fixture.hpp"
-#include "engine/keys.hpp"
+#include "game/state/controls.hpp"
 
 namespace {
 
@@ -47,9 +47,10 @@ void expect_battle_fills(Screen& s, int gui_w) {
   EXPECT_GT(right, screen.left + gui_w * 2 / 3.0);
   EXPECT_GT(brightness(p, gui_w - 40, 200, gui_w, 400), 20) << "the field reaches the right edge";
   // The left pad's turn key in the bottom-left corner, the hatch key in the bottom-right one.
-  EXPECT_TRUE(s.holds({48, 576}, eng::key::A));
-  EXPECT_TRUE(s.holds({gui_w - 48.0, 672}, eng::key::O));
-  EXPECT_TRUE(s.holds({gui_w - 40.0, 30}, eng::key::P)) << "the pause key in the top right";
+  using game::act, game::Action;
+  EXPECT_TRUE(s.holds({48, 576}, act(Action::TurnLeft)));
+  EXPECT_TRUE(s.holds({gui_w - 48.0, 672}, act(Action::Hatch)));
+  EXPECT_TRUE(s.holds({gui_w - 40.0, 30}, act(Action::Pause))) << "the pause key in the top right";
 }
 
 struct Shape {

@@ -76,7 +76,7 @@ TEST_F(TouchKeys, AHeldKeyIsLitWhileAFingerHoldsIt) {
   const Rect fire = keys()[8];
   world.input().finger_down(4, {fire.left + 48, fire.top + 48});
   frames(1);
-  EXPECT_TRUE(world.input().held(eng::key::Space));
+  EXPECT_TRUE(world.input().held(game::act(game::Action::Cannon)));
   EXPECT_EQ(lit_rims(), 1);
   frames(5);
   EXPECT_EQ(lit_rims(), 1) << "for as long as it is held";

@@ -311,23 +311,25 @@ namespace {
 // The crewman's on-screen keys, above the right pad: E over the turret's right key, G over the
 // cannon's.
 struct CrewKey {
-  int code;
+  int code;   // the keyboard's key
+  int bound;  // what it does, which the finger's key holds too
   eng::Vec2 centre;
 };
-constexpr CrewKey kExitKey{key::E, {1232, 480}}, kGrenadeKey{key::G, {1136, 480}};
+constexpr CrewKey kExitKey{key::E, game::act(game::Action::LeaveTank), {1232, 480}},
+    kGrenadeKey{key::G, game::act(game::Action::Grenade), {1136, 480}};
 
 }  // namespace
 
 TEST_F(Crewman, TheTouchKeysForEAndGHoldExactlyAsTheKeyboardDoes) {
   Entity& hull = quiet_battle();
   // Held and pressed, frame by frame, as a key goes down for three frames and comes up.
-  auto key_flags = [&](int code, const std::function<void(bool)>& hold) {
+  auto key_flags = [&](int bound, const std::function<void(bool)>& hold) {
     std::vector<std::pair<bool, bool>> out;
     for (int f = 0; f < 5; ++f) {
       if (f == 0) hold(true);
       if (f == 3) hold(false);
       frames(1);
-      out.push_back({world.input().held(code), world.input().pressed(code)});
+      out.push_back({world.input().held(bound), world.input().pressed(bound)});
     }
     return out;
   };
@@ -335,13 +337,13 @@ TEST_F(Crewman, TheTouchKeysForEAndGHoldExactlyAsTheKeyboardDoes) {
     SCOPED_TRACE(k.code);
     auto& in = world.input();
     const auto typed =
-        key_flags(k.code, [&](bool down) { down ? in.key_down(k.code) : in.key_up(k.code); });
+        key_flags(k.bound, [&](bool down) { down ? in.key_down(k.code) : in.key_up(k.code); });
     if (k.code == key::E) press(key::E);  // the typed E stepped out: back in for the finger's
     world.for_each(game::oPlayerSoldier, [&](Entity& e) { world.remove(e); });
     hull.num("active"_f) = 1;
     world.for_each(game::oPlayerGrenade, [&](Entity& e) { world.remove(e); });
-    const auto touched =
-        key_flags(k.code, [&](bool down) { down ? in.finger_down(1, k.centre) : in.finger_up(1); });
+    const auto touched = key_flags(
+        k.bound, [&](bool down) { down ? in.finger_down(1, k.centre) : in.finger_up(1); });
     EXPECT_EQ(typed, touched);
   }
   // What they do: a finger held on E steps out once, on G throws one grenade.

@@ -93,7 +93,7 @@ TEST_F(LocalBoard, AVictoryAndAGameOverPutTheRunOnTheBoardAndGoOnOnlyAfterItClos
         press(key::Backspace);
         break;
       case Close::ControllerB:
-        press(key::M);
+        press(key::ButtonB);
         break;
       case Close::Button:
         tap_gui(kCloseButton);

@@ -144,10 +144,12 @@ TEST_F(LocalReel, ATapElsewhereOrTheMachineGunsKeyKeepsTheReelRunning) {
   ASSERT_NE(reel(), nullptr);
   const double left = reel()->num("frames_left"_f);
   tap_gui({640, 360});
-  tap_gui({70, 300});  // where the free-video button stands under the reel
-  press(key::M);       // the machine gun's key (the controller's B) is not a way out
+  tap_gui({70, 300});   // where the free-video button stands under the reel
+  press(key::M);        // the machine gun's key is not a way out
+  press(key::ButtonB);  // nor is the controller's B, which fires it
+  press(key::Enter);    // nor does the focus press the cross
   ASSERT_NE(reel(), nullptr);
-  EXPECT_EQ(reel()->num("frames_left"_f), left - 3);
+  EXPECT_EQ(reel()->num("frames_left"_f), left - 5);
   EXPECT_EQ(local.reels_shown(), 1);
   EXPECT_EQ(services.log_lines,
             (std::vector<std::string>{"Rewards Video Opened", "Rewards Video Started"}));
