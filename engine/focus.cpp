@@ -34,13 +34,17 @@ std::optional<std::size_t> focus_step(const std::vector<Rect>& areas, std::size_
   const Vec2 at = middle(areas[from]);
   std::optional<std::size_t> best, wrap;
   double best_score = std::numeric_limits<double>::infinity();
+  bool best_in_line = false;
   double wrap_across = best_score, wrap_along = best_score;
   for (std::size_t i = 0; i < areas.size(); ++i) {
     if (i == from) continue;
     const auto [along, across] = along_across(at, middle(areas[i]), move);
     if (along > 0.5) {
+      // Those that lie more that way than aside come first.
+      const bool in_line = across <= 2 * along;
       const double score = along + 2 * across;
-      if (score < best_score) best_score = score, best = i;
+      if ((in_line && !best_in_line) || (in_line == best_in_line && score < best_score))
+        best_score = score, best = i, best_in_line = in_line;
     } else if (across < wrap_across - 0.5 ||
                (std::abs(across - wrap_across) <= 0.5 && along < wrap_along)) {
       wrap_across = across, wrap_along = along, wrap = i;

@@ -42,8 +42,9 @@ struct Navigation {
 enum class FocusMove { Up, Down, Left, Right };
 
 // The button `from` moves to by `move` among `areas`: the nearest whose middle lies that way
-// (a step straight across counts less than one aside); with none that way, the focus wraps
-// to the farthest the other way, among those most in line with it. Empty with no other.
+// (a step straight across counts less than one aside), those more that way than aside first;
+// with none that way, the focus wraps to the farthest the other way, among those most in line
+// with it. Empty with no other.
 [[nodiscard]] std::optional<std::size_t> focus_step(const std::vector<Rect>& areas,
                                                     std::size_t from, FocusMove move);
 
