@@ -10,6 +10,13 @@ namespace {
 
 Vec2 middle(const Rect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 
+// Whether b lies across from a, seen along the move: their spans across it overlap (a button
+// in the same row, for a move to the side).
+bool in_beam(const Rect& a, const Rect& b, FocusMove move) {
+  const bool sideways = move == FocusMove::Left || move == FocusMove::Right;
+  return sideways ? a.top < b.bottom && b.top < a.bottom : a.left < b.right && b.left < a.right;
+}
+
 // Along the move and across it, from a to b.
 std::pair<double, double> along_across(Vec2 a, Vec2 b, FocusMove move) {
   const double dx = b.x - a.x, dy = b.y - a.y;
@@ -34,17 +41,18 @@ std::optional<std::size_t> focus_step(const std::vector<Rect>& areas, std::size_
   const Vec2 at = middle(areas[from]);
   std::optional<std::size_t> best, wrap;
   double best_score = std::numeric_limits<double>::infinity();
-  bool best_in_line = false;
+  int best_rank = 0;
   double wrap_across = best_score, wrap_along = best_score;
   for (std::size_t i = 0; i < areas.size(); ++i) {
     if (i == from) continue;
     const auto [along, across] = along_across(at, middle(areas[i]), move);
     if (along > 0.5) {
-      // Those that lie more that way than aside come first.
-      const bool in_line = across <= 2 * along;
+      // Those straight across come first (the same row, the same column), then those that
+      // lie more that way than aside.
+      const int rank = in_beam(areas[from], areas[i], move) ? 2 : across <= 2 * along ? 1 : 0;
       const double score = along + 2 * across;
-      if ((in_line && !best_in_line) || (in_line == best_in_line && score < best_score))
-        best_score = score, best = i, best_in_line = in_line;
+      if (rank > best_rank || (rank == best_rank && score < best_score))
+        best_score = score, best = i, best_rank = rank;
     } else if (across < wrap_across - 0.5 ||
                (std::abs(across - wrap_across) <= 0.5 && along < wrap_along)) {
       wrap_across = across, wrap_along = along, wrap = i;

@@ -48,6 +48,9 @@ TEST(FocusStep, MovesToTheNearestButtonThatWayAndWrapsRoundItsRowOrColumn) {
     EXPECT_EQ(eng::focus_step(kGrid, c.from, c.move), c.to)
         << "from " << c.from << " move " << static_cast<int>(c.move);
   EXPECT_FALSE(eng::focus_step({at(1, 1)}, 0, FocusMove::Right)) << "alone: nowhere to go";
+  // A small button nearer but off the row loses to the next one in the row.
+  const std::vector<Rect> row_and_arrow = {at(100, 300), {180, 240, 210, 270}, at(450, 300)};
+  EXPECT_EQ(eng::focus_step(row_and_arrow, 0, FocusMove::Right), 2u);
 }
 
 TEST(FocusStep, ReadingOrderIsRowsFromTheTopLeftToRight) {
