@@ -43,6 +43,7 @@ std::optional<std::size_t> focus_step(const std::vector<Rect>& areas, std::size_
   double best_score = std::numeric_limits<double>::infinity();
   int best_rank = 0;
   double wrap_across = best_score, wrap_along = best_score;
+  bool wrap_beam = false;
   for (std::size_t i = 0; i < areas.size(); ++i) {
     if (i == from) continue;
     const auto [along, across] = along_across(at, middle(areas[i]), move);
@@ -53,9 +54,16 @@ std::optional<std::size_t> focus_step(const std::vector<Rect>& areas, std::size_
       const double score = along + 2 * across;
       if (rank > best_rank || (rank == best_rank && score < best_score))
         best_score = score, best = i, best_rank = rank;
-    } else if (across < wrap_across - 0.5 ||
-               (std::abs(across - wrap_across) <= 0.5 && along < wrap_along)) {
-      wrap_across = across, wrap_along = along, wrap = i;
+    } else {
+      // Round the row or column: the one farthest back in it, else the most in line.
+      const bool beam = in_beam(areas[from], areas[i], move);
+      if (wrap && wrap_beam && !beam) continue;
+      const bool first_in_beam = beam && !wrap_beam;
+      if (first_in_beam ||
+          (beam ? along < wrap_along - 0.5
+                : across < wrap_across - 0.5 ||
+                      (std::abs(across - wrap_across) <= 0.5 && along < wrap_along)))
+        wrap_across = across, wrap_along = along, wrap = i, wrap_beam = beam;
     }
   }
   return best ? best : wrap;

@@ -44,8 +44,8 @@ enum class FocusMove { Up, Down, Left, Right };
 // The button `from` moves to by `move` among `areas`: the nearest whose middle lies that way
 // (a step straight across counts less than one aside), those in its row or column first, then
 // those more that way than aside;
-// with none that way, the focus wraps to the farthest the other way, among those most in line
-// with it. Empty with no other.
+// with none that way, the focus wraps round: to the farthest the other way in its row or
+// column, or else among those most in line with it. Empty with no other.
 [[nodiscard]] std::optional<std::size_t> focus_step(const std::vector<Rect>& areas,
                                                     std::size_t from, FocusMove move);
 

@@ -247,6 +247,13 @@ void Input::swallow(int bound) {
   derive_bound();
 }
 
+std::vector<int> Input::pressed_keys() const {
+  std::vector<int> out;
+  for (int c = 1; c < key::kFirstBound; ++c)
+    if (raw_pressed_[c]) out.push_back(c);
+  return out;
+}
+
 void Input::bind(int bound, std::vector<int> sources) {
   if (!is_bound(bound)) return;
   std::erase_if(sources, [](int c) { return !valid(c) || is_bound(c); });

@@ -87,6 +87,9 @@ class Input {
   }
   [[nodiscard]] bool released(int code) const { return valid(code) && released_[code]; }
   [[nodiscard]] bool any_released() const { return released_.any(); }
+  // The keys and buttons that went down this frame, in code order, swallowed or not (a key
+  // being chosen for a binding).
+  [[nodiscard]] std::vector<int> pressed_keys() const;
   [[nodiscard]] const std::vector<Vec2>& taps() const { return taps_; }
   [[nodiscard]] std::optional<Vec2> pointer() const { return pointer_; }
   [[nodiscard]] bool quit_requested() const { return quit_; }

@@ -7,6 +7,7 @@
 
 #include "engine/keys.hpp"
 #include "game/menu/leaderboard_button.hpp"
+#include "game/options/controls_page.hpp"
 #include "game/overlay/freeze.hpp"
 #include "game/services/overlay_screen.hpp"
 #include "game/state/asset_names.hpp"
@@ -43,6 +44,7 @@ constexpr Row kRows[] = {
 constexpr Rect kPanel{240, 72, 1040, 648};
 constexpr double kLabelX = 280, kFirstRowY = 170, kRowStep = 56;
 constexpr Rect kBack{560, 560, 720, 616};
+constexpr Rect kControls{300, 560, 520, 616};
 
 double row_y(std::size_t row) { return kFirstRowY + kRowStep * static_cast<double>(row); }
 Rect minus_box(double y) { return {644, y - 24, 700, y + 24}; }
@@ -76,8 +78,13 @@ void set_percent(World& w, const Row& row, int percent) {
 // A tap on a control changes its option at once and clicks; elsewhere on the screen it does
 // nothing.
 void options_tap(World& w, Entity& self) {
+  if (controls_page_shown(self)) return controls_page_tap(w, self);
   const Vec2 at = w.tap_point_gui();
   if (kBack.contains(at)) return close_options(w, self);
+  if (kControls.contains(at)) {
+    w.audio().play(sndButtonPress, false);
+    return show_controls_page(w, self, true);
+  }
   for (std::size_t i = 0; i < std::size(kRows); ++i) {
     const Row& row = kRows[i];
     const double y = row_y(i);
@@ -105,7 +112,8 @@ void options_tap(World& w, Entity& self) {
   }
 }
 
-void options_draw(World& w, Entity&) {
+void options_draw(World& w, Entity& self) {
+  if (controls_page_shown(self)) return controls_page_draw(w, self);
   eng::Canvas& g = w.canvas();
   g.round_rect(kPanel, 24, eng::kBlack, kPanelAlpha, false);
   g.text({640, 120}, "OPTIONS", eng::centred(eng::Font::F0, eng::kWhite));
@@ -129,11 +137,24 @@ void options_draw(World& w, Entity&) {
       draw_text_button(g, switch_box(y), on ? "ON" : "OFF", on ? eng::kGreen : eng::kSilver);
     }
   }
+  draw_text_button(g, kControls, "CONTROLS", eng::kWhite);
   draw_text_button(g, kBack, "BACK", eng::kWhite);
 }
 
+// The way back: from the controls page to the options, from the options out; an action
+// waiting for its key takes the key instead (Esc gives up waiting).
+void options_back(World& w, Entity& self) {
+  if (controls_page_listening(self)) return;
+  if (controls_page_shown(self)) {
+    w.audio().play(sndButtonPress, false);
+    return show_controls_page(w, self, false);
+  }
+  close_options(w, self);
+}
+
 // Each line's control, then BACK; a volume is a slider that Left and Right move.
-void options_buttons(World&, Entity&, std::vector<eng::FocusButton>& out) {
+void options_buttons(World& w, Entity& self, std::vector<eng::FocusButton>& out) {
+  if (controls_page_shown(self)) return controls_page_buttons(w, self, out);
   for (std::size_t i = 0; i < std::size(kRows); ++i) {
     const Row& row = kRows[i];
     const double y = row_y(i);
@@ -148,6 +169,7 @@ void options_buttons(World&, Entity&, std::vector<eng::FocusButton>& out) {
     }
     out.push_back(std::move(b));
   }
+  out.push_back({kControls, static_cast<int>(std::size(kRows)) + 1});
   out.push_back({kBack, static_cast<int>(std::size(kRows))});
 }
 
@@ -177,9 +199,13 @@ void register_options_screen(World& w) {
   // does.
   w.define(eng::Kind(oOptions)
                .depth(-10)
+               .field(kControlsPageField, 0.0)
+               .field(kListeningField, -1.0)
+               .field(kListenLeftField, 0.0)
                .on_tap_anywhere(options_tap)
-               .on_key_pressed(nav::kBack, close_options)
-               .on_key_pressed(act(Action::Pause), close_options)
+               .on_update(controls_page_update)
+               .on_key_pressed(nav::kBack, options_back)
+               .on_key_pressed(act(Action::Pause), options_back)
                .on_focus(options_buttons)
                .on_gui_draw(options_draw));
   w.define(eng::Kind(oOptionsButton)

@@ -130,10 +130,10 @@ std::string shown_key_name(int code) {
         {eng::key::ButtonRightStick, "R3"},
         {eng::key::ButtonLeftShoulder, "LB"},
         {eng::key::ButtonRightShoulder, "RB"},
-        {eng::key::ButtonUp, "D-pad up"},
-        {eng::key::ButtonDown, "D-pad down"},
-        {eng::key::ButtonLeft, "D-pad left"},
-        {eng::key::ButtonRight, "D-pad right"},
+        {eng::key::ButtonUp, "D-pad \u2191"},
+        {eng::key::ButtonDown, "D-pad \u2193"},
+        {eng::key::ButtonLeft, "D-pad \u2190"},
+        {eng::key::ButtonRight, "D-pad \u2192"},
     };
     for (const auto& [c, name] : kShown)
       if (c == code) return std::string(name);

@@ -70,6 +70,13 @@ class GameFixture : public ::testing::Test {
     frames(1);
   }
   void tap_on(const eng::Entity& e) { tap_at(e.x(), e.y()); }
+  // A key (or a controller button) pressed for a frame and let go for one, as a player taps it.
+  void tap_key(int code) {
+    world.input().key_down(code);
+    frames(1);
+    world.input().key_up(code);
+    frames(1);
+  }
   int plays(const char* sound) const { return audio.count("play", sound); }
   // What the last frame wrote on the screen.
   std::set<std::string> texts() const {

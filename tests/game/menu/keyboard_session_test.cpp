@@ -14,12 +14,7 @@ using game::GameKind;
 
 class KeyboardSession : public test::GameFixture {
  protected:
-  void press(int code) {
-    world.input().key_down(code);
-    frames(1);
-    world.input().key_up(code);
-    frames(1);
-  }
+  void press(int code) { tap_key(code); }
   void hold(int code, int n) {
     world.input().key_down(code);
     frames(n);

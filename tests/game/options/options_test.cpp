@@ -218,3 +218,69 @@ TEST_F(OptionsTest, TheTitleShowsTheProjectsVersion) {
 }
 
 }  // namespace
+
+namespace {
+
+// The controls page, by keys alone: CONTROLS, an action, its new key; the volumes by the
+// arrows.
+class ControlsPage : public OptionsTest {
+ protected:
+  void press(int code) { tap_key(code); }
+  int focused_id() { return world.focus() ? world.focus()->id : -1; }
+  const game::Controls& controls() { return state.controls; }
+  static constexpr auto kCannon = static_cast<std::size_t>(game::Action::Cannon);
+  static constexpr auto kForward = static_cast<std::size_t>(game::Action::Forward);
+};
+
+TEST_F(ControlsPage, AVolumeMovesWithLeftAndRightAndTheFocusStaysOnIt) {
+  open_options();
+  ASSERT_EQ(focused_id(), 0) << "the music volume";
+  press(eng::key::Left);
+  press(eng::key::Left);
+  EXPECT_EQ(state.options.music_percent, 100 - 2 * game::kVolumeStep);
+  press(eng::key::Right);
+  EXPECT_EQ(state.options.music_percent, 100 - game::kVolumeStep);
+  EXPECT_EQ(focused_id(), 0);
+}
+
+TEST_F(ControlsPage, AnActionTakesTheNextKeyOrButtonAndSwapsWithTheActionThatHadIt) {
+  open_options();
+  // Up from the first row wraps round its column to BACK; CONTROLS is left of it.
+  press(eng::key::Up);
+  EXPECT_EQ(focused_id(), 7) << "BACK";
+  press(eng::key::Left);
+  press(eng::key::Enter);
+  ASSERT_EQ(focused_id(), 100) << "the first action, on the controls page";
+  EXPECT_TRUE(texts().count("CONTROLS"));
+  // Cannon is the eighth action: the first of the second column.
+  press(eng::key::Right);
+  ASSERT_EQ(focused_id(), 100 + static_cast<int>(kCannon));
+  press(eng::key::Enter);
+  EXPECT_EQ(controls().keys[kCannon], eng::key::Space) << "the Enter that chose it is not taken";
+  press(eng::key::W);
+  EXPECT_EQ(controls().keys[kCannon], eng::key::W);
+  EXPECT_EQ(controls().keys[kForward], eng::key::Space) << "swapped, never doubled";
+  // A controller button given the same way goes to the button column.
+  press(eng::key::Enter);
+  press(eng::key::ButtonY);
+  EXPECT_EQ(controls().buttons[kCannon], eng::key::ButtonY);
+  EXPECT_EQ(controls().keys[kCannon], eng::key::W);
+  // Esc gives up waiting and leaves the binding; it does not close the screen.
+  press(eng::key::Enter);
+  press(eng::key::Esc);
+  EXPECT_EQ(controls().keys[kCannon], eng::key::W);
+  ASSERT_NE(first(game::oOptions), nullptr);
+  EXPECT_EQ(game::read_controls(state.storage).controls, controls()) << "kept in controls.ini";
+  // Reset to defaults, then back to the options page and out.
+  press(eng::key::Down);  // from the second column's first row down its rows
+  for (int i = 0; i < 7; ++i) press(eng::key::Down);
+  while (focused_id() != 100 + game::kActionCount) press(eng::key::Tab);
+  press(eng::key::Enter);
+  EXPECT_EQ(controls(), game::default_controls());
+  press(eng::key::Esc);
+  EXPECT_FALSE(texts().count("KEY")) << "back on the options page";
+  press(eng::key::Esc);
+  EXPECT_EQ(first(game::oOptions), nullptr);
+}
+
+}  // namespace
