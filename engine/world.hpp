@@ -430,7 +430,8 @@ class World {
   Vec2 tap_point_, tap_point_gui_;
   Navigation navigation_;
   std::optional<FocusNow> focus_;
-  // Where the focus was before, the latest last, to go back to when a screen over them closes.
+  // Where the focus was on each screen it left, the latest last, to go back to when a screen
+  // over them closes.
   std::vector<std::pair<Handle, int>> focus_history_;
   std::optional<std::pair<Handle, int>> focus_wanted_;
   bool drawing_ = false;

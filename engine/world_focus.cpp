@@ -8,7 +8,8 @@ namespace {
 
 Vec2 middle(const Rect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 
-constexpr std::size_t kHistory = 8;
+// Screens over screens, at most this deep.
+constexpr std::size_t kHistory = 16;
 
 }  // namespace
 
@@ -71,8 +72,12 @@ void World::settle_focus(const std::vector<FocusTarget>& targets, std::optional<
     return;
   }
   const FocusTarget& chosen = targets[*now];
-  const bool moved = !focus_ || focus_->owner != chosen.owner || focus_->id != chosen.button.id;
-  if (moved && focus_) {
+  // The screen it was on is gone or covered: kept, to come back to.
+  const bool left_screen =
+      focus_ && std::none_of(targets.begin(), targets.end(), [&](const FocusTarget& t) {
+        return t.owner == focus_->owner && t.button.id == focus_->id;
+      });
+  if (left_screen) {
     std::erase(focus_history_, std::pair{focus_->owner, focus_->id});
     focus_history_.emplace_back(focus_->owner, focus_->id);
     if (focus_history_.size() > kHistory) focus_history_.erase(focus_history_.begin());
