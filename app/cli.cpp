@@ -30,6 +30,7 @@ constexpr const char* kDataFolder =
     "                   reached and the high score\n"
     "  leaderboard.ini  the best ten runs played on this machine\n"
     "  options.ini      what the options screen sets: volumes, mute, fullscreen, pausing\n"
+    "  controls.ini     the keys and controller buttons of the battle's actions\n"
     "  steelfront.lock  held by the copy of the game that uses the folder\n"
     "--export FILE and --import FILE carry the campaign's files in one file to another folder or\n"
     "machine; files the game once could not read, and the campaign an import replaced, are kept\n"
@@ -63,9 +64,9 @@ std::optional<int> parse_command_line(int argc, char** argv, Options& out) {
       import_from;
   auto* o_seed =
       cli.add_option("--seed", seed, "Seed the game's generator with N instead of the clock");
-  auto* o_data =
-      cli.add_option("--data-dir", data_dir,
-                     "Folder of savedata.ini and options.ini (default: the per-user data folder)");
+  auto* o_data = cli.add_option(
+      "--data-dir", data_dir,
+      "Folder of the campaign and the player's settings (default: the per-user data folder)");
   auto* o_assets = cli.add_option("--assets", assets,
                                   "Folder of the game's assets (default: ../share/steelfront or "
                                   "../share/games/steelfront beside the program)")

@@ -2,6 +2,7 @@
 // Input scripts: one event a line, `FRAME VERB ARGS`, `#` starts a comment.
 //   down KEY | up KEY | press KEY | tap X Y | tapkind KIND [N] | point X Y | quit
 //   | focus lost | focus gained | width N (the GUI's width from then on, GUI units)
+// KEY is a key's name or code (key_from_name), a controller's button as `button:NAME`.
 // Lines without a frame, before the first event, say how the session started: `seed N` seeds
 // the game's generator, `scene NAME` is the scene entered after start-up, and `save TEXT` lines
 // hold the save file it started from, one line of it each (bytes that could be taken for a

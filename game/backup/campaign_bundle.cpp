@@ -74,6 +74,8 @@ std::string campaign_file_problem(const eng::Storage& storage, std::string_view 
   if (name == kSaveFile) return save_problem(ini);
   if (name == kBoardFile && read_board(storage).damaged)
     return "the board is not whole (a run or its head is cut short)";
+  if (name == kControlsFile && read_controls(storage).damaged)
+    return "a binding names no key or button, or one another binding has";
   return {};
 }
 

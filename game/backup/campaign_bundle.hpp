@@ -14,13 +14,12 @@
 
 #include "engine/storage.hpp"
 #include "game/services/leaderboard.hpp"
+#include "game/state/controls.hpp"
 #include "game/state/options.hpp"
 #include "game/state/save_file.hpp"
 
 namespace game {
 
-// The key bindings, where the game keeps them.
-inline constexpr const char* kControlsFile = "controls.ini";
 // The files of a campaign, each carried when the data folder holds it.
 inline constexpr std::string_view kCampaignFiles[] = {kSaveFile, kBoardFile, kOptionsFile,
                                                       kControlsFile};

@@ -72,7 +72,9 @@ void pause_draw(World& w, Entity&) {
   g.round_rect(kPanel, 24, eng::kBlack, kPanelAlpha, false);
   g.text({640, 200}, "PAUSED", eng::centred(eng::Font::F0, eng::kYellow));
   for (const Button& b : kButtons) draw_text_button(g, b.rect, b.label, eng::kWhite, eng::Font::F0);
-  g.text({640, 522}, "P resumes, R saves and quits", eng::centred(eng::Font::F2, eng::kSilver));
+  const char* keys =
+      w.input().controller_in_use() ? "Start or B resumes" : "P resumes, R saves and quits";
+  g.text({640, 522}, keys, eng::centred(eng::Font::F2, eng::kSilver));
 }
 
 // RESUME is the first focus; Enter or A presses the focused button.

@@ -19,6 +19,7 @@ const std::string kSave =
 const std::string kOptions =
     "[options]\nmusic_volume = 40\neffects_volume = 70\nmute = 0\nfullscreen = "
     "0\npause_on_focus_loss = 0\n";
+const std::string kControls = "[keys]\ncannon = K\n[buttons]\ncannon = x\n";
 const std::string kBoard =
     "[board]\nnext = 3\nnewest = 2\nruns = 2\n"
     "[run1]\nscore = 900\nlevel = 3\nhull = Scout\nturret = Twin\ndate = 2027-01-02\nnumber = 2\n"
@@ -55,11 +56,12 @@ TEST_F(CampaignTransfer, AnImportedCampaignIsTheExportedOneAndTheOldOneIsKept) {
   write("data/savedata.ini", kSave);
   write("data/options.ini", kOptions);
   write("data/leaderboard.ini", kBoard);
+  write("data/controls.ini", kControls);
   const fs::path bundle = write("campaign.json", exported());
   const auto doc = nlohmann::json::parse(read(bundle));
   EXPECT_EQ(doc["format"], "steelfront-campaign");
   EXPECT_EQ(doc["version"], 1);
-  EXPECT_EQ(doc["files"].size(), 3u);
+  EXPECT_EQ(doc["files"].size(), 4u);
 
   // Another machine's folder with a campaign of its own.
   const fs::path other = dir / "other";
@@ -73,6 +75,7 @@ TEST_F(CampaignTransfer, AnImportedCampaignIsTheExportedOneAndTheOldOneIsKept) {
   EXPECT_EQ(there["savedata.ini"], kSave);
   EXPECT_EQ(there["options.ini"], kOptions);
   EXPECT_EQ(there["leaderboard.ini"], kBoard);
+  EXPECT_EQ(there["controls.ini"], kControls);
   std::vector<std::string> kept;
   for (const auto& [name, text] : there)
     if (name.find(".old-") != std::string::npos) kept.push_back(name + ": " + text);
@@ -117,6 +120,8 @@ TEST_F(CampaignTransfer, ADamagedFileIsRefusedAndTheCampaignStaysAsItWas) {
       {"a NUL byte", with_file("savedata.ini", std::string("[save1]\nwarfunds = 1\0", 21)), "NUL"},
       {"a board cut short", with_file("leaderboard.ini", kBoard.substr(0, kBoard.find("[run2]"))),
        "board is not whole"},
+      {"a key bound twice", with_file("controls.ini", "[keys]\ncannon = W\nforward = W\n"),
+       "controls.ini"},
   };
   // The folder it would go to holds a campaign of its own.
   fs::create_directories(dir / "target");
