@@ -6,6 +6,7 @@ find_package(SDL2_ttf CONFIG REQUIRED)
 add_executable(sdl_tests
   engine/sdl/audio_test.cpp
   engine/sdl/cached_drawing_test.cpp
+  engine/sdl/controllers_test.cpp
   engine/sdl/event_pump_test.cpp
   engine/sdl/frame_present_test.cpp
   engine/sdl/frozen_backdrop_test.cpp
