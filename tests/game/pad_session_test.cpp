@@ -9,6 +9,7 @@
 #include "../engine/sdl/virtual_pad.hpp"
 #include "game/battle/pause.hpp"
 #include "game/state/kinds.hpp"
+#include "game/state/save_file.hpp"
 #include "screen_fixture.hpp"
 
 namespace {
@@ -140,6 +141,12 @@ class PadSession : public ::testing::Test {
     ASSERT_EQ(focus_button(), 2) << "SAVE AND QUIT TO TITLE";
     press(SDL_CONTROLLER_BUTTON_A);
     EXPECT_TRUE(frames_until([&] { return scene() == "rTitle"; }, 5));
+    EXPECT_DOUBLE_EQ(saved("body"), 1) << "the tank was saved";
+    EXPECT_DOUBLE_EQ(saved("ammo"), 0) << "and the shells it ran out of";
+  }
+
+  double saved(const char* key) {
+    return screen.state->storage.open(game::kSaveFile).read_real(game::kSaveSection, key, -1);
   }
 
   test::Screen screen{"pad_session", 1280, 720};
