@@ -16,6 +16,10 @@ eng::sdl::Options sdl_options(const Options& o, const std::filesystem::path& ass
                               const PlayerOptions& player_options) {
   eng::sdl::Options so;
   so.assets = assets;
+#ifndef __EMSCRIPTEN__
+  // The player's own controller mappings, beside the save (a page has no files of his).
+  if (o.data_dir) so.data_dir = *o.data_dir;
+#endif
   so.fullscreen = player_options.in_use.fullscreen;
   so.renderer = o.software ? "software" : "";
   so.offscreen = o.offscreen;

@@ -6,6 +6,7 @@ find_package(SDL2_ttf CONFIG REQUIRED)
 add_executable(sdl_tests
   engine/sdl/audio_test.cpp
   engine/sdl/cached_drawing_test.cpp
+  engine/sdl/controllers_test.cpp
   engine/sdl/event_pump_test.cpp
   engine/sdl/frame_present_test.cpp
   engine/sdl/frozen_backdrop_test.cpp
@@ -37,15 +38,22 @@ add_executable(particles_tests engine/particles_test.cpp)
 target_link_libraries(particles_tests PRIVATE sf_engine GTest::gtest_main)
 gtest_discover_tests(particles_tests DISCOVERY_TIMEOUT 60)
 
-# What a player sees of a battle, on the game's own built assets.
-add_executable(game_look_tests game/battle/battle_look_test.cpp game/battle/screen_shape_test.cpp
-  game/screen_texts_test.cpp)
-target_compile_definitions(game_look_tests PRIVATE SF_BUILT_ASSETS="${SF_ASSET_DIR}")
-target_link_libraries(game_look_tests PRIVATE sf_game sf_engine_sdl SDL2::SDL2 SDL2_image::SDL2_image
-  GTest::gtest_main)
-add_dependencies(game_look_tests sf_assets)
-gtest_discover_tests(game_look_tests DISCOVERY_TIMEOUT 60
-                     PROPERTIES LABELS renderer ENVIRONMENT "${SF_SDL_TEST_ENV}")
+# Tests of the whole game on its own built assets, on SDL: `label` and the sources.
+function(sf_whole_game_tests name label)
+  add_executable(${name} ${ARGN})
+  target_compile_definitions(${name} PRIVATE SF_BUILT_ASSETS="${SF_ASSET_DIR}")
+  target_link_libraries(${name} PRIVATE sf_game sf_engine_sdl SDL2::SDL2 SDL2_image::SDL2_image
+    GTest::gtest_main)
+  add_dependencies(${name} sf_assets)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+                       PROPERTIES LABELS ${label} ENVIRONMENT "${SF_SDL_TEST_ENV}")
+endfunction()
+
+# What a player sees of a battle.
+sf_whole_game_tests(game_look_tests renderer game/battle/battle_look_test.cpp
+  game/battle/screen_shape_test.cpp game/screen_texts_test.cpp)
+# A whole session on a controller alone, on SDL's virtual controller.
+sf_whole_game_tests(pad_session_tests sdl game/pad_session_test.cpp)
 
 # The market's card texts against the real fonts.
 add_executable(card_text_tests game/market/card_text_fit_test.cpp)

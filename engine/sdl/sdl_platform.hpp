@@ -16,6 +16,8 @@ namespace eng::sdl {
 
 struct Options {
   std::filesystem::path assets;  // holds sprites/, fonts/ and sounds/
+  // The player's own folder, whose controller mappings come after the assets' (empty: none).
+  std::filesystem::path data_dir;
   bool fullscreen = false;
   bool offscreen = false;     // SDL's offscreen video driver even where a display could open
   bool silent = false;        // no sound device at all

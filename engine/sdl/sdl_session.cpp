@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "engine/sdl/controller_mappings.hpp"
 #include "engine/sdl/frame_present.hpp"
 #include "engine/sdl/heap.hpp"
 #include "engine/sdl/letterbox.hpp"
@@ -64,7 +65,8 @@ RendererPtr open_renderer(SDL_Window* window, const Options& o, bool offscreen) 
 
 // A real window wherever a video driver starts (X11, Wayland, KMSDRM, any platform's own);
 // offscreen when asked for, or when none does.
-SdlSession::Libraries::Libraries(bool offscreen) {
+SdlSession::Libraries::Libraries(const Options& o) {
+  const bool offscreen = o.offscreen;
   settle_heap();
   // SDL works out the processor's features the first time it is asked, and not safely from two
   // threads at once: a sound converted while a sprite was rasterised could find no converter.
@@ -87,8 +89,10 @@ SdlSession::Libraries::Libraries(bool offscreen) {
   if (offscreen_ && !offscreen)
     std::fprintf(stderr, "video: no display (%s); drawing offscreen\n",
                  why.empty() ? "no video driver found one" : why.c_str());
-  // A machine without controller support still plays from the keyboard.
-  SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+  // A machine without controller support still plays from the keyboard. The mappings come
+  // before the first pump opens the controllers already plugged in.
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0)
+    add_controller_mappings({o.assets, o.data_dir});
   if (TTF_Init() != 0) {
     SDL_QuitSubSystem(kSubsystems | SDL_INIT_GAMECONTROLLER);
     fail("cannot start SDL_ttf");
@@ -100,7 +104,7 @@ SdlSession::Libraries::~Libraries() {
   SDL_QuitSubSystem(kSubsystems | SDL_INIT_GAMECONTROLLER);
 }
 
-SdlSession::SdlSession(const Options& o) : libraries_(o.offscreen) {
+SdlSession::SdlSession(const Options& o) : libraries_(o) {
   const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                        (o.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   window_.reset(SDL_CreateWindow("Steelfront", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

@@ -25,7 +25,7 @@ class SdlSession {
 
  private:
   struct Libraries {
-    explicit Libraries(bool offscreen);
+    explicit Libraries(const Options& options);
     ~Libraries();
     [[nodiscard]] bool offscreen() const { return offscreen_; }
     Libraries(const Libraries&) = delete;

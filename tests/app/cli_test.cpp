@@ -316,6 +316,17 @@ TEST_F(Executable, WithoutAVideoDriverTheGameDrawsOffscreenAndSaysSo) {
   EXPECT_TRUE(fs::exists(png));
 }
 
+// The player's controller mappings are read from the data folder the game plays from.
+TEST_F(Executable, TheDataFoldersControllerMappingsAreRead) {
+  const fs::path file = write("data/gamecontrollerdb.txt", "# mappings to come\n");
+  const Outcome r = run("--offscreen --data-dir " + (dir / "data").string() + " --frames 3",
+                        "SDL_AUDIODRIVER=dummy");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.err.find("controllers: " + file.string() + " holds no controller mapping"),
+            std::string::npos)
+      << r.err;
+}
+
 TEST_F(Executable, MuteAndWindowedOverrideTheOptionsFileForOneRun) {
   const std::string file = "[options]\nmusic_volume = 40\nmute = 0\nfullscreen = 1\n";
   write("data/options.ini", file);
