@@ -25,26 +25,32 @@ void remove_all(World& w, GameKind kind) {
 
 // ---- Build notice ----
 
+// The notice's text keeps left of its button (where scripts and recordings tap it), which
+// stands in the panel's right end with its label under it.
+constexpr double kNoticeLeft = 416, kNoticeRight = 400, kButtonRight = 320;
+
 void notice_create(World& w, Entity& self) {
   self.depth = -1;
   self.set_pos(kScreenCentre);
   hide_catalogue(w);
-  w.create(oBuildTankButton, self.x() + 320, self.y(), -1.0);
+  w.create(oBuildTankButton, self.x() + kButtonRight, self.y(), -1.0);
 }
 
 // A player without a tank (none built yet, or the last one lost) is told so below the notice,
 // which speaks of a current tank.
 void notice_draw(World& w, Entity& e) {
   const bool no_tank = eng::real_le(campaign(w).stat[Stat::Armor], 0);
-  w.canvas().round_rect({e.x() - 400, e.y() - 80, e.x() + 400, e.y() + (no_tank ? 128 : 80)}, 16,
-                        eng::kBlack, 0.5, false);
+  w.canvas().round_rect(
+      {e.x() - kNoticeLeft, e.y() - 80, e.x() + kNoticeRight, e.y() + (no_tank ? 128 : 80)}, 16,
+      eng::kBlack, 0.5, false);
   w.canvas().text(
-      {e.x() - 368, e.y()},
+      {e.x() - kNoticeLeft + 32, e.y()},
       "Building a new tank will replace your current tank.\nYou can still browse the shop, "
       "however if you select\na new tank body or turret, your current one will\nbe replaced.",
       {eng::Font::F4, eng::kWhite, 1, eng::HAlign::Left, eng::VAlign::Middle});
   if (no_tank)
-    w.canvas().text({e.x() - 368, e.y() + 104}, "You have no tank: choose a body and a turret.",
+    w.canvas().text({e.x() - kNoticeLeft + 32, e.y() + 104},
+                    "You have no tank: choose a body and a turret.",
                     {eng::Font::F4, eng::kYellow, 1, eng::HAlign::Left, eng::VAlign::Middle});
 }
 
@@ -70,6 +76,25 @@ void begin_tap(World& w, Entity&) {
 void labelled_draw(World& w, Entity& e, const char* label) {
   w.draw_self(e);
   w.canvas().text(e.pos(), label, eng::centred(eng::Font::F0, eng::kBlack));
+}
+
+// The catalogue's button says what it opens, and its label takes a tap as the icon does.
+eng::Rect build_label(const Entity& e) { return {e.x() - 64, e.y() + 44, e.x() + 64, e.y() + 80}; }
+
+void build_button_draw(World& w, Entity& e) {
+  w.draw_self(e);
+  w.canvas().text({e.x(), e.y() + 62}, "BUILD", eng::centred(eng::Font::F0, eng::kYellow));
+}
+
+// BEGIN is dimmed while there is no tank to begin with (a tap still says why), and lit when
+// it is the step in hand.
+void begin_draw(World& w, Entity& e) {
+  const bool no_tank = campaign(w).stat[Stat::Armor] <= 0;
+  const double alpha = no_tank ? 0.45 : 1;
+  w.canvas().sprite(
+      {e.sprite(), e.frame, e.pos(), e.xscale(), e.yscale(), e.angle(), e.tint, alpha});
+  w.canvas().text(e.pos(), "BEGIN", eng::centred(eng::Font::F0, eng::kBlack, alpha));
+  if (build_step(w) == BuildStep::Begin) draw_step_rim(w, e.box(), 12);
 }
 
 void no_armor_draw(World& w, Entity& e) {
@@ -121,7 +146,17 @@ void register_build_panel(World& w) {
   w.define(eng::Kind(oBuildTankButton)
                .sprite(sBuildTankButton)
                .on_tap(uncover_tap)
-               .on_focus(own_button(always_first)));
+               .on_tap_anywhere([](World& ww, Entity& e) {
+                 if (!e.box().contains(ww.tap_point()) && build_label(e).contains(ww.tap_point()))
+                   uncover_tap(ww, e);
+               })
+               .on_focus([](World& ww, Entity& e, std::vector<eng::FocusButton>& out) {
+                 const eng::Rect label = build_label(e);
+                 const eng::Vec2 a = ww.scene_to_gui({label.left, label.top});
+                 const eng::Vec2 b = ww.scene_to_gui({label.right, label.bottom});
+                 out.push_back({ww.gui_box(e).united({a.x, a.y, b.x, b.y}), 0, true});
+               })
+               .on_draw(build_button_draw));
   w.define(eng::Kind(oBeginButton)
                .sprite(sBeginButton)
                .on_create([](World&, Entity& e) {
@@ -131,7 +166,7 @@ void register_build_panel(World& w) {
                .on_tap(begin_tap)
                .on_focus(own_button(
                    [](World& ww, const Entity&) { return campaign(ww).stat[Stat::Armor] > 0; }))
-               .on_draw([](World& ww, Entity& e) { labelled_draw(ww, e, "BEGIN"); }));
+               .on_draw(begin_draw));
   w.define(eng::Kind(oNoArmor)
                .on_create(lift_notice)
                .on_timer(kNoticeTimer, [](World& ww, Entity& e) { ww.remove(e); })

@@ -22,10 +22,20 @@ void draw_stock(eng::World& w, eng::Font font, eng::Color color,
 void draw_header(eng::World& w, eng::Vec2 at, const char* title);
 
 // The current hull and over it the current turret, as the market previews them.
-void draw_current_tank(eng::World& w, eng::Vec2 at);
+void draw_current_tank(eng::World& w, eng::Vec2 at, double scale = 1);
 
 // Draws a catalogue picture tinted as the part is in battle; nothing for no part.
-void draw_part(eng::World& w, Picture p, eng::Vec2 at, eng::Color tint);
+void draw_part(eng::World& w, Picture p, eng::Vec2 at, eng::Color tint, double scale = 1);
+
+// Where a player building a tank stands: a visit that began without a complete tank says what
+// to do next, a step at a time; any other visit has nothing to say (Done).
+enum class BuildStep { Body, Turret, Begin, Done };
+[[nodiscard]] BuildStep build_step(eng::World& w);
+// The market's header remembers how the visit began.
+void note_visit_start(eng::World& w, eng::Entity& header);
+
+// A yellow rim that pulses around what the step in hand asks the player to choose.
+void draw_step_rim(eng::World& w, const eng::Rect& around, double radius);
 
 // A short notice: it stands 80 above where it was made and lives 90 frames, until its timer.
 void lift_notice(eng::World& w, eng::Entity& notice);

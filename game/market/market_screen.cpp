@@ -1,6 +1,7 @@
 #include "game/market/market_screen.hpp"
 
 #include <optional>
+#include <string>
 
 #include "engine/reals.hpp"
 #include "game/market/market_draw.hpp"
@@ -41,10 +42,42 @@ std::optional<Slot> slot_of(const Entity& e) {
 
 // ---- Header ----
 
+// What a player building a tank does next, in order, the step in hand lit; and once, what the
+// class letters mean. In the room right of the current tank's picture.
+void build_guide_draw(World& w) {
+  eng::Canvas& g = w.canvas();
+  constexpr double kLeft = 700, kRight = 1272;
+  g.round_rect({kLeft, 8, kRight, 128}, 16, eng::kBlack, 0.5, false);
+  const auto left = [](eng::Color c) {
+    return eng::TextStyle{eng::Font::F2, c, 1, eng::HAlign::Left, eng::VAlign::Middle};
+  };
+  const BuildStep step = build_step(w);
+  if (step != BuildStep::Done) {
+    struct Shown {
+      BuildStep step;
+      const char* text;
+      double x;
+    };
+    constexpr Shown kSteps[] = {{BuildStep::Body, "1 Choose a body", kLeft + 16},
+                                {BuildStep::Turret, "2 Choose a turret", kLeft + 230},
+                                {BuildStep::Begin, "3 BEGIN", kLeft + 450}};
+    for (const Shown& s : kSteps) {
+      const bool done = static_cast<int>(s.step) < static_cast<int>(step);
+      const eng::Color c = s.step == step ? eng::kYellow : done ? eng::kGreen : eng::kSilver;
+      g.text({s.x, 36}, done ? std::string(s.text) + " \u2713" : s.text, left(c));
+    }
+  } else {
+    g.text({kLeft + 16, 36}, "Choose a part to replace it on your tank.", left(eng::kSilver));
+  }
+  g.text({kLeft + 16, 72}, "A, B, C: a turret fits a body", left(eng::kWhite));
+  g.text({kLeft + 16, 102}, "that shares a letter", left(eng::kWhite));
+}
+
 void header_draw(World& w, Entity& e) {
   const double page = e.num("page"_f);
   draw_header(w, e.pos(),
               is_premium_page(static_cast<int>(page)) ? "PREMIUM TANKS" : "STANDARD TANKS");
+  build_guide_draw(w);
   eng::Canvas& g = w.canvas();
   const eng::SpriteId dot = w.sprite(sTankPage2);
   for (int p = 0; p < kPages; ++p) {
@@ -100,27 +133,62 @@ void draw_prices(World& w, const std::string& funds, const std::string& stars, d
   w.canvas().text({x + 224, y + 210}, stars, eng::centred(eng::Font::F1, eng::kYellow));
 }
 
+// The part as it would stand on the player's tank: a body under the turret he has, a turret on
+// the body he has, large enough to see.
+constexpr double kPictureScale = 1.5;
+
+void draw_with_hull(World& w, int hull_id, Vec2 at) {
+  draw_part(w, hull_picture(hull_id, PictureUse::Preview), at, hull_tint(hull_id), kPictureScale);
+}
+void draw_with_turret(World& w, int turret_id, Vec2 at) {
+  draw_part(w, turret_picture(turret_id, PictureUse::Preview), at, turret_tint(turret_id),
+            kPictureScale);
+}
+
+// The card of the part the player's tank has, marked; the cards of the step in hand, lit.
+void card_marks(World& w, const eng::Rect& card, bool hull, bool has_it) {
+  eng::Canvas& g = w.canvas();
+  if (has_it) {
+    g.round_rect(card, 16, eng::kGreen, 1, true);
+    g.text({card.right - 52, card.bottom - 32}, "YOURS", eng::centred(eng::Font::F2, eng::kGreen));
+  }
+  const BuildStep step = build_step(w);
+  if ((hull && step == BuildStep::Body) || (!hull && step == BuildStep::Turret))
+    draw_step_rim(w, card, 16);
+}
+
 void card_draw(World& w, Entity& e) {
   const double x = e.x(), y = e.y();
-  w.canvas().round_rect({x - kCardWiden, y - 20, x + 256 + kCardRight, y + 256}, 16, eng::kBlack,
-                        0.5, false);
+  const eng::Rect card{x - kCardWiden, y - 20, x + 256 + kCardRight, y + 256};
+  w.canvas().round_rect(card, 16, eng::kBlack, 0.5, false);
   const auto slot = slot_of(e);
   if (!slot) return;
   const int id = id_at(static_cast<int>(page_of_header(w)), slot->column);
-  const Vec2 picture{x + 104, y + 62};
+  const Campaign& c = campaign(w);
+  const Vec2 picture{x + 104, y + 56};
   if (slot->hull) {
     const HullEntry& h = hull_entry(id);
     const Entity* arrow = w.get(e.ref("rightarrow"_f));
     const int info_page = arrow && eng::real_eq(arrow->num("page"_f), 2) ? 2 : 1;
     w.canvas().text({x + 104, y}, h.title, eng::centred(eng::Font::F0, eng::kCyan));
-    draw_part(w, hull_picture(id, PictureUse::Card), picture, hull_tint(id));
+    draw_part(w, hull_picture(id, PictureUse::Card), picture, hull_tint(id), kPictureScale);
+    draw_with_turret(w, c.turret, picture);
+    card_marks(w, card, true, c.body == id && c.stat[Stat::Armor] > 0);
     draw_letters(w, h.letters, x + 256 + kCardRight, y - 20);
     draw_card_lines(w, hull_card(h, info_page), x, y);
     if (is_premium(id)) draw_prices(w, funds_price_text(h.price), stars_price_text(h.price), x, y);
   } else {
     const TurretEntry& t = turret_entry(id);
     w.canvas().text({x + 104, y}, t.title, eng::centred(eng::Font::F0, eng::kCyan));
-    draw_part(w, turret_picture(id, PictureUse::Card), {x + 80, y + 62}, turret_tint(id));
+    if (c.body != 0 && c.stat[Stat::Armor] > 0) {
+      draw_with_hull(w, c.body, picture);
+      draw_part(w, turret_picture(id, PictureUse::Preview), picture, turret_tint(id),
+                kPictureScale);
+    } else {
+      draw_part(w, turret_picture(id, PictureUse::Card), {x + 80, y + 56}, turret_tint(id),
+                kPictureScale);
+    }
+    card_marks(w, card, false, c.turret == id);
     draw_letters(w, t.letters, x + 256 + kCardRight, y - 20);
     draw_card_lines(w, turret_card(t), x, y);
     if (is_premium(id)) draw_prices(w, funds_price_text(t.price), stars_price_text(t.price), x, y);
@@ -240,7 +308,11 @@ void compact_header_draw(World& w, Entity& e) {
 }  // namespace
 
 void register_market_screen(World& w) {
-  w.define(eng::Kind(oBuyGui).shown_field("page", 0.0).on_draw(header_draw));
+  w.define(eng::Kind(oBuyGui)
+               .shown_field("page", 0.0)
+               .field("guided", 0.0)
+               .on_create(note_visit_start)
+               .on_draw(header_draw));
   w.define(eng::Kind(oBuyBox)
                .roles(card_role_names())
                .field("rightarrow", eng::Handle{})

@@ -230,7 +230,11 @@ bool may_fit_turret(const Campaign& c, const TurretEntry& e) {
 }
 
 CardLines hull_card(const HullEntry& e, int info_page) {
-  if (info_page == 2) return {"Fuel Burn: " + plain(e.fuel_burn), "", "", ""};
+  // The second page: what the first has no room for.
+  if (info_page == 2)
+    return {"Fuel Burn: " + plain(e.fuel_burn), "Carries turrets: " + classes_text(e.letters),
+            (e.abilities & kFellsEveryTree) ? "Fells every tree" : "Held back by big trees",
+            (e.abilities & kFlattensHedgehogs) ? "Rolls over hedgehogs" : "Held back by hedgehogs"};
   return {std::string("Type: ") + (e.wheeled ? "Wheeled" : "Tracked"),
           line(e.armor_text, "Armor: ", e.armor), line(e.speed_text, "Speed: ", e.speed),
           line(e.maneuver_text, "Maneuverability: ", e.maneuver)};

@@ -80,9 +80,8 @@ class PadSession : public ::testing::Test {
   }
 
   void begin_the_battle() {
-    // Along the cards' page arrows to the page arrow at the right, then down to BEGIN.
-    steer_focus(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "oDownArrow", 6);
-    steer_focus(SDL_CONTROLLER_BUTTON_DPAD_DOWN, "oBeginButton", 2);
+    // Along the turrets' row to BEGIN at its end.
+    steer_focus(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "oBeginButton", 4);
     press(SDL_CONTROLLER_BUTTON_A);
     ASSERT_TRUE(frames_until([&] { return scene() == "rLvl1"; }, 5));
   }

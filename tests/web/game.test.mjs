@@ -33,7 +33,11 @@ async function guiToPage(page) {
   return (x, y) => ({ x: ox + (x - left) * scale, y: oy + y * scale });
 }
 
-// The middle of the on-screen key of a key code, in GUI units.
+// What the battle's on-screen keys hold: the codes of the actions they do (bound to the
+// keyboard's and the controller's keys), in the order of the controls page.
+const kForward = 256, kTurretLeft = 261, kCannon = 263;
+
+// The middle of the on-screen key of a code, in GUI units.
 function keyCentre(d, code) {
   const k = d.touch_keys.find((key) => key.code === code);
   return [k.x + k.w / 2, k.y + k.h / 2];
@@ -145,7 +149,7 @@ describe('the web build', () => {
     at = await guiToPage(page);
     // W on the left pad and turret-left on the right pad, held together.
     const cdp = await page.createCDPSession();
-    const points = [{ ...at(...keyCentre(before, 87)), id: 1 }, { ...at(...keyCentre(before, 37)), id: 2 }];
+    const points = [{ ...at(...keyCentre(before, kForward)), id: 1 }, { ...at(...keyCentre(before, kTurretLeft)), id: 2 }];
     await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: points });
     const held = await waitFrames(page, 45);
     await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
@@ -221,7 +225,7 @@ describe('the web build', () => {
       await waitForScene(page, 'rLvl1');
       const d = await waitFrames(page, 90);  // past the briefing
       at = await guiToPage(page);
-      const fire = d.touch_keys.find((k) => k.code === 32);
+      const fire = d.touch_keys.find((k) => k.code === kCannon);
       const corner = at(fire.x, fire.y), far = at(fire.x + fire.w, fire.y + fire.h);
       const clip = { x: corner.x, y: corner.y, width: far.x - corner.x, height: far.y - corner.y };
       // The keys stand in the screen's bottom-right corner, a thumb's width each.
@@ -229,7 +233,7 @@ describe('the web build', () => {
       assert.ok(fire.w >= 96 && fire.h >= 96);
       const up = await page.screenshot({ type: 'png', clip });
       const cdp = await page.createCDPSession();
-      const centre = at(...keyCentre(d, 32));
+      const centre = at(...keyCentre(d, kCannon));
       await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ ...centre, id: 1 }] });
       await waitFrames(page, 8);
       const down = await page.screenshot({ type: 'png', clip });

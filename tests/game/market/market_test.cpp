@@ -7,8 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "../battle_tank.hpp"
 #include "../game_fixture.hpp"
 #include "engine/reals.hpp"
+#include "game/state/asset_names.hpp"
 #include "game/state/catalogue.hpp"
 
 using eng::Entity;
@@ -151,7 +153,11 @@ TEST(Catalogue, CardsPrintTheirOwnTexts) {
   using game::turret_card;
   EXPECT_EQ(hull_card(game::hull_entry(1), 1),
             (game::CardLines{"Type: Wheeled", "Armor: 24", "Speed: 4", "Maneuverability: 3"}));
-  EXPECT_EQ(hull_card(game::hull_entry(14), 2)[0], "Fuel Burn: 3");
+  EXPECT_EQ(hull_card(game::hull_entry(14), 2),
+            (game::CardLines{"Fuel Burn: 3", "Carries turrets: ABC", "Fells every tree",
+                             "Held back by hedgehogs"}))
+      << "the second page fills its card";
+  EXPECT_EQ(hull_card(game::hull_entry(1), 2)[2], "Held back by big trees");
   EXPECT_EQ(hull_card(game::hull_entry(15), 1)[1], "Armor: ?");
   EXPECT_EQ(
       turret_card(game::turret_entry(7)),
@@ -488,3 +494,58 @@ TEST_F(Market, TheNoticeTellsAPlayerWithoutATankSo) {
   frames(1);
   EXPECT_FALSE(texts().contains(line));
 }
+
+namespace {
+
+// A visit without a tank says what to do, a step at a time, and lights the step in hand.
+class FirstVisit : public Market {
+ protected:
+  // The colour the last frame wrote `text` in; black when it did not write it.
+  eng::Color colour_of(const std::string& text) const {
+    for (const eng::DrawOp& op : draw.ops)
+      if (op.type == eng::DrawOp::Type::Text && op.text == text) return op.color;
+    return eng::kBlack;
+  }
+  double begin_alpha() const {
+    double alpha = -1;
+    for (const eng::DrawOp& op : draw.ops)
+      if (op.type == eng::DrawOp::Type::Sprite &&
+          op.sprite.sprite == world.sprite(game::sBeginButton))
+        alpha = op.sprite.alpha;
+    return alpha;
+  }
+};
+
+TEST_F(FirstVisit, TheStepsLeadFromABodyToATurretToBeginAndTheLegendExplainsTheLetters) {
+  open_market();
+  frames(1);
+  EXPECT_EQ(colour_of("1 Choose a body"), eng::kYellow);
+  EXPECT_EQ(colour_of("2 Choose a turret"), eng::kSilver);
+  EXPECT_TRUE(texts().count("A, B, C: a turret fits a body"));
+  EXPECT_LT(begin_alpha(), 0.5) << "BEGIN dimmed without a tank";
+  tap_slot(0, true);
+  frames(1);
+  EXPECT_EQ(colour_of("1 Choose a body \u2713"), eng::kGreen);
+  EXPECT_EQ(colour_of("2 Choose a turret"), eng::kYellow);
+  EXPECT_EQ(begin_alpha(), 1) << "a body is enough to begin";
+  EXPECT_TRUE(texts().count("YOURS")) << "the body's card is marked";
+  tap_slot(1, false);
+  frames(1);
+  EXPECT_EQ(colour_of("3 BEGIN"), eng::kYellow);
+  // A tap on BEGIN without a tank still gives the notice: a dimmed BEGIN is not dead.
+  campaign().stat[game::Stat::Armor] = 0;
+  tap_on(*first(game::oBeginButton));
+  EXPECT_EQ(count(game::oNoArmor), 1);
+}
+
+TEST_F(FirstVisit, AVisitWithATankHasNoStepsToShow) {
+  world.start();
+  test::give_battle_tank(campaign());
+  world.enter_scene_now("rBuy");
+  frames(2);
+  EXPECT_FALSE(texts().count("1 Choose a body"));
+  EXPECT_TRUE(texts().count("Choose a part to replace it on your tank."));
+  EXPECT_EQ(begin_alpha(), 1);
+}
+
+}  // namespace
