@@ -1,5 +1,7 @@
 #include "game/market/garage.hpp"
 
+#include <string>
+
 #include "game/market/market_draw.hpp"
 #include "game/market/market_roles.hpp"
 #include "game/state/asset_names.hpp"
@@ -21,7 +23,33 @@ void header_create(World& w, Entity&) {
   c.turrettype = {};
 }
 
-void header_draw(World& w, Entity& e) { draw_header(w, e.pos(), "GARAGE"); }
+// The player's tank, large, with what it is made of, in the room right of the header; the
+// header's counters are its stock.
+void your_tank_draw(World& w) {
+  eng::Canvas& g = w.canvas();
+  constexpr double kLeft = 576, kRight = 1272;
+  g.round_rect({kLeft, 8, kRight, 128}, 16, eng::kBlack, 0.5, false);
+  const Campaign& c = campaign(w);
+  const auto left = [](eng::Font f, eng::Color col) {
+    return eng::TextStyle{f, col, 1, eng::HAlign::Left, eng::VAlign::Middle};
+  };
+  g.text({kLeft + 200, 34}, "YOUR TANK", left(eng::Font::F0, eng::kCyan));
+  if (c.stat[Stat::Armor] <= 0) {
+    g.text({kLeft + 200, 72}, "You have no tank: build one in the market.",
+           left(eng::Font::F2, eng::kYellow));
+  } else {
+    draw_current_tank(w, {kLeft + 96, 68}, 2);
+    g.text({kLeft + 200, 72},
+           std::string("Body: ") + hull_title(c.body) + "   Turret: " + turret_title(c.turret),
+           left(eng::Font::F2, eng::kWhite));
+  }
+  g.text({kLeft + 200, 104}, "The parking bays are empty.", left(eng::Font::F2, eng::kSilver));
+}
+
+void header_draw(World& w, Entity& e) {
+  draw_header(w, e.pos(), "GARAGE");
+  your_tank_draw(w);
+}
 
 const char* bay_title(const Entity& bay) {
   static constexpr const char* kTitles[] = {"PARKING 1", "PARKING 2", "PARKING 3",
@@ -33,6 +61,7 @@ void bay_draw(World& w, Entity& e) {
   w.canvas().round_rect({e.x(), e.y() - 20, e.x() + 256, e.y() + 256}, 16, eng::kBlack, 0.5, false);
   if (const char* title = bay_title(e))
     w.canvas().text({e.x() + 128, e.y()}, title, eng::centred(eng::Font::F0, eng::kCyan));
+  w.canvas().text({e.x() + 128, e.y() + 110}, "Empty", eng::centred(eng::Font::F2, eng::kSilver));
 }
 
 void bay_button_draw(World& w, Entity& e) {

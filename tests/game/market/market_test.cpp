@@ -549,3 +549,23 @@ TEST_F(FirstVisit, AVisitWithATankHasNoStepsToShow) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FirstVisit, TheGarageShowsThePlayersTankAndSaysItsBaysAreEmpty) {
+  world.start();
+  test::give_battle_tank(campaign());
+  world.enter_scene_now("rGarage");
+  frames(2);
+  const auto t = texts();
+  EXPECT_TRUE(t.count("YOUR TANK"));
+  EXPECT_TRUE(t.count(std::string("Body: ") + game::hull_title(campaign().body) +
+                      "   Turret: " + game::turret_title(campaign().turret)));
+  EXPECT_TRUE(t.count("The parking bays are empty."));
+  int empties = 0;
+  for (const eng::DrawOp& op : draw.ops) empties += op.text == "Empty" ? 1 : 0;
+  EXPECT_EQ(empties, 6);
+  EXPECT_EQ(count(game::o128x64_garage), 6) << "the bays stay as they are";
+}
+
+}  // namespace
