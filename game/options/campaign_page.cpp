@@ -3,11 +3,15 @@
 #include <iostream>
 #include <string>
 
+#include "engine/utc_time.hpp"
 #include "game/backup/campaign_bundle.hpp"
+#include "game/backup/campaign_transfer.hpp"
+#include "game/services/local_services.hpp"
 #include "game/services/overlay_screen.hpp"
 #include "game/state/asset_names.hpp"
 #include "game/state/game_state.hpp"
 #include "game/ui/panel_look.hpp"
+#include "game/ui/text_wrap.hpp"
 
 namespace game {
 namespace {
@@ -18,13 +22,18 @@ using eng::World;
 
 constexpr Rect kPanel{240, 72, 1040, 648};
 constexpr Rect kNew{440, 420, 840, 476};
+constexpr Rect kSaveCopy{280, 340, 630, 396};
+constexpr Rect kLoad{650, 340, 1000, 396};
 constexpr Rect kBack{560, 560, 720, 616};
 constexpr Rect kYes{420, 560, 620, 616};
 constexpr Rect kNo{660, 560, 860, 616};
 // Buttons of the page and of its question, told apart from the other pages' by their ids.
-constexpr int kNewId = 200, kBackId = 201, kYesId = 202, kNoId = 203;
+constexpr int kNewId = 200, kBackId = 201, kYesId = 202, kNoId = 203, kSaveId = 204, kLoadId = 205;
+constexpr const char* kCopyName = "steelfront-campaign.json";
 // A folder's name longer than this is shortened in its middle.
 constexpr std::size_t kShownPath = 52;
+// What a load or a copy said, in lines that keep to the panel.
+constexpr std::size_t kNoteChars = 60;
 
 double& flag(Entity& options, const char* name) { return options.num(eng::field_key(name)); }
 bool asking(Entity& options) { return flag(options, kConfirmNewField) != 0; }
@@ -36,6 +45,49 @@ std::string shown_place(World& w) {
   if (dir.size() > kShownPath)
     dir = dir.substr(0, kShownPath / 2 - 2) + "..." + dir.substr(dir.size() - kShownPath / 2 + 1);
   return dir;
+}
+
+std::string& note(Entity& options) { return options.text(eng::field_key(kCampaignNoteField)); }
+bool exchanges(World& w) { return w.window() && w.window()->exchanges_files(); }
+
+void save_copy(World& w, Entity& options) {
+  click(w);
+  save_campaign(w);
+  try {
+    const CampaignFiles files = gather_campaign(state(w).storage.dir());
+    w.window()->offer_file(kCopyName, write_bundle(files, eng::utc_now("%Y-%m-%dT%H:%M:%SZ")));
+    note(options) = std::string("Saved as ") + kCopyName + ".";
+  } catch (const std::runtime_error& e) {
+    note(options) = std::string("Not saved: ") + e.what();
+  }
+}
+
+// The board, the options and the controls read afresh, then the game starts again on the
+// loaded campaign.
+void take_loaded(World& w, Entity& options) {
+  GameState& g = state(w);
+  g.saved_options = load_options(g.storage);
+  g.options = g.saved_options;
+  apply_options(w);
+  load_controls(w);
+  if (g.local_services) g.local_services->forget_board();
+  w.remove(options);
+  w.restart_game();
+}
+
+void load(World& w, Entity& options, const std::string& text) {
+  try {
+    const CampaignFiles files = read_bundle(text);
+    check_campaign(files, "");
+    (void)replace_campaign(state(w).storage, files);
+  } catch (const CampaignKeptAside& e) {
+    note(options) = std::string("Not loaded: ") + e.what();
+    return;
+  } catch (const std::runtime_error& e) {
+    note(options) = std::string("Not loaded, your campaign is unchanged: ") + e.what();
+    return;
+  }
+  take_loaded(w, options);
 }
 
 void answer(World& w, Entity& options, bool yes) {
@@ -73,17 +125,32 @@ void campaign_page_tap(World& w, Entity& options) {
   if (kNew.contains(at)) {
     click(w);
     flag(options, kConfirmNewField) = 1;
+  } else if (exchanges(w) && kSaveCopy.contains(at)) {
+    save_copy(w, options);
+  } else if (exchanges(w) && kLoad.contains(at)) {
+    click(w);
+    note(options).clear();
+    w.window()->choose_file();
   } else if (kBack.contains(at)) {
     campaign_page_back(w, options);
   }
 }
 
-void campaign_page_buttons(World&, Entity& options, std::vector<eng::FocusButton>& out) {
+void campaign_page_update(World& w, Entity& options) {
+  if (!campaign_page_shown(options) || !exchanges(w)) return;
+  if (std::optional<std::string> text = w.window()->take_chosen_file()) load(w, options, *text);
+}
+
+void campaign_page_buttons(World& w, Entity& options, std::vector<eng::FocusButton>& out) {
   if (asking(options)) {
     // NO first: the question's safe answer.
     out.push_back({kYes, kYesId});
     out.push_back({kNo, kNoId, true});
     return;
+  }
+  if (exchanges(w)) {
+    out.push_back({kSaveCopy, kSaveId});
+    out.push_back({kLoad, kLoadId});
   }
   out.push_back({kNew, kNewId, true});
   out.push_back({kBack, kBackId});
@@ -110,6 +177,11 @@ void campaign_page_draw(World& w, Entity& options) {
     draw_text_button(g, kNo, "NO", eng::kWhite);
     return;
   }
+  if (exchanges(w)) {
+    draw_text_button(g, kSaveCopy, "SAVE A COPY", eng::kWhite);
+    draw_text_button(g, kLoad, "LOAD A CAMPAIGN", eng::kWhite);
+  }
+  if (!note(options).empty()) line(512, wrap_words(note(options), kNoteChars), eng::kYellow);
   draw_text_button(g, kNew, "NEW CAMPAIGN", eng::kWhite);
   draw_text_button(g, kBack, "BACK", eng::kWhite);
 }

@@ -216,8 +216,12 @@ void register_options_screen(World& w) {
                .field(kListenLeftField, 0.0)
                .field(kCampaignPageField, 0.0)
                .field(kConfirmNewField, 0.0)
+               .field(kCampaignNoteField, std::string())
                .on_tap_anywhere(options_tap)
-               .on_update(controls_page_update)
+               .on_update([](World& ww, Entity& e) {
+                 controls_page_update(ww, e);
+                 campaign_page_update(ww, e);
+               })
                .on_key_pressed(nav::kBack, options_back)
                .on_key_pressed(act(Action::Pause), options_back)
                .on_focus(options_buttons)

@@ -337,3 +337,55 @@ TEST_F(NewCampaign, AsksThenKeepsTheOldCampaignAsideAndStartsAfresh) {
 }
 
 }  // namespace
+
+namespace {
+
+// In a page, the campaign goes out as one file and comes back checked whole.
+TEST_F(NewCampaign, ACopySavedFromAPageLoadsBackAndADamagedOneChangesNothing) {
+  window.files = true;
+  world.start();
+  frames(1);
+  campaign().funds = 4321;
+  game::save_campaign(world);
+  to_campaign_page();
+  tap_at(455, 368);  // SAVE A COPY
+  ASSERT_EQ(window.offered.size(), 1u);
+  EXPECT_EQ(window.offered[0].first, "steelfront-campaign.json");
+  const std::string copy = window.offered[0].second;
+  EXPECT_NE(copy.find("4321"), std::string::npos);
+
+  // A damaged copy is refused with why, and nothing changes.
+  campaign().funds = 50;
+  game::save_campaign(world);
+  tap_at(825, 368);  // LOAD A CAMPAIGN
+  EXPECT_EQ(window.choices_asked, 1);
+  std::string damaged = copy;
+  damaged.replace(damaged.find("4321"), 4, "lots");
+  window.chosen = damaged;
+  frames(2);
+  bool refused = false;
+  for (const std::string& t : texts()) refused = refused || t.starts_with("Not loaded");
+  EXPECT_TRUE(refused);
+  EXPECT_NE(read_file(dir / game::kSaveFile).find("50"), std::string::npos);
+  EXPECT_EQ(campaign().funds, 50);
+
+  // The good copy loads: the campaign before it kept aside, the game restarted on the copy.
+  window.chosen = copy;
+  frames(3);
+  EXPECT_EQ(first(game::oOptions), nullptr);
+  EXPECT_EQ(world.scene().name, "rTitle");
+  EXPECT_EQ(campaign().funds, 4321);
+  ASSERT_EQ(kept_saves().size(), 1u);
+  EXPECT_NE(kept_saves()[0].find("warfunds = 50"), std::string::npos);
+}
+
+TEST_F(NewCampaign, WithoutAPageThereIsNoCopyToSaveOrLoad) {
+  world.start();
+  frames(1);
+  game::save_campaign(world);
+  to_campaign_page();
+  EXPECT_FALSE(texts().count("SAVE A COPY"));
+  EXPECT_TRUE(texts().count("steelfront --export FILE, then --import FILE there"));
+}
+
+}  // namespace
