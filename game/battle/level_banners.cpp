@@ -110,7 +110,7 @@ constexpr int kBannerTimer = 0;
 void victory_create(World& w, Entity& self) {
   Campaign& c = campaign(w);
   c.level += 1;
-  c.funds += 100;
+  gain(c, c.funds, 100);
   c.spins += 1;
   self.num("bonus"_f) = 250 * bonus_level(c);
   c.score += self.num("bonus"_f);
