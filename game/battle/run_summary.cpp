@@ -61,7 +61,7 @@ std::string loss_tip_text(World& w, LossTip tip) {
   return "Armor and supplies are sold in the supply shop.";
 }
 
-double draw_run_summary(World& w, double x, double top, const std::string& tip) {
+void draw_run_summary(World& w, double x, double top, const std::string& tip) {
   const Campaign& c = campaign(w);
   const RunCounts& run = c.this_run;
   const std::array<Figure, 4> figures{{
@@ -71,20 +71,17 @@ double draw_run_summary(World& w, double x, double top, const std::string& tip) 
       {"Stars earned", sStar, run.stars_earned, true},
   }};
   const double k = text_scale(state(w).options);
-  const double half = kHalfWidth * k, inner = half - kPadding * k;
-  // The tip keeps its characters per line at any text size: the panel grows with the text.
+  const double half = kHalfWidth * k, inner = half - kPadding * k, gap = kPadding * k / 2;
+  // Panel and text grow together, so the tip keeps its characters per line at any text size.
   const std::string lines =
-      tip.empty() ? tip
-                  : wrap_words(tip, static_cast<std::size_t>(2 * inner / (kTipCharWidth * k)));
+      wrap_words(tip, static_cast<std::size_t>(2 * inner / (kTipCharWidth * k)));
   const double tip_lines =
       tip.empty() ? 0 : 1 + static_cast<double>(std::count(lines.begin(), lines.end(), '\n'));
-  const double rows = kRowPitch * k * static_cast<double>(figures.size());
-  const double bottom = top + kPadding * k / 2 + rows +
-                        (tip.empty() ? 0 : kPadding * k / 2 + tip_lines * kTipPitch * k) +
-                        kPadding * k / 2;
+  const double tip_top = top + gap + kRowPitch * k * static_cast<double>(figures.size()) + gap;
+  const double bottom = tip.empty() ? tip_top : tip_top + tip_lines * kTipPitch * k + gap;
   eng::Canvas& g = w.canvas();
   g.round_rect({x - half, top, x + half, bottom}, 16, eng::kBlack, kSummaryAlpha, false);
-  double y = top + kPadding * k / 2 + kRowPitch * k / 2;
+  double y = top + gap + kRowPitch * k / 2;
   for (const Figure& f : figures) {
     double label_x = x - inner;
     if (f.icon) {
@@ -98,14 +95,12 @@ double draw_run_summary(World& w, double x, double top, const std::string& tip) 
             eng::VAlign::Middle});
     y += kRowPitch * k;
   }
-  if (!tip.empty()) {
-    const double tip_top = top + kPadding * k / 2 + rows + kPadding * k / 2;
-    g.line({x - inner, tip_top - kPadding * k / 4}, {x + inner, tip_top - kPadding * k / 4}, 1,
-           eng::kWhite, 0.3);
-    g.text({x, tip_top}, lines,
-           {eng::Font::F2, kTipColour, 1, eng::HAlign::Center, eng::VAlign::Top});
-  }
-  return bottom;
+  if (tip.empty()) return;
+  // A faint rule between the figures and the tip.
+  const double rule_y = tip_top - gap / 2;
+  g.line({x - inner, rule_y}, {x + inner, rule_y}, 1, eng::kWhite, 0.3);
+  g.text({x, tip_top}, lines,
+         {eng::Font::F2, kTipColour, 1, eng::HAlign::Center, eng::VAlign::Top});
 }
 
 }  // namespace game

@@ -20,7 +20,7 @@ enum class LossTip { Shop, Truck, MachineGun, FreeVideo };
 [[nodiscard]] std::string loss_tip_text(eng::World& w, LossTip tip);
 
 // The run's figures in a panel centred on `x` below `top`, and the tip's words under them when
-// there is one. Returns the panel's lower edge.
-double draw_run_summary(eng::World& w, double x, double top, const std::string& tip);
+// there is one.
+void draw_run_summary(eng::World& w, double x, double top, const std::string& tip);
 
 }  // namespace game
