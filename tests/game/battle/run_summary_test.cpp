@@ -227,8 +227,8 @@ TEST_F(RunSummary, OnlyTheBannerThatDecidesWhatFollowsIsShown) {
     const char* hidden;
     const char* next_scene;
   };
-  // The Game Over's 240 frames run out before the victory's 450 when the loss comes first
-  // than 210 frames after it.
+  // The Game Over's 240 frames run out before the victory's 450 when the loss comes less
+  // than 210 frames after it appeared.
   const Case cases[] = {{100, "Game Over", "GREAT JOB! AREA SECURED!", "rTitle"},
                         {300, "GREAT JOB! AREA SECURED!", "Game Over", "rBuy"}};
   for (const Case& c : cases) {
