@@ -170,15 +170,18 @@ void enemy_arrows(World& w, double band_bottom) {
 
 }  // namespace
 
+double hud_band_bottom(World& w, const Entity& controller) {
+  return controller.y() + 64 * text_scale(state(w).options);
+}
+
 void draw_hud(World& w, const Entity& self) {
   const Campaign& c = campaign(w);
   HudLook& look = state(w).hud;
   // A hit's flash holds while the battle is paused.
   if (!w.paused(self)) track_hits(look, c.stat[Stat::Armor]);
   eng::Canvas& g = w.canvas();
-  // Large text needs a deeper band.
   const double k = text_scale(state(w).options);
-  const double band_bottom = self.y() + 64 * k;
+  const double band_bottom = hud_band_bottom(w, self);
   const Rect screen = w.gui_screen();
   enemy_arrows(w, band_bottom);
   edge_flash(g, screen, look);

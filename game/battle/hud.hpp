@@ -5,6 +5,10 @@
 
 namespace game {
 
+// Where the HUD band of the battle controller `controller` ends, in GUI units from the top:
+// deeper with large text.
+double hud_band_bottom(eng::World& w, const eng::Entity& controller);
+
 // The HUD, in the GUI draw of the battle controller `self` (its height sets the band).
 void draw_hud(eng::World& w, const eng::Entity& self);
 
