@@ -200,7 +200,8 @@ void fire_marks(World& w, const std::vector<UnseenShooter>& firing, Vec2 from, d
 }
 
 void age_shot_marks(HudLook& look) {
-  std::erase_if(look.shot_marks, [](ShotMark& m) { return --m.frames_left <= 0; });
+  for (ShotMark& m : look.shot_marks) --m.frames_left;
+  std::erase_if(look.shot_marks, [](const ShotMark& m) { return m.frames_left <= 0; });
 }
 
 // Enemies within the turret's reach that are off screen, or under the pads or the band, get an

@@ -1,6 +1,7 @@
 #pragma once
-// What the battle shows over the field: the counters, the touch keys' faces and the arrows
-// toward enemies the player cannot see. Drawing only: nothing here changes the battle.
+// What the battle shows over the field: the counters, the touch keys' faces, the arrows toward
+// enemies the player cannot see and the red marks of their fire. Drawing only: nothing here
+// changes the battle.
 #include "engine/world.hpp"
 
 namespace game {
