@@ -348,6 +348,44 @@ TEST_F(Executable, ADamagedOptionsFileStartsTheGameWithTheDefaults) {
   EXPECT_NE(read(dir / "data" / "options.ini").find("music_volume = 90"), std::string::npos);
 }
 
+// The difficulty and the hints are the game's settings a session's course depends on: the
+// dump shows them, a recording carries them, and its replay plays with them whatever the
+// folder's options.ini says, which it leaves as it was.
+TEST_F(Executable, ARecordingCarriesTheDifficultyAndTheHints) {
+  write("data/options.ini", "[options]\ndifficulty = recruit\nhints = 0\nhints_done = truck\n");
+  write("data/savedata.ini", "[save1]\nbody = 2\nstat0 = 30\nstat1 = 3\nstat6 = 1\n");
+  const fs::path script = write("play.txt", "0 down W\n20 up W\n");
+  const fs::path rec = dir / "rec.txt", dump1 = dir / "first.json", dump2 = dir / "second.json";
+  ASSERT_EQ(run(headless("--scene rLvl1 --frames 40 --seed 3 --script " + script.string() +
+                         " --record " + rec.string() + " --dump " + dump1.string()))
+                .status,
+            0);
+  const auto first = nlohmann::json::parse(read(dump1));
+  EXPECT_EQ(first["options"]["difficulty"], "recruit");
+  EXPECT_EQ(first["options"]["hints"], false);
+  EXPECT_EQ(first["options"]["hints_done"], nlohmann::json::array({"truck"}));
+  const std::string recording = read(rec);
+  for (const char* line :
+       {"option hints 0\n", "option hints_done truck\n", "option difficulty recruit\n"})
+    EXPECT_NE(recording.find(line), std::string::npos) << line << " in " << recording;
+
+  const std::string theirs = "[options]\ndifficulty = standard\nhints = 1\n";
+  fs::create_directories(dir / "other");
+  write("other/options.ini", theirs);
+  ASSERT_EQ(run("--headless --data-dir " + (dir / "other").string() + " --frames 40 --script " +
+                rec.string() + " --dump " + dump2.string())
+                .status,
+            0);
+  EXPECT_EQ(nlohmann::json::parse(read(dump2)), first);
+  EXPECT_EQ(read(dir / "other" / "options.ini"), theirs);
+
+  // A setting the game has not got is refused with its line.
+  const fs::path bad = write("bad.txt", "seed 1\noption difficulty hard\noption level 5\n");
+  const Outcome r = run(headless("--frames 5 --script " + bad.string()));
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("line 3: unknown option 'level'"), std::string::npos) << r.err;
+}
+
 TEST_F(Executable, AFocusLossIsRecordedAndReplayed) {
   const fs::path script = write("focus.txt", "3 focus lost\n6 focus gained\n");
   const fs::path rec = dir / "rec.txt";
