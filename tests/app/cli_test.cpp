@@ -336,7 +336,7 @@ TEST_F(Executable, ADamagedOptionsFileStartsTheGameWithTheDefaults) {
   write("data/options.ini", std::string("\0\x01[options\nmute = = 1\n", 22));
   const fs::path script = write("options.txt",
                                 "5 tap 96 250    # the title's options button\n"
-                                "10 tap 672 170  # music volume down\n");
+                                "10 tap 672 120  # music volume down\n");
   const fs::path dump = dir / "dump.json";
   const Outcome r =
       run(headless("--frames 15 --script " + script.string() + " --dump " + dump.string()));

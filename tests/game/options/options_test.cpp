@@ -33,8 +33,8 @@ class OptionsTest : public test::GameFixture {
   }
   std::filesystem::path file() const { return dir / game::kOptionsFile; }
   // Rows from the top: music, effects, mute, fullscreen, pause on focus loss, large text,
-  // vibration.
-  static double row(int n) { return 170 + 56 * n; }
+  // vibration, hints, difficulty.
+  static double row(int n) { return 120 + 50 * n; }
   void tap_minus(int r) { tap_at(672, row(r)); }
   void tap_plus(int r) { tap_at(920, row(r)); }
   void tap_switch(int r) { tap_at(920, row(r)); }
@@ -201,7 +201,7 @@ TEST_F(OptionsTest, EveryChangeAppliesAtOnceAndIsKeptInItsOwnFile) {
   tap_switch(6);
   EXPECT_FALSE(state.options.vibration);
   EXPECT_EQ(plays("sndButtonPress"), clicks + 11) << "every tap on a control clicks";
-  tap_at(400, 620);  // the panel's empty corner
+  tap_at(1000, 660);  // the panel's empty corner
   EXPECT_EQ(plays("sndButtonPress"), clicks + 11);
 
   EXPECT_EQ(game::load_options(state.storage), (Options{30, 100, true, true, false, true, false}));
@@ -212,6 +212,26 @@ TEST_F(OptionsTest, EveryChangeAppliesAtOnceAndIsKeptInItsOwnFile) {
   EXPECT_FALSE(std::filesystem::exists(dir / game::kSaveFile)) << "options never go in the save";
   // A fresh start reads them back.
   EXPECT_EQ(game::load_options(eng::Storage(dir)), state.options);
+}
+
+TEST_F(OptionsTest, TheHintsAndTheDifficultyHaveTheirRows) {
+  state.options.hints_done[0] = state.saved_options.hints_done[0] = true;
+  open_options();
+  EXPECT_TRUE(texts().contains("hints in battle"));
+  EXPECT_TRUE(texts().contains("STANDARD"));
+  tap_switch(7);
+  EXPECT_FALSE(state.options.hints);
+  EXPECT_TRUE(state.options.hints_done[0]) << "off keeps what was done";
+  tap_switch(7);
+  EXPECT_TRUE(state.options.hints);
+  EXPECT_EQ(state.options.hints_done, game::HintsDone{}) << "on again: shown again";
+  tap_switch(8);
+  EXPECT_EQ(state.options.difficulty, game::Difficulty::Recruit);
+  EXPECT_TRUE(texts().contains("RECRUIT"));
+  EXPECT_EQ(game::load_options(state.storage), state.options);
+  EXPECT_NE(read_file(file()).find("difficulty = recruit"), std::string::npos);
+  tap_switch(8);
+  EXPECT_EQ(game::load_options(state.storage).difficulty, game::Difficulty::Standard);
 }
 
 TEST_F(OptionsTest, FullscreenShowsWhatTheWindowDoesAfterTheFullScreenKey) {
@@ -243,7 +263,7 @@ TEST_F(OptionsTest, BackEscAndBackspaceCloseTheScreenAndTheTitleWorksAgain) {
     open_options();
     const int clicks = plays("sndButtonPress");
     if (key < 0) {
-      tap_at(640, 588);
+      tap_at(640, 600);
     } else {
       world.input().key_down(key);
       frames(1);
@@ -322,7 +342,7 @@ TEST_F(ControlsPage, AnActionTakesTheNextKeyOrButtonAndSwapsWithTheActionThatHad
   open_options();
   // Up from the first row wraps round its column to BACK; CONTROLS is left of it.
   press(eng::key::Up);
-  EXPECT_EQ(focused_id(), 7) << "BACK";
+  EXPECT_EQ(focused_id(), 9) << "BACK";
   press(eng::key::Left);
   press(eng::key::Enter);
   ASSERT_EQ(focused_id(), 100) << "the first action, on the controls page";
