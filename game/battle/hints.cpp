@@ -136,7 +136,7 @@ void hints_time_up(World&, Entity& self) {
 // corners, whichever keeps clear of the tank and of the crewman who left it.
 constexpr double kMostWidth = 900, kScreenMargin = 40, kPadding = 24, kBandGap = 12;
 constexpr double kCharWidth = 14, kLineHeight = 30, kClearance = 56;
-constexpr eng::Color kRing{255, 220, 90};
+constexpr eng::Color kRing = eng::kYellow;
 
 Rect hint_box(World& w, double width, double height) {
   const double k = text_scale(state(w).options);
@@ -145,8 +145,14 @@ Rect hint_box(World& w, double width, double height) {
   double pads = eng::kGuiHeight;
   for (const Rect& p : touch_pad_areas(w)) pads = std::min(pads, p.top);
   const double left = eng::kGuiWidth / 2 - width / 2;
+  // Below any key in the band that reaches past it (the pause key's touch area).
+  double top = band + kBandGap;
+  for (const eng::Input::TouchKeyNow& key : w.input().touch_keys())
+    if (key.area.top < band && key.area.bottom > band && key.area.left < left + width &&
+        key.area.right > left)
+      top = std::max(top, key.area.bottom + kBandGap);
   const std::array<Rect, 2> places{{
-      {left, band + kBandGap, left + width, band + kBandGap + height},
+      {left, top, left + width, top + height},
       {left, pads - kBandGap - height, left + width, pads - kBandGap},
   }};
   std::vector<Vec2> keep_clear;
