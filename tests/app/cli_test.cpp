@@ -386,6 +386,35 @@ TEST_F(Executable, ARecordingCarriesTheDifficultyAndTheHints) {
   EXPECT_NE(r.err.find("line 3: unknown option 'level'"), std::string::npos) << r.err;
 }
 
+// A session with the hints up, drawn offscreen: the hint's words, its state and the hints done
+// on the way replay the same from a folder whose options.ini says otherwise.
+TEST_F(Executable, ARecordingWithTheHintsReplaysToTheSameDump) {
+  write("data/options.ini", "[options]\nhints = 1\nhints_done = drive\n");
+  write("data/savedata.ini", "[save1]\nbody = 2\nturret = 1\nstat0 = 30\nstat1 = 3\nstat6 = 1\n");
+  // The player turns the turret under the briefing: the cannon's hint shows after it.
+  const fs::path script = write("play.txt", "0 press Shift\n40 down Right\n50 up Right\n");
+  const fs::path rec = dir / "rec.txt", dump1 = dir / "first.json", dump2 = dir / "second.json";
+  const std::string common = "--offscreen --software --frames 170 --seed 8 ";
+  ASSERT_EQ(run("--data-dir " + (dir / "data").string() + " " + common + "--scene rLvl1 --script " +
+                script.string() + " --record " + rec.string() + " --dump " + dump1.string())
+                .status,
+            0);
+  const auto first = nlohmann::json::parse(read(dump1));
+  EXPECT_EQ(first["options"]["hints_done"], nlohmann::json::array({"drive", "turret"}));
+  bool worded = false;
+  for (const auto& t : first["texts"]) worded = worded || t["text"] == "Fire the cannon with Space";
+  EXPECT_TRUE(worded) << "the cannon's hint is up in the keyboard's words";
+  EXPECT_NE(read(rec).find("option hints_done drive\n"), std::string::npos) << read(rec);
+
+  fs::create_directories(dir / "other");
+  write("other/options.ini", "[options]\nhints = 0\n");
+  ASSERT_EQ(run("--data-dir " + (dir / "other").string() + " " + common + "--script " +
+                rec.string() + " --dump " + dump2.string())
+                .status,
+            0);
+  EXPECT_TRUE(nlohmann::json::parse(read(dump2)) == first) << "the replay's dump differs";
+}
+
 TEST_F(Executable, AFocusLossIsRecordedAndReplayed) {
   const fs::path script = write("focus.txt", "3 focus lost\n6 focus gained\n");
   const fs::path rec = dir / "rec.txt";
