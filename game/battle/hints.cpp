@@ -58,7 +58,7 @@ constexpr std::array<HintWords, kHintCount> kHints{{
      "Short of supplies? {} calls a supply truck"},
     {{Action::LeaveTank},
      1,
-     "The key above the right pad's right side leaves the tank; walk back in to board it",
+     "The top right key, above the right pad, leaves the tank; walk back in to board it",
      "{} leaves the tank; walk back into it to board it"},
 }};
 
@@ -109,10 +109,14 @@ void hints_update(World& w, Entity& self) {
   if (all_hints_done(state(w).options)) w.remove(self);
 }
 
-// The next hint neither done nor shown in this battle; none while a banner holds the middle of
-// the screen.
+// The briefing, the victory or the Game Over: the middle of the screen is theirs.
+bool banner_up(World& w) {
+  return w.exists(oNewLevel) || w.exists(oNextLevel) || w.exists(oGameOver);
+}
+
+// The next hint neither done nor shown in this battle; none while a banner is up.
 void hints_gap(World& w, Entity& self) {
-  if (w.exists(oNewLevel) || w.exists(oNextLevel) || w.exists(oGameOver)) {
+  if (banner_up(w)) {
     self.arm(kGapTimer, kGapFrames);
     return;
   }
@@ -170,7 +174,7 @@ Rect hint_box(World& w, double width, double height) {
 
 void hints_draw(World& w, Entity& self) {
   const int i = showing(self);
-  if (i < 0) return;
+  if (i < 0 || banner_up(w)) return;
   const double k = text_scale(state(w).options);
   const double room = std::min(kMostWidth, w.gui_screen().width() - 2 * kScreenMargin);
   const auto chars = static_cast<std::size_t>((room - 2 * kPadding) / (kCharWidth * k));

@@ -45,7 +45,7 @@ class Hints : public test::QuietBattle {
   // The words of the hint the last frame drew: the one text starting with one of theirs.
   std::string hint_text() const {
     for (const std::string& t : texts())
-      for (const char* start : {"Drive", "Turn the turret", "Fire", "Against", "Short", "The key"})
+      for (const char* start : {"Drive", "Turn the turret", "Fire", "Against", "Short", "The top"})
         if (t.rfind(start, 0) == 0) return t;
     for (const std::string& t : texts())
       if (t.find("leaves the tank") != std::string::npos) return t;
@@ -146,6 +146,27 @@ TEST_F(Hints, TurnedOffInBattleTheHintGoesAtOnce) {
   frames(1);
   EXPECT_EQ(showing(), -2);
   EXPECT_EQ(hint_text(), "");
+}
+
+// The victory banner and the Game Over hold the middle of the screen: the hint gives way while
+// they are up, and none follows.
+TEST_F(Hints, AHintGivesWayToTheBanners) {
+  for (const game::GameKind banner : {game::oNextLevel, game::oGameOver}) {
+    quiet_battle();
+    ASSERT_EQ(next_hint(), 0);
+    frames(100);
+    ASSERT_NE(hint_text(), "");
+    eng::Entity& up = world.create(banner, 640, 296, 0.0);
+    frames(1);
+    EXPECT_EQ(hint_text(), "") << banner;
+    frames(150);  // past the drive's time
+    EXPECT_EQ(showing(), -1) << banner;
+    EXPECT_EQ(hint_text(), "") << banner;
+    frames(kGapFrames);
+    EXPECT_EQ(showing(), -1) << banner << ": the turret's waits, short of the Game Over's restart";
+    world.remove(up);
+    EXPECT_EQ(next_hint(), 1) << banner << ": the turret's, once the banner is gone";
+  }
 }
 
 // The words name the key or button bound now, or the on-screen key and where it is.
