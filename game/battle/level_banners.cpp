@@ -8,8 +8,10 @@
 #include "engine/reals.hpp"
 #include "game/battle/engage_pointer.hpp"
 #include "game/battle/run_summary.hpp"
+#include "game/services/overlay_screen.hpp"
 #include "game/services/score_submission.hpp"
 #include "game/state/asset_names.hpp"
+#include "game/state/difficulty.hpp"
 #include "game/state/game_state.hpp"
 #include "game/state/kinds.hpp"
 #include "game/state/usable_stats.hpp"
@@ -180,10 +182,51 @@ void victory_draw(World& w, Entity& e) {
 }
 
 // The tip is chosen as the tank is lost, from what the run did until then.
+// What a lost run leaves on the difficulty that gives something back: the shells and trucks of a
+// fresh start, and a share of its score as war funds. Once a run, however many banners stack.
+void after_loss(World& w) {
+  const Levers& l = levers(state(w).options.difficulty);
+  Campaign& c = campaign(w);
+  const Campaign fresh;
+  if (l.refill_after_loss) {
+    c.ammo = std::max(c.ammo, fresh.ammo);
+    c.trucks = std::max(c.trucks, fresh.trucks);
+  }
+  if (l.loss_pay_share > 0) gain(c, c.funds, std::floor(c.score * l.loss_pay_share));
+}
+
 void game_over_create(World& w, Entity& self) {
   self.set_pos(W / 2, H / 2 - 64);
   self.arm(kBannerTimer, 240);
+  if (w.count(oGameOver) == 1) after_loss(w);
+  self.num("opened"_f) = static_cast<double>(w.frame());
   self.num("tip"_f) = static_cast<double>(choose_loss_tip(w));
+}
+
+// A player who has won no level yet is offered the easier difficulty where he lost, and only
+// there: one tap (or Enter, or A, once the banner has stood half a second, so that a shot meant
+// for the battle does not take it) switches to Recruit, another back.
+constexpr eng::Rect kRecruitButton{440, 610, 840, 662};
+constexpr double kRecruitDeafFrames = 15;
+
+bool offers_recruit(World& w, const Entity& banner) {
+  return decides(w, banner) && campaign(w).level == 0;
+}
+
+void toggle_recruit(World& w, Entity& self) {
+  if (!offers_recruit(w, self)) return;
+  if (static_cast<double>(w.frame()) - self.num("opened"_f) < kRecruitDeafFrames) return;
+  w.audio().play(sndButtonPress, false);
+  const bool recruit = state(w).options.difficulty != Difficulty::Recruit;
+  change_options(
+      w, [&](Options& o) { o.difficulty = recruit ? Difficulty::Recruit : Difficulty::Standard; });
+}
+
+void recruit_draw(World& w) {
+  const bool on = state(w).options.difficulty == Difficulty::Recruit;
+  draw_text_button(w.canvas(), kRecruitButton,
+                   on ? "Recruit difficulty: ON" : "Too hard? Play on Recruit",
+                   on ? eng::kGreen : eng::kWhite, eng::Font::F2);
 }
 
 void game_over_timer(World& w, Entity&) {
@@ -199,6 +242,7 @@ void game_over_draw(World& w, Entity& e) {
   w.canvas().text(e.pos(), "Game Over", centred(eng::Font::F0, eng::kYellow));
   const auto tip = static_cast<LossTip>(static_cast<int>(e.num("tip"_f)));
   draw_run_summary(w, e.x(), e.y() + 24 + kSummaryGap, loss_tip_text(w, tip));
+  if (offers_recruit(w, e)) recruit_draw(w);
 }
 
 }  // namespace
@@ -241,7 +285,15 @@ void register_level_banners(World& w) {
                .on_gui_draw(victory_draw));
   w.define(eng::Kind(oGameOver)
                .shown_field("tip", 0.0)
+               .field("opened", 0.0)
                .on_create(game_over_create)
+               .on_tap_anywhere([](World& ww, Entity& e) {
+                 if (kRecruitButton.contains(ww.tap_point_gui())) toggle_recruit(ww, e);
+               })
+               .on_focus([](World& ww, Entity& e, std::vector<eng::FocusButton>& out) {
+                 if (offers_recruit(ww, e))
+                   out.push_back({kRecruitButton, 0, true, toggle_recruit});
+               })
                .on_timer(kBannerTimer, game_over_timer)
                .on_gui_draw(game_over_draw));
 }

@@ -1,12 +1,14 @@
 #include "game/enemy/emplacements.hpp"
 
 #include <array>
+#include <cmath>
 #include <string_view>
 
 #include "engine/geometry.hpp"
 #include "game/enemy/enemy.hpp"
 #include "game/enemy/enemy_fire.hpp"
 #include "game/state/asset_names.hpp"
+#include "game/state/difficulty.hpp"
 #include "game/state/game_state.hpp"
 #include "game/state/kinds.hpp"
 
@@ -21,7 +23,6 @@ using namespace eng::literals;
 constexpr eng::FieldKey kShotDamage = "stat[1]"_f;
 constexpr eng::FieldKey kFireInterval = "stat[2]"_f;
 
-constexpr double kTurretReach = 460;  // the largest gap at which the turret fires
 constexpr int kEmplacementBeat = 90;  // frames between an emplacement's looks at the tank
 // The enemy turret and the emplacements fire, or look for the tank, when this runs out.
 constexpr int kFireTimer = 0;
@@ -78,7 +79,7 @@ void turret_fire(World& w, Entity& self) {
   if (!player_has_armor(w)) return;  // silent from now on: the timer is not armed again
   const Entity* tank = player_tank(w);
   const TurretLook* look = look_of(w, self);
-  if (tank && look && w.gap(self, *tank) <= kTurretReach) {
+  if (tank && look && w.gap(self, *tank) <= levers(state(w).options.difficulty).turret_reach) {
     // From the barrel's tip, the right-hand end of the sprite.
     const double barrel = w.sprites().info(self.sprite()).reach_ahead() * self.xscale();
     const eng::Vec2 at = eng::muzzle_point(self.pos(), self.angle(), barrel, 0);
@@ -130,8 +131,8 @@ bool clear_line(World& w, eng::Vec2 from, eng::Vec2 to) {
   return w.on_segment(oStatics, from, to) == nullptr;
 }
 
-void emplacement_create(World&, Entity& self, const Emplacement& e) {
-  self.num("hp"_f) = e.hp;
+void emplacement_create(World& w, Entity& self, const Emplacement& e) {
+  self.num("hp"_f) = std::ceil(e.hp * levers(state(w).options.difficulty).enemy_hit_points);
   self.set_frame_speed(0);
   if (e.damage_field) self.num(kShotDamage) = e.damage;
   self.arm(kFireTimer, kEmplacementBeat);

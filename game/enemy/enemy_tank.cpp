@@ -8,6 +8,7 @@
 #include "engine/reals.hpp"
 #include "game/enemy/enemy.hpp"
 #include "game/state/asset_names.hpp"
+#include "game/state/difficulty.hpp"
 #include "game/state/game_state.hpp"
 #include "game/state/kinds.hpp"
 #include "game/state/usable_stats.hpp"
@@ -59,7 +60,8 @@ void tank_create(World& w, Entity& self) {
   self.set_frame_speed(0);
   const auto frame = static_cast<std::size_t>(w.rng().irandom(2));
   self.frame = static_cast<double>(frame);
-  self.num(kHitPoints) = kHullHitPoints[s][frame];
+  self.num(kHitPoints) =
+      std::ceil(kHullHitPoints[s][frame] * levers(state(w).options.difficulty).enemy_hit_points);
   self.tint = kEnemyTint;
   self.ref(kTurret) = w.create(oTurret_ai, self.x(), self.y(), -2.0).handle();
 }

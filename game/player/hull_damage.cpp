@@ -7,6 +7,7 @@
 
 #include "engine/world.hpp"
 #include "game/state/asset_names.hpp"
+#include "game/state/difficulty.hpp"
 #include "game/state/game_state.hpp"
 #include "game/state/kinds.hpp"
 #include "game/world/debris.hpp"
@@ -39,14 +40,14 @@ void count_armor_lost(World& w, const EnemyHit& h, double lost) {
   if (h.infantry) run.armor_to_soldiers += lost;
 }
 
-// Takes a hit's cost off the armor, and the hatch's extra while it is open; counts what a
-// standing tank lost.
+// Takes a hit's cost off the armor, and the hatch's extra while it is open, as the difficulty
+// weighs them; counts what a standing tank lost.
 void take_hit(World& w, Entity& hull, const EnemyHit& h, double cost) {
   double& armor = campaign(w).stat[Stat::Armor];
-  const bool extra = hatch_open(w, hull);
-  if (armor > 0) count_armor_lost(w, h, cost + (extra ? h.hatch_extra : 0));
-  armor -= cost;
-  if (extra) armor -= h.hatch_extra;
+  const double share = levers(state(w).options.difficulty).enemy_damage;
+  const double lost = share * (cost + (hatch_open(w, hull) ? h.hatch_extra : 0));
+  if (armor > 0) count_armor_lost(w, h, lost);
+  armor -= lost;
 }
 
 void puff(World& w, eng::Vec2 at) { smoke(w, at, eng::EffectSize::Medium, eng::kGrey); }
