@@ -119,6 +119,12 @@ AttemptResult play_attempt(const AttemptSetup& setup) {
     world.step(false);
     if (in_battle && !over) damage.watch(world, c.stat[game::Stat::Armor]);
   }
+  // A replay stops where the attempt did.
+  if (record.is_open()) {
+    record << world.frame() << " quit\n";
+    record.close();
+    if (!record) throw std::runtime_error("cannot write " + setup.record->string());
+  }
   result.outcome = won ? Outcome::Won : (lost ? Outcome::Lost : Outcome::GaveUp);
   result.frames = world.frame();
   result.turret = screens.turret_chosen();
