@@ -5,7 +5,6 @@
 
 #include "app/export_sounds.hpp"
 #include "app/session.hpp"
-#include "app/temp_folder.hpp"
 #include "app/window_run.hpp"
 #include "engine/file_commit.hpp"
 #include "engine/offline_services.hpp"
@@ -13,6 +12,7 @@
 #include "engine/sdl/program_dir.hpp"
 #include "engine/sdl/user_data_dir.hpp"
 #include "engine/silent.hpp"
+#include "engine/temp_folder.hpp"
 #include "game/game.hpp"
 #ifdef __EMSCRIPTEN__
 #include "app/browser_loop.hpp"
@@ -112,7 +112,7 @@ int run(const Options& o) {
   Options resolved = o;
   if (!resolved.scene && script && script->scene) resolved.scene = script->scene;
   // A recording replays from the save it started from, never from the player's own.
-  std::optional<TempFolder> replay;
+  std::optional<eng::TempFolder> replay;
   if (script && script->save) {
     if (!resolved.data_dir) replay.emplace("the replay's save");
     resolved.data_dir =

@@ -77,7 +77,8 @@ std::string key_name(int code) {
   if ((code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9'))
     return std::string(1, static_cast<char>(code));
   if (is_button(code)) return std::string(kButtonPrefix) + button_name(code);
-  return std::to_string(code);
+  // A code of one digit reads as that digit's key: written with leading zeros, it reads back.
+  return code >= 0 && code < 10 ? "00" + std::to_string(code) : std::to_string(code);
 }
 
 }  // namespace eng

@@ -3,8 +3,10 @@
 // so that tests can look.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/audio.hpp"
@@ -127,6 +129,19 @@ class RecordingWindow final : public Window {
   void set_text_scale(double scale) override { text_scale = scale; }
   void vibrate(double strength, int milliseconds) override {
     vibrations.push_back({strength, milliseconds});
+  }
+  // A page's files, as a test hands them in and takes them.
+  bool files = false;
+  std::vector<std::pair<std::string, std::string>> offered;
+  int choices_asked = 0;
+  std::optional<std::string> chosen;
+  [[nodiscard]] bool exchanges_files() const override { return files; }
+  void offer_file(std::string_view name, std::string_view text) override {
+    offered.emplace_back(std::string(name), std::string(text));
+  }
+  void choose_file() override { ++choices_asked; }
+  [[nodiscard]] std::optional<std::string> take_chosen_file() override {
+    return std::exchange(chosen, std::nullopt);
   }
 
  private:

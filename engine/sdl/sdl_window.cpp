@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "engine/sdl/event_pump.hpp"
 #include "engine/sdl/sdl_draw.hpp"
@@ -48,7 +49,58 @@ void set_window_icon(SDL_Window* window, const std::filesystem::path& svg) {
 EM_JS(void, vibrate_phone, (int milliseconds), {
   if (navigator.vibrate) navigator.vibrate(milliseconds);
 });
+
+// A download of the bytes as a file of that name.
+EM_JS(void, offer_download, (const char* name, const char* bytes, int size), {
+  const blob = new Blob([HEAPU8.slice(bytes, bytes + size)], {type: 'application/json'});
+  const link = document.createElement('a');
+  link.href = URL.createObjectURL(blob);
+  link.download = UTF8ToString(name);
+  document.body.appendChild(link);
+  link.click();
+  setTimeout(() => { URL.revokeObjectURL(link.href); link.remove(); }, 1000);
+});
+
+// The browser's file chooser; the chosen file's text lands in the page's memory file system,
+// where the game takes it at its next frame.
+EM_JS(void, open_file_chooser, (const char* landing), {
+  const path = UTF8ToString(landing);
+  const input = document.createElement('input');
+  input.type = 'file';
+  input.accept = '.json,application/json';
+  input.onchange = () => {
+    const file = input.files && input.files[0];
+    if (!file) return;
+    file.arrayBuffer().then((data) => FS.writeFile(path, new Uint8Array(data)));
+  };
+  input.click();
+});
 // clang-format on
+
+namespace {
+constexpr const char* kChosenFile = "/tmp/steelfront-chosen-file";
+}
+
+void SdlWindow::offer_file(std::string_view name, std::string_view text) {
+  const std::string file_name(name);
+  offer_download(file_name.c_str(), text.data(), static_cast<int>(text.size()));
+}
+
+void SdlWindow::choose_file() {
+  std::remove(kChosenFile);
+  open_file_chooser(kChosenFile);
+}
+
+std::optional<std::string> SdlWindow::take_chosen_file() {
+  std::FILE* f = std::fopen(kChosenFile, "rb");
+  if (!f) return std::nullopt;
+  std::string text;
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) text.append(buffer, n);
+  std::fclose(f);
+  std::remove(kChosenFile);
+  return text;
+}
 #endif
 
 void SdlWindow::set_text_scale(double scale) { draw_.set_text_scale(scale); }

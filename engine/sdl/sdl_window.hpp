@@ -30,6 +30,12 @@ class SdlWindow final : public Window {
   [[nodiscard]] bool fullscreen() const override { return is_fullscreen(window_); }
   void set_text_scale(double scale) override;
   void vibrate(double strength, int milliseconds) override;
+#ifdef __EMSCRIPTEN__
+  [[nodiscard]] bool exchanges_files() const override { return true; }
+  void offer_file(std::string_view name, std::string_view text) override;
+  void choose_file() override;
+  [[nodiscard]] std::optional<std::string> take_chosen_file() override;
+#endif
 
  private:
   SDL_Window* window_;

@@ -79,10 +79,12 @@ std::string campaign_file_problem(const eng::Storage& storage, std::string_view 
   return {};
 }
 
-Moves set_campaign_aside(const fs::path& dir) {
+Moves set_campaign_aside(const fs::path& dir) { return set_files_aside(dir, kCampaignFiles); }
+
+Moves set_files_aside(const fs::path& dir, std::span<const std::string_view> names) {
   const std::string stamp = eng::utc_stamp();
   Moves moves;
-  for (std::string_view name : kCampaignFiles) {
+  for (std::string_view name : names) {
     const fs::path from = dir / name;
     if (!eng::taken(from)) continue;
     const fs::path to = eng::unused_name(from.string() + ".old-" + stamp);

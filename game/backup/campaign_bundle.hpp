@@ -7,6 +7,7 @@
 // not know.
 #include <filesystem>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -47,6 +48,9 @@ using CampaignFiles = std::map<std::string, std::string, std::less<>>;
 // to). When one cannot be moved, those moved go back and std::runtime_error says why.
 using Moves = std::vector<std::pair<std::filesystem::path, std::filesystem::path>>;
 [[nodiscard]] Moves set_campaign_aside(const std::filesystem::path& dir);
+// The same for the files `names` of `dir` alone.
+[[nodiscard]] Moves set_files_aside(const std::filesystem::path& dir,
+                                    std::span<const std::string_view> names);
 // Puts back what set_campaign_aside moved; false when one of them could not go back.
 [[nodiscard]] bool put_back(const Moves& moves);
 

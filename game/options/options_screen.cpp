@@ -7,6 +7,7 @@
 
 #include "engine/keys.hpp"
 #include "game/menu/leaderboard_button.hpp"
+#include "game/options/campaign_page.hpp"
 #include "game/options/controls_page.hpp"
 #include "game/overlay/freeze.hpp"
 #include "game/services/overlay_screen.hpp"
@@ -45,6 +46,7 @@ constexpr Rect kPanel{240, 72, 1040, 648};
 constexpr double kLabelX = 280, kFirstRowY = 170, kRowStep = 56;
 constexpr Rect kBack{560, 560, 720, 616};
 constexpr Rect kControls{300, 560, 520, 616};
+constexpr Rect kCampaign{760, 560, 980, 616};
 
 double row_y(std::size_t row) { return kFirstRowY + kRowStep * static_cast<double>(row); }
 Rect minus_box(double y) { return {644, y - 24, 700, y + 24}; }
@@ -79,11 +81,16 @@ void set_percent(World& w, const Row& row, int percent) {
 // nothing.
 void options_tap(World& w, Entity& self) {
   if (controls_page_shown(self)) return controls_page_tap(w, self);
+  if (campaign_page_shown(self)) return campaign_page_tap(w, self);
   const Vec2 at = w.tap_point_gui();
   if (kBack.contains(at)) return close_options(w, self);
   if (kControls.contains(at)) {
     w.audio().play(sndButtonPress, false);
     return show_controls_page(w, self, true);
+  }
+  if (kCampaign.contains(at)) {
+    w.audio().play(sndButtonPress, false);
+    return show_campaign_page(w, self, true);
   }
   for (std::size_t i = 0; i < std::size(kRows); ++i) {
     const Row& row = kRows[i];
@@ -114,6 +121,7 @@ void options_tap(World& w, Entity& self) {
 
 void options_draw(World& w, Entity& self) {
   if (controls_page_shown(self)) return controls_page_draw(w, self);
+  if (campaign_page_shown(self)) return campaign_page_draw(w, self);
   eng::Canvas& g = w.canvas();
   g.round_rect(kPanel, 24, eng::kBlack, kPanelAlpha, false);
   g.text({640, 120}, "OPTIONS", eng::centred(eng::Font::F0, eng::kWhite));
@@ -138,6 +146,7 @@ void options_draw(World& w, Entity& self) {
     }
   }
   draw_text_button(g, kControls, "CONTROLS", eng::kWhite);
+  draw_text_button(g, kCampaign, "CAMPAIGN", eng::kWhite);
   draw_text_button(g, kBack, "BACK", eng::kWhite);
 }
 
@@ -149,12 +158,14 @@ void options_back(World& w, Entity& self) {
     w.audio().play(sndButtonPress, false);
     return show_controls_page(w, self, false);
   }
+  if (campaign_page_shown(self)) return campaign_page_back(w, self);
   close_options(w, self);
 }
 
 // Each line's control, then BACK; a volume is a slider that Left and Right move.
 void options_buttons(World& w, Entity& self, std::vector<eng::FocusButton>& out) {
   if (controls_page_shown(self)) return controls_page_buttons(w, self, out);
+  if (campaign_page_shown(self)) return campaign_page_buttons(w, self, out);
   for (std::size_t i = 0; i < std::size(kRows); ++i) {
     const Row& row = kRows[i];
     const double y = row_y(i);
@@ -170,6 +181,7 @@ void options_buttons(World& w, Entity& self, std::vector<eng::FocusButton>& out)
     out.push_back(std::move(b));
   }
   out.push_back({kControls, static_cast<int>(std::size(kRows)) + 1});
+  out.push_back({kCampaign, static_cast<int>(std::size(kRows)) + 2});
   out.push_back({kBack, static_cast<int>(std::size(kRows))});
 }
 
@@ -202,8 +214,14 @@ void register_options_screen(World& w) {
                .field(kControlsPageField, 0.0)
                .field(kListeningField, -1.0)
                .field(kListenLeftField, 0.0)
+               .field(kCampaignPageField, 0.0)
+               .field(kConfirmNewField, 0.0)
+               .field(kCampaignNoteField, std::string())
                .on_tap_anywhere(options_tap)
-               .on_update(controls_page_update)
+               .on_update([](World& ww, Entity& e) {
+                 controls_page_update(ww, e);
+                 campaign_page_update(ww, e);
+               })
                .on_key_pressed(nav::kBack, options_back)
                .on_key_pressed(act(Action::Pause), options_back)
                .on_focus(options_buttons)

@@ -51,6 +51,11 @@ class LocalServices final : public eng::Services {
   [[nodiscard]] const std::optional<BoardRun>& latest_off_board() const { return off_board_; }
   // The reel ended: run to its end (watched) or closed early.
   void reel_ended(bool watched);
+  // The board's file was replaced (a campaign loaded): read it again at its next use.
+  void forget_board() {
+    board_.reset();
+    keep_off_file_ = false;
+  }
   // How many reels were shown in this session (the reel picks its briefing by it).
   [[nodiscard]] int reels_shown() const { return reels_shown_; }
 

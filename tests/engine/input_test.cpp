@@ -278,5 +278,10 @@ TEST(Keys, NamesAndCodes) {
   EXPECT_EQ(eng::key_from_name("Jump"), std::nullopt);
   EXPECT_EQ(eng::key_from_name("999"), std::nullopt);
   EXPECT_EQ(eng::key_name(32), "Space");
-  EXPECT_EQ(eng::key_from_name(eng::key_name(eng::key::Backspace)), eng::key::Backspace);
+  EXPECT_EQ(eng::key_from_name("5"), '5') << "a digit names its key";
+  EXPECT_EQ(eng::key_from_name("button:dpup"), eng::key::ButtonUp);
+  EXPECT_EQ(eng::key_from_name("button:nope"), std::nullopt);
+  // Every code's name reads back as that code, a digit's key and a code of one digit alike.
+  for (int code = 1; code < eng::key::kCount; ++code)
+    EXPECT_EQ(eng::key_from_name(eng::key_name(code)), code) << eng::key_name(code);
 }

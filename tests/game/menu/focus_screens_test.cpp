@@ -129,7 +129,7 @@ TEST_F(FocusScreens, TheOptionsAndTheirControlsPageKeepTheFocusToThemselves) {
   frames(1);
   tap_on(*first(game::oOptionsButton));
   EXPECT_EQ(kinds(round_trip()), (std::set<eng::KindId>{game::oOptions}));
-  EXPECT_EQ(round_trip().size(), 9u) << "seven lines, CONTROLS and BACK";
+  EXPECT_EQ(round_trip().size(), 10u) << "seven lines, CONTROLS, BACK and CAMPAIGN";
   while (now().id != 8) tap_key(key::Tab);
   tap_key(key::Enter);
   EXPECT_EQ(round_trip().size(), 16u) << "fourteen actions, the reset and BACK";

@@ -245,8 +245,10 @@ TEST_F(ControlsPage, AVolumeMovesWithLeftAndRightAndTheFocusStaysOnIt) {
 
 TEST_F(ControlsPage, AnActionTakesTheNextKeyOrButtonAndSwapsWithTheActionThatHadIt) {
   open_options();
-  // Up from the first row wraps round its column to BACK; CONTROLS is left of it.
+  // Up from the first row wraps round its column to CAMPAIGN; BACK and CONTROLS are left of it.
   press(eng::key::Up);
+  EXPECT_EQ(focused_id(), 9) << "CAMPAIGN";
+  press(eng::key::Left);
   EXPECT_EQ(focused_id(), 7) << "BACK";
   press(eng::key::Left);
   press(eng::key::Enter);
@@ -281,6 +283,109 @@ TEST_F(ControlsPage, AnActionTakesTheNextKeyOrButtonAndSwapsWithTheActionThatHad
   EXPECT_FALSE(texts().count("KEY")) << "back on the options page";
   press(eng::key::Esc);
   EXPECT_EQ(first(game::oOptions), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// NEW CAMPAIGN asks first, keeps the campaign it replaces beside the new one, and leaves the
+// board, the options and the controls as they are.
+class NewCampaign : public ControlsPage {
+ protected:
+  void to_campaign_page() {
+    open_options();
+    tap_at(870, 588);  // CAMPAIGN
+    ASSERT_TRUE(texts().count("NEW CAMPAIGN"));
+  }
+  std::vector<std::string> kept_saves() {
+    std::vector<std::string> out;
+    for (const auto& f : std::filesystem::directory_iterator(dir))
+      if (f.path().filename().string().starts_with("savedata.ini.old-"))
+        out.push_back(read_file(f.path()));
+    return out;
+  }
+};
+
+TEST_F(NewCampaign, AsksThenKeepsTheOldCampaignAsideAndStartsAfresh) {
+  world.start();
+  frames(1);
+  campaign().funds = 777;
+  campaign().level = 4;
+  game::save_campaign(world);
+  state.options.music_percent = 30;
+  ASSERT_TRUE(game::save_options(state.options, state.storage));
+  to_campaign_page();
+  press(eng::key::Enter);  // NEW CAMPAIGN, the page's first focus
+  EXPECT_TRUE(texts().count("NO"));
+  ASSERT_EQ(focused_id(), 203) << "the question starts on NO";
+  press(eng::key::Enter);
+  EXPECT_EQ(campaign().funds, 777) << "NO changes nothing";
+  EXPECT_TRUE(kept_saves().empty());
+  press(eng::key::Enter);
+  press(eng::key::Left);  // YES
+  press(eng::key::Enter);
+  frames(2);
+  EXPECT_EQ(first(game::oOptions), nullptr);
+  EXPECT_EQ(world.scene().name, "rTitle");
+  EXPECT_EQ(campaign().funds, game::Campaign{}.funds);
+  EXPECT_EQ(campaign().level, 0);
+  const auto kept = kept_saves();
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_NE(kept[0].find("777"), std::string::npos) << "the campaign before, kept whole";
+  EXPECT_EQ(game::load_options(state.storage).music_percent, 30) << "the options stay";
+}
+
+}  // namespace
+
+namespace {
+
+// In a page, the campaign goes out as one file and comes back checked whole.
+TEST_F(NewCampaign, ACopySavedFromAPageLoadsBackAndADamagedOneChangesNothing) {
+  window.files = true;
+  world.start();
+  frames(1);
+  campaign().funds = 4321;
+  game::save_campaign(world);
+  to_campaign_page();
+  tap_at(455, 368);  // SAVE A COPY
+  ASSERT_EQ(window.offered.size(), 1u);
+  EXPECT_EQ(window.offered[0].first, "steelfront-campaign.json");
+  const std::string copy = window.offered[0].second;
+  EXPECT_NE(copy.find("4321"), std::string::npos);
+
+  // A damaged copy is refused with why, and nothing changes.
+  campaign().funds = 50;
+  game::save_campaign(world);
+  tap_at(825, 368);  // LOAD A CAMPAIGN
+  EXPECT_EQ(window.choices_asked, 1);
+  std::string damaged = copy;
+  damaged.replace(damaged.find("4321"), 4, "lots");
+  window.chosen = damaged;
+  frames(2);
+  bool refused = false;
+  for (const std::string& t : texts()) refused = refused || t.starts_with("Not loaded");
+  EXPECT_TRUE(refused);
+  EXPECT_NE(read_file(dir / game::kSaveFile).find("50"), std::string::npos);
+  EXPECT_EQ(campaign().funds, 50);
+
+  // The good copy loads: the campaign before it kept aside, the game restarted on the copy.
+  window.chosen = copy;
+  frames(3);
+  EXPECT_EQ(first(game::oOptions), nullptr);
+  EXPECT_EQ(world.scene().name, "rTitle");
+  EXPECT_EQ(campaign().funds, 4321);
+  ASSERT_EQ(kept_saves().size(), 1u);
+  EXPECT_NE(kept_saves()[0].find("warfunds = 50"), std::string::npos);
+}
+
+TEST_F(NewCampaign, WithoutAPageThereIsNoCopyToSaveOrLoad) {
+  world.start();
+  frames(1);
+  game::save_campaign(world);
+  to_campaign_page();
+  EXPECT_FALSE(texts().count("SAVE A COPY"));
+  EXPECT_TRUE(texts().count("steelfront --export FILE, then --import FILE there"));
 }
 
 }  // namespace

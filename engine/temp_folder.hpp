@@ -8,7 +8,7 @@
 #include <string>
 #include <system_error>
 
-namespace app {
+namespace eng {
 
 class TempFolder {
  public:
@@ -33,4 +33,4 @@ class TempFolder {
   std::filesystem::path path_;
 };
 
-}  // namespace app
+}  // namespace eng
