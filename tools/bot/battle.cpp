@@ -205,13 +205,26 @@ Vec2 Battle::goal(const Sight& seen, Vec2 hull, const Seen* target, std::uint64_
     toward = &nearest->pos;
   }
   if (toward) {
-    // Round the enemy at a stand-off, never still.
+    // Round the enemy at a stand-off, never still, toward the nearest place from which nothing
+    // stands in the way of a shell.
     const double d = std::max(1.0, distance(*toward, hull));
     const double radius = target && target->kind == "oSoldier1" ? 300 : kStandOff;
-    const double side = std::fmod(double(now / 240), 2) == 0 ? 1 : -1;
-    const double a = std::atan2(hull.y - toward->y, hull.x - toward->x) + side * 0.35;
     const double r = d < kTooClose ? radius + 40 : radius;
-    return clamp_to_field({toward->x + r * std::cos(a), toward->y + r * std::sin(a)});
+    const double side = (now / 240) % 2 == 0 ? 1 : -1;
+    const double from = std::atan2(hull.y - toward->y, hull.x - toward->x);
+    Vec2 best = clamp_to_field({toward->x + r * std::cos(from + side * 0.35),
+                                toward->y + r * std::sin(from + side * 0.35)});
+    if (target) {
+      for (int k = 1; k <= 9; ++k) {
+        const double a = from + side * 0.35 * ((k + 1) / 2) * (k % 2 ? 1 : -1);
+        const Vec2 p = clamp_to_field({toward->x + r * std::cos(a), toward->y + r * std::sin(a)});
+        if (clear_line(seen, p, *target)) {
+          best = p;
+          break;
+        }
+      }
+    }
+    return best;
   }
   // Nothing known: sweep the field lane by lane, from the end it started at.
   if (!route_started_) {
@@ -231,11 +244,25 @@ void Battle::drive(const Sight& seen, const Seen& hull, Vec2 to, bool reverse_al
   const double angle = hull.angle + turned_since(seen.frame, false);
   const double speed = hull.speed + speed_change_since(seen.frame);
   // Stuck against a tree, the tracks turning and the hull still: back off turning, then go on.
-  if (now - progress_since_ > 60) {
-    if (distance(progress_from_, hull.pos) < 12 && std::abs(hull.speed) > 0.5 &&
+  if (now - progress_since_ >= 30) {
+    if (distance(progress_from_, hull.pos) < 6 && std::abs(hull.speed) > 0.5 &&
         now >= unstick_until_) {
-      unstick_until_ = now + 45;
+      unstick_until_ = now + 40;
       unstick_left_ = rng_.one_in(2);
+      if (distance(stuck_from_, hull.pos) > 150) {
+        stuck_times_ = 0;
+        stuck_from_ = hull.pos;
+      }
+      if (++stuck_times_ >= 3) {
+        const double a = rng_.random_range(0, 2 * kPi);
+        elsewhere_ =
+            clamp_to_field({hull.pos.x + 500 * std::cos(a), hull.pos.y + 500 * std::sin(a)});
+        elsewhere_until_ = now + 240;
+        unstick_until_ = now + 70;
+        stuck_times_ = 0;
+        // The sweep goes on from its next leg.
+        ++waypoint_;
+      }
     }
     progress_from_ = hull.pos;
     progress_since_ = now;
@@ -302,7 +329,9 @@ void Battle::act(const Sight& seen, std::uint64_t now, Hands& hands) {
   full_armor_ = std::max(full_armor_, seen.counters.armor);
   remember(seen);
   const Seen* target = choose_target(seen, hull->pos);
-  const Vec2 to = goal(seen, hull->pos, target, now, hands);
+  if (elsewhere_ && now > elsewhere_until_) elsewhere_.reset();
+  const Vec2 planned = goal(seen, hull->pos, target, now, hands);
+  const Vec2 to = elsewhere_ ? *elsewhere_ : planned;
   drive(seen, *hull, to, target != nullptr, now, hands);
   aim_and_fire(seen, *hull, *turret, target, hands);
   if (trace_ && now % 30 == 0) {

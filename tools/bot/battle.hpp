@@ -71,6 +71,11 @@ class Battle {
   bool unstick_left_ = false;
   eng::Vec2 progress_from_;
   std::uint64_t progress_since_ = 0;
+  // Stuck again and again in a pocket of trees: somewhere else for a while, chosen at random.
+  int stuck_times_ = 0;
+  eng::Vec2 stuck_from_;
+  std::optional<eng::Vec2> elsewhere_;
+  std::uint64_t elsewhere_until_ = 0;
 };
 
 }  // namespace bot

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "engine/dump.hpp"
@@ -24,6 +25,7 @@ double number_field(const nlohmann::json& fields, const char* name) {
   return fields[name].get<double>();
 }
 
+// The box of its collision shape turned by its angle, as the game's own contacts take it.
 eng::Rect box_of(const eng::World& world, const nlohmann::json& e, eng::Vec2 pos) {
   if (!e["sprite"].is_string()) return {pos.x, pos.y, pos.x, pos.y};
   const eng::SpriteInfo& info = world.sprites().info(world.sprite(e["sprite"].get<std::string>()));
@@ -31,7 +33,20 @@ eng::Rect box_of(const eng::World& world, const nlohmann::json& e, eng::Vec2 pos
                           ? info.mask
                           : eng::Rect{-info.origin.x, -info.origin.y, info.cell_w - info.origin.x,
                                       info.cell_h - info.origin.y};
-  return {pos.x + m.left, pos.y + m.top, pos.x + m.right, pos.y + m.bottom};
+  const double a = e["angle"].get<double>() * 3.14159265358979323846 / 180;
+  const double c = std::cos(a), s = std::sin(a);
+  eng::Rect box{pos.x, pos.y, pos.x, pos.y};
+  bool first = true;
+  for (const double x : {m.left, m.right})
+    for (const double y : {m.top, m.bottom}) {
+      // Counter-clockwise on the screen, with y growing downward.
+      const eng::Vec2 p{pos.x + x * c + y * s, pos.y - x * s + y * c};
+      box = first ? eng::Rect{p.x, p.y, p.x, p.y}
+                  : eng::Rect{std::min(box.left, p.x), std::min(box.top, p.y),
+                              std::max(box.right, p.x), std::max(box.bottom, p.y)};
+      first = false;
+    }
+  return box;
 }
 
 }  // namespace
