@@ -6,6 +6,17 @@
 
 namespace game {
 
+// What the run has done, for the same dump.
+inline nlohmann::json run_counts_json(const RunCounts& r) {
+  return {{"destroyed", r.destroyed},
+          {"funds_earned", r.funds_earned},
+          {"stars_earned", r.stars_earned},
+          {"trucks_called", r.trucks_called},
+          {"mg_shots", r.mg_shots},
+          {"armor_lost", r.armor_lost},
+          {"armor_to_soldiers", r.armor_to_soldiers}};
+}
+
 // The campaign under its variable names, for the command line's dump.
 inline nlohmann::json campaign_json(const Campaign& c) {
   return {{"funds", c.funds},
@@ -24,7 +35,8 @@ inline nlohmann::json campaign_json(const Campaign& c) {
           {"bodytype", classes_text(c.bodytype)},
           {"turrettype", classes_text(c.turrettype)},
           {"stat", c.stat.slots},
-          {"score", c.score}};
+          {"score", c.score},
+          {"this_run", run_counts_json(c.this_run)}};
 }
 
 // The options this run uses, for the same dump.

@@ -1,10 +1,12 @@
 #include "game/battle/level_banners.hpp"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <optional>
 
 #include "engine/reals.hpp"
+#include "game/battle/run_summary.hpp"
 #include "game/services/score_submission.hpp"
 #include "game/state/asset_names.hpp"
 #include "game/state/game_state.hpp"
@@ -107,10 +109,29 @@ void engage_tap_shown(World& w, Entity& self) {
 // for the market, the Game Over restarts.
 constexpr int kBannerTimer = 0;
 
+// The banner whose timer runs out first decides what follows, the market or a restart. While a
+// win and a loss are both up (the tank lost under the victory banner), or the wreck was hit
+// again, only that one shows: their panels take the same place.
+bool decides(World& w, const Entity& banner) {
+  const auto left = [](const Entity& b) {
+    const int n = b.timer(kBannerTimer);
+    return n == eng::kDisarmed ? INT_MAX : n;
+  };
+  const Entity* first = nullptr;
+  for (GameKind kind : {oGameOver, oNextLevel})
+    w.for_each(kind, [&](Entity& b) {
+      if (!first || left(b) < left(*first)) first = &b;
+    });
+  return first == &banner;
+}
+
+// The run's summary stands this far below a banner's own panel.
+constexpr double kSummaryGap = 12;
+
 void victory_create(World& w, Entity& self) {
   Campaign& c = campaign(w);
   c.level += 1;
-  c.funds += 100;
+  gain(c, c.funds, 100);
   c.spins += 1;
   self.num("bonus"_f) = 250 * bonus_level(c);
   c.score += self.num("bonus"_f);
@@ -127,6 +148,7 @@ void victory_timer(World& w, Entity&) {
 }
 
 void victory_draw(World& w, Entity& e) {
+  if (!decides(w, e)) return;
   eng::Canvas& g = w.canvas();
   const double x = e.x(), y = e.y();
   // Large text stands a little further from the line below it.
@@ -135,15 +157,19 @@ void victory_draw(World& w, Entity& e) {
   g.text({x, y - 32 * k}, "GREAT JOB! AREA SECURED!", centred(eng::Font::F0, eng::kYellow));
   g.text({x, y}, "Bonus Points + " + eng::number_text(e.num("bonus"_f)),
          centred(eng::Font::F4, eng::kGreen));
-  g.sprite({w.sprite(sWarFunds), 0, {x - 192, y + 64}});
-  g.text({x - 128, y + 64}, "+ 100", centred(eng::Font::F4, eng::kGreen));
-  g.sprite({w.sprite(sWheelSm), 0, {x + 128, y + 64}});
-  g.text({x + 192, y + 64}, "+ 1", centred(eng::Font::F4, eng::kGreen));
+  // Large text keeps its icons clear of the figures beside them.
+  g.sprite({w.sprite(sWarFunds), 0, {x - 192 * k, y + 64}});
+  g.text({x - 128 * k, y + 64}, "+ 100", centred(eng::Font::F4, eng::kGreen));
+  g.sprite({w.sprite(sWheelSm), 0, {x + 128 * k, y + 64}});
+  g.text({x + 192 * k, y + 64}, "+ 1", centred(eng::Font::F4, eng::kGreen));
+  draw_run_summary(w, x, y + 112 + kSummaryGap, "");
 }
 
-void game_over_create(World&, Entity& self) {
+// The tip is chosen as the tank is lost, from what the run did until then.
+void game_over_create(World& w, Entity& self) {
   self.set_pos(W / 2, H / 2 - 64);
   self.arm(kBannerTimer, 240);
+  self.num("tip"_f) = static_cast<double>(choose_loss_tip(w));
 }
 
 void game_over_timer(World& w, Entity&) {
@@ -153,9 +179,12 @@ void game_over_timer(World& w, Entity&) {
 }
 
 void game_over_draw(World& w, Entity& e) {
+  if (!decides(w, e)) return;
   w.canvas().round_rect({e.x() - 120, e.y() - 24, e.x() + 120, e.y() + 24}, 12, eng::kBlack, 0.5,
                         false);
   w.canvas().text(e.pos(), "Game Over", centred(eng::Font::F0, eng::kYellow));
+  const auto tip = static_cast<LossTip>(static_cast<int>(e.num("tip"_f)));
+  draw_run_summary(w, e.x(), e.y() + 24 + kSummaryGap, loss_tip_text(w, tip));
 }
 
 }  // namespace
@@ -196,6 +225,7 @@ void register_level_banners(World& w) {
                .on_timer(kBannerTimer, victory_timer)
                .on_gui_draw(victory_draw));
   w.define(eng::Kind(oGameOver)
+               .shown_field("tip", 0.0)
                .on_create(game_over_create)
                .on_timer(kBannerTimer, game_over_timer)
                .on_gui_draw(game_over_draw));

@@ -37,13 +37,15 @@ void collect_crate(World& w, Entity& crate, Entity&) {
 void crate_draw(World& w, Entity& e) { w.draw_self_with_shadow(e, 2); }
 
 void collect_star(World& w, Entity& star, Entity&) {
-  campaign(w).stars += 1;
+  Campaign& c = campaign(w);
+  gain(c, c.stars, 1);
   w.audio().play(sndStarPickup, false);
   w.remove(star);
 }
 
 void collect_coin(World& w, Entity& coin, Entity&) {
-  campaign(w).funds += 10;
+  Campaign& c = campaign(w);
+  gain(c, c.funds, 10);
   w.audio().play(sndStarPickup, false);
   w.remove(coin);
 }

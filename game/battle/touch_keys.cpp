@@ -82,13 +82,6 @@ eng::TextStyle top_left(eng::Font f, eng::Color c) {
   return {f, c, 1, eng::HAlign::Left, eng::VAlign::Top};
 }
 
-// The key or the controller's button that does `a`, as the player now plays.
-std::string bound_name(World& w, Action a) {
-  const Controls& c = state(w).controls;
-  const auto i = static_cast<std::size_t>(a);
-  return shown_key_name(w.input().controller_in_use() ? c.buttons[i] : c.keys[i]);
-}
-
 // A key's face, lit while it is held (by a finger, by its key or by its button), and the key
 // or button that does the same once the keyboard or a controller is in use.
 void key_face(World& w, std::size_t index, bool letters) {
@@ -104,7 +97,8 @@ void key_face(World& w, std::size_t index, bool letters) {
   if (held)
     g.round_rect({at.x + 4, at.y + 4, at.x + kKey - 4, at.y + kKey - 4}, 18, kHeldGlow, 1, true);
   if (letters)
-    g.text({at.x + 10, at.y + 4}, bound_name(w, k.action), top_left(eng::Font::F2, eng::kWhite));
+    g.text({at.x + 10, at.y + 4}, action_key_name(w, k.action),
+           top_left(eng::Font::F2, eng::kWhite));
 }
 
 // The hatch key says how the hatch stands: its label, and a lit rim while it is open.
@@ -120,6 +114,12 @@ void hatch_state(World& w) {
 }
 
 }  // namespace
+
+std::string action_key_name(World& w, Action a) {
+  const Controls& c = state(w).controls;
+  const auto i = static_cast<std::size_t>(a);
+  return shown_key_name(w.input().controller_in_use() ? c.buttons[i] : c.keys[i]);
+}
 
 void register_touch_keys(World& w) {
   for (const TouchKey& k : kTouchKeys)
@@ -157,7 +157,7 @@ void draw_touch_keys(World& w) {
             eng::kWhite,
             pausing ? kHeldAlpha : kPadAlpha});
   if (letters)
-    g.text({kPauseFace.x + right - 22, kPauseFace.y + 4}, bound_name(w, Action::Pause),
+    g.text({kPauseFace.x + right - 22, kPauseFace.y + 4}, action_key_name(w, Action::Pause),
            {eng::Font::F2, eng::kWhite, 1, eng::HAlign::Right, eng::VAlign::Top});
   hatch_state(w);
   // The count in the key's top right corner, clear of its letter in the top left.

@@ -1,8 +1,10 @@
 #pragma once
 // The battle's on-screen keys: where they lie, and how their faces are drawn.
 #include <array>
+#include <string>
 
 #include "engine/world.hpp"
+#include "game/state/controls.hpp"
 
 namespace game {
 
@@ -14,5 +16,7 @@ std::array<eng::Rect, 3> touch_pad_areas(const eng::World& w);
 // The pads and what their keys show now: the hatch open or closed, the trucks left, the
 // crewman's keys.
 void draw_touch_keys(eng::World& w);
+// The key or the controller's button that does `a`, as the player now plays.
+[[nodiscard]] std::string action_key_name(eng::World& w, Action a);
 
 }  // namespace game

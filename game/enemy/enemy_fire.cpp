@@ -56,16 +56,16 @@ constexpr std::array<EnemyShot, 9> kShots{{
     {oAiTankMg, sAiTankMg, sndMG, 60, AtStructure::Standing, kDamage,
      {EnemyStrike::Glancing, 0, 0}},
     {oRifleBullet1, sRifleBullet1, sndRifle, 60, AtStructure::Any, kBlocks,
-     {kFixed, 1, 1}},
+     {kFixed, 1, 1, true}},
     {oBazookaBullet, sBazookaBullet, sndBazooka, 60, AtStructure::Standing, kBlocks | kTrail,
-     {kFixed, 6, 6}},
+     {kFixed, 6, 6, true}},
     {oBunkerMG, sBunkerMG, sndBunkerMG, 75, AtStructure::Any, kBlocks,
      {kFixed, 2, 2}},
 }};
 // clang-format on
 
-// A grenade burst costs the same again with the hatch open.
-constexpr EnemyHit kGrenadeBurst{EnemyStrike::Burst, 4, 4};
+// A grenade burst costs the same again with the hatch open. Only soldiers throw grenades.
+constexpr EnemyHit kGrenadeBurst{EnemyStrike::Burst, 4, 4, true};
 
 constexpr int kRocketTrailFrames = 5;
 // A rocket puffs once soon after launch; every shot is gone when its lifetime runs out.

@@ -95,7 +95,7 @@ void score_kill(World& w, Entity& self) {
   Campaign& c = campaign(w);
   self.num(kHitPoints) = 0;
   score_award(c, kKillPoints);
-  c.enemies -= 1;
+  count_destroyed_enemy(c);
 }
 
 void destroyed_by_fire(World& w, Entity& self) {

@@ -132,7 +132,7 @@ void spotted_marker(World& w, Entity& e) {
 
 void body_create(World& w, Entity& self) {
   Campaign& c = campaign(w);
-  c.enemies -= 1;
+  count_destroyed_enemy(c);
   self.tint = eng::kGrey;
   w.create(oBlood, self.x(), self.y(), 1.0);
   raise_high_score(c);

@@ -120,6 +120,7 @@ void call_truck(World& w, Entity&) {
   Campaign& c = campaign(w);
   if (c.trucks > 0 && !w.exists(oSpawnSupplyTruck)) {
     c.trucks -= 1;
+    c.this_run.trucks_called += 1;
     w.create(oSpawnSupplyTruck, 0, 0, 0.0);
   }
 }

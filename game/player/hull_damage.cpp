@@ -32,6 +32,23 @@ double armor_cost(const EnemyHit& h, const Entity& shot) {
   return damage >= 0 ? damage : 0;
 }
 
+// What a hit took off a standing tank, kept by who fired it for the summary of the run.
+void count_armor_lost(World& w, const EnemyHit& h, double lost) {
+  RunCounts& run = campaign(w).this_run;
+  run.armor_lost += lost;
+  if (h.infantry) run.armor_to_soldiers += lost;
+}
+
+// Takes a hit's cost off the armor, and the hatch's extra while it is open; counts what a
+// standing tank lost.
+void take_hit(World& w, Entity& hull, const EnemyHit& h, double cost) {
+  double& armor = campaign(w).stat[Stat::Armor];
+  const bool extra = hatch_open(w, hull);
+  if (armor > 0) count_armor_lost(w, h, cost + (extra ? h.hatch_extra : 0));
+  armor -= cost;
+  if (extra) armor -= h.hatch_extra;
+}
+
 void puff(World& w, eng::Vec2 at) { smoke(w, at, eng::EffectSize::Medium, eng::kGrey); }
 
 void lose_tank(World& w, Entity& hull, eng::Vec2 impact) {
@@ -58,8 +75,7 @@ void projectile_hit(World& w, Entity& hull, Entity& shot, const EnemyHit& h) {
     // A shell's blow is felt harder and longer than a bullet's.
     vibrate(w, std::clamp(cost / 8, 0.25, 1.0),
             static_cast<int>(std::clamp(60 + 20 * cost, 60.0, 260.0)));
-    armor -= cost;
-    if (hatch_open(w, hull)) armor -= h.hatch_extra;
+    take_hit(w, hull, h, cost);
   }
   if (armor <= 0) lose_tank(w, hull, impact);
   w.remove(shot);
@@ -69,10 +85,8 @@ void projectile_hit(World& w, Entity& hull, Entity& shot, const EnemyHit& h) {
 void grenade_blast(World& w, Entity& hull, Entity& blast, const EnemyHit& h) {
   if (!blast.has("explode"_f) || blast.num("explode"_f) != 0) return;
   blast.num("explode"_f) = 1;
-  double& armor = campaign(w).stat[Stat::Armor];
-  armor -= h.cost;
-  if (hatch_open(w, hull)) armor -= h.hatch_extra;
-  if (armor <= 0) lose_tank(w, hull, blast.pos());
+  take_hit(w, hull, h, h.cost);
+  if (campaign(w).stat[Stat::Armor] <= 0) lose_tank(w, hull, blast.pos());
 }
 
 // Rounds of the enemy tank's own machine gun only glance off.

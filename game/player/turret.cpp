@@ -79,6 +79,7 @@ void machine_gun_held(World& w, Entity& self) {
   if (!can_act(w) || self.num("mgshot"_f) != 0 || c.mgrnds <= 0) return;
   self.num("mgshot"_f) = 1;
   c.mgrnds -= 1;
+  c.this_run.mg_shots += 1;
   fire_pattern(w, self, machine_gun_pattern(c.turret));
   self.arm(kMachineGunReloadTimer, kMachineGunReload);
 }

@@ -25,7 +25,7 @@ void request_video(World& w, Entity& self) {
 void pay_reward(Campaign& c, double videotype) {
   switch (static_cast<VideoReward>(static_cast<int>(videotype))) {
     case VideoReward::Funds:
-      c.funds += 25;
+      gain(c, c.funds, 25);
       break;
     case VideoReward::Fuel:
       c.fuel += 15;

@@ -28,6 +28,20 @@ struct Stats {
   friend bool operator==(const Stats&, const Stats&) = default;
 };
 
+// What the running score's run has done so far, for the summaries at its end (the victory and
+// Game Over banners); kept with the score and, like it, never saved: a run starts at every
+// start-up. "Earned" funds and stars are those the run gained (a win, a pickup, a prize of the
+// wheel, a watched video), never what it spent: a purchase takes nothing off them.
+struct RunCounts {
+  double destroyed = 0;          // enemies taken off the tally: soldiers, tanks, weapon placements
+  double funds_earned = 0;       // war funds gained
+  double stars_earned = 0;       // combat stars gained
+  double trucks_called = 0;      // supply trucks called
+  double mg_shots = 0;           // bursts of the tank's machine gun
+  double armor_lost = 0;         // armor enemy fire took off the tank while it stood
+  double armor_to_soldiers = 0;  // of which the infantry's rifles, rockets and grenades
+};
+
 // The values every scene shares: currencies, supplies, the current tank and the run's score.
 // They start as on a fresh install, the one place those values are written: the campaign load
 // replaces them from the save file, and a key the file lacks reads as its value here.
@@ -48,6 +62,7 @@ struct Campaign {
   Classes turrettype;  // class letters of the turret
   Stats stat;
   double score = 0;  // the running score of this run, never saved
+  RunCounts this_run;
 };
 
 // The high score follows the score when the score reaches it.
@@ -59,6 +74,20 @@ inline void raise_high_score(Campaign& c) {
 inline void score_award(Campaign& c, double points) {
   c.score += points;
   raise_high_score(c);
+}
+
+// A gain of the run (a pickup, a prize, a reward) added to one of its stocks: war funds and
+// combat stars so gained count as earned.
+inline void gain(Campaign& c, double& stock, double amount) {
+  stock += amount;
+  if (&stock == &c.funds) c.this_run.funds_earned += amount;
+  if (&stock == &c.stars) c.this_run.stars_earned += amount;
+}
+
+// An enemy of the tally destroyed: one off the tally, one more destroyed this run.
+inline void count_destroyed_enemy(Campaign& c) {
+  c.enemies -= 1;
+  c.this_run.destroyed += 1;
 }
 
 }  // namespace game

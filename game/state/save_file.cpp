@@ -76,6 +76,7 @@ int whole_of(double read) {
 void campaign_load(Campaign& c, const eng::Storage& storage) {
   c.score = 0;
   c.enemies = 0;
+  c.this_run = {};
   const eng::IniFile ini = storage.open(kSaveFile);
   Campaign fresh;  // what a key the file lacks reads as
   for (const SaveKey& k : kKeys) {

@@ -7,11 +7,11 @@ namespace game {
 inline constexpr const char* kSaveFile = "savedata.ini";
 inline constexpr const char* kSaveSection = "save1";
 
-// Start-up's load: score and tally back to 0, then every saved value read with its default
-// (a missing or damaged file gives the fresh-install values). Fuel is read but never written,
-// the tally written but never read, so fuel comes back full and the tally at 0. The counters the
-// game spends or shows (funds, stars, spins, shells, rounds, trucks, fuel) are brought into 0 to
-// far beyond what play collects (trucks at most 999).
+// Start-up's load: score, tally and the run's counts back to 0, then every saved value read with
+// its default (a missing or damaged file gives the fresh-install values). Fuel is read but never
+// written, the tally written but never read, so fuel comes back full and the tally at 0. The
+// counters the game spends or shows (funds, stars, spins, shells, rounds, trucks, fuel) are brought
+// into 0 to far beyond what play collects (trucks at most 999).
 void campaign_load(Campaign& c, const eng::Storage& storage);
 
 // Why a save would not load as it was written: it holds no campaign (no key of its section),

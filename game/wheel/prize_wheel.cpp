@@ -116,7 +116,8 @@ void come_to_rest(World& w, Entity& wheel) {
   set_pointers_running(w, true);
   if (const auto k = segment_at(wheel.angle())) {
     const Prize& prize = kPrizes[*k];
-    prize.stock(campaign(w)) += prize.amount;
+    Campaign& c = campaign(w);
+    gain(c, prize.stock(c), prize.amount);
     state(w).prize_popup = {"+" + eng::number_text(prize.amount) + " " + prize.what, kPopupFrames};
   }
 }

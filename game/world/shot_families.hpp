@@ -29,8 +29,9 @@ enum class EnemyStrike {
 };
 struct EnemyHit {
   EnemyStrike strike;
-  double cost;         // the armor a fixed shot or a burst costs
-  double hatch_extra;  // what it costs more while the hatch is open
+  double cost;            // the armor a fixed shot or a burst costs
+  double hatch_extra;     // what it costs more while the hatch is open
+  bool infantry = false;  // fired or thrown by the enemy's soldiers
 };
 
 // The definition of a kind of the player's or the enemy's fire that strikes as given.

@@ -90,7 +90,7 @@ void destroy_structure(World& w, Entity& self) {
 
 void destroy_weapon_structure(World& w, Entity& self) {
   blow_up(w, self, kWeaponKillPoints);
-  campaign(w).enemies -= 1;
+  count_destroyed_enemy(campaign(w));
   w.audio().play(kHitSound, false);
   explosion(w, self.pos());
   hit_marks(w, self.pos(), 64, 6);

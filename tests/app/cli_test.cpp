@@ -416,6 +416,35 @@ TEST_F(Executable, TheGuiWidthIsRecordedAndReplayedWhateverTheWindow) {
     EXPECT_EQ(run(headless(std::string("--frames 1 --view-width ") + bad)).status, 2) << bad;
 }
 
+// A lost run's counts are the game's state: the dump shows them, and its replay reaches them.
+TEST_F(Executable, ALostRunShowsItsCountsInTheDumpAndItsReplayReachesThem) {
+  // Little armor, few funds: the tank is lost on the road, short of funds.
+  write("data/savedata.ini",
+        "[save1]\nbody = 1\nturret = 1\nstat0 = 3\nstat1 = 4\nstat3 = 2\nstat4 = 8\n"
+        "stat5 = 30\nstat6 = 1\nwarfunds = 40\n");
+  const fs::path script = write("lose.txt", "seed 7\n0 down W\n20 press T\n30 down M\n40 up M\n");
+  const fs::path rec = dir / "rec.txt", dump1 = dir / "first.json", dump2 = dir / "second.json";
+  const std::string common = "--scene rLvl1 --frames 1500 ";
+  ASSERT_EQ(run(headless(common + "--script " + script.string() + " --record " + rec.string() +
+                         " --dump " + dump1.string()))
+                .status,
+            0);
+  const auto doc = nlohmann::json::parse(read(dump1));
+  const auto& counts = doc["campaign"]["this_run"];
+  EXPECT_EQ(counts["trucks_called"], 1);
+  EXPECT_GE(counts["mg_shots"].get<double>(), 1);
+  EXPECT_GT(counts["armor_lost"].get<double>(), 0);
+  EXPECT_EQ(counts["destroyed"], 0);
+  const auto banner = std::find_if(doc["entities"].begin(), doc["entities"].end(),
+                                   [](const auto& e) { return e["kind"] == "oGameOver"; });
+  ASSERT_NE(banner, doc["entities"].end());
+  EXPECT_TRUE((*banner)["fields"].contains("tip"));
+  fs::remove_all(dir / "data");
+  ASSERT_EQ(run(headless(common + "--script " + rec.string() + " --dump " + dump2.string())).status,
+            0);
+  EXPECT_EQ(nlohmann::json::parse(read(dump2)), doc);
+}
+
 TEST_F(Executable, VersionAndHelp) {
   EXPECT_EQ(run("--version").status, 0);
   EXPECT_EQ(run("--help").status, 0);

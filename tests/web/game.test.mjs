@@ -3,7 +3,7 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { dump, launch, openGame, repo, serve, waitBrowserFrames, waitFinished, waitForScene, waitFrames } from './harness.mjs';
@@ -372,6 +372,62 @@ describe('the web build', () => {
     } finally {
       rmSync(dir, { recursive: true, force: true });
     }
+  });
+
+  test('a copy of the campaign saved from the options loads back, and a damaged one changes nothing', async () => {
+    const page = await freshPage();
+    await openGame(page, server.url, 'seed=4');
+    await page.waitForFunction(() => window.steelfront.firstFrameMs !== null);
+    const frameNow = async () => (await dump(page)).frame;
+    const tapAndWait = async (x, y) => {
+      await page.touchscreen.tap(x, y);
+      await waitFrames(page, 3);
+    };
+    // The page's download is the anchor's click: taken here, as the browser would save it.
+    await page.evaluate(() => {
+      window.downloads = [];
+      HTMLAnchorElement.prototype.click = function () {
+        if (this.download) fetch(this.href).then((r) => r.text()).then((text) => window.downloads.push({ name: this.download, text }));
+      };
+    });
+    await tapAndWait(96, 250);   // the options
+    await tapAndWait(870, 588);  // CAMPAIGN
+    await tapAndWait(455, 368);  // SAVE A COPY
+    await page.waitForFunction(() => window.downloads.length === 1, { timeout: 10000 });
+    const copy = await page.evaluate(() => window.downloads[0]);
+    assert.equal(copy.name, 'steelfront-campaign.json');
+    const bundle = JSON.parse(copy.text);
+    assert.equal(bundle.format, 'steelfront-campaign');
+    assert.match(bundle.files['savedata.ini'], /\[save1\]/);
+
+    const dir = mkdtempSync(join(process.env.TMPDIR || tmpdir(), 'sf-web-copy-'));
+    try {
+      const load = async (name, text) => {
+        const file = join(dir, name);
+        writeFileSync(file, text);
+        const [chooser] = await Promise.all([page.waitForFileChooser({ timeout: 10000 }), page.touchscreen.tap(825, 368)]);
+        await chooser.accept([file]);
+      };
+      const before = await page.evaluate(() => Module.FS.readFile('/save/savedata.ini', { encoding: 'utf8' }));
+      const damaged = { ...bundle, files: { ...bundle.files, 'savedata.ini': '[save1]\nwarfunds = lots\n' } };
+      await load('damaged.json', JSON.stringify(damaged));
+      await page.waitForFunction(() => window.steelfront.dump().texts.some((t) => t.text.startsWith('Not loaded')),
+                                 { timeout: 10000, polling: 100 });
+      assert.equal(await page.evaluate(() => Module.FS.readFile('/save/savedata.ini', { encoding: 'utf8' })), before,
+                   'the campaign is unchanged');
+
+      const richer = { ...bundle, files: { ...bundle.files, 'savedata.ini': bundle.files['savedata.ini'].replace(/warfunds = [0-9.]+/, 'warfunds = 4321') } };
+      const from = await frameNow();
+      await load('richer.json', JSON.stringify(richer));
+      await page.waitForFunction((f) => {
+        const d = window.steelfront.dump();
+        return d.frame > f && d.scene === 'rTitle' && d.campaign.funds === 4321 && !d.entities.some((e) => e.kind === 'oOptions');
+      }, { timeout: 10000, polling: 100 }, from);
+      assert.equal(page.errors.length, 0, page.errors.join('\n'));
+    } finally {
+      rmSync(dir, { recursive: true, force: true });
+    }
+    await page.browserContext().close();
   });
 
   test('a save written in one visit is there after a reload', async () => {

@@ -112,6 +112,7 @@ TEST_F(Services, AVideoWatchedToTheEndPaysWhatItsOffererPromised) {
     EXPECT_EQ(requests(), asked);
     send(Type::VideoClosed);
     EXPECT_EQ(campaign().funds, before.funds + c.funds);  // once
+    EXPECT_EQ(campaign().this_run.funds_earned, before.this_run.funds_earned + c.funds);
     EXPECT_EQ(ads().num("rewarded_viewed"_f), 0);
     EXPECT_EQ(videotype(), c.videotype);  // until the next caller sets it
     EXPECT_EQ(requests(), asked + 1);

@@ -149,9 +149,14 @@ TEST_F(Wheel, TheSegmentUnderThePointerPaysItsPrize) {
       } else {
         expected.*prizes[k].stock += prizes[k].amount;
       }
+      // War funds and stars won count as earned this run.
+      if (prizes[k].stock == &C::funds) expected.this_run.funds_earned += prizes[k].amount;
+      if (prizes[k].stock == &C::stars) expected.this_run.stars_earned += prizes[k].amount;
       frames(1);
       ASSERT_FALSE(turning());
       EXPECT_EQ(stocks_of(campaign()), stocks_of(expected)) << "segment " << k << " at " << within;
+      EXPECT_EQ(campaign().this_run.funds_earned, expected.this_run.funds_earned) << k;
+      EXPECT_EQ(campaign().this_run.stars_earned, expected.this_run.stars_earned) << k;
     }
   }
   EXPECT_EQ(plays("sndWinSpin"), 48);
@@ -238,6 +243,7 @@ TEST_F(Wheel, BuyingSpinsCostsFiftyAndWorksWhileTheWheelTurns) {
   tap_on(buy);
   EXPECT_EQ(campaign().funds, 20);
   EXPECT_EQ(campaign().spins, 2);
+  EXPECT_EQ(campaign().this_run.funds_earned, 0);  // spent, not earned back
   EXPECT_EQ(plays("sndPurchase"), 2);
   EXPECT_TRUE(turning());
   EXPECT_NEAR(wheel().num("spinrate"_f), 3 - 0.005, 1e-9);  // the spin under way goes on as before
