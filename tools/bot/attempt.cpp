@@ -77,6 +77,7 @@ AttemptResult play_attempt(const AttemptSetup& setup) {
   bool won = false, lost = false, gave_up = false;
   const game::Campaign& c = state.campaign;
   DamageLog damage;
+  ShotLog shells;
 
   while (true) {
     const std::uint64_t now = world.frame();
@@ -117,7 +118,10 @@ AttemptResult play_attempt(const AttemptSetup& setup) {
       }
     }
     world.step(false);
-    if (in_battle && !over) damage.watch(world, c.stat[game::Stat::Armor]);
+    if (in_battle && !over) {
+      damage.watch(world, c.stat[game::Stat::Armor]);
+      shells.watch(world);
+    }
   }
   // A replay stops where the attempt did.
   if (record.is_open()) {
@@ -129,6 +133,7 @@ AttemptResult play_attempt(const AttemptSetup& setup) {
   result.frames = world.frame();
   result.turret = screens.turret_chosen();
   result.damage = damage.by_kind();
+  result.shells = shells.ends();
   return result;
 }
 

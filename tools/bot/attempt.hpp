@@ -9,6 +9,7 @@
 #include <string>
 
 #include "tools/bot/damage_log.hpp"
+#include "tools/bot/shot_log.hpp"
 
 namespace bot {
 
@@ -20,6 +21,7 @@ struct AttemptResult {
   std::uint64_t frames = 0;  // from start-up to the battle's end
   std::uint64_t battle_frames = 0;
   int turret = 0;                             // the turret it fought with
+  std::map<std::string, int> shells;          // the cannon's shells by where they ended
   std::map<std::string, DamageTaken> damage;  // the armor it lost, by what hit it
 };
 

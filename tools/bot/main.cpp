@@ -126,6 +126,7 @@ int main(int argc, char** argv) {
   if (args.record) fs::create_directories(*args.record);
   std::vector<double> first_wins, all_kills;
   std::map<std::string, bot::DamageTaken> damage;
+  std::map<std::string, int> shells;
   std::uint64_t frames = 0;
   int attempts_played = 0;
   try {
@@ -159,6 +160,7 @@ int main(int argc, char** argv) {
                   << " after " << number(r.battle_frames / 30.0) << " s of battle, "
                   << number(r.kills) << " enemies killed, turret " << r.turret << std::endl;
         if (r.outcome == bot::Outcome::Won) won_at = a;
+        for (const auto& [end, n] : r.shells) shells[end] += n;
         for (const auto& [kind, d] : r.damage) {
           bot::DamageTaken& sum = damage[kind];
           sum.armor += d.armor;
@@ -187,6 +189,9 @@ int main(int argc, char** argv) {
             << "; median kills per attempt " << number(median(all_kills)) << " over "
             << attempts_played << " attempts; " << number(frames / 30.0 / 60) << " min of play in "
             << number(seconds) << " s" << std::endl;
+  std::cout << "shells fired:";
+  for (const auto& [end, n] : shells) std::cout << ' ' << n << " into " << end << ';';
+  std::cout << std::endl;
   std::cout << "armor lost to:";
   for (const auto& [kind, d] : damage)
     std::cout << ' ' << kind << ' ' << number(d.armor) << " (" << d.hits << " hits, "
