@@ -43,7 +43,7 @@ OFFSCREEN_SAVE = ("[save1]\nhiscore = 5000\nwarfunds = 100\nstars = 0\nspins = 2
                   "stat2 = 3\nstat3 = 2\nstat4 = 3\nstat5 = 60\nstat6 = 1\nbody = 1\n"
                   "bodytype = A\nturret = 1\nturrettype = ABC\n")
 OFFSCREEN_BATTLE = ("".join(f"save {line}\n" for line in OFFSCREEN_SAVE.splitlines()) +
-                    "scene rLvl1\n5 tap 640 519\n10 down W\n10 down Space\n10 down M\n70 down Left\n")
+                    "scene rLvl1\n5 tap 640 552\n10 down W\n10 down Space\n10 down M\n70 down Left\n")
 OFFSCREEN_BATTLE_FRAMES = (300, 1500, 10000)
 # From the market: the garage's button and the garage's back button share a place. Each screen
 # is held a while: a still screen drawn again and again is where undrawn frames piled up.

@@ -185,6 +185,10 @@ class World {
   // The camera follows `e` instead of the scene's `follow` kind while `e` lives; back to the
   // scene's kind when it is gone or the scene changes.
   void follow(const Entity& e);
+  // The top `gui_units` of the screen are covered (a HUD band over the field): the camera
+  // keeps what it follows in the middle of the part below, within the scene. Back to 0, the
+  // middle of the whole view, when a scene is entered. The camera moves at its next update.
+  void cover_view_top(double gui_units);
   [[nodiscard]] View& view() { return view_; }
   [[nodiscard]] const View& view() const { return view_; }
   // The whole GUI layer of the screen this frame, in GUI units: the middle 1280 units from 0
@@ -377,7 +381,8 @@ class World {
   std::function<void(World&)> game_start_;
   std::function<void(World&)> gui_overlay_;
   View view_;
-  Handle followed_;  // the camera's own target, when one is set
+  Handle followed_;            // the camera's own target, when one is set
+  double view_cover_top_ = 0;  // GUI units, see cover_view_top
 
   // By slot; each entity keeps its address for life (handlers hold references while they
   // create others).

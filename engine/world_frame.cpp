@@ -613,6 +613,7 @@ void World::discard_entities(bool keep_persistent) {
 
 void World::enter_scene(const SceneDef& s) {
   view_ = s.view;
+  view_cover_top_ = 0;
   // A scene no wider than its view is one screen laid out in 1280 units: a screen narrower
   // than 16:9 shows it whole, letterboxed.
   input_.set_least_width(static_cast<int>(s.width <= s.view.w ? kGuiWidth : kGuiMinWidth));
@@ -673,6 +674,8 @@ void World::end_of_frame() {
 
 void World::follow(const Entity& e) { followed_ = e.handle(); }
 
+void World::cover_view_top(double gui_units) { view_cover_top_ = gui_units; }
+
 void World::fit_view() {
   const SceneDef& s = scene();
   const double gui_w = input_.screen_width();
@@ -700,7 +703,9 @@ void World::update_camera() {
   // its centre.
   view_.x = s.width <= view_.w ? s.view.x + (s.view.w - view_.w) / 2
                                : std::clamp(e->x() - view_.w / 2, 0.0, max_x);
-  view_.y = std::clamp(e->y() - view_.h / 2, 0.0, max_y);
+  // Half the covered part lower, so that it is centred in what the screen shows clear.
+  const double covered = view_cover_top_ * view_.h / kGuiHeight;
+  view_.y = std::clamp(e->y() - (view_.h + covered) / 2, 0.0, max_y);
 }
 
 }  // namespace eng

@@ -20,5 +20,5 @@ shot title 40 ''
 # START, show the catalogue, Body 1, Turret 1.
 shot market 25 '5 tap 336 544\n10 tap 960 360\n15 tap 288 384\n20 tap 288 672\n'
 # ... then BEGIN, ENGAGE, drive, turn the turret and fire.
-shot battle 150 '5 tap 336 544\n10 tap 960 360\n15 tap 288 384\n20 tap 288 672\n25 tap 1208 656\n35 tap 640 519\n45 down W\n110 down Left\n135 press Space\n'
+shot battle 150 '5 tap 336 544\n10 tap 960 360\n15 tap 288 384\n20 tap 288 672\n25 tap 1208 656\n35 tap 640 552\n45 down W\n110 down Left\n135 press Space\n'
 ls -l "$out"

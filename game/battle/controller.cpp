@@ -46,9 +46,14 @@ void scatter(World& w, GameKind kind, int count, double depth) {
   }
 }
 
+// The camera keeps the tank in the middle of what the HUD band leaves clear, so that the band
+// hides no more of the field above the tank than the bottom edge does below it.
+void keep_band_clear(World& w, const Entity& self) { w.cover_view_top(hud_band_bottom(w, self)); }
+
 void controller_create(World& w, Entity& self) {
   register_touch_keys(w);
   state(w).hud = {};
+  keep_band_clear(w, self);
   place_tank(w);
   for (int k = 0; k <= 40; ++k) w.create(oDirtRoad, 32 + 96.0 * k, kRoadY, 4.0);
   scatter(w, oShrubs, 3000, 3);
@@ -76,7 +81,8 @@ void cull_scenery(World& w) {
   w.keep_active_inside(kinds, w.view().rect());
 }
 
-void controller_update(World& w, Entity&) {
+void controller_update(World& w, Entity& self) {
+  keep_band_clear(w, self);
   cull_scenery(w);
   keep_battle_on_focus_loss(w, true);
 }

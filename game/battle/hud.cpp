@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/reals.hpp"
 #include "game/battle/controller.hpp"
@@ -38,6 +39,8 @@ constexpr double kWidestDigit = 16.6, kIconRoom = 24;
 constexpr int kHitFlashFrames = 12;
 constexpr eng::Color kHitRed{220, 30, 20};
 constexpr eng::Color kArrowColour{255, 90, 50};
+// Redder than the arrows, as the flash of a hit is.
+constexpr eng::Color kFireRed{255, 40, 30};
 // A standard shell's reach: 8 pixels a frame for 60 frames.
 constexpr double kTurretReach = 480;
 
@@ -128,37 +131,96 @@ bool in_clear_view(const World& w, Vec2 p, double band_bottom) {
   return true;
 }
 
-void arrow(eng::Canvas& g, Vec2 tip, double angle_rad) {
-  constexpr double kWing = 16, kSpread = 0.6;
-  const Vec2 a{tip.x - kWing * std::cos(angle_rad - kSpread),
-               tip.y - kWing * std::sin(angle_rad - kSpread)};
-  const Vec2 b{tip.x - kWing * std::cos(angle_rad + kSpread),
-               tip.y - kWing * std::sin(angle_rad + kSpread)};
-  inked_line(g, a, tip, 4, kArrowColour);
-  inked_line(g, b, tip, 4, kArrowColour);
+void arrow(eng::Canvas& g, Vec2 tip, double angle_rad, double wing, double width,
+           eng::Color colour) {
+  constexpr double kSpread = 0.6;
+  const Vec2 a{tip.x - wing * std::cos(angle_rad - kSpread),
+               tip.y - wing * std::sin(angle_rad - kSpread)};
+  const Vec2 b{tip.x - wing * std::cos(angle_rad + kSpread),
+               tip.y - wing * std::sin(angle_rad + kSpread)};
+  inked_line(g, a, tip, width, colour);
+  inked_line(g, b, tip, width, colour);
+}
+
+// Where the markers toward what the player cannot see are seen from: the tank, or the middle
+// of the clear view while the tank is off screen (the crewman walked away from it).
+Vec2 sight_origin(World& w, double band_bottom) {
+  const Rect screen = w.gui_screen();
+  const Vec2 middle{(screen.left + screen.right) / 2, (band_bottom + H) / 2};
+  const Entity* hull = w.first(oTank1);
+  if (!hull) return middle;
+  const Vec2 at = w.scene_to_gui(hull->pos());
+  return screen.contains(at) ? at : middle;
+}
+
+struct EdgeMark {
+  Vec2 tip;      // where the mark stands
+  double angle;  // of the way from the tank, in radians on the GUI layer
+};
+
+// The first point of the clear view met on the way in from `at` toward `from`, or `from` if
+// there is none (the tank under a pad, the enemy beyond it).
+EdgeMark edge_toward(const World& w, Vec2 from, Vec2 at, double band_bottom) {
+  const double angle = std::atan2(at.y - from.y, at.x - from.x);
+  const double length = std::hypot(at.x - from.x, at.y - from.y);
+  for (double d = length; d > 0; d -= 6) {
+    const Vec2 p{from.x + d * std::cos(angle), from.y + d * std::sin(angle)};
+    if (in_clear_view(w, p, band_bottom)) return {p, angle};
+  }
+  return {from, angle};
+}
+
+struct UnseenShooter {
+  Vec2 at;      // on the GUI layer
+  double fade;  // 1 as it fires, toward 0 as its mark runs out
+};
+
+// Enemies that fired at the tank lately from where the player cannot see them. A shooter still
+// standing is followed as it moves.
+std::vector<UnseenShooter> unseen_shooters(World& w, HudLook& look, double band_bottom) {
+  std::vector<UnseenShooter> out;
+  for (ShotMark& m : look.shot_marks) {
+    if (const Entity* shooter = w.get(m.shooter)) m.at = shooter->pos();
+    const Vec2 at = w.scene_to_gui(m.at);
+    if (!in_clear_view(w, at, band_bottom))
+      out.push_back({at, static_cast<double>(m.frames_left) / kShotMarkFrames});
+  }
+  return out;
+}
+
+// Each unseen shooter's shot flashes red at the edge of the clear view toward it, under a bold
+// white arrow, the flash fading as its mark runs out.
+void fire_marks(World& w, const std::vector<UnseenShooter>& firing, Vec2 from, double band_bottom) {
+  eng::Canvas& g = w.canvas();
+  for (const UnseenShooter& s : firing) {
+    const EdgeMark edge = edge_toward(w, from, s.at, band_bottom);
+    g.circle(edge.tip, 18 + 12 * s.fade, kFireRed, 0.25 + 0.35 * s.fade, false);
+    arrow(g, edge.tip, edge.angle, 22, 5, eng::kWhite);
+  }
+}
+
+void age_shot_marks(HudLook& look) {
+  for (ShotMark& m : look.shot_marks) --m.frames_left;
+  std::erase_if(look.shot_marks, [](const ShotMark& m) { return m.frames_left <= 0; });
 }
 
 // Enemies within the turret's reach that are off screen, or under the pads or the band, get an
-// arrow at the edge of the clear view, pointing at them.
-void enemy_arrows(World& w, double band_bottom) {
+// arrow at the edge of the clear view, pointing at them; one that has just fired has its red
+// mark there instead.
+void enemy_arrows(World& w, Vec2 from, double band_bottom,
+                  const std::vector<UnseenShooter>& firing) {
   const Entity* hull = w.first(oTank1);
   if (!hull) return;
-  const Vec2 centre{W / 2, H / 2};
   auto point_at = [&](Entity& enemy) {
     const double dx = enemy.x() - hull->x(), dy = enemy.y() - hull->y();
     if (dx * dx + dy * dy > kTurretReach * kTurretReach) return;
     const Vec2 at = w.scene_to_gui(enemy.pos());
     if (in_clear_view(w, at, band_bottom)) return;
-    const double angle = std::atan2(at.y - centre.y, at.x - centre.x);
-    const double length = std::hypot(at.x - centre.x, at.y - centre.y);
-    // Out from the centre until the view is no longer clear.
-    Vec2 tip = centre;
-    for (double d = 0; d < length; d += 6) {
-      const Vec2 p{centre.x + d * std::cos(angle), centre.y + d * std::sin(angle)};
-      if (!in_clear_view(w, p, band_bottom)) break;
-      tip = p;
-    }
-    arrow(w.canvas(), tip, angle);
+    // A tank's turret, which fires, stands where the tank does.
+    for (const UnseenShooter& f : firing)
+      if (std::abs(f.at.x - at.x) < 1 && std::abs(f.at.y - at.y) < 1) return;
+    const EdgeMark edge = edge_toward(w, from, at, band_bottom);
+    arrow(w.canvas(), edge.tip, edge.angle, 16, 4, kArrowColour);
   };
   w.for_each(oEnemies, [&](Entity& e) {
     if (e.active()) point_at(e);
@@ -170,17 +232,25 @@ void enemy_arrows(World& w, double band_bottom) {
 
 }  // namespace
 
+double hud_band_bottom(World& w, const Entity& controller) {
+  return controller.y() + 64 * text_scale(state(w).options);
+}
+
 void draw_hud(World& w, const Entity& self) {
   const Campaign& c = campaign(w);
   HudLook& look = state(w).hud;
-  // A hit's flash holds while the battle is paused.
-  if (!w.paused(self)) track_hits(look, c.stat[Stat::Armor]);
+  // A hit's flash and the marks of enemy fire hold while the battle is paused.
+  const bool running = !w.paused(self);
+  if (running) track_hits(look, c.stat[Stat::Armor]);
   eng::Canvas& g = w.canvas();
-  // Large text needs a deeper band.
   const double k = text_scale(state(w).options);
-  const double band_bottom = self.y() + 64 * k;
+  const double band_bottom = hud_band_bottom(w, self);
   const Rect screen = w.gui_screen();
-  enemy_arrows(w, band_bottom);
+  const Vec2 from = sight_origin(w, band_bottom);
+  const std::vector<UnseenShooter> firing = unseen_shooters(w, look, band_bottom);
+  enemy_arrows(w, from, band_bottom, firing);
+  fire_marks(w, firing, from, band_bottom);
+  if (running) age_shot_marks(look);
   edge_flash(g, screen, look);
   g.rect({screen.left, 0, screen.right, band_bottom}, eng::kBlack, kBandAlpha, false);
   // A kill before the tally is first counted takes one off that was never added: the HUD never

@@ -85,6 +85,7 @@ void turret_fire(World& w, Entity& self) {
     Entity& shot = w.create(look->shot, at.x, at.y, -2.0);
     shot.num("damage"_f) = self.num(kShotDamage);
     aim_at(shot, tank->pos(), kEnemyShotSpeed);
+    mark_shot(w, self);
   }
   self.arm(kFireTimer, static_cast<int>(self.num(kFireInterval)));
 }
@@ -144,6 +145,7 @@ void emplacement_fire(World& w, Entity& self, const Emplacement& e) {
     Entity& shot = w.create(e.shot, self.x(), self.y(), 1.0);
     if (e.damage > 0) shot.num("damage"_f) = e.damage_field ? self.num(kShotDamage) : e.damage;
     aim_at(shot, tank->pos(), kEnemyShotSpeed);
+    mark_shot(w, self);
   }
   if (manned || e.keeps_firing) self.arm(kFireTimer, kEmplacementBeat);
 }

@@ -54,6 +54,7 @@ void launch(World& w, const Entity& from, const Entity& tank, GameKind kind, dou
   p.set_direction(eng::point_direction(from.pos(), tank.pos()));
   p.set_speed(speed);
   if (face_flight) p.set_angle(p.direction());
+  mark_shot(w, from);
 }
 
 // Once the player's tank is lost the soldier holds his fire for good.

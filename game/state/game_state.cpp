@@ -37,6 +37,18 @@ void save_campaign(eng::World& w) {
   note_save(g.save_notice, saved, w.frame());
 }
 
+void mark_shot(eng::World& w, const eng::Entity& shooter) {
+  std::vector<ShotMark>& marks = state(w).hud.shot_marks;
+  const ShotMark mark{shooter.handle(), shooter.pos(), kShotMarkFrames};
+  for (ShotMark& m : marks) {
+    if (m.shooter == mark.shooter) {
+      m = mark;
+      return;
+    }
+  }
+  marks.push_back(mark);
+}
+
 void apply_options(eng::World& w) {
   const Options& o = state(w).options;
   w.audio().set_mix(audio_mix(o));

@@ -18,12 +18,23 @@ namespace game {
 
 class LocalServices;
 
-// What the HUD remembers from frame to frame to flash a hit: kept beside the campaign, never
-// saved. A new battle starts it afresh.
+// An enemy that fired at the player's tank lately: where it stood then, and for how many more
+// frames drawn the HUD marks it where the player cannot see it.
+struct ShotMark {
+  eng::Handle shooter;
+  eng::Vec2 at;
+  int frames_left = 0;
+};
+// Long enough to look where the mark points before the shot lands.
+inline constexpr int kShotMarkFrames = 45;
+
+// What the HUD remembers from frame to frame to flash a hit and mark enemy fire: kept beside
+// the campaign, never saved. A new battle starts it afresh.
 struct HudLook {
   double armor_seen = -1;  // armor at the last frame drawn; below 0 before the first
   double armor_full = 0;   // the most armor seen this battle: a full bar
   int hit_flash_frames = 0;
+  std::vector<ShotMark> shot_marks;  // one for each shooter
 };
 
 // The short popup that says what a spin of the prize wheel just paid ("+100 WAR FUNDS"): kept
@@ -64,6 +75,10 @@ inline GameState& state(eng::World& w) { return w.state<GameState>(); }
 inline Campaign& campaign(eng::World& w) { return state(w).campaign; }
 // The online services the run was given, or offline ones.
 eng::Services& services(eng::World& w);
+
+// `shooter` has just fired at the player's tank: the HUD marks it for a while if it stands out
+// of sight. Drawing only: no rule reads it.
+void mark_shot(eng::World& w, const eng::Entity& shooter);
 
 // Every save point writes the whole campaign. A failed save leaves the previous one on disk,
 // keeps this run's campaign for the next start-up and shows a notice at the first failure of

@@ -178,6 +178,36 @@ TEST(Input, AWiderScreenShowsMoreOfTheFieldAndCentresAOneScreenScene) {
   EXPECT_EQ(t.world.scene_to_gui({1520, 640}), (eng::Vec2{160, 0}));
 }
 
+TEST(Input, ACoveredTopOfTheScreenCentresTheFollowedOneInWhatShowsBelowIt) {
+  TestWorld t;
+  t.world.define(Kind("oScout"));
+  t.world.add_scene({"rField", 4000, 2000, {0, 0, 1280, 720}, "oScout", {{"oScout", 2000, 1000}}});
+  t.world.start("rField");
+  Entity& scout = *t.world.first(t.world.kind("oScout"));
+  t.world.cover_view_top(64);
+  struct Case {
+    double y, view_top;
+    const char* where;
+  };
+  const Case cases[] = {
+      {1000, 608, "mid-field: 328 clear above it and 328 below"},
+      {200, 0, "near the top: the view stops at the scene's edge"},
+      {1900, 1280, "near the bottom: the view stops at the scene's edge"},
+  };
+  for (const Case& c : cases) {
+    scout.set_pos(2000, c.y);
+    t.frames(1);
+    EXPECT_EQ(t.world.view().y, c.view_top) << c.where;
+  }
+  scout.set_pos(2000, 1000);
+  t.frames(1);
+  EXPECT_EQ(t.world.scene_to_gui(scout.pos()).y, (64 + 720) / 2.0);
+  // Another scene is seen whole again, what it follows in the middle.
+  t.world.enter_scene_now("rField");
+  t.frames(1);
+  EXPECT_EQ(t.world.view().y, 640);
+}
+
 TEST(Input, OnScreenKeysSurviveASceneChangeAndVanishAtARestart) {
   TestWorld t;
   int w_frames = 0;

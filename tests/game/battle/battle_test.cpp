@@ -341,8 +341,8 @@ TEST_F(Battle, OnceTheBriefingEndsATapWhereAnEngageStoodDoesNothing) {
           if (world.view().rect().contains(b.pos())) shown = &b;
         });
         ASSERT_NE(shown, nullptr);
-        EXPECT_EQ(world.scene_to_gui(shown->pos()), (eng::Vec2{640, 520}));
-        world.input().tap({640, 520});
+        EXPECT_EQ(world.scene_to_gui(shown->pos()), (eng::Vec2{640, 552}));
+        world.input().tap({640, 552});
         frames(1);
       } else {
         frames(120);
@@ -352,7 +352,7 @@ TEST_F(Battle, OnceTheBriefingEndsATapWhereAnEngageStoodDoesNothing) {
       world.for_each(game::oEngageButton, [&](Entity&) { ++buttons; });
       EXPECT_EQ(buttons, 0);
       const int presses = plays("sndButtonPress");
-      world.input().tap({640, 520});
+      world.input().tap({640, 552});
       frames(1);
       EXPECT_EQ(plays("sndButtonPress"), presses);
     }

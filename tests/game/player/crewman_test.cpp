@@ -294,14 +294,12 @@ TEST_F(Crewman, TheCameraGoesWithHimAndBackToTheTank) {
   Entity& hull = *first(game::oTank1);
   man.set_pos(hull.x() + 400, hull.y() + 200);  // walked off
   frames(1);
-  const eng::Rect view = world.view().rect();
-  EXPECT_NEAR((view.left + view.right) / 2, man.x(), 1e-9);
-  EXPECT_NEAR((view.top + view.bottom) / 2, man.y(), 1e-9);
+  // In the middle of the screen below the HUD band.
+  const eng::Vec2 middle{640, (64 + 720) / 2.0};
+  EXPECT_EQ(world.scene_to_gui(man.pos()), middle);
   world.remove(man);  // aboard again
   frames(1);
-  const eng::Rect back = world.view().rect();
-  EXPECT_NEAR((back.left + back.right) / 2, hull.x(), 1e-9);
-  EXPECT_NEAR((back.top + back.bottom) / 2, hull.y(), 1e-9);
+  EXPECT_EQ(world.scene_to_gui(hull.pos()), middle);
 }
 
 }  // namespace
