@@ -86,6 +86,14 @@ int run_window(const Options& o, const fs::path& assets, const eng::SpriteCatalo
 #endif
 }
 
+// A recording replays with the settings of the game's that it was made with, whatever the data
+// folder's options.ini says; like --mute, they hold for this run and are not written to the file.
+void take_recorded_options(const Options& o, const eng::Script& script, game::Options& in_use) {
+  for (const eng::ScriptOption& opt : script.options)
+    if (!game::set_session_option(in_use, opt.key, opt.value))
+      throw script_failure(o, eng::ScriptError(opt.line, "unknown option '" + opt.key + "'"));
+}
+
 // Puts a recording's save in `dir` for the replay. A folder that holds another save already is
 // left alone: the replay stops rather than write over someone's progress.
 fs::path place_recorded_save(const fs::path& dir, const std::string& save, const fs::path& script) {
@@ -123,6 +131,7 @@ int run(const Options& o) {
   player_options.saved = game::load_options(eng::Storage(*resolved.data_dir));
   player_options.in_use =
       game::with_overrides(player_options.saved, {o.mute, o.windowed, o.fullscreen});
+  if (script) take_recorded_options(o, *script, player_options.in_use);
 #ifdef __EMSCRIPTEN__
   // A page runs on after this returns; its files live in memory and go with the page.
   if (replay && !o.headless) replay->keep();

@@ -56,9 +56,12 @@ Session::Session(const Options& o, const std::filesystem::path& assets, eng::Wor
   world_.start();
   if (o.scene) world_.enter_scene_now(*o.scene);
   if (o.record) {
-    // Start-up has read the save: the recording starts from the same one.
-    recorder_.emplace(record_, seed,
-                      eng::SessionStart{o.scene, state_.storage.last_read(game::kSaveFile)});
+    // Start-up has read the save: the recording starts from the same one, and with the
+    // settings the session's course depends on.
+    eng::SessionStart start{o.scene, state_.storage.last_read(game::kSaveFile), {}};
+    for (const game::OptionLine& line : game::session_options(state_.options))
+      start.options.emplace_back(line.key, line.value);
+    recorder_.emplace(record_, seed, start);
     if (!record_) record_failure_ = std::strerror(errno);
     world_.input().set_listener([this](const eng::InputEvent& e) {
       recorder_->record(world_.frame(), e);

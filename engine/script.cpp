@@ -88,6 +88,16 @@ std::string_view after_first_word(std::string_view line) {
   return line;
 }
 
+// The text after a line's first two words (`option KEY`), without blanks at its ends.
+std::string_view after_second_word(std::string_view line) {
+  line = after_first_word(line);
+  while (!line.empty() && blank(line.front())) line.remove_prefix(1);
+  while (!line.empty() && !blank(line.front())) line.remove_prefix(1);
+  while (!line.empty() && blank(line.front())) line.remove_prefix(1);
+  while (!line.empty() && blank(line.back())) line.remove_suffix(1);
+  return line;
+}
+
 }  // namespace
 
 namespace {
@@ -130,6 +140,15 @@ void parse_save(const Line& l, Script& script) {
   script.save = script.save.value_or("") + *bytes + "\n";
 }
 
+void parse_option(const Line& l, Script& script) {
+  if (l.w.size() < 2) throw l.fail("option takes a name and its value");
+  for (const ScriptOption& o : script.options)
+    if (o.key == l.w[1]) throw l.fail("option " + l.w[1] + " given twice");
+  const auto value = unescaped(after_second_word(l.text));
+  if (!value) throw l.fail("option line with a % not followed by two hex digits");
+  script.options.push_back({l.w[1], *value, l.line_no});
+}
+
 void parse_scene(const Line& l, Script& script) {
   if (l.w.size() != 2) throw l.fail("scene takes one name");
   if (script.scene) throw l.fail("scene given twice");
@@ -145,7 +164,7 @@ void parse_seed(const Line& l, Script& script) {
 }
 
 constexpr std::pair<std::string_view, HeaderParser> kHeaders[] = {
-    {"save", parse_save}, {"scene", parse_scene}, {"seed", parse_seed}};
+    {"option", parse_option}, {"save", parse_save}, {"scene", parse_scene}, {"seed", parse_seed}};
 
 // An event line, `FRAME VERB ARGS`: `e` comes with its frame and line; each verb fills in the
 // rest and adds the events it stands for.
@@ -339,6 +358,8 @@ ScriptRecorder::ScriptRecorder(std::ostream& out, std::uint64_t seed, const Sess
     : out_(out) {
   out_ << "seed " << seed << '\n';
   if (start.scene) out_ << "scene " << *start.scene << '\n';
+  for (const auto& [key, value] : start.options)
+    out_ << "option " << key << (value.empty() ? "" : " " + escaped(value)) << '\n';
   if (start.save) {
     // Every line of the file, the last one even without its line break; at least one line, so
     // that a session that started without a save replays without one.

@@ -4,9 +4,11 @@
 //   | focus lost | focus gained | width N (the GUI's width from then on, GUI units)
 // KEY is a key's name or code (key_from_name), a controller's button as `button:NAME`.
 // Lines without a frame, before the first event, say how the session started: `seed N` seeds
-// the game's generator, `scene NAME` is the scene entered after start-up, and `save TEXT` lines
+// the game's generator, `scene NAME` is the scene entered after start-up, `save TEXT` lines
 // hold the save file it started from, one line of it each (bytes that could be taken for a
-// comment, a line break or anything but printable ASCII written as %XX).
+// comment, a line break or anything but printable ASCII written as %XX), and `option KEY VALUE`
+// lines the game's settings the session played with (the value escaped as a save line is; the
+// engine keeps them for the game to read, and knows none of them).
 // Recordings are written in the same form, so a recording replays to the same state.
 #include <cstdint>
 #include <filesystem>
@@ -32,11 +34,18 @@ struct ScriptEvent {
   int nth = 0;       // TapKind
 };
 
+// A setting of the game's as a script gives it.
+struct ScriptOption {
+  std::string key, value;
+  int line = 0;
+};
+
 struct Script {
   std::optional<std::uint64_t> seed;
   std::optional<std::string> scene;
-  std::optional<std::string> save;  // the save file's text
-  std::vector<ScriptEvent> events;  // in frame order, then line order
+  std::optional<std::string> save;    // the save file's text
+  std::vector<ScriptOption> options;  // in the order given, each key once
+  std::vector<ScriptEvent> events;    // in frame order, then line order
 };
 
 // A malformed line: its number and what is wrong.
@@ -76,6 +85,7 @@ class ScriptPlayer {
 struct SessionStart {
   std::optional<std::string> scene;
   std::optional<std::string> save;
+  std::vector<std::pair<std::string, std::string>> options;  // the game's settings, key and value
 };
 
 // Writes how the session started and then every latched input event, in script form.

@@ -41,13 +41,19 @@ inline nlohmann::json campaign_json(const Campaign& c) {
 
 // The options this run uses, for the same dump.
 inline nlohmann::json options_json(const Options& o) {
+  auto done = nlohmann::json::array();
+  for (int i = 0; i < kHintCount; ++i)
+    if (o.hints_done[i]) done.push_back(kHintNames[i]);
   return {{"music_volume", o.music_percent},
           {"effects_volume", o.effects_percent},
           {"mute", o.mute},
           {"fullscreen", o.fullscreen},
           {"pause_on_focus_loss", o.pause_on_focus_loss},
           {"large_text", o.large_text},
-          {"vibration", o.vibration}};
+          {"vibration", o.vibration},
+          {"hints", o.hints},
+          {"hints_done", done},
+          {"difficulty", difficulty_name(o.difficulty)}};
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/battle/battle.hpp"
 
 #include "game/battle/controller.hpp"
+#include "game/battle/hints.hpp"
 #include "game/battle/level_banners.hpp"
 #include "game/battle/offers.hpp"
 #include "game/battle/pause.hpp"
@@ -16,6 +17,7 @@ void register_battle(eng::World& w) {
   register_pause(w);
   register_supply_truck(w);
   register_pickups(w);
+  register_hints(w);
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/battle/hints.hpp"
 #include "game/battle/hud.hpp"
 #include "game/battle/pause.hpp"
 #include "game/battle/touch_keys.hpp"
@@ -60,6 +61,7 @@ void controller_create(World& w, Entity& self) {
   scatter(w, oRocks, 1000, 3);
   scatter(w, oTree, 600, -3);
   w.create(oNewLevel, W / 2, H / 2, 0.0);
+  begin_hints(w);
   self.arm(kCompletionTimer, 30);
   self.arm(kTallyTimer, 15);
   self.arm(kSettleTimer, 1);

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/reals.hpp"
+#include "game/battle/engage_pointer.hpp"
 #include "game/battle/run_summary.hpp"
 #include "game/services/score_submission.hpp"
 #include "game/state/asset_names.hpp"
@@ -97,6 +98,19 @@ void engage_draw(World& w, Entity& e) {
   if (!at) return;
   w.canvas().sprite({e.sprite(), e.frame, *at, e.xscale(), e.yscale(), e.angle(), e.tint, e.alpha});
   w.canvas().text(*at, "ENGAGE", centred(eng::Font::F0, eng::kBlack));
+}
+
+// From the briefing to the button the player sees, so that a new player finds it.
+void engage_pointer(World& w, Entity& e) {
+  const auto at = engage_shown_at(w, e);
+  const Entity* briefing = w.first(oNewLevel);
+  if (!at || !briefing) return;
+  const eng::Vec2 c = briefing_centre(w, *briefing), half = briefing_half(w);
+  const eng::Vec2 b = w.scene_to_gui(*at);
+  const eng::Rect box = e.box().translated(at->x - e.x(), at->y - e.y());
+  const eng::Vec2 b_half{box.width() / 2, box.height() / 2};
+  draw_engage_pointer(w.canvas(), {c.x - half.x, c.y - half.y, c.x + half.x, c.y + half.y},
+                      {b.x - b_half.x, b.y - b_half.y, b.x + b_half.x, b.y + b_half.y}, w.frame());
 }
 
 // A tap on the button where it is shown, when the view has pushed it from its place.
@@ -218,7 +232,8 @@ void register_level_banners(World& w) {
                  out.push_back(shown_button(ww, e, *at, true));
                  out.back().passes_key = true;
                })
-               .on_draw(engage_draw));
+               .on_draw(engage_draw)
+               .on_gui_draw(engage_pointer));
   w.define(eng::Kind(oNextLevel)
                .shown_field("bonus", 0.0)
                .on_create(victory_create)

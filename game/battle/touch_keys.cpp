@@ -127,6 +127,15 @@ void register_touch_keys(World& w) {
   w.input().add_touch_key(kPauseKey, act(Action::Pause), KeyAnchor::Right);
 }
 
+eng::Rect touch_key_face(const World& w, Action action) {
+  for (const TouchKey& k : kTouchKeys) {
+    if (k.action != action) continue;
+    const eng::Vec2 at = corner(w, k);
+    return {at.x, at.y, at.x + kKey, at.y + kKey};
+  }
+  return {};
+}
+
 std::array<eng::Rect, 3> touch_pad_areas(const World& w) {
   std::array<eng::Rect, 3> out = kPads;
   for (std::size_t i = 0; i < out.size(); ++i)

@@ -24,35 +24,54 @@ using eng::Rect;
 using eng::Vec2;
 using eng::World;
 
-// One line of the screen: a volume (with its percent) or a switch.
+// One line of the screen: a volume (with its percent), a switch, or the difficulty.
 struct Row {
   const char* label;
   int Options::*percent;
   bool Options::*flag;
+  Difficulty Options::*choice;
 };
 
 constexpr Row kRows[] = {
-    {"music volume", &Options::music_percent, nullptr},
-    {"effects volume", &Options::effects_percent, nullptr},
-    {"mute", nullptr, &Options::mute},
-    {"fullscreen", nullptr, &Options::fullscreen},
-    {"pause when the window loses focus", nullptr, &Options::pause_on_focus_loss},
-    {"large text", nullptr, &Options::large_text},
-    {"vibration", nullptr, &Options::vibration},
+    {"music volume", &Options::music_percent, nullptr, nullptr},
+    {"effects volume", &Options::effects_percent, nullptr, nullptr},
+    {"mute", nullptr, &Options::mute, nullptr},
+    {"fullscreen", nullptr, &Options::fullscreen, nullptr},
+    {"pause when the window loses focus", nullptr, &Options::pause_on_focus_loss, nullptr},
+    {"large text", nullptr, &Options::large_text, nullptr},
+    {"vibration", nullptr, &Options::vibration, nullptr},
+    {"hints in battle", nullptr, &Options::hints, nullptr},
+    {"difficulty", nullptr, nullptr, &Options::difficulty},
 };
 
-// Where everything stands, in GUI units.
-constexpr Rect kPanel{240, 72, 1040, 648};
-constexpr double kLabelX = 280, kFirstRowY = 170, kRowStep = 56;
-constexpr Rect kBack{560, 560, 720, 616};
-constexpr Rect kControls{300, 560, 520, 616};
-constexpr Rect kCampaign{760, 560, 980, 616};
+// Where everything stands, in GUI units: nine rows and the buttons below them within the
+// screen's 720, with room for large text, and the panel inside the narrowest screen (960).
+constexpr Rect kPanel{240, 24, 1040, 696};
+constexpr double kTitleY = 64, kLabelX = 280, kFirstRowY = 120, kRowStep = 50, kHalfBox = 22;
+constexpr Rect kBack{560, 572, 720, 628};
+constexpr Rect kControls{300, 572, 520, 628};
+constexpr Rect kCampaign{760, 572, 980, 628};
 
 double row_y(std::size_t row) { return kFirstRowY + kRowStep * static_cast<double>(row); }
-Rect minus_box(double y) { return {644, y - 24, 700, y + 24}; }
+Rect minus_box(double y) { return {644, y - kHalfBox, 700, y + kHalfBox}; }
 Rect volume_bar(double y) { return {716, y - 10, 876, y + 10}; }
-Rect plus_box(double y) { return {892, y - 24, 948, y + 24}; }
-Rect switch_box(double y) { return {860, y - 24, 980, y + 24}; }
+Rect plus_box(double y) { return {892, y - kHalfBox, 948, y + kHalfBox}; }
+Rect switch_box(double y) { return {860, y - kHalfBox, 980, y + kHalfBox}; }
+Rect choice_box(double y) { return {780, y - kHalfBox, 980, y + kHalfBox}; }
+// The box a row's own control stands in: a volume's from its minus to its plus.
+Rect control_box(const Row& row, double y) {
+  if (row.percent) return minus_box(y).united(plus_box(y));
+  return row.choice ? choice_box(y) : switch_box(y);
+}
+
+const char* difficulty_label(Difficulty d) {
+  return d == Difficulty::Recruit ? "RECRUIT" : "STANDARD";
+}
+
+void set_flag(Options& o, bool Options::*flag, bool on) {
+  if (flag == &Options::hints) return set_hints(o, on);
+  o.*flag = on;
+}
 
 // Fullscreen as the window has it: F11 may have changed it since the options were set.
 bool flag_now(World& w, const Row& row) {
@@ -108,9 +127,14 @@ void options_tap(World& w, Entity& self) {
       } else {
         continue;
       }
-    } else if (switch_box(y).contains(at)) {
+    } else if (row.flag && switch_box(y).contains(at)) {
       const bool on = !flag_now(w, row);
-      change_options(w, [&](Options& o) { o.*row.flag = on; });
+      change_options(w, [&](Options& o) { set_flag(o, row.flag, on); });
+    } else if (row.choice && choice_box(y).contains(at)) {
+      const Difficulty next = state(w).options.*row.choice == Difficulty::Standard
+                                  ? Difficulty::Recruit
+                                  : Difficulty::Standard;
+      change_options(w, [&](Options& o) { o.*row.choice = next; });
     } else {
       continue;
     }
@@ -124,7 +148,7 @@ void options_draw(World& w, Entity& self) {
   if (campaign_page_shown(self)) return campaign_page_draw(w, self);
   eng::Canvas& g = w.canvas();
   g.round_rect(kPanel, 24, eng::kBlack, kPanelAlpha, false);
-  g.text({640, 120}, "OPTIONS", eng::centred(eng::Font::F0, eng::kWhite));
+  g.text({640, kTitleY}, "OPTIONS", eng::centred(eng::Font::F0, eng::kWhite));
   for (std::size_t i = 0; i < std::size(kRows); ++i) {
     const Row& row = kRows[i];
     const double y = row_y(i);
@@ -140,6 +164,9 @@ void options_draw(World& w, Entity& self) {
       g.rect(bar, eng::kSilver, 1, true);
       draw_text_button(g, plus_box(y), "+", eng::kWhite);
       g.text({994, y}, std::to_string(percent) + "%", eng::centred(eng::Font::F1, eng::kYellow));
+    } else if (row.choice) {
+      draw_text_button(g, choice_box(y), difficulty_label(state(w).options.*row.choice),
+                       eng::kWhite);
     } else {
       const bool on = flag_now(w, row);
       draw_text_button(g, switch_box(y), on ? "ON" : "OFF", on ? eng::kGreen : eng::kSilver);
@@ -169,8 +196,7 @@ void options_buttons(World& w, Entity& self, std::vector<eng::FocusButton>& out)
   for (std::size_t i = 0; i < std::size(kRows); ++i) {
     const Row& row = kRows[i];
     const double y = row_y(i);
-    eng::FocusButton b{row.percent ? minus_box(y).united(plus_box(y)) : switch_box(y),
-                       static_cast<int>(i), i == 0};
+    eng::FocusButton b{control_box(row, y), static_cast<int>(i), i == 0};
     if (row.percent) {
       b.press = [](World&, Entity&) {};
       b.adjust = [&row](World& w, Entity&, int step) {

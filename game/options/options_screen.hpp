@@ -4,7 +4,7 @@
 namespace game {
 
 // The options screen: an overlay that freezes what is behind it (oOptions), with the volumes,
-// mute, fullscreen and the pause on focus loss; and the title's button that opens it.
+// mute, the switches, the battle's hints and the difficulty; and the title's button that opens it.
 void register_options_screen(eng::World& w);
 
 // Opens the options screen over the current scene.

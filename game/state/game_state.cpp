@@ -63,15 +63,19 @@ void vibrate(eng::World& w, double strength, int milliseconds) {
   if (window && state(w).options.vibration) window->vibrate(strength, milliseconds);
 }
 
-void change_options(eng::World& w, const std::function<void(Options&)>& change) {
+void keep_options(eng::World& w, const std::function<void(Options&)>& change) {
   GameState& g = state(w);
   change(g.options);
   change(g.saved_options);
-  apply_options(w);
   if (!save_options(g.saved_options, g.storage) && !g.options_failure_told) {
     g.options_failure_told = true;
     tell_failed_write(g.storage, kOptionsFile, "the options hold until the game ends");
   }
+}
+
+void change_options(eng::World& w, const std::function<void(Options&)>& change) {
+  keep_options(w, change);
+  apply_options(w);
 }
 
 void load_controls(eng::World& w) {

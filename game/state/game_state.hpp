@@ -92,6 +92,9 @@ void vibrate(eng::World& w, double strength, int milliseconds);
 // Changes options for this run and in options.ini, and applies them at once. A failed write is
 // said once on standard error; the run goes on with the change.
 void change_options(eng::World& w, const std::function<void(Options&)>& change);
+// The same for what needs nothing applied (the hints done): the window and the sound are left
+// as they are, fullscreen by F11 included.
+void keep_options(eng::World& w, const std::function<void(Options&)>& change);
 
 // Reads controls.ini and binds the keys and buttons it gives. A damaged file is kept aside
 // (controls.ini.damaged), said once on standard error, and written afresh.

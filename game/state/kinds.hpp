@@ -30,7 +30,7 @@
   /* battle */                                                                                    \
   X(oController) X(oNewLevel) X(oEngageButton) X(oNextLevel) X(oGameOver) X(oOutOfFuel)           \
   X(oOutOfAmmo) X(oPause) X(oSpawnSupplyTruck) X(oSupplyTruck) X(oTracksTruck) X(oPickUps)        \
-  X(oStar) X(oSpawnFunds) X(oWarFunds)                                                            \
+  X(oStar) X(oSpawnFunds) X(oWarFunds) X(oHint)                                                   \
   /* war market */                                                                                \
   X(oBuyGui) X(oBuyBox) X(oRightArrow) X(o128x64) X(oDownArrow) X(oNotEnoughFunds)                \
   X(oMarketGui) X(oBuildTankMessage) X(oBuildTankButton) X(oBeginButton) X(oNoArmor)              \

@@ -347,7 +347,7 @@ TEST_F(Executable, ADamagedOptionsFileStartsTheGameWithTheDefaults) {
   write("data/options.ini", std::string("\0\x01[options\nmute = = 1\n", 22));
   const fs::path script = write("options.txt",
                                 "5 tap 96 250    # the title's options button\n"
-                                "10 tap 672 170  # music volume down\n");
+                                "10 tap 672 120  # music volume down\n");
   const fs::path dump = dir / "dump.json";
   const Outcome r =
       run(headless("--frames 15 --script " + script.string() + " --dump " + dump.string()));
@@ -357,6 +357,73 @@ TEST_F(Executable, ADamagedOptionsFileStartsTheGameWithTheDefaults) {
   EXPECT_EQ(options["mute"], false);
   EXPECT_EQ(options["pause_on_focus_loss"], true);
   EXPECT_NE(read(dir / "data" / "options.ini").find("music_volume = 90"), std::string::npos);
+}
+
+// The difficulty and the hints are the game's settings a session's course depends on: the
+// dump shows them, a recording carries them, and its replay plays with them whatever the
+// folder's options.ini says, which it leaves as it was.
+TEST_F(Executable, ARecordingCarriesTheDifficultyAndTheHints) {
+  write("data/options.ini", "[options]\ndifficulty = recruit\nhints = 0\nhints_done = truck\n");
+  write("data/savedata.ini", "[save1]\nbody = 2\nstat0 = 30\nstat1 = 3\nstat6 = 1\n");
+  const fs::path script = write("play.txt", "0 down W\n20 up W\n");
+  const fs::path rec = dir / "rec.txt", dump1 = dir / "first.json", dump2 = dir / "second.json";
+  ASSERT_EQ(run(headless("--scene rLvl1 --frames 40 --seed 3 --script " + script.string() +
+                         " --record " + rec.string() + " --dump " + dump1.string()))
+                .status,
+            0);
+  const auto first = nlohmann::json::parse(read(dump1));
+  EXPECT_EQ(first["options"]["difficulty"], "recruit");
+  EXPECT_EQ(first["options"]["hints"], false);
+  EXPECT_EQ(first["options"]["hints_done"], nlohmann::json::array({"truck"}));
+  const std::string recording = read(rec);
+  for (const char* line :
+       {"option hints 0\n", "option hints_done truck\n", "option difficulty recruit\n"})
+    EXPECT_NE(recording.find(line), std::string::npos) << line << " in " << recording;
+
+  const std::string theirs = "[options]\ndifficulty = standard\nhints = 1\n";
+  fs::create_directories(dir / "other");
+  write("other/options.ini", theirs);
+  ASSERT_EQ(run("--headless --data-dir " + (dir / "other").string() + " --frames 40 --script " +
+                rec.string() + " --dump " + dump2.string())
+                .status,
+            0);
+  EXPECT_EQ(nlohmann::json::parse(read(dump2)), first);
+  EXPECT_EQ(read(dir / "other" / "options.ini"), theirs);
+
+  // A setting the game has not got is refused with its line.
+  const fs::path bad = write("bad.txt", "seed 1\noption difficulty hard\noption level 5\n");
+  const Outcome r = run(headless("--frames 5 --script " + bad.string()));
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("line 3: unknown option 'level'"), std::string::npos) << r.err;
+}
+
+// A session with the hints up, drawn offscreen: the hint's words, its state and the hints done
+// on the way replay the same from a folder whose options.ini says otherwise.
+TEST_F(Executable, ARecordingWithTheHintsReplaysToTheSameDump) {
+  write("data/options.ini", "[options]\nhints = 1\nhints_done = drive\n");
+  write("data/savedata.ini", "[save1]\nbody = 2\nturret = 1\nstat0 = 30\nstat1 = 3\nstat6 = 1\n");
+  // The player turns the turret under the briefing: the cannon's hint shows after it.
+  const fs::path script = write("play.txt", "0 press Shift\n40 down Right\n50 up Right\n");
+  const fs::path rec = dir / "rec.txt", dump1 = dir / "first.json", dump2 = dir / "second.json";
+  const std::string common = "--offscreen --software --frames 170 --seed 8 ";
+  ASSERT_EQ(run("--data-dir " + (dir / "data").string() + " " + common + "--scene rLvl1 --script " +
+                script.string() + " --record " + rec.string() + " --dump " + dump1.string())
+                .status,
+            0);
+  const auto first = nlohmann::json::parse(read(dump1));
+  EXPECT_EQ(first["options"]["hints_done"], nlohmann::json::array({"drive", "turret"}));
+  bool worded = false;
+  for (const auto& t : first["texts"]) worded = worded || t["text"] == "Fire the cannon with Space";
+  EXPECT_TRUE(worded) << "the cannon's hint is up in the keyboard's words";
+  EXPECT_NE(read(rec).find("option hints_done drive\n"), std::string::npos) << read(rec);
+
+  fs::create_directories(dir / "other");
+  write("other/options.ini", "[options]\nhints = 0\n");
+  ASSERT_EQ(run("--data-dir " + (dir / "other").string() + " " + common + "--script " +
+                rec.string() + " --dump " + dump2.string())
+                .status,
+            0);
+  EXPECT_TRUE(nlohmann::json::parse(read(dump2)) == first) << "the replay's dump differs";
 }
 
 TEST_F(Executable, AFocusLossIsRecordedAndReplayed) {

@@ -209,9 +209,31 @@ TEST(Script, ASaveLineReadsWhateverBlankFollowsItsWord) {
   }
 }
 
+TEST(Script, ARecordingCarriesTheGamesSettingsWordForWord) {
+  // The engine knows none of them: each key with its value as the game gave it, empty or with
+  // blanks, comment marks and bytes of its own inside.
+  const std::vector<std::pair<std::string, std::string>> options{
+      {"difficulty", "recruit"}, {"hints", "1"}, {"hints_done", ""}, {"list", "a b  c # d%\xE9"}};
+  std::ostringstream out;
+  eng::ScriptRecorder rec(out, 5, {std::nullopt, std::nullopt, options});
+  rec.record(2, {eng::InputEvent::Type::Down, eng::key::W});
+  const auto s = eng::parse_script(out.str());
+  ASSERT_EQ(s.options.size(), options.size()) << out.str();
+  for (std::size_t i = 0; i < options.size(); ++i) {
+    EXPECT_EQ(s.options[i].key, options[i].first);
+    EXPECT_EQ(s.options[i].value, options[i].second) << out.str();
+    EXPECT_EQ(s.options[i].line, static_cast<int>(i) + 2) << "after the seed";
+  }
+  EXPECT_EQ(s.events.size(), 1u);
+  EXPECT_EQ(eng::parse_script("option\thints   0 \r\n").options.at(0).value, "0");
+  EXPECT_TRUE(eng::parse_script("seed 1\n0 down W\n").options.empty());
+}
+
 TEST(Script, SessionLinesComeFirstAndOnce) {
-  for (const char* bad : {"0 down W\nscene rBuy\n", "scene rBuy\nscene rLvl1\n", "scene\n",
-                          "0 down W\nsave [save1]\n", "save level = 1%4\n", "save %zz\n"}) {
+  for (const char* bad :
+       {"0 down W\nscene rBuy\n", "scene rBuy\nscene rLvl1\n", "scene\n",
+        "0 down W\nsave [save1]\n", "save level = 1%4\n", "save %zz\n", "option\n",
+        "option hints 1\noption hints 0\n", "option hints %4\n", "0 down W\noption hints 1\n"}) {
     EXPECT_THROW((void)eng::parse_script(bad), eng::ScriptError) << bad;
   }
 }

@@ -42,6 +42,18 @@ void fighting(Screen& s) {
   s.frames(2);
 }
 
+// A hint up, once the briefing has gone: the longest of the on-screen keys' words, or the
+// drive's in the keyboard's.
+void hint(Screen& s, bool keys) {
+  s.state->options.hints_done = {true, true, true, true, true, false};
+  if (keys) s.state->options.hints_done = {};
+  fighting(s);
+  if (keys) s.press(eng::key::Shift);
+  s.frames(50);
+  const eng::Entity* up = s.world->first(s.world->kind("oHint"));
+  EXPECT_TRUE(up && up->num(eng::field_key("hint")) >= 0) << "a hint is up";
+}
+
 const std::vector<ScreenCase>& screens() {
   static const std::vector<ScreenCase> all{
       {"title", [](Screen& s) { s.frames(40); }},
@@ -84,6 +96,8 @@ const std::vector<ScreenCase>& screens() {
        }},
       {"briefing", battle},
       {"hud", fighting},
+      {"hint", [](Screen& s) { hint(s, false); }},
+      {"hint_keys", [](Screen& s) { hint(s, true); }},
       {"ammo_offer",
        [](Screen& s) {
          fighting(s);
@@ -174,13 +188,13 @@ TEST_P(ScreenTextsTest, EveryTextIsLargeOnTheScreenAndClearOfTheOthers) {
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenTextsTest,
                          ::testing::Combine(::testing::Values(Look{1560, false}, Look{960, false},
                                                               Look{1560, true}),
-                                            ::testing::Range<std::size_t>(0, 17)),
+                                            ::testing::Range<std::size_t>(0, 19)),
                          [](const auto& info) {
                            const Look look = std::get<0>(info.param);
                            return std::string(screens()[std::get<1>(info.param)].name) + "_" +
                                   std::to_string(look.width) + (look.large ? "_large" : "");
                          });
 
-TEST(ScreenTexts, EveryScreenIsListed) { EXPECT_EQ(screens().size(), 17u); }
+TEST(ScreenTexts, EveryScreenIsListed) { EXPECT_EQ(screens().size(), 19u); }
 
 }  // namespace

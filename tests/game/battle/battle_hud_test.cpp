@@ -186,4 +186,45 @@ TEST_F(Briefing, OnlyTheEngageAtThePlayersEndShowsAndItStaysOnScreenUntilTheBrie
   EXPECT_TRUE(engage_drawn().empty());
 }
 
+// The briefing points at its ENGAGE button wherever the view has put it: an arrow from the
+// briefing to the button, and a ring round the button; both go with the briefing.
+TEST_F(Briefing, TheBriefingPointsAtItsEngageButton) {
+  auto yellow = [&](DrawOp::Type type) {
+    std::vector<eng::Rect> out;
+    for (const DrawOp& op : draw.ops)
+      if (op.type == type && op.layer == eng::Layer::Gui && op.color == eng::kYellow)
+        out.push_back(op.rect);
+    return out;
+  };
+  for (int seed : {1, 2}) {
+    for (const double tank_y : {1056.0, 300.0}) {
+      world.rng().reseed(seed);
+      start_battle();
+      first(game::oTank1)->set_pos(first(game::oTank1)->x(), tank_y);
+      frames(2);
+      const auto shown = engage_drawn();
+      ASSERT_EQ(shown.size(), 1u);
+      const eng::Vec2 button = world.scene_to_gui(shown[0]);
+      const std::string at = "seed " + std::to_string(seed) + ", tank at " + std::to_string(tank_y);
+      // The shaft is the first yellow line: from its tail by the briefing to its tip by the
+      // button.
+      const auto lines = yellow(DrawOp::Type::Line);
+      ASSERT_FALSE(lines.empty()) << at;
+      const eng::Vec2 tail{lines[0].left, lines[0].top}, tip{lines[0].right, lines[0].bottom};
+      auto distance = [&](eng::Vec2 p) { return std::hypot(p.x - button.x, p.y - button.y); };
+      EXPECT_LT(distance(tip), distance(tail)) << at;
+      EXPECT_LT(std::abs(tip.x - button.x), 80 + 24) << at;
+      EXPECT_LT(std::abs(tip.y - button.y), 32 + 24) << at;
+      const auto rings = yellow(DrawOp::Type::RoundRect);
+      EXPECT_TRUE(std::any_of(rings.begin(), rings.end(), [&](const eng::Rect& r) {
+        return r.contains(button);
+      })) << at;
+      world.input().tap(button);
+      frames(1);
+      EXPECT_TRUE(yellow(DrawOp::Type::Line).empty()) << at;
+      EXPECT_TRUE(yellow(DrawOp::Type::RoundRect).empty()) << at;
+    }
+  }
+}
+
 }  // namespace

@@ -16,7 +16,7 @@ namespace key = eng::key;
 namespace {
 
 constexpr eng::Vec2 kResume{640, 280}, kOptions{640, 360}, kSaveAndQuit{640, 440};
-constexpr eng::Vec2 kOptionsBack{640, 588};
+constexpr eng::Vec2 kOptionsBack{640, 600};
 
 class Pause : public test::QuietBattle {
  protected:

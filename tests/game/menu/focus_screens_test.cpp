@@ -129,12 +129,12 @@ TEST_F(FocusScreens, TheOptionsAndTheirControlsPageKeepTheFocusToThemselves) {
   frames(1);
   tap_on(*first(game::oOptionsButton));
   EXPECT_EQ(kinds(round_trip()), (std::set<eng::KindId>{game::oOptions}));
-  EXPECT_EQ(round_trip().size(), 10u) << "seven lines, CONTROLS, BACK and CAMPAIGN";
-  while (now().id != 8) tap_key(key::Tab);
+  EXPECT_EQ(round_trip().size(), 12u) << "nine lines, CONTROLS, BACK and CAMPAIGN";
+  while (now().id != 10) tap_key(key::Tab);
   tap_key(key::Enter);
   EXPECT_EQ(round_trip().size(), 16u) << "fourteen actions, the reset and BACK";
   tap_key(key::ButtonB);
-  EXPECT_EQ(now().id, 8) << "back on the options page, on CONTROLS";
+  EXPECT_EQ(now().id, 10) << "back on the options page, on CONTROLS";
   tap_key(key::ButtonB);
   EXPECT_EQ(world.count(game::oOptions), 0);
   EXPECT_EQ(now().kind, game::oMenuButton) << "back where the focus was when they opened";

@@ -33,8 +33,8 @@ class OptionsTest : public test::GameFixture {
   }
   std::filesystem::path file() const { return dir / game::kOptionsFile; }
   // Rows from the top: music, effects, mute, fullscreen, pause on focus loss, large text,
-  // vibration.
-  static double row(int n) { return 170 + 56 * n; }
+  // vibration, hints, difficulty.
+  static double row(int n) { return 120 + 50 * n; }
   void tap_minus(int r) { tap_at(672, row(r)); }
   void tap_plus(int r) { tap_at(920, row(r)); }
   void tap_switch(int r) { tap_at(920, row(r)); }
@@ -82,6 +82,81 @@ TEST(OptionsFile, DamagedFilesAndValuesReadAsTheirDefaults) {
   std::filesystem::remove_all(dir);
 }
 
+// The hints, the hints done and the difficulty: written as the other switches are, the list of
+// hints done by their names, the difficulty by its name; what the file cannot mean reads as the
+// default.
+Options hinted(bool hints, std::initializer_list<game::Hint> done,
+               game::Difficulty difficulty = game::Difficulty::Standard) {
+  Options o;
+  o.hints = hints;
+  for (const game::Hint h : done) o.hints_done[static_cast<std::size_t>(h)] = true;
+  o.difficulty = difficulty;
+  return o;
+}
+
+TEST(OptionsFile, TheHintsAndTheDifficultyAreKeptByName) {
+  const auto dir = test::temp_path("options_hints");
+  std::filesystem::remove_all(dir);
+  const eng::Storage storage(dir);
+  using game::Hint;
+  EXPECT_TRUE(Options{}.hints) << "a new player gets the hints";
+  EXPECT_EQ(Options{}.difficulty, game::Difficulty::Standard) << "a fresh campaign: Standard";
+  const Options o =
+      hinted(false, {Hint::Drive, Hint::MachineGun, Hint::LeaveTank}, game::Difficulty::Recruit);
+  ASSERT_TRUE(game::save_options(o, storage));
+  EXPECT_EQ(game::load_options(storage), o);
+  const std::string text = read_file(dir / game::kOptionsFile);
+  for (const char* line :
+       {"hints = 0\n", "hints_done = drive machine_gun leave_tank\n", "difficulty = recruit\n"})
+    EXPECT_NE(text.find(line), std::string::npos) << line << " in " << text;
+  ASSERT_TRUE(game::save_options(Options{}, storage));
+  EXPECT_EQ(game::load_options(storage), Options{}) << "none done, on, Standard";
+
+  struct Case {
+    std::string text;
+    Options expected;
+  };
+  const std::vector<Case> cases{
+      {"[options]\ndifficulty = veteran\n", Options{}},
+      {"[options]\ndifficulty = Recruit\n", Options{}},
+      {"[options]\nhints = yes\nhints_done = fly, cannon,truck drive\n",
+       hinted(true, {Hint::Cannon, Hint::Truck, Hint::Drive})},
+      {"[options]\nhints = 0\ndifficulty = recruit ; for my son\n",
+       hinted(false, {}, game::Difficulty::Recruit)},
+  };
+  for (const Case& c : cases) {
+    std::ofstream(dir / game::kOptionsFile, std::ios::binary) << c.text;
+    EXPECT_EQ(game::load_options(storage), c.expected) << c.text;
+  }
+  std::filesystem::remove_all(dir);
+}
+
+TEST(OptionsFile, TurningTheHintsOnAgainStartsThemAfresh) {
+  Options o = hinted(true, {game::Hint::Drive, game::Hint::Cannon});
+  game::set_hints(o, true);
+  EXPECT_TRUE(o.hints_done[0]) << "already on: nothing starts again";
+  game::set_hints(o, false);
+  EXPECT_FALSE(o.hints);
+  EXPECT_TRUE(o.hints_done[0]) << "off keeps what was done";
+  game::set_hints(o, true);
+  EXPECT_EQ(o, Options{});
+}
+
+TEST(OptionsFile, ASessionsOptionsReadBackAsTheyWereWritten) {
+  const Options o =
+      hinted(false, {game::Hint::Turret, game::Hint::Truck}, game::Difficulty::Recruit);
+  Options back;
+  back.music_percent = 40;  // not one of them: left as it is
+  for (const game::OptionLine& line : game::session_options(o))
+    EXPECT_TRUE(game::set_session_option(back, line.key, line.value)) << line.key;
+  Options expected = o;
+  expected.music_percent = 40;
+  EXPECT_EQ(back, expected);
+  EXPECT_FALSE(game::set_session_option(back, "music_volume", "0")) << "not a session's option";
+  EXPECT_FALSE(game::set_session_option(back, "difficulty_level", "recruit"));
+  EXPECT_EQ(back, expected);
+}
+
 TEST(OptionsFile, TheCommandLineOverridesHoldForTheRunOnly) {
   const Options saved{50, 50, false, true, true};
   EXPECT_TRUE(game::with_overrides(saved, {true, false, false}).mute);
@@ -126,7 +201,7 @@ TEST_F(OptionsTest, EveryChangeAppliesAtOnceAndIsKeptInItsOwnFile) {
   tap_switch(6);
   EXPECT_FALSE(state.options.vibration);
   EXPECT_EQ(plays("sndButtonPress"), clicks + 11) << "every tap on a control clicks";
-  tap_at(400, 620);  // the panel's empty corner
+  tap_at(1000, 660);  // the panel's empty corner
   EXPECT_EQ(plays("sndButtonPress"), clicks + 11);
 
   EXPECT_EQ(game::load_options(state.storage), (Options{30, 100, true, true, false, true, false}));
@@ -137,6 +212,26 @@ TEST_F(OptionsTest, EveryChangeAppliesAtOnceAndIsKeptInItsOwnFile) {
   EXPECT_FALSE(std::filesystem::exists(dir / game::kSaveFile)) << "options never go in the save";
   // A fresh start reads them back.
   EXPECT_EQ(game::load_options(eng::Storage(dir)), state.options);
+}
+
+TEST_F(OptionsTest, TheHintsAndTheDifficultyHaveTheirRows) {
+  state.options.hints_done[0] = state.saved_options.hints_done[0] = true;
+  open_options();
+  EXPECT_TRUE(texts().contains("hints in battle"));
+  EXPECT_TRUE(texts().contains("STANDARD"));
+  tap_switch(7);
+  EXPECT_FALSE(state.options.hints);
+  EXPECT_TRUE(state.options.hints_done[0]) << "off keeps what was done";
+  tap_switch(7);
+  EXPECT_TRUE(state.options.hints);
+  EXPECT_EQ(state.options.hints_done, game::HintsDone{}) << "on again: shown again";
+  tap_switch(8);
+  EXPECT_EQ(state.options.difficulty, game::Difficulty::Recruit);
+  EXPECT_TRUE(texts().contains("RECRUIT"));
+  EXPECT_EQ(game::load_options(state.storage), state.options);
+  EXPECT_NE(read_file(file()).find("difficulty = recruit"), std::string::npos);
+  tap_switch(8);
+  EXPECT_EQ(game::load_options(state.storage).difficulty, game::Difficulty::Standard);
 }
 
 TEST_F(OptionsTest, FullscreenShowsWhatTheWindowDoesAfterTheFullScreenKey) {
@@ -168,7 +263,7 @@ TEST_F(OptionsTest, BackEscAndBackspaceCloseTheScreenAndTheTitleWorksAgain) {
     open_options();
     const int clicks = plays("sndButtonPress");
     if (key < 0) {
-      tap_at(640, 588);
+      tap_at(640, 600);
     } else {
       world.input().key_down(key);
       frames(1);
@@ -247,9 +342,9 @@ TEST_F(ControlsPage, AnActionTakesTheNextKeyOrButtonAndSwapsWithTheActionThatHad
   open_options();
   // Up from the first row wraps round its column to CAMPAIGN; BACK and CONTROLS are left of it.
   press(eng::key::Up);
-  EXPECT_EQ(focused_id(), 9) << "CAMPAIGN";
+  EXPECT_EQ(focused_id(), 11) << "CAMPAIGN";
   press(eng::key::Left);
-  EXPECT_EQ(focused_id(), 7) << "BACK";
+  EXPECT_EQ(focused_id(), 9) << "BACK";
   press(eng::key::Left);
   press(eng::key::Enter);
   ASSERT_EQ(focused_id(), 100) << "the first action, on the controls page";
