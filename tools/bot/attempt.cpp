@@ -50,7 +50,14 @@ AttemptResult play_attempt(const AttemptSetup& setup) {
   if (!state.storage.claim(game::kDataFiles))
     throw std::runtime_error("the data folder " + setup.data_dir.string() +
                              " is held by another copy of the game");
-  state.saved_options = state.options = game::load_options(state.storage);
+  // The difficulty is the player's option: set on the options screen, kept in options.ini.
+  game::Options options = game::load_options(state.storage);
+  if (options.difficulty != setup.difficulty) {
+    options.difficulty = setup.difficulty;
+    if (!game::save_options(options, state.storage))
+      throw std::runtime_error("cannot write the options in " + setup.data_dir.string());
+  }
+  state.saved_options = state.options = options;
   world.rng().reseed(setup.game_seed);
   game::register_game(world, setup.assets, state);
   world.start();

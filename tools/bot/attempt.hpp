@@ -8,6 +8,7 @@
 #include <ostream>
 #include <string>
 
+#include "game/state/options.hpp"
 #include "tools/bot/damage_log.hpp"
 #include "tools/bot/shot_log.hpp"
 
@@ -28,6 +29,7 @@ struct AttemptResult {
 struct AttemptSetup {
   std::filesystem::path assets;
   std::filesystem::path data_dir;  // the campaign, carried from one attempt to the next
+  game::Difficulty difficulty = game::Difficulty::Standard;  // set in options.ini first
   std::uint64_t game_seed = 1;
   std::uint64_t bot_seed = 1;
   std::uint64_t battle_frames_most = 30 * 60 * 15;  // then it saves and restarts (R)

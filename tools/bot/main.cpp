@@ -22,7 +22,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: steelfront_bot [--seeds N] [--first-seed N] [--attempts N] [--battle-minutes N]\n"
-    "                      [--difficulty standard] [--record DIR] [--assets DIR]\n"
+    "                      [--difficulty standard|recruit] [--record DIR] [--assets DIR]\n"
     "                      [--trace]\n";
 
 struct Args {
@@ -31,6 +31,7 @@ struct Args {
   int attempts = 8;
   int battle_minutes = 15;
   std::string difficulty = "standard";
+  game::Difficulty level = game::Difficulty::Standard;
   std::optional<fs::path> record;
   fs::path assets = SF_BOT_ASSETS;
   bool trace = false;
@@ -81,9 +82,15 @@ Args parse(int argc, char** argv) {
     else
       throw std::invalid_argument("unknown option " + opt + "\n" + kUsage);
   }
-  if (a.difficulty != "standard")
-    throw std::invalid_argument("--difficulty: this game has only \"standard\", not \"" +
-                                a.difficulty + "\"");
+  bool known = false;
+  for (const game::Difficulty d : {game::Difficulty::Standard, game::Difficulty::Recruit})
+    if (game::difficulty_name(d) == a.difficulty) {
+      a.level = d;
+      known = true;
+    }
+  if (!known)
+    throw std::invalid_argument("--difficulty takes standard or recruit, not \"" + a.difficulty +
+                                "\"");
   return a;
 }
 
@@ -144,6 +151,7 @@ int main(int argc, char** argv) {
         bot::AttemptSetup setup;
         setup.assets = args.assets;
         setup.data_dir = dir;
+        setup.difficulty = args.level;
         setup.game_seed = seed * 1000 + static_cast<std::uint64_t>(a);
         setup.bot_seed = seed * 7919 + static_cast<std::uint64_t>(a);
         if (args.trace) setup.trace = &std::cerr;
