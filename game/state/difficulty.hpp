@@ -2,7 +2,8 @@
 // What the Recruit difficulty changes, and nothing else: on Standard every value is the one of
 // the game's rules, so that a Standard battle plays exactly as it always has. Recruit is for a
 // new player: enemy fire hurts less, enemies give way sooner, the enemy turret waits until the
-// tank is nearer (in sight), and a lost battle gives back what it cost and pays a little.
+// tank is nearer (in sight: 260 between their boxes keeps its centre within the 328 the view
+// shows above and below the tank), and a lost battle gives back what it cost and pays a little.
 #include "game/state/options.hpp"
 
 namespace game {
@@ -16,7 +17,7 @@ struct Levers {
 };
 
 inline constexpr Levers kStandardLevers{};
-inline constexpr Levers kRecruitLevers{0.5, 0.6, 320, true, 0.25};
+inline constexpr Levers kRecruitLevers{0.25, 0.35, 260, true, 0.25};
 
 [[nodiscard]] constexpr const Levers& levers(Difficulty d) {
   return d == Difficulty::Recruit ? kRecruitLevers : kStandardLevers;

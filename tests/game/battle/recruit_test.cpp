@@ -1,5 +1,5 @@
-// The Recruit difficulty changes its own levers and nothing else: enemy fire hurts half as
-// much, enemies have three fifths of their hit points, the enemy turret fires from nearer, and a
+// The Recruit difficulty changes its own levers and nothing else: enemy fire hurts a quarter as
+// much, enemies have about a third of their hit points, the enemy turret fires from nearer, and a
 // lost tank gives back a fresh start's shells and trucks and a quarter of the run's score as war
 // funds. Standard keeps every value of the game's rules.
 #include <cmath>
@@ -42,7 +42,7 @@ TEST_F(Recruit, ChangesOnlyItsOwnLevers) {
     bool fires_at_gap;
   };
   for (const Case& c :
-       {Case{Difficulty::Standard, 1, 1, true}, Case{Difficulty::Recruit, 0.5, 0.6, false}}) {
+       {Case{Difficulty::Standard, 1, 1, true}, Case{Difficulty::Recruit, 0.25, 0.35, false}}) {
     SCOPED_TRACE(static_cast<int>(c.difficulty));
     play_on(c.difficulty);
     quiet_battle(24);
