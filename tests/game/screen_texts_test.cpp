@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/keys.hpp"
+#include "game/state/kinds.hpp"
 #include "screen_fixture.hpp"
 
 namespace {
@@ -38,7 +39,7 @@ void battle(Screen& s) {
 // The battle once its briefing has gone.
 void fighting(Screen& s) {
   battle(s);
-  s.world->for_each(s.world->kind("oNewLevel"), [&](eng::Entity& e) { s.world->remove(e); });
+  s.world->for_each(game::oNewLevel, [&](eng::Entity& e) { s.world->remove(e); });
   s.frames(2);
 }
 
@@ -50,7 +51,7 @@ void hint(Screen& s, bool keys) {
   fighting(s);
   if (keys) s.press(eng::key::Shift);
   s.frames(50);
-  const eng::Entity* up = s.world->first(s.world->kind("oHint"));
+  const eng::Entity* up = s.world->first(game::oHint);
   EXPECT_TRUE(up && up->num(eng::field_key("hint")) >= 0) << "a hint is up";
 }
 
@@ -109,13 +110,13 @@ const std::vector<ScreenCase>& screens() {
       {"game_over",
        [](Screen& s) {
          fighting(s);
-         s.world->create(s.world->kind("oGameOver"), 640, 296, 0.0);
+         s.world->create(game::oGameOver, 640, 296, 0.0);
          s.frames(3);
        }},
       {"victory",
        [](Screen& s) {
          fighting(s);
-         s.world->create(s.world->kind("oNextLevel"), 640, 296, 0.0);
+         s.world->create(game::oNextLevel, 640, 296, 0.0);
          s.frames(3);
        }},
   };

@@ -452,7 +452,7 @@ TEST_F(Battle, TheBriefingStandsOffTheTankAndGoesWhenAnOfferOpens) {
       frames(1);
       const auto panel = briefing_panel();
       ASSERT_TRUE(panel.has_value());
-      const eng::Vec2 tank = world.scene_to_gui(first("oTank1")->pos());
+      const eng::Vec2 tank = world.scene_to_gui(first(game::oTank1)->pos());
       // The hull, 64 by 40, and a margin.
       const eng::Rect hull{tank.x - 48, tank.y - 36, tank.x + 48, tank.y + 36};
       EXPECT_FALSE(panel->overlaps(hull)) << width << " seed " << seed;
@@ -462,7 +462,7 @@ TEST_F(Battle, TheBriefingStandsOffTheTankAndGoesWhenAnOfferOpens) {
   campaign().ammo = 0;
   world.input().key_down(eng::key::Space);
   frames(2);
-  ASSERT_EQ(count("oOutOfAmmo"), 1);
-  EXPECT_EQ(count("oNewLevel"), 0);
+  ASSERT_EQ(count(game::oOutOfAmmo), 1);
+  EXPECT_EQ(count(game::oNewLevel), 0);
   EXPECT_FALSE(briefing_panel().has_value());
 }

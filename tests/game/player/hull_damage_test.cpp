@@ -213,7 +213,7 @@ TEST_F(HullDamage, HitsTheCannonAndTheLossAreFeltUnlessVibrationIsOff) {
   window.vibrations.clear();
   shot_on(hull, game::oAiTurretBullet1, 8);
   frames(1);
-  ASSERT_EQ(count("oGameOver"), 1);
+  ASSERT_EQ(count(game::oGameOver), 1);
   ASSERT_FALSE(window.vibrations.empty());
   EXPECT_DOUBLE_EQ(window.vibrations.back().strength, 1);
   EXPECT_GT(window.vibrations.back().milliseconds, shell.milliseconds);
