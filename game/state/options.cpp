@@ -52,6 +52,12 @@ struct SessionOption {
 };
 
 constexpr SessionOption kSessionOptions[] = {
+    // Large text moves the briefing and the HUD's band, and with the band the camera.
+    {"large_text", [](const Options& o) { return std::string(o.large_text ? "1" : "0"); },
+     [](Options& o, std::string_view text) {
+       double v = -1;
+       o.large_text = switch_value(eng::read_real(text, v) ? v : -1, Options{}.large_text);
+     }},
     {"hints", [](const Options& o) { return std::string(o.hints ? "1" : "0"); },
      [](Options& o, std::string_view text) {
        double v = -1;
@@ -105,7 +111,6 @@ Options load_options(const eng::Storage& storage) {
   o.mute = read_switch(f, "mute", d.mute);
   o.fullscreen = read_switch(f, "fullscreen", d.fullscreen);
   o.pause_on_focus_loss = read_switch(f, "pause_on_focus_loss", d.pause_on_focus_loss);
-  o.large_text = read_switch(f, "large_text", d.large_text);
   o.vibration = read_switch(f, "vibration", d.vibration);
   for (const SessionOption& s : kSessionOptions)
     if (f.has(kSection, s.key)) s.read(o, f.read_string(kSection, s.key, ""));
@@ -119,7 +124,6 @@ bool save_options(const Options& o, const eng::Storage& storage) {
   f.write_real(kSection, "mute", o.mute ? 1 : 0);
   f.write_real(kSection, "fullscreen", o.fullscreen ? 1 : 0);
   f.write_real(kSection, "pause_on_focus_loss", o.pause_on_focus_loss ? 1 : 0);
-  f.write_real(kSection, "large_text", o.large_text ? 1 : 0);
   f.write_real(kSection, "vibration", o.vibration ? 1 : 0);
   for (const SessionOption& s : kSessionOptions) f.write_string(kSection, s.key, s.write(o));
   return f.close();

@@ -362,8 +362,9 @@ TEST_F(Executable, ADamagedOptionsFileStartsTheGameWithTheDefaults) {
 // The difficulty and the hints are the game's settings a session's course depends on: the
 // dump shows them, a recording carries them, and its replay plays with them whatever the
 // folder's options.ini says, which it leaves as it was.
-TEST_F(Executable, ARecordingCarriesTheDifficultyAndTheHints) {
-  write("data/options.ini", "[options]\ndifficulty = recruit\nhints = 0\nhints_done = truck\n");
+TEST_F(Executable, ARecordingCarriesTheDifficultyTheHintsAndLargeText) {
+  write("data/options.ini",
+        "[options]\ndifficulty = recruit\nhints = 0\nhints_done = truck\nlarge_text = 1\n");
   write("data/savedata.ini", "[save1]\nbody = 2\nstat0 = 30\nstat1 = 3\nstat6 = 1\n");
   const fs::path script = write("play.txt", "0 down W\n20 up W\n");
   const fs::path rec = dir / "rec.txt", dump1 = dir / "first.json", dump2 = dir / "second.json";
@@ -375,9 +376,10 @@ TEST_F(Executable, ARecordingCarriesTheDifficultyAndTheHints) {
   EXPECT_EQ(first["options"]["difficulty"], "recruit");
   EXPECT_EQ(first["options"]["hints"], false);
   EXPECT_EQ(first["options"]["hints_done"], nlohmann::json::array({"truck"}));
+  EXPECT_EQ(first["options"]["large_text"], true);
   const std::string recording = read(rec);
-  for (const char* line :
-       {"option hints 0\n", "option hints_done truck\n", "option difficulty recruit\n"})
+  for (const char* line : {"option hints 0\n", "option hints_done truck\n",
+                           "option difficulty recruit\n", "option large_text 1\n"})
     EXPECT_NE(recording.find(line), std::string::npos) << line << " in " << recording;
 
   const std::string theirs = "[options]\ndifficulty = standard\nhints = 1\n";
