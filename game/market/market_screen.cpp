@@ -53,18 +53,23 @@ void build_guide_draw(World& w) {
   };
   const BuildStep step = build_step(w);
   if (step != BuildStep::Done) {
+    // Large text takes the steps' short names, to keep them in the panel.
     struct Shown {
       BuildStep step;
       const char* text;
-      double x;
+      const char* short_text;
+      double x, short_x;
     };
-    constexpr Shown kSteps[] = {{BuildStep::Body, "1 Choose a body", kLeft + 16},
-                                {BuildStep::Turret, "2 Choose a turret", kLeft + 230},
-                                {BuildStep::Begin, "3 BEGIN", kLeft + 450}};
+    constexpr Shown kSteps[] = {
+        {BuildStep::Body, "1 Choose a body", "1 Body", kLeft + 16, kLeft + 16},
+        {BuildStep::Turret, "2 Choose a turret", "2 Turret", kLeft + 234, kLeft + 190},
+        {BuildStep::Begin, "3 BEGIN", "3 BEGIN", kLeft + 468, kLeft + 390}};
+    const bool large = text_scale(state(w).options) > 1;
     for (const Shown& s : kSteps) {
       const bool done = static_cast<int>(s.step) < static_cast<int>(step);
       const eng::Color c = s.step == step ? eng::kYellow : done ? eng::kGreen : eng::kSilver;
-      g.text({s.x, 36}, done ? std::string(s.text) + " \u2713" : s.text, left(c));
+      const std::string text = large ? s.short_text : s.text;
+      g.text({large ? s.short_x : s.x, 36}, done ? text + " \u2713" : text, left(c));
     }
   } else {
     g.text({kLeft + 16, 36}, "Choose a part to replace it on your tank.", left(eng::kSilver));
@@ -150,7 +155,7 @@ void card_marks(World& w, const eng::Rect& card, bool hull, bool has_it) {
   eng::Canvas& g = w.canvas();
   if (has_it) {
     g.round_rect(card, 16, eng::kGreen, 1, true);
-    g.text({card.right - 52, card.bottom - 32}, "YOURS", eng::centred(eng::Font::F2, eng::kGreen));
+    g.text({card.right - 46, card.bottom - 32}, "YOURS", eng::centred(eng::Font::F2, eng::kGreen));
   }
   const BuildStep step = build_step(w);
   if ((hull && step == BuildStep::Body) || (!hull && step == BuildStep::Turret))
