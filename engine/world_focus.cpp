@@ -91,6 +91,12 @@ void World::refresh_focus() {
 }
 
 void World::run_focus(std::vector<Vec2>& taps) {
+  // Without a navigation key the focus stands where the last frame's end left it.
+  const Navigation& nav = navigation_;
+  auto pressed = [&](int code) { return code != 0 && input_.pressed(code); };
+  if (!pressed(nav.up) && !pressed(nav.down) && !pressed(nav.left) && !pressed(nav.right) &&
+      !pressed(nav.next) && !pressed(nav.press))
+    return;
   const std::vector<FocusTarget> targets = focus_targets();
   std::optional<std::size_t> now = choose_focus(targets);
   if (!now) {
@@ -99,8 +105,6 @@ void World::run_focus(std::vector<Vec2>& taps) {
   }
   std::vector<Rect> areas;
   for (const FocusTarget& t : targets) areas.push_back(t.button.gui);
-  const Navigation& nav = navigation_;
-  auto pressed = [&](int code) { return code != 0 && input_.pressed(code); };
   const bool slider = bool(targets[*now].button.adjust);
   if (slider && (pressed(nav.left) || pressed(nav.right))) {
     if (Entity* owner = get(targets[*now].owner)) {

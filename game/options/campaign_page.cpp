@@ -97,25 +97,19 @@ void answer(World& w, Entity& options, bool yes) {
   if (yes && start_new_campaign(w)) w.remove(options);
 }
 
-}  // namespace
+void open(World&, Entity& options) { flag(options, kConfirmNewField) = 0; }
 
-bool campaign_page_shown(Entity& options) { return flag(options, kCampaignPageField) != 0; }
-
-void show_campaign_page(World&, Entity& options, bool shown) {
-  flag(options, kCampaignPageField) = shown ? 1 : 0;
-  flag(options, kConfirmNewField) = 0;
-}
-
-void campaign_page_back(World& w, Entity& options) {
+// From the question to the page, from the page to the options.
+void back(World& w, Entity& options) {
   click(w);
   if (asking(options)) {
     flag(options, kConfirmNewField) = 0;
   } else {
-    show_campaign_page(w, options, false);
+    show_options_page(options, OptionsPageId::First);
   }
 }
 
-void campaign_page_tap(World& w, Entity& options) {
+void tap(World& w, Entity& options) {
   const eng::Vec2 at = w.tap_point_gui();
   if (asking(options)) {
     if (kYes.contains(at)) answer(w, options, true);
@@ -132,16 +126,17 @@ void campaign_page_tap(World& w, Entity& options) {
     note(options).clear();
     w.window()->choose_file();
   } else if (kBack.contains(at)) {
-    campaign_page_back(w, options);
+    back(w, options);
   }
 }
 
-void campaign_page_update(World& w, Entity& options) {
-  if (!campaign_page_shown(options) || !exchanges(w)) return;
+// Takes a campaign file the player chose.
+void update(World& w, Entity& options) {
+  if (!exchanges(w)) return;
   if (std::optional<std::string> text = w.window()->take_chosen_file()) load(w, options, *text);
 }
 
-void campaign_page_buttons(World& w, Entity& options, std::vector<eng::FocusButton>& out) {
+void buttons(World& w, Entity& options, std::vector<eng::FocusButton>& out) {
   if (asking(options)) {
     // NO first: the question's safe answer.
     out.push_back({kYes, kYesId});
@@ -156,7 +151,7 @@ void campaign_page_buttons(World& w, Entity& options, std::vector<eng::FocusButt
   out.push_back({kBack, kBackId});
 }
 
-void campaign_page_draw(World& w, Entity& options) {
+void draw(World& w, Entity& options) {
   eng::Canvas& g = w.canvas();
   g.round_rect(kPanel, 24, eng::kBlack, kPanelAlpha, false);
   g.text({640, 120}, "CAMPAIGN", eng::centred(eng::Font::F0, eng::kWhite));
@@ -185,6 +180,10 @@ void campaign_page_draw(World& w, Entity& options) {
   draw_text_button(g, kNew, "NEW CAMPAIGN", eng::kWhite);
   draw_text_button(g, kBack, "BACK", eng::kWhite);
 }
+
+}  // namespace
+
+const OptionsPage kCampaignPage{open, draw, tap, buttons, back, update};
 
 bool start_new_campaign(World& w) {
   GameState& g = state(w);

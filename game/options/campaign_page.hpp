@@ -6,27 +6,16 @@
 // the player and back (a browser page), SAVE A COPY hands him the campaign as one file (what
 // --export writes) and LOAD A CAMPAIGN takes one back: checked whole first, the campaign it
 // replaces kept aside, and refused with the reason, nothing changed, when it is not whole.
-#include <vector>
-
-#include "engine/world.hpp"
+#include "game/options/options_page.hpp"
 
 namespace game {
 
-// Fields the options screen gives its entity for the page: whether it shows, whether it asks
-// to confirm a new campaign, and what the last load said.
-inline constexpr const char* kCampaignPageField = "campaign_page";
+// Fields the options screen gives its entity for the page: whether it asks to confirm a new
+// campaign, and what the last load said.
 inline constexpr const char* kConfirmNewField = "confirm_new";
 inline constexpr const char* kCampaignNoteField = "campaign_note";
 
-[[nodiscard]] bool campaign_page_shown(eng::Entity& options);
-void show_campaign_page(eng::World& w, eng::Entity& options, bool shown);
-void campaign_page_draw(eng::World& w, eng::Entity& options);
-void campaign_page_tap(eng::World& w, eng::Entity& options);
-void campaign_page_buttons(eng::World& w, eng::Entity& options, std::vector<eng::FocusButton>& out);
-// The way back: from the question to the page, from the page to the options.
-void campaign_page_back(eng::World& w, eng::Entity& options);
-// Takes a campaign file the player chose (in a page, where files can be handed in and out).
-void campaign_page_update(eng::World& w, eng::Entity& options);
+extern const OptionsPage kCampaignPage;
 
 // Keeps the save aside and starts a fresh campaign at once (the game restarts on the title).
 // False, with the campaign as it was, when the save could not be moved aside.

@@ -60,9 +60,11 @@ void reset(World& w, Entity& options) {
   change_controls(w, default_controls());
 }
 
+// An action waiting for its key takes the way back's keys too (Esc gives up waiting).
 void back(World& w, Entity& options) {
+  if (waiting(options) >= 0) return;
   click(w);
-  show_controls_page(w, options, false);
+  show_options_page(options, OptionsPageId::First);
 }
 
 // A key or a controller button the player may give an action; Esc stays the way out.
@@ -71,24 +73,11 @@ bool bindable(int code) {
          (code < eng::key::kFirstButton || eng::is_button(code));
 }
 
-}  // namespace
+void open(World&, Entity& options) { stop_listening(options); }
 
-bool controls_page_shown(Entity& options) {
-  return options.num(eng::field_key(kControlsPageField)) != 0;
-}
-
-bool controls_page_listening(Entity& options) {
-  return controls_page_shown(options) && waiting(options) >= 0;
-}
-
-void show_controls_page(World&, Entity& options, bool shown) {
-  options.num(eng::field_key(kControlsPageField)) = shown ? 1 : 0;
-  stop_listening(options);
-}
-
-void controls_page_update(World& w, Entity& options) {
+void update(World& w, Entity& options) {
   const int action = waiting(options);
-  if (!controls_page_shown(options) || action < 0) return;
+  if (action < 0) return;
   // Not the key that chose the action, in the frame it chose it.
   double& left = options.num(eng::field_key(kListenLeftField));
   if (eng::real_eq(left--, kListenFrames)) return;
@@ -107,7 +96,7 @@ void controls_page_update(World& w, Entity& options) {
   }
 }
 
-void controls_page_tap(World& w, Entity& options) {
+void tap(World& w, Entity& options) {
   const eng::Vec2 at = w.tap_point_gui();
   if (kBack.contains(at)) return back(w, options);
   if (kReset.contains(at)) return reset(w, options);
@@ -117,7 +106,7 @@ void controls_page_tap(World& w, Entity& options) {
   if (waiting(options) >= 0) stop_listening(options);
 }
 
-void controls_page_buttons(World&, Entity& options, std::vector<eng::FocusButton>& out) {
+void buttons(World&, Entity& options, std::vector<eng::FocusButton>& out) {
   const int action = waiting(options);
   // While an action waits, the arrows and Tab are keys to give it, not steps of the focus.
   if (action >= 0) {
@@ -132,7 +121,7 @@ void controls_page_buttons(World&, Entity& options, std::vector<eng::FocusButton
   out.push_back({kBack, kFirstId + kActionCount + 1});
 }
 
-void controls_page_draw(World& w, Entity& options) {
+void draw(World& w, Entity& options) {
   eng::Canvas& g = w.canvas();
   g.round_rect(kPanel, 24, eng::kBlack, kPanelAlpha, false);
   g.text({640, 84}, "CONTROLS", eng::centred(eng::Font::F0, eng::kWhite));
@@ -164,5 +153,9 @@ void controls_page_draw(World& w, Entity& options) {
   draw_text_button(g, kReset, "Reset to defaults", eng::kWhite, eng::Font::F2);
   draw_text_button(g, kBack, "BACK", eng::kWhite);
 }
+
+}  // namespace
+
+const OptionsPage kControlsPage{open, draw, tap, buttons, back, update};
 
 }  // namespace game

@@ -96,21 +96,33 @@ void set_percent(World& w, const Row& row, int percent) {
   change_options(w, [&](Options& o) { o.*row.percent = p; });
 }
 
+// The page shown beyond the first; null on the first.
+const OptionsPage* other_page(Entity& self) {
+  switch (static_cast<OptionsPageId>(static_cast<int>(options_page(self)))) {
+    case OptionsPageId::Controls:
+      return &kControlsPage;
+    case OptionsPageId::Campaign:
+      return &kCampaignPage;
+    case OptionsPageId::First:
+      break;
+  }
+  return nullptr;
+}
+
+void open_page(World& w, Entity& self, OptionsPageId id) {
+  w.audio().play(sndButtonPress, false);
+  show_options_page(self, id);
+  other_page(self)->open(w, self);
+}
+
 // A tap on a control changes its option at once and clicks; elsewhere on the screen it does
 // nothing.
 void options_tap(World& w, Entity& self) {
-  if (controls_page_shown(self)) return controls_page_tap(w, self);
-  if (campaign_page_shown(self)) return campaign_page_tap(w, self);
+  if (const OptionsPage* page = other_page(self)) return page->tap(w, self);
   const Vec2 at = w.tap_point_gui();
   if (kBack.contains(at)) return close_options(w, self);
-  if (kControls.contains(at)) {
-    w.audio().play(sndButtonPress, false);
-    return show_controls_page(w, self, true);
-  }
-  if (kCampaign.contains(at)) {
-    w.audio().play(sndButtonPress, false);
-    return show_campaign_page(w, self, true);
-  }
+  if (kControls.contains(at)) return open_page(w, self, OptionsPageId::Controls);
+  if (kCampaign.contains(at)) return open_page(w, self, OptionsPageId::Campaign);
   for (std::size_t i = 0; i < std::size(kRows); ++i) {
     const Row& row = kRows[i];
     const double y = row_y(i);
@@ -144,8 +156,7 @@ void options_tap(World& w, Entity& self) {
 }
 
 void options_draw(World& w, Entity& self) {
-  if (controls_page_shown(self)) return controls_page_draw(w, self);
-  if (campaign_page_shown(self)) return campaign_page_draw(w, self);
+  if (const OptionsPage* page = other_page(self)) return page->draw(w, self);
   eng::Canvas& g = w.canvas();
   g.round_rect(kPanel, 24, eng::kBlack, kPanelAlpha, false);
   g.text({640, kTitleY}, "OPTIONS", eng::centred(eng::Font::F0, eng::kWhite));
@@ -177,22 +188,15 @@ void options_draw(World& w, Entity& self) {
   draw_text_button(g, kBack, "BACK", eng::kWhite);
 }
 
-// The way back: from the controls page to the options, from the options out; an action
-// waiting for its key takes the key instead (Esc gives up waiting).
+// The way back: a page's own, from the first page out.
 void options_back(World& w, Entity& self) {
-  if (controls_page_listening(self)) return;
-  if (controls_page_shown(self)) {
-    w.audio().play(sndButtonPress, false);
-    return show_controls_page(w, self, false);
-  }
-  if (campaign_page_shown(self)) return campaign_page_back(w, self);
+  if (const OptionsPage* page = other_page(self)) return page->back(w, self);
   close_options(w, self);
 }
 
 // Each line's control, then BACK; a volume is a slider that Left and Right move.
 void options_buttons(World& w, Entity& self, std::vector<eng::FocusButton>& out) {
-  if (controls_page_shown(self)) return controls_page_buttons(w, self, out);
-  if (campaign_page_shown(self)) return campaign_page_buttons(w, self, out);
+  if (const OptionsPage* page = other_page(self)) return page->buttons(w, self, out);
   for (std::size_t i = 0; i < std::size(kRows); ++i) {
     const Row& row = kRows[i];
     const double y = row_y(i);
@@ -237,16 +241,14 @@ void register_options_screen(World& w) {
   // does.
   w.define(eng::Kind(oOptions)
                .depth(-10)
-               .field(kControlsPageField, 0.0)
+               .field(kOptionsPageField, 0.0)
                .field(kListeningField, -1.0)
                .field(kListenLeftField, 0.0)
-               .field(kCampaignPageField, 0.0)
                .field(kConfirmNewField, 0.0)
                .field(kCampaignNoteField, std::string())
                .on_tap_anywhere(options_tap)
                .on_update([](World& ww, Entity& e) {
-                 controls_page_update(ww, e);
-                 campaign_page_update(ww, e);
+                 if (const OptionsPage* page = other_page(e)) page->update(ww, e);
                })
                .on_key_pressed(nav::kBack, options_back)
                .on_key_pressed(act(Action::Pause), options_back)
